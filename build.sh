@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Varnmoor, builds it, and starts the game or runs its tests.
+#   ./build.sh run        install packages, build, start the game
+#   ./build.sh test       install packages, build, run every test
+#   ./build.sh sanitize   the tests again, built with AddressSanitizer and UBSan
+#   ./build.sh smoke      the real SDL2 window under Xvfb, once
+#   ./build.sh bench      the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(
+    build-essential cmake ninja-build pkg-config git
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+    libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-liberation fonts-dejavu-core xvfb xauth clang
+)
+
+install_packages() {
+    local missing=()
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+jobs() { nproc 2>/dev/null || echo 2; }
+
+# build DIR [cmake options...]
+build() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja -DVARNMOOR_WERROR="${CI:+ON}" "$@" >/dev/null
+    cmake --build "$dir" -j "$(jobs)"
+}
+
+run_tests() {
+    local dir=$1
+    ctest --test-dir "$dir" --output-on-failure -j "$(jobs)" --timeout 300
+}
+
+command=${1:-run}
+install_packages
+case "$command" in
+    run)
+        build build
+        exec ./build/varnmoor
+        ;;
+    test)
+        build build
+        run_tests build
+        ;;
+    sanitize)
+        build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVARNMOOR_SANITIZE=ON -DVARNMOOR_BENCHMARKS=OFF
+        ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
+        ;;
+    smoke)
+        build build
+        xvfb-run -a -s "-screen 0 1280x1024x24" ./build/sdl_smoke
+        ;;
+    bench)
+        build build
+        ./build/bench/varnmoor_bench
+        ;;
+    *)
+        echo "usage: $0 run|test|sanitize|smoke|bench" >&2
+        exit 2
+        ;;
+esac

@@ -1,0 +1,13 @@
+# Fails when a platform source includes a header of the game's own folders.
+file(GLOB_RECURSE files ${ROOT}/src/platform/*.h ${ROOT}/src/platform/*.cpp)
+set(bad "")
+foreach(f IN LISTS files)
+    file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"(core|simulation|campaign|opponent|map|panels|network|frontend|devtools)/")
+    if(lines)
+        list(APPEND bad "${f}: ${lines}")
+    endif()
+endforeach()
+if(bad)
+    message(FATAL_ERROR "platform includes game headers:\n${bad}")
+endif()
+message(STATUS "platform layering ok (${CMAKE_MATCH_COUNT} files checked)")

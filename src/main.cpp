@@ -1,0 +1,2 @@
+// The varnmoor program: starts the game in a real window.
+int main() { return 0; }

@@ -1,0 +1,119 @@
+// One running copy of the window system: forms, the event loop, timers, focus, capture, cursor.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/backend/backend.h"
+#include "platform/render/bitmap.h"
+#include "platform/render/font.h"
+#include "platform/ui/form.h"
+#include "platform/ui/pictures.h"
+
+namespace platform::ui {
+
+class TimerControl;
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+
+class Application {
+public:
+    Application(backend::Backend& backend, render::FontCache& fonts, PictureSource& pictures);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    backend::Backend& backend() { return m_backend; }
+    render::FontCache& fonts() { return m_fonts; }
+    PictureSource& pictures() { return m_pictures; }
+
+    // Forms: one instance of each window type, created and loaded on first use.
+    template <class T, class... A>
+    T& load(A&&... args) {
+        if (T* existing = loaded<T>()) return *existing;
+        auto form = std::make_unique<T>(*this, std::forward<A>(args)...);
+        T& ref = *form;
+        register_form(std::type_index(typeid(T)), std::move(form));
+        return ref;
+    }
+    template <class T>
+    T* loaded() const {
+        auto it = m_by_type.find(std::type_index(typeid(T)));
+        return it == m_by_type.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    // Runs QueryUnload and Form_Unload (either can veto), hides the form, forgets it, and
+    // destroys it once none of its handlers is running. False when vetoed.
+    bool unload(Form& form, int unload_mode = kUnloadFromCode);
+    // Loaded forms, back to front on the screen.
+    const std::vector<Form*>& forms() const { return m_stack; }
+    void bring_to_front(Form& form);
+
+    // The event loop.
+    int64_t now_ms() { return m_backend.now_ms(); }
+    // Handles pending input and due timers once, then redraws.
+    void DoEvents();
+    // Keeps the loop running for `ms` milliseconds.
+    void Wait(int ms);
+    // Runs the loop until `done` is true (checked after every pass) or quit() was called.
+    void run_until(const std::function<bool()>& done);
+    // Runs until quit() or until no form is loaded.
+    void run();
+    void quit() { m_quit = true; }
+    bool quitting() const { return m_quit; }
+    // The modal loop of Form::Show(1).
+    void run_modal(Form& form);
+    Form* modal_form() const { return m_modal.empty() ? nullptr : m_modal.back(); }
+
+    // Drawing: every visible form into one frame, in z-order.
+    const render::Bitmap& render_frame();
+    const render::Bitmap& frame() const { return m_frame; }
+
+    // Input, as the loop hands it over (tests may call it directly).
+    void dispatch(const backend::InputEvent& event);
+    // The visible, enabled control under a frame pixel, searching forms front to back.
+    Control* control_at(int x, int y);
+    Control* captured() const { return m_capture; }
+    void release_capture() { m_capture = nullptr; }
+    Control* focused() const { return m_focus; }
+    void set_focus(Control* control);
+
+    // Timers register themselves while enabled.
+    void timer_started(TimerControl& timer);
+    void timer_stopped(TimerControl& timer);
+
+    // The program-wide mouse pointer (Screen.MousePointer).
+    void MousePointer(ui::MousePointer pointer, Picture icon = nullptr, int hot_x = 0, int hot_y = 0);
+    ui::MousePointer MousePointer() const { return m_pointer; }
+
+    // Called by a form that is being destroyed.
+    void forget_control(Control& control);
+
+private:
+    void register_form(std::type_index type, std::unique_ptr<Form> form);
+    void fire_due_timers();
+    void collect_unloaded();
+    int64_t next_timer_due() const;
+
+    backend::Backend& m_backend;
+    render::FontCache& m_fonts;
+    PictureSource& m_pictures;
+    render::Bitmap m_frame;
+    std::unordered_map<std::type_index, Form*> m_by_type;
+    std::vector<std::unique_ptr<Form>> m_owned;
+    std::vector<std::unique_ptr<Form>> m_unloaded;  // waiting until no handler of theirs runs
+    std::vector<Form*> m_stack;
+    std::vector<Form*> m_modal;
+    std::vector<TimerControl*> m_timers;
+    Control* m_capture = nullptr;
+    Control* m_focus = nullptr;
+    ui::MousePointer m_pointer = ui::MousePointer::Default;
+    Picture m_pointer_icon;
+    bool m_quit = false;
+};
+
+}  // namespace platform::ui
