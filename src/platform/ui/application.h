@@ -87,17 +87,39 @@ public:
     void timer_stopped(TimerControl& timer);
 
     // The program-wide mouse pointer (Screen.MousePointer).
-    void MousePointer(ui::MousePointer pointer, Picture icon = nullptr, int hot_x = 0, int hot_y = 0);
+    void MousePointer(ui::MousePointer pointer, Picture icon = nullptr, int hot_x = 0,
+                      int hot_y = 0);
     ui::MousePointer MousePointer() const { return m_pointer; }
 
     // Called by a form that is being destroyed.
     void forget_control(Control& control);
+
+    // Dragging by a title label: called from the label's MouseMove while the left button is
+    // held, it makes the following mouse moves move `target` (a form, in twips on the screen, or
+    // a picture box, in pixels of its container) until the button is released. The label gets
+    // no MouseUp or Click for that press, as with a real window's title bar.
+    void begin_window_drag(Control& target);
+    Control* dragging() const { return m_drag; }
+
+    // Where the mouse last was, in frame pixels.
+    render::Point mouse() const { return m_mouse; }
+    // When no timer is due, the loops wait this long (a backend may treat it as for ever).
+    static constexpr int64_t kForever = INT64_MAX;
 
 private:
     void register_form(std::type_index type, std::unique_ptr<Form> form);
     void fire_due_timers();
     void collect_unloaded();
     int64_t next_timer_due() const;
+    Form* key_form() const;
+    void mouse_down(const backend::InputEvent& event);
+    void mouse_up(const backend::InputEvent& event);
+    void mouse_move(const backend::InputEvent& event);
+    void key_down(const backend::InputEvent& event);
+    void key_up(const backend::InputEvent& event);
+    void key_press(int ascii);
+    void close_requested();
+    void update_cursor();
 
     backend::Backend& m_backend;
     render::FontCache& m_fonts;
@@ -113,7 +135,17 @@ private:
     Control* m_focus = nullptr;
     ui::MousePointer m_pointer = ui::MousePointer::Default;
     Picture m_pointer_icon;
+    int m_pointer_hot_x = 0, m_pointer_hot_y = 0;
+    backend::Cursor m_cursor_shown;
+    bool m_cursor_set = false;
     bool m_quit = false;
+    // The press under way: the control that gets Click if released over it, and the button.
+    Control* m_pressed = nullptr;
+    int m_pressed_button = 0;
+    Control* m_last_press = nullptr;  // for telling a double click apart
+    Control* m_drag = nullptr;
+    render::Point m_drag_mouse, m_drag_origin;
+    render::Point m_mouse;
 };
 
 }  // namespace platform::ui

@@ -61,6 +61,13 @@ public:
     Control* Container() const { return m_container; }
     void Container(Control& new_container);
     const std::vector<Control*>& children() const { return m_children; }
+    // Where the children's area starts inside the control, in its pixels (a border takes room),
+    // and that area itself.
+    virtual render::Point client_origin() const { return {0, 0}; }
+    render::Rect client_rect() const {
+        render::Point o = client_origin();
+        return {o.x, o.y, m_width - 2 * o.x, m_height - 2 * o.y};
+    }
 
     // 0 brings the control to the front of its container's children, 1 sends it to the back.
     void ZOrder(int position = 0);

@@ -118,11 +118,19 @@ public:
     // Forgets a control destroyed by its array.
     void forget(Control& c);
     void attach(std::unique_ptr<Control> control, Control& container);
+    // Destroys controls unloaded earlier once no handler of this form is running.
+    void drop_retired();
+    void mark_unloaded() { m_loaded = false; }
+
+    // Called from a title label's MouseMove while the left button is held: the following mouse
+    // moves drag this form until the button is released.
+    void begin_title_drag();
 
 private:
     Application& m_app;
     std::vector<std::unique_ptr<Control>> m_controls;
     std::vector<std::unique_ptr<ControlArrayBase>> m_arrays;
+    std::vector<std::unique_ptr<Control>> m_retired;
     bool m_loaded = false;
     int m_modal_depth = 0;
     std::string m_caption;
