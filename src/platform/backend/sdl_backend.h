@@ -1,0 +1,90 @@
+// The real machine: an SDL2 window showing the frame, with mouse, keys, cursors and a beep.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/backend/backend.h"
+#include "platform/backend/sdl_tone.h"
+#include "platform/backend/sdl_view.h"
+
+namespace platform::backend {
+
+class SdlBackend : public Backend {
+  public:
+    struct Options {
+        std::string title = "Varnmoor";
+        int frame_width = 1024;
+        int frame_height = 768;
+        // The window's first inner size; the frame's size when 0.
+        int window_width = 0;
+        int window_height = 0;
+    };
+
+    // Opens the window; null (and `error` set when given) when SDL or the window cannot start.
+    static std::unique_ptr<SdlBackend> create(const Options& options, std::string* error = nullptr);
+    static std::unique_ptr<SdlBackend> create() { return create(Options{}); }
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    int64_t now_ms() override;
+    bool poll(InputEvent& event) override;
+    void wait_until(int64_t until_ms) override;
+    void present(const render::Bitmap& frame) override;
+    void set_cursor(const Cursor& cursor) override;
+    render::Point mouse_position() override;
+    void beep(int frequency_hz, int duration_ms) override;
+    void set_maximised(bool maximised) override;
+
+    // What the window shows now, as drawn into its back buffer from the last presented frame:
+    // the window's full inner area with its bars. Nothing when the renderer cannot read back.
+    std::optional<render::Bitmap> read_window_pixels();
+    // The renderer's drawing area in pixels, and where the frame lies in it.
+    render::Point output_size() const;
+    const FrameView& view() const { return m_view; }
+    SDL_Window* window() const { return m_window.get(); }
+
+  private:
+    struct Deleter {
+        void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+        void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+        void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+        void operator()(SDL_Cursor* c) const { SDL_FreeCursor(c); }
+    };
+    template <class T>
+    using Owned = std::unique_ptr<T, Deleter>;
+
+    SdlBackend() = default;
+    bool open(const Options& options, std::string& error);
+    // Translates one SDL event; false for events the game does not see (handled here).
+    bool translate(const SDL_Event& sdl, InputEvent& event);
+    // Draws the frame texture with its bars into the back buffer.
+    void draw();
+    void refit();
+    render::Point window_to_frame(int x, int y) const;
+
+    bool m_video = false;  // this object holds a reference on SDL's video subsystem
+    Owned<SDL_Window> m_window;
+    Owned<SDL_Renderer> m_renderer;
+    Owned<SDL_Texture> m_texture;
+    FrameView m_view{1024, 768};
+    int m_frame_w = 1024;
+    int m_frame_h = 768;
+    bool m_has_frame = false;
+
+    // The system cursors, made on first use and kept for the run. The picture cursor lives
+    // while it is shown; a copy of its picture tells whether a new request is the same cursor.
+    Owned<SDL_Cursor> m_system_cursors[4];
+    Owned<SDL_Cursor> m_picture_cursor;
+    render::Bitmap m_picture_shown;
+    int m_picture_hot_x = 0, m_picture_hot_y = 0;
+    SDL_Cursor* m_current_cursor = nullptr;
+
+    TonePlayer m_tones;
+};
+
+}  // namespace platform::backend
