@@ -49,6 +49,8 @@ bool SdlBackend::open(const Options& options, std::string& error) {
         error = std::string("SDL texture: ") + SDL_GetError();
         return false;
     }
+    // The frame is the whole picture: its pixels replace what is there, alpha or not.
+    SDL_SetTextureBlendMode(m_texture.get(), SDL_BLENDMODE_NONE);
     SDL_StartTextInput();
     refit();
     draw();

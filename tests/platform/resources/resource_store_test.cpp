@@ -1,0 +1,140 @@
+#include "platform/resources/resource_store.h"
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/resources/placeholder.h"
+
+namespace platform::resources {
+namespace {
+namespace fs = std::filesystem;
+
+// An install folder with a resources/ of its own, and the log lines the store wrote.
+class ResourceStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "varnmoor-res-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        install = pattern;
+        fs::create_directories(install / "resources");
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(install, ignored);
+    }
+
+    render::Bitmap sample(int w, int h) {
+        render::Bitmap b(w, h, render::rgb(10, 20, 30));
+        b.set_pixel(1, 0, render::rgb(200, 100, 50));
+        return b;
+    }
+    void put(const std::string& file_name, const render::Bitmap& b) {
+        ASSERT_TRUE(render::write_png(b, install / "resources" / file_name));
+    }
+    ResourceStore make_store() {
+        return ResourceStore(install, [this](const std::string& line) { log.push_back(line); });
+    }
+
+    fs::path install;
+    std::vector<std::string> log;
+};
+
+TEST_F(ResourceStoreTest, PresentPicturesLoadOnceAndAreShared) {
+    put("103.png", sample(5, 4));
+    put("qrv_skin.png", sample(3, 2));  // named pictures are matched ignoring case
+    ResourceStore store = make_store();
+
+    ui::Picture first = store.resource(103);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, sample(5, 4));
+    ui::Picture skin = store.named("QRV_SKIN");
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(*skin, sample(3, 2));
+
+    // Once decoded the files are no longer needed: the same objects come back.
+    fs::remove_all(install / "resources");
+    EXPECT_EQ(store.resource(103), first);
+    EXPECT_EQ(store.resource(103, 64, 64), first);  // a size hint does not resize a real picture
+    EXPECT_EQ(store.named("QRV_SKIN"), skin);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ResourceStoreTest, MissingPictureGivesAPlaceholderAndOneLogLine) {
+    struct Case {
+        const char* what;
+        std::function<ui::Picture(ResourceStore&)> ask;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"numbered", [](ResourceStore& s) { return s.resource(999); }, 32, 32},
+        {"named", [](ResourceStore& s) { return s.named("QRV_SKIN"); }, 32, 32},
+        {"numbered with a size", [](ResourceStore& s) { return s.resource(5, 70, 20); }, 70, 20},
+        {"name leaving the folder", [](ResourceStore& s) { return s.named("../103"); }, 32, 32},
+    };
+    put("103.png", sample(5, 4));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        ResourceStore store = make_store();
+        ui::Picture first = c.ask(store);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->width(), c.width);
+        EXPECT_EQ(first->height(), c.height);
+        EXPECT_EQ(first->pixel(0, 0), kPlaceholderInk);
+        EXPECT_EQ(c.ask(store), first);
+        c.ask(store);
+        EXPECT_EQ(log.size(), 1u);
+    }
+}
+
+TEST_F(ResourceStoreTest, MissingPictureIsReportedOnceWhateverSizeIsAskedFor) {
+    ResourceStore store = make_store();
+    ui::Picture small = store.resource(42);
+    ui::Picture large = store.resource(42, 100, 50);
+    EXPECT_EQ(small->width(), kPlaceholderSize);
+    EXPECT_EQ(large->width(), 100);
+    EXPECT_EQ(log.size(), 1u);
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(log[0].find("42"), std::string::npos) << log[0];
+}
+
+TEST_F(ResourceStoreTest, FileIsNullWhenItCannotBeReadAndSharedWhenItCan) {
+    ResourceStore store = make_store();
+    EXPECT_EQ(store.file(install / "icons" / "missing.ico"), nullptr);
+    std::ofstream(install / "not_a_picture.png") << "hello";
+    EXPECT_EQ(store.file(install / "not_a_picture.png"), nullptr);
+
+    put("map.png", sample(6, 6));
+    ui::Picture map = store.file(install / "resources" / "map.png");
+    ASSERT_TRUE(map);
+    EXPECT_EQ(*map, sample(6, 6));
+    EXPECT_EQ(store.file(install / "resources" / ".." / "resources" / "map.png"), map);
+    EXPECT_TRUE(log.empty());  // files are the caller's business
+}
+
+TEST(Placeholder, IsACheckerWithABorderAndALabelWhenFontsExist) {
+    render::Bitmap plain = make_placeholder(0, -3, "", nullptr);
+    ASSERT_EQ(plain.width(), kPlaceholderSize);
+    ASSERT_EQ(plain.height(), kPlaceholderSize);
+    EXPECT_EQ(plain.pixel(0, 20), kPlaceholderInk);  // border
+    EXPECT_EQ(plain.pixel(9, 1), render::kBlack);    // second square of the first row
+    EXPECT_EQ(plain.pixel(9, 9), kPlaceholderInk);   // diagonal square
+
+    render::FontCache fonts;
+    if (!fonts.available()) GTEST_SKIP() << "no font installed";
+    render::Bitmap labelled = make_placeholder(64, 32, "1234", &fonts);
+    bool has_white = false;
+    for (int y = 0; y < labelled.height(); ++y) {
+        for (int x = 0; x < labelled.width(); ++x)
+            has_white |= labelled.pixel(x, y) == render::kWhite;
+    }
+    EXPECT_TRUE(has_white);
+}
+
+}  // namespace
+}  // namespace platform::resources
