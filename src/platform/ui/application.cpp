@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/files/cp1252.h"
 #include "platform/ui/timer.h"
 
 namespace platform::ui {
@@ -96,40 +97,6 @@ backend::Cursor cursor_for(MousePointer pointer, const Picture& icon, int hot_x,
             break;
     }
     return cursor;
-}
-
-// Windows-1252 for a Unicode code point; 0 when it has none.
-int to_windows_1252(char32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return int(cp);
-    static constexpr char16_t kHigh[32] = {
-        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-    for (int i = 0; i < 32; ++i)
-        if (kHigh[i] != 0 && kHigh[i] == cp) return 0x80 + i;
-    return 0;
-}
-
-// Decodes one UTF-8 sequence at `i`, advancing it; a malformed byte comes back as itself.
-char32_t next_code_point(const std::string& s, size_t& i) {
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char b0 = byte(i);
-    size_t extra = b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC0 ? 1 : 0;
-    if (extra == 0 || i + extra >= s.size()) {
-        ++i;
-        return b0;
-    }
-    char32_t cp = b0 & (0x3F >> extra);
-    for (size_t k = 1; k <= extra; ++k) {
-        unsigned char b = byte(i + k);
-        if ((b & 0xC0) != 0x80) {
-            ++i;
-            return b0;
-        }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    i += extra + 1;
-    return cp;
 }
 
 }  // namespace
@@ -384,10 +351,10 @@ void Application::dispatch(const backend::InputEvent& event) {
             key_up(event);
             break;
         case Type::Text:
-            for (size_t i = 0; i < event.text.size();) {
-                int ascii = to_windows_1252(next_code_point(event.text, i));
-                if (ascii >= 32) key_press(ascii);
-            }
+            // Typed text arrives as UTF-8; handlers see Windows-1252 codes. Control characters
+            // come from KeyDown (Enter, Escape, Backspace) instead.
+            for (char c : files::utf8_to_cp1252(event.text))
+                if (int ascii = static_cast<unsigned char>(c); ascii >= 32) key_press(ascii);
             break;
         case Type::Quit:
             close_requested();

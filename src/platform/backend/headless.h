@@ -1,0 +1,79 @@
+// The backend of tests: a virtual clock, scripted input and frames kept in memory.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "platform/backend/backend.h"
+
+namespace platform::backend {
+
+// Thrown when the event loop would wait for ever: no timer is due and the script has run out.
+// Without it a test whose modal window nobody answers would hang.
+class HeadlessStall : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The script is a queue of steps taken in order: input events, advances of the clock, and
+// callbacks that run when their turn comes (they may look at the windows and queue more steps,
+// appended at the end, so a test can answer a modal box once it is up). poll() hands out the
+// input at the head of the script; wait_until() moves the clock towards its target but never
+// past the end of a scripted advance, and stops at once when input or a callback is next.
+class HeadlessBackend : public Backend {
+  public:
+    HeadlessBackend() = default;
+
+    // The script.
+    void push_input(InputEvent event);
+    void push_advance(int64_t ms);
+    void push_callback(std::function<void()> callback);
+    bool script_empty() const { return m_script.empty(); }
+    size_t script_size() const { return m_script.size(); }
+    void clear_script() { m_script.clear(); }
+
+    // Backend.
+    int64_t now_ms() override { return m_now; }
+    bool poll(InputEvent& event) override;
+    void wait_until(int64_t until_ms) override;
+    void present(const render::Bitmap& frame) override;
+    void set_cursor(const Cursor& cursor) override { m_cursor = cursor; }
+    render::Point mouse_position() override { return m_mouse; }
+    void beep(int frequency_hz, int duration_ms) override {
+        m_beeps.emplace_back(frequency_hz, duration_ms);
+    }
+    void set_maximised(bool maximised) override { m_maximised = maximised; }
+
+    // What the program did with the machine.
+    const render::Bitmap& last_frame() const { return m_frame; }
+    int frames_presented() const { return m_frames; }
+    bool snapshot(const std::filesystem::path& png) const;
+    const Cursor& cursor() const { return m_cursor; }
+    bool maximised() const { return m_maximised; }
+    const std::vector<std::pair<int, int>>& beeps() const { return m_beeps; }
+
+  private:
+    struct Step {
+        enum class Kind { Input, Advance, Callback } kind;
+        InputEvent event;
+        int64_t ms = 0;  // what is left of an advance
+        std::function<void()> callback;
+    };
+    void run_callback();
+
+    std::deque<Step> m_script;
+    int64_t m_now = 0;
+    render::Bitmap m_frame;
+    int m_frames = 0;
+    Cursor m_cursor;
+    render::Point m_mouse;
+    bool m_maximised = false;
+    std::vector<std::pair<int, int>> m_beeps;
+};
+
+}  // namespace platform::backend

@@ -1,0 +1,158 @@
+#include "platform/ui/picture_box.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/files/cp1252.h"
+#include "platform/ui/application.h"
+#include "platform/ui/frame_painter.h"
+
+namespace platform::ui {
+
+namespace {
+
+int round_px(double v) {
+    return int(std::lround(v));
+}
+
+}  // namespace
+
+PictureBox::PictureBox(Form* form, std::string name) : Control(form, std::move(name)) {}
+
+render::Point PictureBox::client_origin() const {
+    return m_border_style == 0 ? render::Point{0, 0} : render::Point{kSunkenEdge, kSunkenEdge};
+}
+
+render::Canvas PictureBox::layer_canvas() {
+    render::Rect inner = client_rect();
+    int w = std::max(inner.w, 1), h = std::max(inner.h, 1);
+    if (m_layer.width() != w || m_layer.height() != h) {
+        // The box was resized since the layer was made: keep what fits.
+        render::Bitmap grown(w, h, render::kTransparent);
+        int cw = std::min(w, m_layer.width()), ch = std::min(h, m_layer.height());
+        for (int y = 0; y < ch; ++y)
+            std::memcpy(grown.row(y), m_layer.row(y), size_t(cw) * sizeof(uint32_t));
+        m_layer = std::move(grown);
+    }
+    return render::Canvas(m_layer);
+}
+
+void PictureBox::Line(double x1, double y1, double x2, double y2, std::string_view box) {
+    Line(x1, y1, x2, y2, m_fore_color, box);
+}
+
+void PictureBox::Line(double x1, double y1, double x2, double y2, render::Color color,
+                      std::string_view box) {
+    render::Canvas canvas = layer_canvas();
+    if (box.empty()) {
+        canvas.line(x1, y1, x2, y2, color, m_draw_width);
+    } else {
+        int l = round_px(std::min(x1, x2)), t = round_px(std::min(y1, y2));
+        int r = round_px(std::max(x1, x2)), b = round_px(std::max(y1, y2));
+        render::Rect rect{l, t, r - l + 1, b - t + 1};
+        if (box == "BF" || box == "bf") {
+            canvas.fill_rect(rect, color);
+        } else {
+            if (m_fill_style == 0) canvas.fill_rect(rect, m_fill_color);
+            canvas.draw_rect(rect, color, m_draw_width);
+        }
+    }
+    m_current_x = x2;
+    m_current_y = y2;
+}
+
+void PictureBox::LineTo(double x2, double y2, render::Color color) {
+    Line(m_current_x, m_current_y, x2, y2, color);
+}
+
+void PictureBox::Circle(double x, double y, double radius) {
+    Circle(x, y, radius, m_fore_color);
+}
+
+void PictureBox::Circle(double x, double y, double radius, render::Color color) {
+    render::Canvas canvas = layer_canvas();
+    if (m_fill_style == 0) canvas.fill_circle(x, y, radius, m_fill_color);
+    canvas.circle(x, y, radius, color, m_draw_width);
+    m_current_x = x;
+    m_current_y = y;
+}
+
+void PictureBox::Circle(double x, double y, double radius, render::Color color, double start,
+                        double end) {
+    layer_canvas().arc(x, y, radius, start, end, color, m_draw_width);
+    m_current_x = x;
+    m_current_y = y;
+}
+
+void PictureBox::PSet(double x, double y) {
+    PSet(x, y, m_fore_color);
+}
+
+void PictureBox::PSet(double x, double y, render::Color color) {
+    render::Canvas canvas = layer_canvas();
+    if (m_draw_width <= 1)
+        canvas.pset(round_px(x), round_px(y), color);
+    else
+        canvas.fill_circle(x, y, m_draw_width / 2.0, color);
+    m_current_x = x;
+    m_current_y = y;
+}
+
+void PictureBox::Print(std::string_view text, bool new_line) {
+    render::FontCache& fonts = form()->app().fonts();
+    std::string utf8 = files::cp1252_to_utf8(text);
+    render::TextSize size{};
+    if (!utf8.empty())
+        size = layer_canvas().text(fonts, m_font, utf8, round_px(m_current_x),
+                                   round_px(m_current_y), m_fore_color);
+    if (new_line) {
+        m_current_x = 0;
+        m_current_y += fonts.line_height(m_font);
+    } else {
+        m_current_x += size.w;
+    }
+}
+
+int PictureBox::TextWidth(std::string_view text) {
+    return form()->app().fonts().measure(m_font, files::cp1252_to_utf8(text)).w;
+}
+
+int PictureBox::TextHeight(std::string_view text) {
+    return form()->app().fonts().line_height(m_font);
+}
+
+void PictureBox::Cls() {
+    if (!m_layer.empty()) m_layer.clear(render::kTransparent);
+    m_current_x = 0;
+    m_current_y = 0;
+}
+
+void PictureBox::begin_drag() {
+    form()->app().begin_window_drag(*this);
+}
+
+void PictureBox::paint(render::Canvas& canvas, PaintContext& ctx) {
+    canvas.fill_rect({0, 0, Width(), Height()}, m_back_color);
+    if (m_border_style != 0) draw_sunken_edge(canvas, {0, 0, Width(), Height()});
+    if (!m_picture && m_layer.empty()) return;
+    render::Canvas inner = m_border_style == 0 ? canvas : canvas.sub(client_rect());
+    if (m_picture) inner.blit(*m_picture, 0, 0);
+    if (!m_layer.empty()) inner.blit(m_layer, 0, 0);
+}
+
+std::unique_ptr<Control> PictureBox::clone(Form* form, std::string name) const {
+    auto copy = std::make_unique<PictureBox>(form, std::move(name));
+    copy_base_to(*copy);
+    copy->m_picture = m_picture;
+    copy->m_back_color = m_back_color;
+    copy->m_border_style = m_border_style;
+    copy->m_fore_color = m_fore_color;
+    copy->m_fill_color = m_fill_color;
+    copy->m_fill_style = m_fill_style;
+    copy->m_draw_width = m_draw_width;
+    copy->m_font = m_font;
+    return copy;
+}
+
+}  // namespace platform::ui
