@@ -1,0 +1,213 @@
+// The real window under an X server: it opens at 1024 x 768, shows exactly the frame the headless
+// backend draws for the same window, maps the mouse back into the frame, and ends on a quit event.
+// Run by `./build.sh smoke` under Xvfb; prints one line per check and exits 0 only when all pass.
+// An optional argument names a PNG file to receive the compared frame.
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/backend/headless.h"
+#include "platform/backend/sdl_backend.h"
+#include "platform/backend/sdl_keys.h"
+#include "platform/render/font.h"
+#include "platform/resources/resource_store.h"
+#include "platform/ui/application.h"
+#include "platform/ui/form.h"
+#include "platform/ui/label.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/shape.h"
+
+namespace {
+
+using namespace platform;
+
+// A small window with a label, a shape and a picture box carrying a drawing.
+class SmokeWindow : public ui::Form {
+  public:
+    explicit SmokeWindow(ui::Application& app) : Form(app, "frmSmoke") {
+        Move(0, 0, ui::kScreenWidth * ui::kTwipsPerPixel, ui::kScreenHeight * ui::kTwipsPerPixel);
+        BackColor(render::rgb(40, 48, 32));
+
+        auto& title = add<ui::Label>(*this, "lblTitle");
+        title.Move(40, 30, 400, 30);
+        title.Caption("Night fighter control");
+        title.FontSize(14);
+        title.FontBold(true);
+        title.ForeColor(render::rgb(230, 200, 140));
+        title.BackStyle(0);
+
+        auto& box = add<ui::Shape>(*this, "shpBox");
+        box.Move(40, 90, 200, 120);
+        box.shape(4);
+        box.BorderColor(render::rgb(184, 115, 51));
+        box.BorderWidth(3);
+        box.FillStyle(0);
+        box.FillColor(render::rgb(70, 80, 110));
+
+        auto& map = add<ui::PictureBox>(*this, "picMap");
+        map.Move(300, 90, 500, 400);
+        map.BackColor(render::rgb(20, 24, 36));
+        map.ForeColor(render::rgb(200, 200, 220));
+        map.DrawWidth(2);
+        map.Line(10, 10, 480, 380);
+        map.Circle(250, 200, 120, render::rgb(255, 80, 80));
+        map.Circle(250, 200, 90, render::rgb(80, 255, 80), 5.5, 1.0);
+        map.Line(50, 300, 150, 360, render::rgb(240, 240, 90), "BF");
+        map.CurrentX(20);
+        map.CurrentY(20);
+        map.Print("Kassel 2130");
+    }
+};
+
+class Checks {
+  public:
+    void check(bool ok, const std::string& what) {
+        std::printf("%s  %s\n", ok ? "ok  " : "FAIL", what.c_str());
+        if (!ok) ++m_failed;
+    }
+    int failed() const { return m_failed; }
+
+  private:
+    int m_failed = 0;
+};
+
+// The frame's place and the mouse mapping in windows of other shapes, without a window.
+void check_view(Checks& checks) {
+    struct Case {
+        int w, h;
+        render::Rect dest;
+        render::Point mouse, expected;
+    };
+    const Case cases[] = {
+        {1024, 768, {0, 0, 1024, 768}, {1023, 767}, {1023, 767}},
+        {2048, 1536, {0, 0, 2048, 1536}, {2047, 1535}, {1023, 767}},
+        {1920, 768, {448, 0, 1024, 768}, {448, 10}, {0, 10}},  // bars left and right
+        {1024, 1000, {0, 116, 1024, 768}, {10, 50}, {10, 0}},  // a press on a bar
+        {512, 384, {0, 0, 512, 384}, {256, 192}, {512, 384}},
+        {1600, 900, {200, 0, 1200, 900}, {1399, 899}, {1023, 767}},
+    };
+    for (const Case& c : cases) {
+        backend::FrameView view(1024, 768);
+        view.fit(c.w, c.h);
+        render::Point p = view.to_frame(c.mouse.x, c.mouse.y);
+        std::string what =
+            "frame in a " + std::to_string(c.w) + " x " + std::to_string(c.h) + " window";
+        checks.check(view.dest() == c.dest && p == c.expected, what);
+    }
+}
+
+void check_keys(Checks& checks) {
+    struct Case {
+        SDL_Keycode key;
+        Uint16 mod;
+        int expected;
+    };
+    const Case cases[] = {
+        {SDLK_a, 0, 'A'},           {SDLK_z, KMOD_SHIFT, 'Z'}, {SDLK_7, 0, '7'},
+        {SDLK_F12, 0, 123},         {SDLK_ESCAPE, 0, 27},      {SDLK_KP_ENTER, 0, 13},
+        {SDLK_KP_8, KMOD_NUM, 104}, {SDLK_KP_8, 0, 38},        {SDLK_RCTRL, 0, 17},
+        {SDLK_PAGEDOWN, 0, 34},     {SDLK_KP_PLUS, 0, 107},    {SDLK_CAPSLOCK, 0, 20},
+    };
+    bool all = true;
+    for (const Case& c : cases) {
+        int got = backend::virtual_key(c.key, c.mod);
+        if (got != c.expected) {
+            std::printf("      key %d mod %d: %d, expected %d\n", int(c.key), c.mod, got,
+                        c.expected);
+            all = false;
+        }
+    }
+    checks.check(all, "SDL keys map to virtual-key codes");
+    checks.check(backend::shift_mask(KMOD_LSHIFT | KMOD_RALT) == 5, "shift mask");
+}
+
+// Compares colours only: the window has no alpha to read back.
+int differing_pixels(const render::Bitmap& a, const render::Bitmap& b, render::Point& first) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if ((a.row(y)[x] & 0xFFFFFF) != (b.row(y)[x] & 0xFFFFFF)) {
+                if (count++ == 0) first = {x, y};
+            }
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Checks checks;
+    check_view(checks);
+    check_keys(checks);
+
+    std::string error;
+    auto sdl = backend::SdlBackend::create({}, &error);
+    checks.check(sdl != nullptr, "the window opens " + error);
+    if (!sdl) return 1;
+
+    render::FontCache fonts;
+    resources::ResourceStore pictures(std::filesystem::temp_directory_path());
+    {
+        ui::Application app(*sdl, fonts, pictures);
+        app.load<SmokeWindow>().Show();
+        app.DoEvents();
+
+        int w = 0, h = 0;
+        SDL_GetWindowSize(sdl->window(), &w, &h);
+        checks.check(w == 1024 && h == 768, "window is 1024 x 768 (" + std::to_string(w) + " x " +
+                                                std::to_string(h) + ")");
+
+        backend::HeadlessBackend headless;
+        ui::Application reference(headless, fonts, pictures);
+        reference.load<SmokeWindow>().Show();
+        reference.DoEvents();
+
+        auto shown = sdl->read_window_pixels();
+        checks.check(shown.has_value(), "window pixels read back");
+        const render::Bitmap& expected = headless.last_frame();
+        // Two blank frames would agree too; make sure the controls were really drawn.
+        int drawn = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                drawn += expected.pixel(x, y) != render::rgb(40, 48, 32);
+            }
+        }
+        checks.check(drawn > 50000,
+                     "the test window has content (" + std::to_string(drawn) + " pixels drawn)");
+        if (argc > 1) render::write_png(expected, argv[1]);
+        if (shown) {
+            bool same_size =
+                shown->width() == expected.width() && shown->height() == expected.height();
+            checks.check(same_size, "window and frame sizes agree");
+            if (same_size) {
+                render::Point first;
+                int differ = differing_pixels(*shown, expected, first);
+                std::string what = "window shows the headless frame";
+                if (differ > 0) {
+                    what += " (" + std::to_string(differ) + " pixels differ, first at " +
+                            std::to_string(first.x) + "," + std::to_string(first.y) + ")";
+                }
+                checks.check(differ == 0, what);
+            }
+        }
+
+        // A real move over the window reaches the frame at the same place.
+        SDL_WarpMouseInWindow(sdl->window(), 321, 123);
+        SDL_PumpEvents();
+        render::Point mouse = sdl->mouse_position();
+        checks.check(mouse == render::Point{321, 123}, "mouse position in frame pixels");
+
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        app.run();
+        checks.check(app.forms().empty(), "a quit event unloads the window and ends the loop");
+    }
+    sdl.reset();
+    std::printf("%s\n",
+                checks.failed() == 0 ? "sdl_smoke: all checks passed" : "sdl_smoke: checks failed");
+    return checks.failed() == 0 ? 0 : 1;
+}
