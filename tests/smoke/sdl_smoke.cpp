@@ -136,6 +136,80 @@ int differing_pixels(const render::Bitmap& a, const render::Bitmap& b, render::P
     return count;
 }
 
+// A wider window shows the frame unscaled between two black bars.
+void check_letterbox(Checks& checks, backend::SdlBackend& sdl, const render::Bitmap& expected) {
+    SDL_SetWindowSize(sdl.window(), 1324, 768);
+    SDL_PumpEvents();
+    backend::InputEvent ignored;
+    while (sdl.poll(ignored)) {
+    }
+    auto shown = sdl.read_window_pixels();
+    render::Point size = sdl.output_size();
+    checks.check(
+        size == render::Point{1324, 768} && sdl.view().dest() == render::Rect{150, 0, 1024, 768},
+        "window resized to 1324 x 768 with the frame centred");
+    if (!shown || size != render::Point{1324, 768}) return;
+    int wrong = 0;
+    for (int y = 0; y < 768; ++y) {
+        for (int x = 0; x < 1324; ++x) {
+            uint32_t want = (x < 150 || x >= 1174) ? 0 : expected.row(y)[x - 150];
+            wrong += (shown->row(y)[x] & 0xFFFFFF) != (want & 0xFFFFFF);
+        }
+    }
+    checks.check(wrong == 0, "black bars beside the unscaled frame (" + std::to_string(wrong) +
+                                 " pixels wrong)");
+}
+
+// SDL's events arrive in frame pixels with the game's codes.
+void check_input(Checks& checks, backend::SdlBackend& sdl) {
+    using Type = backend::InputEvent::Type;
+    backend::InputEvent event;
+    while (sdl.poll(event)) {
+    }
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_RIGHT;
+    e.button.clicks = 2;
+    e.button.x = 160;  // 10 pixels into the frame past the left bar
+    e.button.y = 20;
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_F5;
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof(e.text.text), "%s", "\xC3\xA9");
+    SDL_PushEvent(&e);
+
+    bool down = sdl.poll(event) && event.type == Type::MouseDown && event.x == 10 &&
+                event.y == 20 && event.button == 2 && event.clicks == 2;
+    checks.check(down, "a double right press arrives in frame pixels with clicks 2");
+    bool key = sdl.poll(event) && event.type == Type::KeyDown && event.key == 116;
+    checks.check(key, "F5 arrives as virtual key 116");
+    bool text = sdl.poll(event) && event.type == Type::Text && event.text == "\xC3\xA9";
+    checks.check(text, "typed text arrives as UTF-8");
+}
+
+// Cursors change and are released without SDL ever showing a freed one; a beep never blocks or
+// fails, with or without a sound device.
+void check_cursor_and_beep(Checks& checks, backend::SdlBackend& sdl) {
+    render::Bitmap arrow(32, 32, render::kTransparent);
+    for (int i = 0; i < 16; ++i) arrow.set_pixel(i, i, render::kWhite);
+    backend::Cursor picture{backend::Cursor::Kind::Picture, &arrow, 1, 1};
+    sdl.set_cursor(picture);
+    SDL_Cursor* shown = SDL_GetCursor();
+    sdl.set_cursor(picture);  // the same picture again keeps the cursor
+    bool kept = SDL_GetCursor() == shown && shown != SDL_GetDefaultCursor();
+    sdl.set_cursor({backend::Cursor::Kind::Hourglass});
+    bool hourglass = SDL_GetCursor() != shown;
+    sdl.set_cursor({backend::Cursor::Kind::Arrow});
+    checks.check(kept && hourglass, "picture, hourglass and arrow cursors");
+    sdl.beep(880, 60);
+    sdl.beep(440, 60);
+    checks.check(true, "beeps returned");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -199,6 +273,10 @@ int main(int argc, char** argv) {
         SDL_PumpEvents();
         render::Point mouse = sdl->mouse_position();
         checks.check(mouse == render::Point{321, 123}, "mouse position in frame pixels");
+
+        check_letterbox(checks, *sdl, expected);
+        check_input(checks, *sdl);
+        check_cursor_and_beep(checks, *sdl);
 
         SDL_Event quit{};
         quit.type = SDL_QUIT;

@@ -101,12 +101,15 @@ void SdlBackend::present(const render::Bitmap& frame) {
     if (frame.width() != m_frame_w || frame.height() != m_frame_h) return;
     SDL_UpdateTexture(m_texture.get(), nullptr, frame.data(), m_frame_w * int(sizeof(uint32_t)));
     m_has_frame = true;
+    // A resize may not have been polled yet; the output size is cheap to ask for.
+    refit();
     draw();
     SDL_RenderPresent(m_renderer.get());
 }
 
 std::optional<render::Bitmap> SdlBackend::read_window_pixels() {
     // The back buffer is undefined after a present, so draw it again before reading.
+    refit();
     draw();
     render::Point size = output_size();
     render::Bitmap pixels(size.x, size.y);
