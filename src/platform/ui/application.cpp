@@ -257,12 +257,27 @@ void Application::run() {
 }
 
 void Application::run_modal(Form& form) {
-    m_modal.push_back(&form);
-    form.enter_modal();
+    // Leaves the modal state however the loop ends (a test backend throws when it would wait
+    // for ever).
+    class ModalScope {
+      public:
+        ModalScope(std::vector<Form*>& modal, Form& form) : m_modal(modal), m_form(form) {
+            m_modal.push_back(&m_form);
+            m_form.enter_modal();
+        }
+        ~ModalScope() {
+            m_form.leave_modal();
+            m_modal.erase(std::find(m_modal.rbegin(), m_modal.rend(), &m_form).base() - 1);
+        }
+        ModalScope(const ModalScope&) = delete;
+        ModalScope& operator=(const ModalScope&) = delete;
+
+      private:
+        std::vector<Form*>& m_modal;
+        Form& m_form;
+    } scope(m_modal, form);
     // The form may be unloaded inside the loop; it is not destroyed while it is modal.
     run_until([&form] { return !form.Loaded() || !form.Visible(); });
-    form.leave_modal();
-    m_modal.erase(std::find(m_modal.rbegin(), m_modal.rend(), &form).base() - 1);
 }
 
 // ---- drawing
