@@ -1,9 +1,11 @@
 // Fonts and text measurement over SDL2_ttf, with a cache of opened faces and rendered runs.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/bitmap.h"
 
@@ -29,6 +31,9 @@ struct TextSize {
 class FontCache {
 public:
     FontCache();
+    // Looks for the font files in these folders instead of the system's (tests use an empty
+    // list to see how the game behaves on a machine without fonts).
+    explicit FontCache(std::vector<std::filesystem::path> font_dirs);
     ~FontCache();
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
@@ -37,9 +42,13 @@ public:
     TextSize measure(const FontSpec& font, std::string_view utf8);
     int line_height(const FontSpec& font);
     // The rendered run in the given colour with alpha coverage; cached by (font, text, colour).
+    // Empty when no font is available or the text is empty. The reference stays valid until
+    // the run is evicted, so draw it before asking for many other runs.
     const Bitmap& render(const FontSpec& font, std::string_view utf8, Color color);
     // True when a real font file was found and opened.
     bool available() const;
+
+    static std::vector<std::filesystem::path> default_font_dirs();
 
 private:
     struct Impl;
