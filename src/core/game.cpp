@@ -1,0 +1,17 @@
+#include "core/game.h"
+
+#include "core/new_game.h"
+
+namespace core {
+
+Game::Game(GameConfig config) : m_config(std::move(config)), m_random(m_config.seed) {
+    // Until the start-up opens it on disk, the program log keeps its lines in memory, so that
+    // procedures can log from the first moment and tests can read what they wrote.
+    m_program_log.open_in_memory();
+    Set_Startup_Values(*this);
+    Set_New_Game_Values(*this);
+}
+
+Game::~Game() = default;
+
+}  // namespace core

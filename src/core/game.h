@@ -1,0 +1,88 @@
+// One running copy of the game: its state, its services (logs, random numbers, folders, the
+// event loop) and the hooks through which later subsystems see what the core does.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/log.h"
+#include "core/random.h"
+#include "core/state.h"
+
+namespace platform::ui {
+class Application;
+}
+
+namespace core {
+
+struct GameConfig {
+    // The per-machine folder of logs, preferences, the war diary and saved games. Empty: nothing
+    // is written to disk and logs only keep their lines in memory.
+    std::filesystem::path data_folder;
+    // The folder of the generated content (Data, icons, sounds ...).
+    std::filesystem::path install_folder;
+    uint64_t seed = 1;
+    // The event loop that waits yield to; null in pure-logic tests (waits return at once).
+    platform::ui::Application* application = nullptr;
+};
+
+// What the core tells the parts of the program built later (the peer transport, the map, the
+// main window). Each hook does nothing until somebody sets it.
+struct GameHooks {
+    // A game message of the given kind for the other computer.
+    std::function<void(int32_t kind, const std::string& text)> send_to_peer;
+    // A mission slot's icons and heading lines are parked off the map on both views.
+    std::function<void(int slot)> park_mission_markers;
+    // A mission slot's icon on both views takes a picture file of the install folder.
+    std::function<void(int slot, const std::string& icon_path)> set_mission_icon;
+    // Combat_Reports has changed: the list on screen follows it.
+    std::function<void()> combat_reports_changed;
+    // The main window's game timer takes a new interval.
+    std::function<void(int interval_ms)> set_game_timer_interval;
+    // The developer panel's pulse-length button takes a new caption.
+    std::function<void(const std::string& caption)> set_pulse_length_caption;
+};
+
+class Game : public GameState {
+  public:
+    // A fresh game: every variable at its start-up value and every campaign variable at its
+    // new-game value (see new_game.h); no file is touched.
+    explicit Game(GameConfig config = {});
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game();
+
+    const GameConfig& config() const { return m_config; }
+    const std::filesystem::path& data_folder() const { return m_config.data_folder; }
+    const std::filesystem::path& install_folder() const { return m_config.install_folder; }
+    platform::ui::Application* application() const { return m_config.application; }
+
+    // File number 1: the program log, open for the whole run.
+    Log& program_log() { return m_program_log; }
+    // File number 2: the war diary, open during a night.
+    Log& war_diary() { return m_war_diary; }
+    // File number 5: the turn log, open during a night below test level 1.
+    Log& turn_log() { return m_turn_log; }
+    // File number 6: the computer opponent's log, below test level 1.
+    Log& ai_log() { return m_ai_log; }
+
+    RandomSource& random() { return m_random; }
+    GameHooks& hooks() { return m_hooks; }
+
+    // The state alone, e.g. to copy into a staging copy and back.
+    GameState& state() { return *this; }
+    const GameState& state() const { return *this; }
+
+  private:
+    GameConfig m_config;
+    Log m_program_log;
+    Log m_war_diary;
+    Log m_turn_log;
+    Log m_ai_log;
+    RandomSource m_random;
+    GameHooks m_hooks;
+};
+
+}  // namespace core

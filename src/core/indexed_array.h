@@ -1,0 +1,51 @@
+// A fixed-size array indexed by the game's own index range (Missions 1..45, Units 0..200 ...).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+namespace core {
+
+// The game's numbers index records directly, so an array keeps its given first and last index.
+// Every access is checked: an index outside the range is a caller's error, reported as
+// std::out_of_range so that the code meeting it can skip the rest of its step.
+template <class T, int First, int Last>
+class IndexedArray {
+    static_assert(Last >= First);
+
+  public:
+    static constexpr int kFirst = First;
+    static constexpr int kLast = Last;
+    static constexpr std::size_t kSize = static_cast<std::size_t>(Last - First + 1);
+
+    T& operator[](int index) { return m_items[offset(index)]; }
+    const T& operator[](int index) const { return m_items[offset(index)]; }
+
+    static constexpr int first() { return First; }
+    static constexpr int last() { return Last; }
+    static constexpr std::size_t size() { return kSize; }
+    static constexpr bool contains(int index) { return index >= First && index <= Last; }
+
+    void fill(const T& value) { m_items.fill(value); }
+    auto begin() { return m_items.begin(); }
+    auto end() { return m_items.end(); }
+    auto begin() const { return m_items.begin(); }
+    auto end() const { return m_items.end(); }
+
+    bool operator==(const IndexedArray&) const = default;
+
+  private:
+    static std::size_t offset(int index) {
+        if (!contains(index)) {
+            throw std::out_of_range("index " + std::to_string(index) + " outside " +
+                                    std::to_string(First) + ".." + std::to_string(Last));
+        }
+        return static_cast<std::size_t>(index - First);
+    }
+
+    std::array<T, kSize> m_items{};
+};
+
+}  // namespace core

@@ -1,0 +1,76 @@
+#include "core/log.h"
+
+#include "core/game.h"
+
+namespace core {
+
+Log::~Log() {
+    close();
+}
+
+bool Log::open(const std::filesystem::path& path, LogOpenMode mode) {
+    close();
+    m_lines.clear();
+    const auto flags = std::ios::binary | std::ios::out |
+                       (mode == LogOpenMode::Append ? std::ios::app : std::ios::trunc);
+    m_file.open(path, flags);
+    if (!m_file.is_open()) return false;
+    m_path = path;
+    m_open = true;
+    return true;
+}
+
+void Log::open_in_memory() {
+    close();
+    m_lines.clear();
+    m_open = true;
+}
+
+void Log::close() {
+    if (m_file.is_open()) m_file.close();
+    m_file.clear();
+    m_path.clear();
+    m_open = false;
+}
+
+void Log::write_line(std::string_view line) {
+    if (!m_open) return;
+    m_lines.emplace_back(line);
+    if (m_file.is_open()) {
+        m_file << line << "\r\n";
+        // Flushed at once, so that the log tells what happened up to a crash.
+        m_file.flush();
+    }
+}
+
+void Write_Log_Banner(Log& log, std::string_view version, std::string_view date_time_group) {
+    const std::string slashes(26, '/');
+    log.write_line(slashes + " Varnmoor Log File " + slashes);
+    log.blank_line();
+    log.write_line("Program launched at " + std::string(date_time_group));
+    log.write_line(version);
+    log.blank_line();
+    log.write_line(std::string(82, '/'));
+    log.blank_line();
+}
+
+void Log_Trace(Game& game, std::string_view line) {
+    if (game.Test_Level < 1) game.program_log().write_line(line);
+}
+
+}  // namespace core
+
+namespace core {
+
+bool Open_Program_Log(Game& game) {
+    if (game.data_folder().empty()) {
+        game.program_log().open_in_memory();
+        return true;
+    }
+    const auto folder = game.data_folder() / "Data";
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return game.program_log().open(folder / "Varnmoor.log", LogOpenMode::Replace);
+}
+
+}  // namespace core

@@ -1,0 +1,73 @@
+// A plain-text log (the program log, the war diary, the turn log, the opponent's log) with the
+// program log's line conventions. Lines end with CR LF and are also kept in memory.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+class Game;
+
+enum class LogOpenMode { Replace, Append };
+
+// One open log. Writing to a log that is not open does nothing, as the game expects of a diary
+// or turn log that another step has not opened. Every line written since the log was opened is
+// also kept in memory, so tests and viewers can read it back.
+class Log {
+  public:
+    Log() = default;
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
+    ~Log();
+
+    // Opens a file for output; false (and closed) when it cannot be opened.
+    bool open(const std::filesystem::path& path, LogOpenMode mode = LogOpenMode::Replace);
+    // Opens a log that only keeps its lines in memory (no file is touched).
+    void open_in_memory();
+    void close();
+    bool is_open() const { return m_open; }
+    const std::filesystem::path& path() const { return m_path; }
+
+    // One line, ended by CR LF in the file.
+    void write_line(std::string_view line);
+    void blank_line() { write_line({}); }
+
+    // The program log's marks.
+    void step_begin(std::string_view text) { write_line(">>>>> " + std::string(text)); }
+    void step_end(std::string_view text) { write_line("<<<<< " + std::string(text)); }
+    void substep_begin(std::string_view text) { write_line(">-> " + std::string(text)); }
+    void substep_end(std::string_view text) { write_line("<-< " + std::string(text)); }
+    void error(std::string_view text) { write_line(" ...ERROR: " + std::string(text)); }
+
+    // Lines written since the last open (still readable after a close).
+    const std::vector<std::string>& lines() const { return m_lines; }
+
+  private:
+    std::ofstream m_file;
+    std::filesystem::path m_path;
+    std::vector<std::string> m_lines;
+    bool m_open = false;
+};
+
+// The banner a run writes first: the title line between slashes, the launch time (the
+// date-time group of the clock), the version line and the closing rule.
+void Write_Log_Banner(Log& log, std::string_view version, std::string_view date_time_group);
+
+// Trace lines ("** " on entry to a procedure, ">> " network steps, "Sent Msg: ", "Received: ")
+// go to the program log only below test level 1.
+void Log_Trace(Game& game, std::string_view line);
+
+}  // namespace core
+
+namespace core {
+
+// Opens the program log as "Data/Varnmoor.log" in the data folder (creating the folder when it
+// is missing), replacing the log of the run before. Without a data folder the log stays in
+// memory. False when the file cannot be opened; the log then stays closed.
+bool Open_Program_Log(Game& game);
+
+}  // namespace core

@@ -1,0 +1,67 @@
+#include "core/messages.h"
+
+#include "core/game.h"
+#include "core/send_message.h"
+#include "core/text.h"
+#include "core/wait.h"
+
+namespace core {
+
+namespace {
+
+void rebuild_list(Game& game) {
+    CombatReportView& view = game.Combat_Reports;
+    view.Items.clear();
+    for (int i = 1; i <= kMessageRingLines; ++i) {
+        const Message_Line& line = game.Message_Lines[i];
+        if (line.Used > 0) view.Items.push_back(Trim(line.Text));
+    }
+    // The newest entry is selected; after a scroll the list is one line shorter than the ring.
+    int index = game.Last_Message_Line - 1;
+    if (index < 0 || index >= static_cast<int>(view.Items.size()))
+        index = game.Last_Message_Line - 2;
+    view.ListIndex = index;
+    if (game.hooks().combat_reports_changed) game.hooks().combat_reports_changed();
+}
+
+}  // namespace
+
+void Post_Message(Game& game) {
+    if (game.Game_Mode != kModeClient && game.Game_Mode != kModeLeaving && !game.Replaying_Turn) {
+        game.Net_Message = "250" + std::string(kFieldSeparatorText) + "0" +
+                           std::string(kFieldSeparatorText) + game.Message_Text +
+                           std::string(kFieldSeparatorText);
+        Send_Message(game, kKindJournalled, game.Net_Message);
+    }
+    game.war_diary().write_line(game.Message_Text);
+    if (game.Test_Level < 1) game.turn_log().write_line(game.Message_Text);
+
+    game.Message_Text = Trim(game.Game_Time) + ":  " + game.Message_Text;
+
+    int line = 1;
+    while (line < kMessageRingLines && game.Message_Lines[line].Used != 0) ++line;
+    game.Last_Message_Line = static_cast<int16_t>(line);
+    game.Message_Lines[line] = Message_Line{1, game.Message_Text};
+
+    if (line == kMessageRingLines) {
+        // The oldest report is dropped and line 50 is free again.
+        for (int k = 2; k <= kMessageRingLines; ++k) {
+            game.Message_Lines[k - 1] = game.Message_Lines[k];
+        }
+        game.Message_Lines[kMessageRingLines] = Message_Line{};
+    }
+    rebuild_list(game);
+
+    if (game.Game_Speed == 200 || game.Game_Speed == 1000) Wait_Milliseconds(game, 300);
+}
+
+void Clear_Messages(Game& game) {
+    for (int i = 1; i <= kMessageRingLines; ++i) game.Message_Lines[i] = Message_Line{};
+    game.Game_Speed = 1000;
+    game.Combat_Reports = CombatReportView{};
+    if (game.hooks().combat_reports_changed) game.hooks().combat_reports_changed();
+    if (game.hooks().set_game_timer_interval) game.hooks().set_game_timer_interval(game.Game_Speed);
+    if (game.hooks().set_pulse_length_caption) game.hooks().set_pulse_length_caption("1 sec");
+}
+
+}  // namespace core

@@ -1,0 +1,154 @@
+// Post_Message and Clear_Messages: the stamp, the copies, the ring and the list it shows.
+#include "core/messages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/game.h"
+
+namespace core {
+namespace {
+
+const std::string kSep = "\xA6";
+
+class MessagesTest : public ::testing::Test {
+  protected:
+    MessagesTest() {
+        game.Game_Mode = 1;
+        game.Game_Time = "2130";
+        game.hooks().send_to_peer = [this](int32_t kind, const std::string& text) {
+            sent.emplace_back(kind, text);
+        };
+    }
+    void post(const std::string& text) {
+        game.Message_Text = text;
+        Post_Message(game);
+    }
+    void post_numbered(int from, int to) {
+        for (int i = from; i <= to; ++i) post("report " + std::to_string(i));
+    }
+    int used_lines() const {
+        int used = 0;
+        for (int i = 1; i <= 50; ++i) used += game.Message_Lines[i].Used;
+        return used;
+    }
+
+    Game game;
+    std::vector<std::pair<int, std::string>> sent;
+};
+
+TEST_F(MessagesTest, ReportIsStampedFiledAndSelected) {
+    post("Flak hits raid A");
+    EXPECT_EQ(game.Message_Text, "2130:  Flak hits raid A");
+    EXPECT_EQ(game.Last_Message_Line, 1);
+    EXPECT_EQ(game.Message_Lines[1].Used, 1);
+    EXPECT_EQ(game.Message_Lines[1].Text, "2130:  Flak hits raid A");
+    EXPECT_EQ(game.Combat_Reports.Items, std::vector<std::string>{"2130:  Flak hits raid A"});
+    EXPECT_EQ(game.Combat_Reports.ListIndex, 0);
+    // The journal copy has no stamp.
+    ASSERT_EQ(game.Replay_Count, 1);
+    EXPECT_EQ(game.Replay_List[1], "250" + kSep + "0" + kSep + "Flak hits raid A" + kSep);
+}
+
+TEST_F(MessagesTest, ClockTextIsTrimmedBeforeTheStamp) {
+    game.Game_Time = " 0010 ";
+    post("x");
+    EXPECT_EQ(game.Message_Text, "0010:  x");
+}
+
+TEST_F(MessagesTest, RingFillsFortyNineThenScrollsAtTheFiftieth) {
+    post_numbered(1, 49);
+    EXPECT_EQ(game.Last_Message_Line, 49);
+    EXPECT_EQ(game.Combat_Reports.Items.size(), 49U);
+    EXPECT_EQ(game.Combat_Reports.ListIndex, 48);
+    EXPECT_EQ(game.Message_Lines[50].Used, 0);
+
+    post("report 50");
+    EXPECT_EQ(game.Last_Message_Line, 50);
+    EXPECT_EQ(used_lines(), 49);
+    EXPECT_EQ(game.Message_Lines[50].Used, 0);
+    EXPECT_EQ(game.Message_Lines[50].Text, "");
+    ASSERT_EQ(game.Combat_Reports.Items.size(), 49U);
+    EXPECT_EQ(game.Combat_Reports.Items.front(), "2130:  report 2");
+    EXPECT_EQ(game.Combat_Reports.Items.back(), "2130:  report 50");
+    EXPECT_EQ(game.Combat_Reports.ListIndex, 48);
+
+    post_numbered(51, 60);
+    EXPECT_EQ(used_lines(), 49);
+    EXPECT_EQ(game.Combat_Reports.Items.front(), "2130:  report 12");
+    EXPECT_EQ(game.Combat_Reports.Items.back(), "2130:  report 60");
+    EXPECT_EQ(game.Combat_Reports.ListIndex, 48);
+    EXPECT_EQ(game.Message_Lines[49].Text, "2130:  report 60");
+}
+
+TEST_F(MessagesTest, NoNetworkCopyOnTheClientInModeSixOrDuringAReplay) {
+    const struct {
+        int mode;
+        bool replaying;
+        bool copy_sent;
+    } cases[] = {
+        {2, false, true}, {3, false, false}, {6, false, false}, {2, true, false}, {1, true, false},
+    };
+    for (const auto& c : cases) {
+        Game g;
+        std::vector<std::string> out;
+        g.hooks().send_to_peer = [&out](int32_t, const std::string& text) { out.push_back(text); };
+        g.Game_Mode = static_cast<int16_t>(c.mode);
+        g.Replaying_Turn = c.replaying;
+        g.Game_State = 30;
+        g.Game_Time = "2130";
+        g.war_diary().open_in_memory();
+        g.Message_Text = "All air units have landed!";
+        Post_Message(g);
+        SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " replaying " << c.replaying);
+        ASSERT_EQ(out.size(), c.copy_sent ? 1U : 0U);
+        if (c.copy_sent) {
+            EXPECT_EQ(out[0], "250" + kSep + "0" + kSep + "All air units have landed!" + kSep);
+        }
+        // Logged, stamped, filed and shown all the same.
+        EXPECT_EQ(g.war_diary().lines(), std::vector<std::string>{"All air units have landed!"});
+        EXPECT_EQ(g.Message_Text, "2130:  All air units have landed!");
+        EXPECT_EQ(g.Combat_Reports.Items.size(), 1U);
+    }
+}
+
+TEST_F(MessagesTest, DiaryAndTurnLogGetTheUnstampedLine) {
+    post("not open yet");  // a closed diary takes nothing and stops nothing
+    EXPECT_TRUE(game.war_diary().lines().empty());
+
+    game.war_diary().open_in_memory();
+    game.turn_log().open_in_memory();
+    post("at level two");
+    game.Test_Level = 0;
+    post("at level zero");
+    EXPECT_EQ(game.war_diary().lines(),
+              (std::vector<std::string>{"at level two", "at level zero"}));
+    EXPECT_EQ(game.turn_log().lines(), std::vector<std::string>{"at level zero"});
+}
+
+TEST_F(MessagesTest, ClearMessagesEmptiesTheRingAndResetsTheSpeed) {
+    std::vector<int> intervals;
+    std::vector<std::string> captions;
+    game.hooks().set_game_timer_interval = [&](int ms) { intervals.push_back(ms); };
+    game.hooks().set_pulse_length_caption = [&](const std::string& c) { captions.push_back(c); };
+    post_numbered(1, 5);
+    game.Game_Speed = 200;
+
+    Clear_Messages(game);
+    EXPECT_EQ(used_lines(), 0);
+    EXPECT_TRUE(game.Combat_Reports.Items.empty());
+    EXPECT_EQ(game.Game_Speed, 1000);
+    EXPECT_EQ(intervals, std::vector<int>{1000});
+    EXPECT_EQ(captions, std::vector<std::string>{"1 sec"});
+
+    post("first after clearing");
+    EXPECT_EQ(game.Last_Message_Line, 1);
+    EXPECT_EQ(game.Combat_Reports.Items.size(), 1U);
+    EXPECT_EQ(game.Combat_Reports.ListIndex, 0);
+}
+
+}  // namespace
+}  // namespace core

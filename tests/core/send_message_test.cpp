@@ -1,0 +1,90 @@
+// Send_Message: what goes to the peer and what the journal keeps, by game type and state.
+#include "core/send_message.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/game.h"
+
+namespace core {
+namespace {
+
+TEST(SendMessageTest, JournalAndPeerByGameModeStateAndKind) {
+    const struct {
+        int mode;
+        int state;
+        int kind;
+        bool journalled;
+        bool sent;
+    } cases[] = {
+        {1, 10, 6, true, false},  {1, 21, 6, false, false}, {1, 30, 5, false, false},
+        {4, 30, 6, true, false},  {4, 21, 6, false, false}, {4, 30, 3, false, false},
+        {2, 30, 6, true, true},   {2, 21, 6, false, true},  {2, 30, 5, false, true},
+        {2, 30, 3, false, true},  {2, 30, 7, false, false}, {2, 30, 0, false, false},
+        {3, 30, 6, false, true},  {3, 30, 5, false, true},  {3, 21, 6, false, true},
+        {0, 30, 6, false, false}, {6, 30, 6, false, false}, {5, 30, 6, false, false},
+    };
+    for (const auto& c : cases) {
+        Game game;
+        std::vector<std::pair<int, std::string>> sent;
+        game.hooks().send_to_peer = [&sent](int32_t kind, const std::string& text) {
+            sent.emplace_back(kind, text);
+        };
+        game.Game_Mode = static_cast<int16_t>(c.mode);
+        game.Game_State = static_cast<int16_t>(c.state);
+        Send_Message(game, c.kind, "231\xA6");
+        SCOPED_TRACE(::testing::Message()
+                     << "mode " << c.mode << " state " << c.state << " kind " << c.kind);
+        EXPECT_EQ(game.Replay_Count, c.journalled ? 1 : 0);
+        EXPECT_EQ(game.Replay_List.size(), c.journalled ? 2U : 1U);
+        if (c.journalled) {
+            EXPECT_EQ(game.Replay_List[1], "231\xA6");
+        }
+        ASSERT_EQ(sent.size(), c.sent ? 1U : 0U);
+        if (c.sent) {
+            EXPECT_EQ(sent[0], std::make_pair(c.kind, std::string("231\xA6")));
+        }
+    }
+}
+
+TEST(SendMessageTest, WithoutATransportNothingFails) {
+    Game game;
+    game.Game_Mode = 2;
+    game.Game_State = 30;
+    Send_Message(game, 6, "270\xA6");
+    EXPECT_EQ(game.Replay_Count, 1);
+}
+
+TEST(SendMessageTest, TraceLineOnlyBelowTestLevelOne) {
+    for (int level : {2, 1, 0}) {
+        Game game;
+        game.Test_Level = static_cast<int16_t>(level);
+        game.Game_Mode = 1;
+        Send_Message(game, 6, "5\xA6");
+        const auto& lines = game.program_log().lines();
+        if (level < 1) {
+            ASSERT_EQ(lines.size(), 1U);
+            EXPECT_EQ(lines[0], "Sent Msg: 5\xA6");
+        } else {
+            EXPECT_TRUE(lines.empty()) << level;
+        }
+    }
+}
+
+TEST(SendMessageTest, JournalKeepsOrderAndElementZeroEmpty) {
+    Game game;
+    Add_Replay_Message(game, "a");
+    Add_Replay_Message(game, "b");
+    Add_Replay_Message(game, "c");
+    EXPECT_EQ(game.Replay_Count, 3);
+    EXPECT_EQ(game.Replay_List, (std::vector<std::string>{"", "a", "b", "c"}));
+    Clear_Replay_List(game);
+    EXPECT_EQ(game.Replay_Count, 0);
+    EXPECT_EQ(game.Replay_List, std::vector<std::string>{""});
+}
+
+}  // namespace
+}  // namespace core
