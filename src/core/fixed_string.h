@@ -15,9 +15,8 @@ template <std::size_t N>
 class FixedString {
   public:
     FixedString() { m_chars.fill(' '); }
-    FixedString(std::string_view value) { assign(value); }  // NOLINT: assignment from text
-    FixedString(const char* value) : FixedString(std::string_view(value)) {}
-    FixedString(const std::string& value) : FixedString(std::string_view(value)) {}
+    // Explicit, so that comparing with a text compares the characters, not a converted copy.
+    explicit FixedString(std::string_view value) { assign(value); }
 
     FixedString& operator=(std::string_view value) {
         assign(value);

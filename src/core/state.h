@@ -2,6 +2,7 @@
 // grouped by role. Game derives from GameState, so every name reads game.Current_Week.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -271,6 +272,14 @@ struct OpponentState {
     int16_t Auto_Games_Played = 0;
     int16_t Auto_Games_Limit = 0;
 };
+
+// The order in which the saved game stores the pools: base types, with 0 standing for
+// Flak_Replacements. In memory the pools stay indexed by base type.
+inline constexpr std::array<int, 13> kSavedPoolOrder = {10, 9, 11, 12, 14, 15, 0, 2, 1, 3, 4, 5, 7};
+// The order in which the saved game stores Research_Level (categories).
+inline constexpr std::array<int, 8> kSavedResearchOrder = {5, 6, 8, 7, 1, 2, 4, 3};
+// The research categories that Reported_Level positions 1..6 hold.
+inline constexpr std::array<int, 6> kReportedCategories = {1, 2, 3, 5, 6, 7};
 
 // The whole state of one game, copyable so that a load can fill a staging copy first.
 struct GameState : RecordState,

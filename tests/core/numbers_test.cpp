@@ -153,6 +153,10 @@ TEST(TextTest, FixedWidthTextsCutAndPad) {
     }
     FixedString<20> name("II./NJG 1 with a long name");
     EXPECT_EQ(name.str(), "II./NJG 1 with a lon");
+    EXPECT_TRUE(name == "II./NJG 1 with a lon");
+    EXPECT_FALSE(name == "II./NJG 1");  // the field compares with its blanks
+    name = std::string("I./NJG 3");
+    EXPECT_TRUE(name == std::string("I./NJG 3") + std::string(12, ' '));
     EXPECT_EQ(FixedString<5>().str(), "     ");
 }
 
