@@ -54,21 +54,41 @@ Control* hit_in(Control& container, int x, int y) {
     return nullptr;
 }
 
-void paint_children(Control& container, render::Canvas& canvas, PaintContext& ctx) {
+bool drawable(const Control& c) {
+    return c.Visible() && !c.is_invisible_at_run_time();
+}
+
+// The frontmost opaque windowed child hiding the whole inner area of `container`: nothing of
+// the container, or of children drawn before that child, would show.
+const Control* covering_child(const Control& container) {
+    const render::Rect inner{0, 0, container.client_rect().w, container.client_rect().h};
     const auto& children = container.children();
-    for (int windowed = 0; windowed <= 1; ++windowed) {
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const Control* c = *it;
+        if (c->is_windowed() && drawable(*c) && c->opaque() &&
+            c->bounds().intersect(inner) == inner)
+            return c;
+    }
+    return nullptr;
+}
+
+// Draws a control and its children, light ones first and windowed ones above them, each
+// clipped to its container.
+void paint_tree(Control& control, render::Canvas& canvas, PaintContext& ctx) {
+    const Control* cover = control.is_container() ? covering_child(control) : nullptr;
+    if (!cover) control.paint(canvas, ctx);
+    const auto& children = control.children();
+    if (children.empty()) return;
+    render::Point o = control.client_origin();
+    render::Canvas inner = o.x == 0 && o.y == 0 ? canvas : canvas.sub(control.client_rect());
+    bool reached = cover == nullptr;
+    for (int windowed = cover ? 1 : 0; windowed <= 1; ++windowed) {
         for (Control* c : children) {
-            if (c->is_windowed() != bool(windowed) || !c->Visible() ||
-                c->is_invisible_at_run_time())
-                continue;
-            render::Canvas cc = canvas.sub(c->bounds());
+            if (c == cover) reached = true;
+            if (!reached || c->is_windowed() != bool(windowed) || !drawable(*c)) continue;
+            render::Canvas cc = inner.sub(c->bounds());
             if (cc.clip().empty()) continue;
-            c->paint(cc, ctx);
-            if (c->is_container() && !c->children().empty()) {
-                render::Point o = c->client_origin();
-                render::Canvas inner = o.x == 0 && o.y == 0 ? cc : cc.sub(c->client_rect());
-                paint_children(*c, inner, ctx);
-            }
+            paint_tree(*c, cc, ctx);
         }
     }
 }
@@ -283,16 +303,28 @@ void Application::run_modal(Form& form) {
 // ---- drawing
 
 const render::Bitmap& Application::render_frame() {
+    // Forms in drawing order are those that are not TopMost, then the TopMost ones. Drawing
+    // starts at the last that hides the whole screen; the black under it would never show.
+    auto covers_screen = [](const Form& f) {
+        return f.Visible() && f.BackColor().a == 255 &&
+               f.screen_rect().intersect({0, 0, kScreenWidth, kScreenHeight}) ==
+                   render::Rect{0, 0, kScreenWidth, kScreenHeight};
+    };
+    const Form* first = nullptr;
+    for (int top_most = 0; top_most <= 1; ++top_most)
+        for (const Form* form : m_stack)
+            if (form->TopMost() == bool(top_most) && covers_screen(*form)) first = form;
     render::Canvas screen(m_frame);
-    screen.fill_rect({0, 0, kScreenWidth, kScreenHeight}, render::kBlack);
+    if (!first) screen.fill_rect({0, 0, kScreenWidth, kScreenHeight}, render::kBlack);
+    bool reached = first == nullptr;
     PaintContext ctx{m_fonts, *this};
     for (int top_most = 0; top_most <= 1; ++top_most) {
         for (Form* form : m_stack) {
-            if (form->TopMost() != bool(top_most) || !form->Visible()) continue;
+            if (form == first) reached = true;
+            if (!reached || form->TopMost() != bool(top_most) || !form->Visible()) continue;
             render::Canvas canvas = screen.sub(form->screen_rect());
             if (canvas.clip().empty()) continue;
-            form->paint(canvas, ctx);
-            paint_children(*form, canvas, ctx);
+            paint_tree(*form, canvas, ctx);
         }
     }
     return m_frame;

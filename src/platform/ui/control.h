@@ -99,6 +99,9 @@ public:
     // Timers and image lists take part in nothing on screen.
     virtual bool is_invisible_at_run_time() const { return false; }
 
+    // True when paint() covers the control's whole rectangle with opaque colour, so that what
+    // lies under it need not be drawn at all.
+    virtual bool opaque() const { return false; }
     // Draws the control itself at (0, 0) of the canvas; children are drawn by the framework.
     virtual void paint(render::Canvas& canvas, PaintContext& ctx) {}
     // Whether a point (control pixels) hits the control; lines and shapes override it.

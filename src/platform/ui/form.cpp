@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/application.h"
+#include "platform/ui/frame_painter.h"
 
 namespace platform::ui {
 
@@ -95,8 +96,15 @@ void Form::begin_title_drag() {
     m_app.begin_window_drag(*this);
 }
 
+void Form::set_picture(Picture p) {
+    m_picture = std::move(p);
+    m_picture_opaque = m_picture && fully_opaque(*m_picture);
+}
+
 void Form::paint(render::Canvas& canvas, PaintContext& ctx) {
-    canvas.fill_rect({0, 0, ScaleWidth(), ScaleHeight()}, m_back_color);
+    const bool hidden_by_picture = m_picture_opaque && m_picture->width() >= ScaleWidth() &&
+                                   m_picture->height() >= ScaleHeight();
+    if (!hidden_by_picture) canvas.fill_rect({0, 0, ScaleWidth(), ScaleHeight()}, m_back_color);
     if (m_picture) canvas.blit(*m_picture, 0, 0);
 }
 

@@ -82,7 +82,7 @@ public:
     render::Color BackColor() const { return m_back_color; }
     void BackColor(render::Color c) { m_back_color = c; }
     const Picture& picture() const { return m_picture; }
-    void set_picture(Picture p) { m_picture = std::move(p); }
+    void set_picture(Picture p);
     bool KeyPreview() const { return m_key_preview; }
     void KeyPreview(bool v) { m_key_preview = v; }
     ui::MousePointer MousePointer() const { return m_pointer; }
@@ -106,6 +106,7 @@ public:
     bool is_container() const override { return true; }
     bool is_windowed() const override { return true; }
     void paint(render::Canvas& canvas, PaintContext& ctx) override;
+    bool opaque() const override { return m_back_color.a == 255; }
 
     // Framework bookkeeping.
     void mark_loaded() { m_loaded = true; }
@@ -139,6 +140,7 @@ private:
     bool m_top_most = false;
     render::Color m_back_color = render::kBlack;
     Picture m_picture;
+    bool m_picture_opaque = false;
     bool m_key_preview = false;
     ui::MousePointer m_pointer = ui::MousePointer::Default;
     Control* m_active = nullptr;

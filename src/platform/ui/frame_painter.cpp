@@ -20,4 +20,12 @@ void draw_sunken_edge(render::Canvas& canvas, render::Rect r) {
     canvas.fill_rect({r.right() - 2, r.y + 1, 1, r.h - 2}, kLight);
 }
 
+bool fully_opaque(const render::Bitmap& picture) {
+    const uint32_t* p = picture.data();
+    const size_t n = size_t(picture.width()) * size_t(picture.height());
+    uint32_t all = 0xFF000000u;
+    for (size_t i = 0; i < n; ++i) all &= p[i];
+    return n > 0 && (all & 0xFF000000u) == 0xFF000000u;
+}
+
 }  // namespace platform::ui

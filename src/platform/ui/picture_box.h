@@ -20,7 +20,7 @@ class PictureBox : public Control {
     PictureBox(Form* form, std::string name);
 
     const Picture& picture() const { return m_picture; }
-    void set_picture(Picture p) { m_picture = std::move(p); }
+    void set_picture(Picture p);
     render::Color BackColor() const { return m_back_color; }
     void BackColor(render::Color c) { m_back_color = c; }
     int BorderStyle() const { return m_border_style; }  // 0 none, 1 sunken edge
@@ -84,6 +84,7 @@ class PictureBox : public Control {
     bool is_container() const override { return true; }
     bool can_focus() const override { return true; }
     render::Point client_origin() const override;
+    bool opaque() const override { return m_back_color.a == 255; }
     void paint(render::Canvas& canvas, PaintContext& ctx) override;
     std::unique_ptr<Control> clone(Form* form, std::string name) const override;
 
@@ -92,6 +93,7 @@ class PictureBox : public Control {
     render::Canvas layer_canvas();
 
     Picture m_picture;
+    bool m_picture_opaque = false;
     render::Color m_back_color = render::rgb(192, 192, 192);
     int m_border_style = 0;
     render::Color m_fore_color = render::kBlack;
