@@ -8,7 +8,7 @@
 namespace platform::backend {
 
 std::unique_ptr<SdlBackend> SdlBackend::create(const Options& options, std::string* error) {
-    std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    auto backend = std::make_unique<SdlBackend>(Key{});
     std::string message;
     if (!backend->open(options, message)) {
         if (error) *error = message;

@@ -14,7 +14,13 @@
 namespace platform::backend {
 
 class SdlBackend : public Backend {
+    // Only create() makes backends, so a backend that exists always has its window.
+    struct Key {
+        explicit Key() = default;
+    };
+
   public:
+    explicit SdlBackend(Key) {}
     struct Options {
         std::string title = "Varnmoor";
         int frame_width = 1024;
@@ -58,7 +64,6 @@ class SdlBackend : public Backend {
     template <class T>
     using Owned = std::unique_ptr<T, Deleter>;
 
-    SdlBackend() = default;
     bool open(const Options& options, std::string& error);
     // Translates one SDL event; false for events the game does not see (handled here).
     bool translate(const SDL_Event& sdl, InputEvent& event);
