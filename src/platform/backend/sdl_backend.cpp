@@ -29,7 +29,8 @@ bool SdlBackend::open(const Options& options, std::string& error) {
     int w = options.window_width > 0 ? options.window_width : m_frame_w;
     int h = options.window_height > 0 ? options.window_height : m_frame_h;
 
-    // A double click is two presses within the system's time; SDL counts them for us.
+    // The press that activates the window also acts, as the game's players expect.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     m_window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                     SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE));
     if (!m_window) {
