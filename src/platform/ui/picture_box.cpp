@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <numbers>
 
 #include "platform/files/cp1252.h"
 #include "platform/ui/application.h"
@@ -12,9 +12,10 @@ namespace platform::ui {
 
 namespace {
 
-int round_px(double v) {
-    return int(std::lround(v));
-}
+int round_px(double v) { return int(std::lround(v)); }
+
+// Far enough off any layer to stand for "off it", small enough for an int.
+constexpr double kFarOff = 1 << 24;
 
 }  // namespace
 
@@ -26,16 +27,16 @@ render::Point PictureBox::client_origin() const {
 
 render::Canvas PictureBox::layer_canvas() {
     render::Rect inner = client_rect();
-    int w = std::max(inner.w, 1), h = std::max(inner.h, 1);
-    if (m_layer.width() != w || m_layer.height() != h) {
-        // The box was resized since the layer was made: keep what fits.
-        render::Bitmap grown(w, h, render::kTransparent);
-        int cw = std::min(w, m_layer.width()), ch = std::min(h, m_layer.height());
-        for (int y = 0; y < ch; ++y)
-            std::memcpy(grown.row(y), m_layer.row(y), size_t(cw) * sizeof(uint32_t));
-        m_layer = std::move(grown);
-    }
-    return render::Canvas(m_layer);
+    return m_layer.canvas(inner.w, inner.h);
+}
+
+void PictureBox::touched(double left, double top, double right, double bottom) {
+    // Bounds far off the layer are cut down before they become ints.
+    auto cut = [](double v) { return std::clamp(v, -kFarOff, kFarOff); };
+    const int pad = m_draw_width + 1;
+    const int l = int(std::floor(cut(left))) - pad, t = int(std::floor(cut(top))) - pad;
+    const int r = int(std::ceil(cut(right))) + pad, b = int(std::ceil(cut(bottom))) + pad;
+    m_layer.touched({l, t, r - l + 1, b - t + 1});
 }
 
 void PictureBox::Line(double x1, double y1, double x2, double y2, std::string_view box) {
@@ -58,6 +59,8 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, render::Color 
             canvas.draw_rect(rect, color, m_draw_width);
         }
     }
+    // Scanned after drawing: the tiles are checked for what is now in them.
+    touched(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
     m_current_x = x2;
     m_current_y = y2;
 }
@@ -74,6 +77,7 @@ void PictureBox::Circle(double x, double y, double radius, render::Color color) 
     render::Canvas canvas = layer_canvas();
     if (m_fill_style == 0) canvas.fill_circle(x, y, radius, m_fill_color);
     canvas.circle(x, y, radius, color, m_draw_width);
+    touched(x - radius, y - radius, x + radius, y + radius);
     m_current_x = x;
     m_current_y = y;
 }
@@ -81,6 +85,29 @@ void PictureBox::Circle(double x, double y, double radius, render::Color color) 
 void PictureBox::Circle(double x, double y, double radius, render::Color color, double start,
                         double end) {
     layer_canvas().arc(x, y, radius, start, end, color, m_draw_width);
+    // The arc's bounds: its end points and the extreme points of the circle it passes.
+    constexpr double kTwoPi = 2 * std::numbers::pi;
+    auto norm = [&](double a) {
+        a = std::fmod(a, kTwoPi);
+        return a < 0 ? a + kTwoPi : a;
+    };
+    const double s = norm(start), e = norm(end);
+    auto passes = [&](double a) { return s <= e ? a >= s && a <= e : a >= s || a <= e; };
+    double l = 0, t = 0, r = 0, b = 0;
+    bool first = true;
+    auto take = [&](double a) {
+        const double px = x + radius * std::cos(a), py = y - radius * std::sin(a);
+        l = first ? px : std::min(l, px);
+        r = first ? px : std::max(r, px);
+        t = first ? py : std::min(t, py);
+        b = first ? py : std::max(b, py);
+        first = false;
+    };
+    take(s);
+    take(e);
+    for (int quarter = 0; quarter < 4; ++quarter)
+        if (passes(quarter * kTwoPi / 4)) take(quarter * kTwoPi / 4);
+    touched(l, t, r, b);
     m_current_x = x;
     m_current_y = y;
 }
@@ -95,6 +122,7 @@ void PictureBox::PSet(double x, double y, render::Color color) {
         canvas.pset(round_px(x), round_px(y), color);
     else
         canvas.fill_circle(x, y, m_draw_width / 2.0, color);
+    touched(x, y, x, y);
     m_current_x = x;
     m_current_y = y;
 }
@@ -103,9 +131,11 @@ void PictureBox::Print(std::string_view text, bool new_line) {
     render::FontCache& fonts = form()->app().fonts();
     std::string utf8 = files::cp1252_to_utf8(text);
     render::TextSize size{};
-    if (!utf8.empty())
+    if (!utf8.empty()) {
         size = layer_canvas().text(fonts, m_font, utf8, round_px(m_current_x),
                                    round_px(m_current_y), m_fore_color);
+        touched(m_current_x, m_current_y, m_current_x + size.w, m_current_y + size.h);
+    }
     if (new_line) {
         m_current_x = 0;
         m_current_y += fonts.line_height(m_font);
@@ -123,7 +153,7 @@ int PictureBox::TextHeight(std::string_view text) {
 }
 
 void PictureBox::Cls() {
-    if (!m_layer.empty()) m_layer.clear(render::kTransparent);
+    m_layer.clear();
     m_current_x = 0;
     m_current_y = 0;
 }
@@ -146,7 +176,7 @@ void PictureBox::paint(render::Canvas& canvas, PaintContext& ctx) {
     if (!m_picture && m_layer.empty()) return;
     render::Canvas inner = m_border_style == 0 ? canvas : canvas.sub(client_rect());
     if (m_picture) inner.blit(*m_picture, 0, 0);
-    if (!m_layer.empty()) inner.blit(m_layer, 0, 0);
+    if (!m_layer.empty()) m_layer.blit_to(inner);
 }
 
 std::unique_ptr<Control> PictureBox::clone(Form* form, std::string name) const {

@@ -8,6 +8,7 @@
 #include "platform/render/bitmap.h"
 #include "platform/render/font.h"
 #include "platform/ui/control.h"
+#include "platform/ui/drawing_layer.h"
 #include "platform/ui/pictures.h"
 
 namespace platform::ui {
@@ -74,7 +75,8 @@ class PictureBox : public Control {
     // Clears the drawing layer and moves the current position home.
     void Cls();
     // The drawing layer; empty until something was drawn.
-    const render::Bitmap& layer() const { return m_layer; }
+    const render::Bitmap& layer() const { return m_layer.bitmap(); }
+    const DrawingLayer& drawing_layer() const { return m_layer; }
 
     // Called from a title label's MouseMove while the left button is held: the following mouse
     // moves drag this box within its container until the button is released.
@@ -91,6 +93,8 @@ class PictureBox : public Control {
   private:
     // A canvas over the layer, which is made or resized to the inner size first.
     render::Canvas layer_canvas();
+    // Something was drawn within these bounds (layer pixels, any size).
+    void touched(double left, double top, double right, double bottom);
 
     Picture m_picture;
     bool m_picture_opaque = false;
@@ -102,7 +106,7 @@ class PictureBox : public Control {
     int m_draw_width = 1;
     double m_current_x = 0, m_current_y = 0;
     render::FontSpec m_font;
-    render::Bitmap m_layer;
+    DrawingLayer m_layer;
 };
 
 }  // namespace platform::ui

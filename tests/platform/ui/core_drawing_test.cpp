@@ -65,6 +65,52 @@ TEST_F(DrawingTest, LayerSurvivesRedrawsUntilCls) {
     EXPECT_EQ(form.picMap.CurrentY(), 0);
 }
 
+// The frame shows only the parts of the layer that were drawn on; whatever the primitive, the
+// frame must still equal the whole layer laid over the background.
+TEST_F(DrawingTest, FrameShowsEverythingDrawnInTheLayer) {
+    struct Case {
+        const char* what;
+        std::function<void(PictureBox&)> draw;
+    };
+    const Case cases[] = {
+        {"thick line across tile edges",
+         [](PictureBox& p) {
+             p.DrawWidth(5);
+             p.Line(31, 0, 33, 199);
+         }},
+        {"arc centred off the picture",
+         [](PictureBox& p) { p.Circle(-300, 95, 340, kWhite, 5.9, 0.4); }},
+        {"wrapping arc", [](PictureBox& p) { p.Circle(64, 64, 40, kWhite, 3 * kPi / 2, kPi / 2); }},
+        {"big dot on a tile corner",
+         [](PictureBox& p) {
+             p.DrawWidth(7);
+             p.PSet(96, 96);
+         }},
+        {"filled box",
+         [](PictureBox& p) { p.Line(60, 120, 199, 199, render::rgb(9, 9, 9), "BF"); }},
+        {"printed text",
+         [](PictureBox& p) {
+             p.CurrentX(30);
+             p.CurrentY(60);
+             p.Print("Mosquito");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.picMap.Cls();
+        form.picMap.DrawWidth(1);
+        c.draw(form.picMap);
+        render::Bitmap expected(200, 200, kBack);
+        render::Canvas(expected).blit(form.picMap.layer(), 0, 0);
+        const render::Bitmap& frame = app.render_frame();
+        int wrong = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) wrong += frame.pixel(x, y) != expected.pixel(x, y);
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(form.picMap.drawing_layer().used_tiles(), 0);
+    }
+}
+
 TEST_F(DrawingTest, OutlinedBoxIsFilledOnlyWithSolidFillStyle) {
     form.picMap.FillColor(render::rgb(0, 255, 0));
     form.picMap.Line(10, 10, 50, 50, "B");
