@@ -137,10 +137,9 @@ void Canvas::tile(const Bitmap& src, Rect r, int x0, int y0) {
 
 TextSize Canvas::text(FontCache& fonts, const FontSpec& font, std::string_view utf8, int x, int y,
                       Color c) {
-    const Bitmap& run = fonts.render(font, utf8, c);
-    if (run.empty()) return fonts.measure(font, utf8);
-    blit(run, x, y);
-    return {run.width(), run.height()};
+    blit(fonts.render(font, utf8, c), x, y);
+    // The measured size, so that layouts computed with measure() agree with what text() says.
+    return fonts.measure(font, utf8);
 }
 
 }  // namespace platform::render

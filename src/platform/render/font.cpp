@@ -120,6 +120,9 @@ struct FontCache::Impl {
     };
     std::list<Run> runs;  // most recently used first
     std::unordered_map<std::string, std::list<Run>::iterator> run_index;
+    // Layouts measure the same captions every frame; sizes are small, so this is simply
+    // emptied when it grows too big.
+    std::unordered_map<std::string, TextSize> sizes;
 
     explicit Impl(std::vector<std::filesystem::path> font_dirs) : dirs(std::move(font_dirs)) {
         ttf_ready = TTF_Init() == 0;
@@ -240,9 +243,16 @@ TextSize FontCache::measure(const FontSpec& font, std::string_view utf8) {
     if (TTF_Font* f = m_impl->face(font)) {
         const int h = TTF_FontHeight(f);
         if (utf8.empty()) return {0, h};
+        std::string key = Impl::run_key(font, utf8, kTransparent);
+        if (auto it = m_impl->sizes.find(key); it != m_impl->sizes.end()) return it->second;
         int w = 0, th = 0;
         const std::string s(utf8);
-        if (TTF_SizeUTF8(f, s.c_str(), &w, &th) == 0) return {w, std::max(h, th)};
+        if (TTF_SizeUTF8(f, s.c_str(), &w, &th) == 0) {
+            if (m_impl->sizes.size() >= 4 * kRunCacheSize) m_impl->sizes.clear();
+            const TextSize size{w, std::max(h, th)};
+            m_impl->sizes.emplace(std::move(key), size);
+            return size;
+        }
     }
     // No font file: an average sans-serif advance, so layouts still get sensible boxes.
     const int px = pixel_size(font.size);
