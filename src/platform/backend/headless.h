@@ -16,7 +16,7 @@ namespace platform::backend {
 // Thrown when the event loop would wait for ever: no timer is due and the script has run out.
 // Without it a test whose modal window nobody answers would hang.
 class HeadlessStall : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
@@ -26,7 +26,7 @@ class HeadlessStall : public std::runtime_error {
 // input at the head of the script; wait_until() moves the clock towards its target but never
 // past the end of a scripted advance, and stops at once when input or a callback is next.
 class HeadlessBackend : public Backend {
-  public:
+public:
     HeadlessBackend() = default;
 
     // The script.
@@ -57,7 +57,7 @@ class HeadlessBackend : public Backend {
     bool maximised() const { return m_maximised; }
     const std::vector<std::pair<int, int>>& beeps() const { return m_beeps; }
 
-  private:
+private:
     struct Step {
         enum class Kind { Input, Advance, Callback } kind;
         InputEvent event;

@@ -16,7 +16,7 @@ namespace platform::backend {
 // virtual clock moves. Queue actions from a callback (call()) to act on a window that only
 // appears later, such as a modal box.
 class HeadlessDriver {
-  public:
+public:
     HeadlessDriver(ui::Application& app, HeadlessBackend& backend)
         : m_app(app), m_backend(backend) {}
 
@@ -61,7 +61,7 @@ class HeadlessDriver {
     // Queues an advance of `ms` and plays everything up to its end.
     void run_for(int64_t ms);
 
-  private:
+private:
     ui::Application& m_app;
     HeadlessBackend& m_backend;
 };

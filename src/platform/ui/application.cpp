@@ -12,7 +12,7 @@ namespace {
 // Keeps a form alive while one of its handlers runs: an unloaded form is destroyed only when
 // its count is back to zero.
 class BusyGuard {
-  public:
+public:
     explicit BusyGuard(Form* form) : m_form(form) {
         if (m_form) ++m_form->busy;
     }
@@ -22,7 +22,7 @@ class BusyGuard {
     BusyGuard(const BusyGuard&) = delete;
     BusyGuard& operator=(const BusyGuard&) = delete;
 
-  private:
+private:
     Form* m_form;
 };
 
@@ -280,7 +280,7 @@ void Application::run_modal(Form& form) {
     // Leaves the modal state however the loop ends (a test backend throws when it would wait
     // for ever).
     class ModalScope {
-      public:
+    public:
         ModalScope(std::vector<Form*>& modal, Form& form) : m_modal(modal), m_form(form) {
             m_modal.push_back(&m_form);
             m_form.enter_modal();
@@ -292,7 +292,7 @@ void Application::run_modal(Form& form) {
         ModalScope(const ModalScope&) = delete;
         ModalScope& operator=(const ModalScope&) = delete;
 
-      private:
+    private:
         std::vector<Form*>& m_modal;
         Form& m_form;
     } scope(m_modal, form);

@@ -73,7 +73,14 @@ public:
     const render::Bitmap& render_frame();
     const render::Bitmap& frame() const { return m_frame; }
 
-    // Input, as the loop hands it over (tests may call it directly).
+    // Input, as the loop hands it over (tests may call it directly). A press goes to the control
+    // under the mouse, which then holds the capture: moves and the release go to it until the
+    // button is up. Click follows MouseUp when the release is over the pressed control. The
+    // second press of a double click (clicks == 2 on the same control) raises DblClick instead
+    // of MouseDown, and its release raises MouseUp alone. Keys go to the form first when its
+    // KeyPreview is set, then to the focused control; Enter, Escape and Backspace raise KeyPress
+    // after KeyDown, typed text raises KeyPress with Windows-1252 codes. A Quit event unloads
+    // the forms front to back (UnloadMode 0) and quits when all are gone.
     void dispatch(const backend::InputEvent& event);
     // The visible, enabled control under a frame pixel, searching forms front to back.
     Control* control_at(int x, int y);

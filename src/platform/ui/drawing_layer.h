@@ -13,7 +13,7 @@ namespace platform::ui {
 // the tiles something was drawn on. Whoever draws says where (touched()), and the tiles there
 // are checked for content; a frame then costs a blit of the drawn part only.
 class DrawingLayer {
-  public:
+public:
     static constexpr int kTile = 32;
 
     const render::Bitmap& bitmap() const { return m_bitmap; }
@@ -28,7 +28,7 @@ class DrawingLayer {
     // The number of tiles holding drawing (for tests and benchmarks).
     int used_tiles() const;
 
-  private:
+private:
     int columns() const { return (m_bitmap.width() + kTile - 1) / kTile; }
     int rows() const { return (m_bitmap.height() + kTile - 1) / kTile; }
     render::Rect tile_rect(int column, int row) const;

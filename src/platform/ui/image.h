@@ -15,7 +15,7 @@ namespace platform::ui {
 // expect; with Stretch the picture is scaled to the control. Pixels with alpha below 255
 // (transparent icons) let the container show through.
 class Image : public Control {
-  public:
+public:
     Image(Form* form, std::string name);
 
     const Picture& picture() const { return m_picture; }
@@ -32,7 +32,7 @@ class Image : public Control {
     void paint(render::Canvas& canvas, PaintContext& ctx) override;
     std::unique_ptr<Control> clone(Form* form, std::string name) const override;
 
-  private:
+private:
     void fit_to_picture();
 
     Picture m_picture;

@@ -16,7 +16,7 @@ namespace platform::ui {
 // label grows to fit (in height only when WordWrap is set, else in width). A single '&' marks a
 // mnemonic and is not shown ("&&" shows one '&') unless UseMnemonic is off.
 class Label : public Control {
-  public:
+public:
     Label(Form* form, std::string name);
 
     const std::string& Caption() const { return m_caption; }
@@ -56,7 +56,7 @@ class Label : public Control {
     void paint(render::Canvas& canvas, PaintContext& ctx) override;
     std::unique_ptr<Control> clone(Form* form, std::string name) const override;
 
-  private:
+private:
     void changed();
     void layout(render::FontCache& fonts);
 

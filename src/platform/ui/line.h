@@ -11,7 +11,7 @@ namespace platform::ui {
 // The end points are in the container's pixels. The control's Left/Top/Width/Height follow
 // them (with room for the pen), so moving the control moves the whole line.
 class Line : public Control {
-  public:
+public:
     Line(Form* form, std::string name);
 
     int X1() const { return m_x1; }
@@ -45,7 +45,7 @@ class Line : public Control {
     void paint(render::Canvas& canvas, PaintContext& ctx) override;
     std::unique_ptr<Control> clone(Form* form, std::string name) const override;
 
-  private:
+private:
     int margin() const { return m_width / 2 + 1; }
     void update_bounds();
 

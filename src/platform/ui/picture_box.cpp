@@ -12,7 +12,9 @@ namespace platform::ui {
 
 namespace {
 
-int round_px(double v) { return int(std::lround(v)); }
+int round_px(double v) {
+    return int(std::lround(v));
+}
 
 // Far enough off any layer to stand for "off it", small enough for an int.
 constexpr double kFarOff = 1 << 24;

@@ -17,7 +17,7 @@ namespace platform::ui {
 // first use at the box's inner size, and stays there across redraws until Cls. The primitives
 // draw into that bitmap when called, so a frame only blits it. Coordinates are inner pixels.
 class PictureBox : public Control {
-  public:
+public:
     PictureBox(Form* form, std::string name);
 
     const Picture& picture() const { return m_picture; }
@@ -90,7 +90,7 @@ class PictureBox : public Control {
     void paint(render::Canvas& canvas, PaintContext& ctx) override;
     std::unique_ptr<Control> clone(Form* form, std::string name) const override;
 
-  private:
+private:
     // A canvas over the layer, which is made or resized to the inner size first.
     render::Canvas layer_canvas();
     // Something was drawn within these bounds (layer pixels, any size).

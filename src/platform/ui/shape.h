@@ -10,7 +10,7 @@ namespace platform::ui {
 
 // Shapes are decoration: they take no mouse input, so what lies under them gets it.
 class Shape : public Control {
-  public:
+public:
     Shape(Form* form, std::string name);
 
     // 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square.
@@ -35,7 +35,7 @@ class Shape : public Control {
     void paint(render::Canvas& canvas, PaintContext& ctx) override;
     std::unique_ptr<Control> clone(Form* form, std::string name) const override;
 
-  private:
+private:
     int m_shape = 0;
     render::Color m_border_color = render::kBlack;
     int m_border_width = 1;

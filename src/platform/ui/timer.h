@@ -15,7 +15,7 @@ namespace platform::ui {
 // Interval, starts the count afresh. Interval 0 never fires. The loop never calls the handler
 // while an earlier call of it is still running (a handler may run a nested loop).
 class TimerControl : public Control {
-  public:
+public:
     TimerControl(Form* form, std::string name);
     ~TimerControl() override;
 
@@ -36,7 +36,7 @@ class TimerControl : public Control {
     // Raises Timer once and schedules the next tick; does nothing when the handler is running.
     void fire();
 
-  private:
+private:
     void restart();
 
     int m_interval = 0;

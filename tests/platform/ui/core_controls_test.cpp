@@ -17,7 +17,7 @@ constexpr render::Color kGreen = render::rgb(0, 255, 0);
 constexpr render::Color kBlue = render::rgb(0, 0, 255);
 
 class TreeForm : public PlainForm {
-  public:
+public:
     explicit TreeForm(Application& app) : PlainForm(app) {
         lblItem[0].Move(10, 10, 40, 20);
         lblItem[0].Caption("");
@@ -42,7 +42,7 @@ class TreeForm : public PlainForm {
 };
 
 class ControlsTest : public CoreTest {
-  protected:
+protected:
     TreeForm& form = app.load<TreeForm>();
     void SetUp() override { form.Show(); }
 };
@@ -92,7 +92,7 @@ TEST_F(ControlsTest, ElementMayUnloadItselfFromItsOwnHandler) {
 
 TEST_F(ControlsTest, TimerArrayElementsTickWithTheirIndex) {
     class TimerArrayForm : public PlainForm {
-      public:
+    public:
         explicit TimerArrayForm(Application& app) : PlainForm(app, "frmTimers") {
             tmrTick[0].Interval(100);
         }

@@ -16,7 +16,7 @@ constexpr render::Color kBack = render::rgb(0, 0, 64);
 constexpr double kPi = std::numbers::pi;
 
 class DrawForm : public PlainForm {
-  public:
+public:
     explicit DrawForm(Application& app) : PlainForm(app) {
         picMap.Move(0, 0, 200, 200);
         picMap.BackColor(kBack);
@@ -26,7 +26,7 @@ class DrawForm : public PlainForm {
 };
 
 class DrawingTest : public CoreTest {
-  protected:
+protected:
     DrawForm& form = app.load<DrawForm>();
     void SetUp() override { form.Show(); }
 

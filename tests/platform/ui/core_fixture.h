@@ -18,7 +18,7 @@ namespace platform::ui::testing {
 
 // Numbered pictures are 10 x 10 in a colour made from the number; files never exist.
 class FakePictures : public PictureSource {
-  public:
+public:
     Picture resource(int id) override {
         return std::make_shared<render::Bitmap>(10, 10, render::rgb(id & 255, 0, 0));
     }
@@ -29,7 +29,7 @@ class FakePictures : public PictureSource {
 };
 
 class CoreTest : public ::testing::Test {
-  protected:
+protected:
     // What handlers saw, in order; declared first so forms destroyed with the application may
     // still write to it.
     std::vector<std::string> log;
@@ -44,7 +44,7 @@ class CoreTest : public ::testing::Test {
 
 // A form at the top-left corner of the screen, 400 x 300 pixels, black.
 class PlainForm : public Form {
-  public:
+public:
     explicit PlainForm(Application& app, std::string name = "frmTest")
         : Form(app, std::move(name)) {
         Move(0, 0, 400 * kTwipsPerPixel, 300 * kTwipsPerPixel);

@@ -11,7 +11,7 @@ namespace {
 
 // Counts how often forms of this type were built and loaded, through the test's log.
 class CountedForm : public PlainForm {
-  public:
+public:
     CountedForm(Application& app, std::vector<std::string>& log) : PlainForm(app), m_log(log) {
         m_log.push_back("construct");
         imgOK.Move(10, 10, 20, 20);
@@ -39,7 +39,7 @@ class CountedForm : public PlainForm {
     int refuse_unload = 0;
     Image& imgOK = add<Image>(*this, "imgOK");
 
-  private:
+private:
     std::vector<std::string>& m_log;
 };
 
@@ -115,7 +115,7 @@ TEST_F(FormTest, FormUnloadingItselfFromItsOwnClickIsSafeAndReloadsFresh) {
 
 // A modal box that closes itself after its own timer has ticked three times.
 class ModalBox : public Form {
-  public:
+public:
     ModalBox(Application& app, std::vector<std::string>& log) : Form(app, "frmBox") {
         Move(100 * kTwipsPerPixel, 100 * kTwipsPerPixel, 50 * kTwipsPerPixel, 50 * kTwipsPerPixel);
         tmrClose.Interval(250);
@@ -129,7 +129,7 @@ class ModalBox : public Form {
 };
 
 class TimedForm : public PlainForm {
-  public:
+public:
     TimedForm(Application& app, std::vector<std::string>& log) : PlainForm(app) {
         tmrFast.Interval(100);
         tmrSlow.Interval(300);
@@ -197,14 +197,14 @@ TEST_F(FormTest, ModalWindowNobodyAnswersStopsTheTestInsteadOfHanging) {
 
 TEST_F(FormTest, TopMostFormsStayAboveTheOthers) {
     class Red : public Form {
-      public:
+    public:
         explicit Red(Application& app) : Form(app, "frmRed") {
             Move(0, 0, 100 * kTwipsPerPixel, 100 * kTwipsPerPixel);
             BackColor(render::rgb(255, 0, 0));
         }
     };
     class Green : public Form {
-      public:
+    public:
         explicit Green(Application& app) : Form(app, "frmGreen") {
             Move(50 * kTwipsPerPixel, 0, 100 * kTwipsPerPixel, 100 * kTwipsPerPixel);
             BackColor(render::rgb(0, 255, 0));

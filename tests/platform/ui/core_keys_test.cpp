@@ -8,7 +8,7 @@ namespace platform::ui::testing {
 namespace {
 
 class KeyForm : public PlainForm {
-  public:
+public:
     KeyForm(Application& app, std::vector<std::string>& log) : PlainForm(app) {
         picFocus.Move(10, 10, 50, 50);
         for (Control* c : {static_cast<Control*>(this), static_cast<Control*>(&picFocus)}) {
@@ -28,7 +28,7 @@ class KeyForm : public PlainForm {
 };
 
 class KeysTest : public CoreTest {
-  protected:
+protected:
     KeyForm& form = app.load<KeyForm>(log);
     void SetUp() override {
         form.Show();

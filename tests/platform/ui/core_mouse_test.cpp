@@ -10,7 +10,7 @@ namespace platform::ui::testing {
 namespace {
 
 class MouseForm : public PlainForm {
-  public:
+public:
     MouseForm(Application& app, std::vector<std::string>& log) : PlainForm(app) {
         picA.Move(10, 10, 100, 50);
         picB.Move(200, 10, 100, 50);
@@ -50,7 +50,7 @@ class MouseForm : public PlainForm {
 };
 
 class MouseTest : public CoreTest {
-  protected:
+protected:
     MouseForm& form = app.load<MouseForm>(log);
     void SetUp() override { form.Show(); }
 };
@@ -163,7 +163,7 @@ TEST_F(MouseTest, PictureBoxDragsWithinItsContainer) {
 
 TEST_F(MouseTest, ModalFormTakesAllInput) {
     class Box : public Form {
-      public:
+    public:
         explicit Box(Application& app) : Form(app, "frmBox") {
             Move(500 * kTwipsPerPixel, 0, 100 * kTwipsPerPixel, 100 * kTwipsPerPixel);
         }

@@ -8,14 +8,14 @@ namespace platform::ui::testing {
 namespace {
 
 class TimerForm : public PlainForm {
-  public:
+public:
     explicit TimerForm(Application& app) : PlainForm(app) {}
     TimerControl& tmrA = add<TimerControl>(*this, "tmrA");
     TimerControl& tmrB = add<TimerControl>(*this, "tmrB");
 };
 
 class TimerTest : public CoreTest {
-  protected:
+protected:
     TimerForm& form = app.load<TimerForm>();
 };
 
