@@ -15,7 +15,7 @@ using namespace platform;
 
 // The empty black main window, covering the whole screen until the game's own windows exist.
 class MainWindow : public ui::Form {
-  public:
+public:
     explicit MainWindow(ui::Application& app) : Form(app, "frmMain") {
         Caption("Varnmoor");
         BorderStyle(0);

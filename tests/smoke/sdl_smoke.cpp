@@ -25,7 +25,7 @@ using namespace platform;
 
 // A small window with a label, a shape and a picture box carrying a drawing.
 class SmokeWindow : public ui::Form {
-  public:
+public:
     explicit SmokeWindow(ui::Application& app) : Form(app, "frmSmoke") {
         Move(0, 0, ui::kScreenWidth * ui::kTwipsPerPixel, ui::kScreenHeight * ui::kTwipsPerPixel);
         BackColor(render::rgb(40, 48, 32));
@@ -62,14 +62,14 @@ class SmokeWindow : public ui::Form {
 };
 
 class Checks {
-  public:
+public:
     void check(bool ok, const std::string& what) {
         std::printf("%s  %s\n", ok ? "ok  " : "FAIL", what.c_str());
         if (!ok) ++m_failed;
     }
     int failed() const { return m_failed; }
 
-  private:
+private:
     int m_failed = 0;
 };
 

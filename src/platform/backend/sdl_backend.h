@@ -19,7 +19,7 @@ class SdlBackend : public Backend {
         explicit Key() = default;
     };
 
-  public:
+public:
     explicit SdlBackend(Key) {}
     struct Options {
         std::string title = "Varnmoor";
@@ -54,7 +54,7 @@ class SdlBackend : public Backend {
     const FrameView& view() const { return m_view; }
     SDL_Window* window() const { return m_window.get(); }
 
-  private:
+private:
     struct Deleter {
         void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
         void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }

@@ -9,7 +9,7 @@ namespace platform::backend {
 // dropped (and the device is not tried again). Tones queue, so two beeps play one after the
 // other without blocking the caller.
 class TonePlayer {
-  public:
+public:
     TonePlayer() = default;
     ~TonePlayer();
     TonePlayer(const TonePlayer&) = delete;
@@ -19,7 +19,7 @@ class TonePlayer {
     // False once opening the device has failed.
     bool usable() const { return !m_failed; }
 
-  private:
+private:
     bool open();
 
     SDL_AudioDeviceID m_device = 0;

@@ -8,7 +8,7 @@ namespace platform::backend {
 // The frame scaled as large as fits with its aspect kept, centred, with black bars on the
 // two sides that are left over.
 class FrameView {
-  public:
+public:
     FrameView(int frame_width, int frame_height)
         : m_frame_w(frame_width), m_frame_h(frame_height) {}
 
@@ -23,7 +23,7 @@ class FrameView {
     // the nearest edge, as the game's windows cover the whole frame).
     render::Point to_frame(int x, int y) const;
 
-  private:
+private:
     int m_frame_w;
     int m_frame_h;
     render::Rect m_dest{0, 0, 0, 0};

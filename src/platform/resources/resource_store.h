@@ -19,7 +19,7 @@ namespace platform::resources {
 // once and then shared by everything showing it. A missing numbered or named picture comes back
 // as a placeholder and is reported through the log callback once, however often it is asked for.
 class ResourceStore : public ui::PictureSource {
-  public:
+public:
     using Log = std::function<void(const std::string&)>;
 
     // `fonts` (optional, not owned, must outlive the store) prints names onto placeholders.
@@ -37,7 +37,7 @@ class ResourceStore : public ui::PictureSource {
 
     const std::filesystem::path& folder() const { return m_folder; }
 
-  private:
+private:
     // `key` names the picture in the caches and the log ("#123", "QRV_SKIN").
     ui::Picture lookup(const std::string& key, std::string_view file_name, int width, int height);
 

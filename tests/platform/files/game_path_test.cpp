@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 // An install folder whose names use mixed case, as generated content may.
 class GamePath : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir.write("Data/start.qrv", "s");
         dir.write("icons/qrvMouse6.ICO", "i");

@@ -11,7 +11,7 @@
 namespace varnmoor_test {
 
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "varnmoor-XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr) m_path = pattern;
@@ -33,7 +33,7 @@ class TempFolder {
         return full;
     }
 
-  private:
+private:
     std::filesystem::path m_path;
 };
 

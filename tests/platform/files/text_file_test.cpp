@@ -15,7 +15,7 @@ size_t entries_in(const fs::path& folder) {
 }
 
 class AtomicWrite : public ::testing::Test {
-  protected:
+protected:
     varnmoor_test::TempFolder dir;
     fs::path target = dir.path() / "AutoSave1.btl";
 };

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 // An install folder with a resources/ of its own, and the log lines the store wrote.
 class ResourceStoreTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "varnmoor-res-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
