@@ -1,0 +1,55 @@
+// The painters: one function per kind of picture, each returning a picture of the asked size.
+#pragma once
+
+#include <string_view>
+
+#include "art_context.h"
+#include "buttons.h"
+#include "manifest.h"
+#include "paint_util.h"
+
+namespace pictures {
+
+// Draws any manifest entry by its art field; throws std::runtime_error for an unknown art.
+Bitmap paint_picture(const PictureEntry& e, ArtContext& ctx);
+
+// Emblems and markings.
+Bitmap banner(FontCache& fonts, bool brit, int w, int h, std::string_view caption);
+Bitmap gruppe_emblem(bool single_engine, int w, int h);
+Bitmap gruppe_badge(FontCache& fonts, bool single_engine, int w, int h, std::string_view caption);
+Bitmap command_crest(FontCache& fonts, int w, int h, std::string_view caption);
+Bitmap squadron_insignia(FontCache& fonts, int unit, std::string_view name, int w, int h);
+Bitmap side_emblem(bool brit, int w, int h);
+Bitmap window_icon(bool brit, int w, int h);
+
+// Set-up screen buttons.
+Bitmap big_button(FontCache& fonts, bool brit, bool load, FaceState state, int w, int h,
+                  std::string_view caption);
+Bitmap side_button(FontCache& fonts, bool brit, FaceState state, int w, int h,
+                   std::string_view caption);
+
+// Aircraft.
+Bitmap aircraft_picture(const TableRow& type, int w, int h);
+Bitmap plane_picture(bool brit, int w, int h);
+
+// Map icons, pointers and effects.
+Bitmap city_icon(int variant, bool large, int w, int h);
+Bitmap airfield_icon(int variant, int w, int h);
+Bitmap mission_icon(std::string_view kind, int w, int h);
+Bitmap sortie_icon(bool single_engine, int w, int h);
+Bitmap cursor_icon(std::string_view kind, int w, int h);
+Bitmap explosion_frame(int frame, int w, int h);
+Bitmap uk_base(int w, int h);
+Bitmap weather_icon(std::string_view kind, int w, int h);
+
+// Backgrounds and panels.
+Bitmap skin(FontCache& fonts, int w, int h);
+Bitmap background(FontCache& fonts, std::string_view which, int w, int h, std::string_view caption);
+Bitmap texture(int w, int h);
+Bitmap closing_picture(FontCache& fonts, int w, int h, std::string_view caption);
+Bitmap victory_picture(FontCache& fonts, int level, int w, int h);
+Bitmap research_box(FontCache& fonts, bool brit, int w, int h);
+Bitmap planning_menu(FontCache& fonts, bool brit, int w, int h);
+Bitmap tab_strip(FontCache& fonts, int raised, int w, int h);
+
+}  // namespace pictures

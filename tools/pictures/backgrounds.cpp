@@ -1,0 +1,272 @@
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "art.h"
+#include "symbols.h"
+
+namespace pictures {
+namespace {
+
+void rivet(Canvas& c, int x, int y) {
+    c.fill_circle(x, y, 3, kCopperDark);
+    c.fill_circle(x - 0.6, y - 0.6, 2, kCopperLight);
+}
+
+// A recessed well with a copper rim: the frame every panel and the map sit in.
+void well(Canvas& c, Rect r, Color inside) {
+    c.fill_rect(r, kCopperDark);
+    bevel(c, r, kCopperLight, kCopperDark, 2, false);
+    Rect in{r.x + 3, r.y + 3, r.w - 6, r.h - 6};
+    c.fill_rect(in, inside);
+    bevel(c, in, rgb(10, 10, 8), mix(kOlive, kTan, 0.3), 2, false);
+}
+
+void night_sky(Canvas& c, Rect r, unsigned seed) {
+    vertical_gradient(c, r, rgb(6, 8, 20), rgb(40, 44, 62));
+    for (int i = 0; i < r.w * r.h / 900; ++i) {
+        unsigned h = (unsigned(i) + seed) * 2654435761u;
+        int x = r.x + int(h % unsigned(r.w)), y = r.y + int((h >> 11) % unsigned(r.h * 2 / 3));
+        c.pset(x, y, with_alpha(kWhiteSoft, 90 + int(h >> 27) * 5));
+    }
+}
+
+void searchlight(Canvas& c, double x, double y, double angle, double len, double spread) {
+    double a1 = angle - spread, a2 = angle + spread;
+    std::vector<Point> beam = {{int(x), int(y)},
+                               {int(x + std::cos(a1) * len), int(y - std::sin(a1) * len)},
+                               {int(x + std::cos(a2) * len), int(y - std::sin(a2) * len)}};
+    c.fill_polygon(beam, with_alpha(rgb(230, 230, 200), 34));
+}
+
+void title_text(Canvas& c, FontCache& fonts, std::string_view text, Rect r, double size,
+                Color ink) {
+    auto f = serif(size, true);
+    auto s = fonts.measure(f, text);
+    shadowed_text(c, fonts, f, text, r.x + (r.w - s.w) / 2, r.y + (r.h - s.h) / 2, ink, kNearBlack);
+}
+
+void olive_plate(Bitmap& b, unsigned seed) {
+    Canvas c(b);
+    vertical_gradient(c, {0, 0, b.width(), b.height()}, mix(kOlive, kOliveDark, 0.2), kOliveDeep);
+    grain(b, {0, 0, b.width(), b.height()}, 5, seed);
+}
+
+void window_frame(Canvas& c, int w, int h, Color rim) {
+    c.draw_rect({0, 0, w, h}, rim, 2);
+    c.draw_rect({4, 4, w - 8, h - 8}, with_alpha(rim, 110));
+}
+
+}  // namespace
+
+Bitmap skin(FontCache& fonts, int w, int h) {
+    Bitmap b(w, h);
+    olive_plate(b, 0xC0FFEE);
+    Canvas c(b);
+    // Left column: the information panels' well.
+    well(c, {10, -4, 180, h + 1}, kOliveDeep);
+    // Top strip behind the side title, the plane picture and the menu.
+    well(c, {186, -4, w - 186 + 4, 70}, mix(kOliveDark, kOliveDeep, 0.5));
+    c.fill_rect({188, 12, 296, 44}, kOliveDeep);
+    bevel(c, {188, 12, 296, 44}, rgb(10, 10, 8), kCopper, 1, false);
+    c.fill_rect({497, 3, 256, 62}, kOliveDeep);
+    bevel(c, {497, 3, 256, 62}, rgb(10, 10, 8), kCopper, 1, false);
+    // The map's frame: a wide copper bezel around the outline at (188, 68).
+    c.fill_rect({182, 62, 821, 706}, kCopperDark);
+    bevel(c, {182, 62, 821, 706}, kCopperLight, rgb(60, 34, 14), 3, false);
+    c.fill_rect({188, 68, 809, 694}, kNearBlack);
+    for (auto [x, y] :
+         std::vector<std::pair<int, int>>{{185, 65}, {999, 65}, {185, 764}, {999, 764}})
+        rivet(c, x, y);
+    // The command points line and the poster's place in the column.
+    c.fill_rect({18, 100, 165, 18}, mix(kOliveDeep, kNearBlack, 0.4));
+    title_text(c, fonts, "VARNMOOR", {760, 36, 230, 26}, 12, mix(kTan, kCopper, 0.4));
+    for (int y = 130; y < h - 10; y += 160) rivet(c, 13, y);
+    return b;
+}
+
+Bitmap background(FontCache& fonts, std::string_view which, int w, int h,
+                  std::string_view caption) {
+    Bitmap b(w, h);
+    Canvas c(b);
+    if (which == "title" || which == "setup") {
+        night_sky(c, {0, 0, w, h}, which == "title" ? 7u : 11u);
+        for (int i = 0; i < 4; ++i)
+            searchlight(c, w * (0.15 + 0.22 * i), h, std::numbers::pi * (0.38 + 0.09 * i), h * 1.1,
+                        0.035);
+        // A ground line of dark roofs.
+        for (int x = 0; x < w; x += 14) {
+            unsigned hs = unsigned(x) * 2246822519u;
+            int roof = h - 18 - int(hs % 22);
+            c.fill_rect({x, roof, 14, h - roof}, rgb(8, 8, 10));
+        }
+        for (int i = 0; i < 5; ++i)
+            draw_plane_top(
+                c, {int(w * (0.12 + 0.17 * i)), int(h * (0.45 - 0.05 * (i % 3))), w / 12, w / 12},
+                4, rgb(20, 22, 30));
+        if (which == "title") {
+            title_text(c, fonts, caption, {0, h / 8, w, h / 6}, 48, kTanLight);
+            title_text(c, fonts, "The night air war, 1943-1944", {0, h / 8 + h / 6, w, 30}, 16,
+                       kGreyBlueLight);
+            draw_roundel(c, {w / 2 - 110, h / 8 + h / 6 + 40, 60, 60}, true);
+            draw_cross(c, {w / 2 + 50, h / 8 + h / 6 + 40, 60, 60});
+        } else {
+            title_text(c, fonts, caption, {0, 10, w, 60}, 30, with_alpha(kTanLight, 200));
+        }
+        window_frame(c, w, h, kCopper);
+        return b;
+    }
+    olive_plate(b, unsigned(w * 31 + h));
+    if (which == "rd") {
+        c.fill_rect({16, 52, w - 32, 152}, with_alpha(kOliveDeep, 200));
+        title_text(c, fonts, "Research and Development", {0, 14, w, 14}, 10, kTanLight);
+    } else if (which == "chart") {
+        Rect plot{40, 20, w - 60, h - 60};
+        c.fill_rect(plot, rgb(226, 214, 176));
+        grain(b, plot, 5, 77);
+        for (int week = 0; week <= 44; ++week) {
+            int x = plot.x + plot.w * week / 44;
+            c.fill_rect({x, plot.y, 1, plot.h}, with_alpha(kOlive, week % 4 == 0 ? 140 : 60));
+            if (week % 4 == 0 && week > 0)
+                c.text(fonts, sans(7), std::to_string(week), x - 5, plot.bottom() + 4, kTanLight);
+        }
+        for (int i = 0; i <= 6; ++i) {
+            int y = plot.y + plot.h * i / 6;
+            c.fill_rect({plot.x, y, plot.w, 1}, with_alpha(kOlive, i == 3 ? 200 : 70));
+        }
+        draw_roundel(c, {8, plot.bottom() - 28, 24, 24}, true);
+        draw_cross(c, {8, plot.y + 4, 24, 24});
+        c.draw_rect(plot, kOliveDark);
+        c.text(fonts, sans(8, true), "Week", plot.x + plot.w / 2 - 14, h - 20, kTanLight);
+    } else if (which == "host" || which == "join") {
+        title_text(c, fonts, which == "host" ? "Host a Game" : "Join a Game", {0, 20, w, 24}, 14,
+                   with_alpha(kTanLight, 90));
+        for (int y = 60; y < h - 10; y += 24)
+            c.fill_rect({12, y, w - 24, 1}, with_alpha(kOliveDeep, 160));
+    } else if (which == "newaircraft") {
+        draw_plane_top(c, {w - 110, 24, 96, 96}, 2, with_alpha(kTan, 70));
+    } else if (which == "about") {
+        draw_roundel(c, {20, 30, 56, 56}, true);
+        draw_cross(c, {w - 76, 30, 56, 56});
+        title_text(c, fonts, caption, {0, 30, w, 56}, 26, with_alpha(kTanLight, 110));
+    }
+    window_frame(c, w, h, kCopper);
+    return b;
+}
+
+Bitmap texture(int w, int h) {
+    Bitmap b(w, h);
+    Canvas c(b);
+    vertical_gradient(c, {0, 0, w, h}, rgb(34, 34, 30), rgb(16, 16, 14));
+    for (int x = -h; x < w; x += 6) c.line(x, h, x + h, 0, with_alpha(rgb(60, 58, 50), 60));
+    grain(b, {0, 0, w, h}, 7, 608);
+    return b;
+}
+
+Bitmap closing_picture(FontCache& fonts, int w, int h, std::string_view caption) {
+    Bitmap b(w, h);
+    Canvas c(b);
+    // Dawn over the sea: the bombers come home.
+    vertical_gradient(c, {0, 0, w, h * 2 / 3}, rgb(30, 36, 70), rgb(226, 150, 90));
+    vertical_gradient(c, {0, h * 2 / 3, w, h - h * 2 / 3}, rgb(70, 80, 96), rgb(16, 20, 30));
+    c.fill_circle(w * 0.7, h * 2 / 3.0, h / 10.0, with_alpha(rgb(255, 220, 150), 230));
+    for (int i = 0; i < 3; ++i)
+        draw_plane_top(c, {int(w * (0.2 + 0.12 * i)), int(h * (0.3 + 0.06 * i)), 60, 60}, 4,
+                       rgb(24, 24, 30));
+    title_text(c, fonts, caption, {0, h / 10, w, h / 8}, 40, kTanLight);
+    window_frame(c, w, h, kCopper);
+    return b;
+}
+
+Bitmap victory_picture(FontCache& fonts, int level, int w, int h) {
+    Bitmap b(w, h);
+    olive_plate(b, unsigned(620 + level));
+    Canvas c(b);
+    // A balance: the winning side's marking is large and raised, the loser's small and low.
+    double tilt = (level - 3) / 3.0;  // -1 German decisive .. +1 British decisive
+    double cx = w / 2.0, cy = h * 0.55;
+    double dx = w * 0.34, dy = tilt * h * 0.18;
+    c.line(cx - dx, cy + dy, cx + dx, cy - dy, kCopperLight, 4);
+    c.fill_polygon(
+        std::vector<Point>{{int(cx), int(cy)}, {int(cx - 12), h - 8}, {int(cx + 12), h - 8}},
+        kCopperDark);
+    int german = int(h * (0.28 + 0.14 * std::max(0.0, -tilt)) + 0.5);
+    int british = int(h * (0.28 + 0.14 * std::max(0.0, tilt)) + 0.5);
+    draw_cross(c, {int(cx - dx) - german / 2, int(cy + dy) - german - 2, german, german});
+    draw_roundel(c, {int(cx + dx) - british / 2, int(cy - dy) - british - 2, british, british},
+                 true);
+    for (int i = 0; i < std::abs(level - 3); ++i) {
+        // One star per step of the victory's size, on the winner's side.
+        double sx = level > 3 ? w - 14 - i * 14 : 14 + i * 14;
+        c.fill_circle(sx, 12, 4, kRoundelYellow);
+    }
+    if (level == 3) centred_text(c, fonts, sans(9, true), "=", {0, 4, w, 16}, kTanLight);
+    c.draw_rect({0, 0, w, h}, kCopper);
+    return b;
+}
+
+Bitmap research_box(FontCache& fonts, bool brit, int w, int h) {
+    Bitmap b(w, h);
+    Canvas c(b);
+    Theme t = theme(brit ? "brit" : "germ");
+    vertical_gradient(c, {0, 0, w, h}, t.face, t.face_low);
+    static constexpr std::array<const char*, 4> kBritish = {"Ground Radar CM", "Airborne Radar CM",
+                                                            "Doctrine", "Bombing Accuracy"};
+    static constexpr std::array<const char*, 4> kGerman = {"Ground Radar", "Airborne Radar",
+                                                           "Doctrine", "He 219 Production"};
+    const auto& names = brit ? kBritish : kGerman;
+    // Column heads: own marking over x 192, the other side's over x 216.
+    Rect own{193, 3, 18, 18}, other{217, 3, 18, 18};
+    if (brit) {
+        draw_roundel(c, own, false);
+        draw_cross(c, other);
+    } else {
+        draw_cross(c, own);
+        draw_roundel(c, other, false);
+    }
+    c.text(fonts, sans(8, true), "Category", 8, 5, t.ink);
+    c.text(fonts, sans(7, true), "Invest", 284, 6, t.ink);
+    for (int row = 0; row < 4; ++row) {
+        int top = 24 + 32 * row;
+        c.fill_rect({4, top - 2, w - 8, 26}, with_alpha(kNearBlack, 60));
+        c.text(fonts, sans(9, true), names[size_t(row)], 8, top + 3, t.ink);
+        c.fill_rect({190, top, 22, 19}, with_alpha(kNearBlack, 110));
+        c.fill_rect({214, top, 22, 19}, with_alpha(kNearBlack, 110));
+        c.fill_rect({286, top, 24, 19}, with_alpha(kNearBlack, 110));
+    }
+    c.draw_rect({0, 0, w, h}, t.border);
+    return b;
+}
+
+Bitmap planning_menu(FontCache& fonts, bool brit, int w, int h) {
+    Bitmap b(w, h);
+    Canvas c(b);
+    std::vector<std::string> captions = {"Campaign Status",     "Research & Development",
+                                         "Weather Forecast",    "Target Status",
+                                         "NJG Airfield Status", "Unit Status"};
+    if (brit) captions.push_back("Plan RAF Raid");
+    captions.push_back("Exit Planning Phase");
+    Theme t = theme(brit ? "brit" : "germ");
+    for (size_t i = 0; i < captions.size(); ++i) {
+        Bitmap face = text_button(fonts, t, FaceState::Disabled, std::min(143, w), 28, captions[i]);
+        c.blit(face, (w - face.width()) / 2, int(i) * 32 + 2);
+    }
+    return b;
+}
+
+Bitmap tab_strip(FontCache& fonts, int raised, int w, int h) {
+    Bitmap b(w, h, kOliveDeep);
+    Canvas c(b);
+    int tw = w / 3;
+    for (int i = 0; i < 3; ++i) {
+        Rect tab{i * tw, i == raised ? 0 : 3, i == 2 ? w - 2 * tw : tw, i == raised ? h : h - 3};
+        c.fill_rect(tab, i == raised ? kOlive : kOliveDark);
+        bevel(c, tab, i == raised ? kTan : kOlive, kNearBlack, 1, false);
+    }
+    (void)fonts;
+    return b;
+}
+
+}  // namespace pictures

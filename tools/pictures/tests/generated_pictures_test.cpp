@@ -1,0 +1,137 @@
+// Every picture of the manifest as the game will find it in the install folder.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "art_context.h"
+#include "manifest.h"
+#include "platform/files/game_path.h"
+#include "platform/render/bitmap.h"
+#include "platform/resources/resource_store.h"
+
+namespace pictures {
+namespace {
+
+using platform::render::Bitmap;
+
+const std::filesystem::path kContent = VARNMOOR_CONTENT_DIR;
+const std::filesystem::path kGame = VARNMOOR_GAME_DIR;
+
+std::vector<PictureEntry> manifest() {
+    return read_manifest(kContent / "pictures" / "manifest.txt");
+}
+
+std::shared_ptr<const Bitmap> load_entry(platform::resources::ResourceStore& store,
+                                         const PictureEntry& e) {
+    switch (e.kind) {
+        case PictureKind::Numbered:
+            return store.resource(e.number);
+        case PictureKind::Named:
+            return store.named(e.picture);
+        case PictureKind::File:
+            break;
+    }
+    auto path = platform::files::map_game_path(kGame, e.picture);
+    auto b = platform::render::load_bitmap(path);
+    return b ? std::make_shared<Bitmap>(std::move(*b)) : nullptr;
+}
+
+TEST(GeneratedPictures, EveryManifestEntryLoadsAtItsSize) {
+    std::vector<std::string> reported;
+    platform::resources::ResourceStore store(kGame,
+                                             [&](const std::string& m) { reported.push_back(m); });
+    auto entries = manifest();
+    ASSERT_GT(entries.size(), 400u);
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.picture);
+        auto picture = load_entry(store, e);
+        ASSERT_NE(picture, nullptr) << "missing or unreadable";
+        EXPECT_EQ(picture->width(), e.width);
+        EXPECT_EQ(picture->height(), e.height);
+    }
+    // The store hands out a placeholder for a missing picture and reports it.
+    EXPECT_TRUE(reported.empty()) << reported.front();
+}
+
+// Averages over a picture, to compare faces of one button.
+struct Look {
+    double brightness = 0, saturation = 0;
+};
+
+Look look_of(const Bitmap& b) {
+    Look l;
+    double n = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) {
+            auto p = b.pixel(x, y);
+            if (p.a < 128) continue;
+            int hi = std::max({p.r, p.g, p.b}), lo = std::min({p.r, p.g, p.b});
+            l.brightness += (p.r + p.g + p.b) / 3.0;
+            l.saturation += hi - lo;
+            ++n;
+        }
+    if (n > 0) l.brightness /= n, l.saturation /= n;
+    return l;
+}
+
+TEST(GeneratedPictures, PressedFacesDifferAndDisabledFacesAreGrey) {
+    platform::resources::ResourceStore store(kGame);
+    // Faces of one button share art and caption; group them by that.
+    std::map<std::pair<std::string, std::string>, std::map<std::string, int>> buttons;
+    for (const auto& e : manifest())
+        if (e.kind == PictureKind::Numbered && e.state != "-")
+            buttons[{e.art, e.caption}][e.state] = e.number;
+    int pairs = 0;
+    for (const auto& [key, faces] : buttons) {
+        SCOPED_TRACE(key.first + " " + key.second);
+        if (faces.count("normal") && faces.count("pressed")) {
+            auto normal = store.resource(faces.at("normal"));
+            auto pressed = store.resource(faces.at("pressed"));
+            EXPECT_NE(*normal, *pressed);
+            EXPECT_LT(look_of(*pressed).brightness, look_of(*normal).brightness + 1.0)
+                << "a pressed face sinks into shadow";
+            ++pairs;
+        }
+        if (faces.count("disabled")) {
+            auto dead = look_of(*store.resource(faces.at("disabled")));
+            EXPECT_LT(dead.saturation, 12.0) << "a disabled face has no colour";
+        }
+    }
+    EXPECT_GT(pairs, 60);
+}
+
+TEST(GeneratedPictures, DataTablesFindTheirPictures) {
+    std::set<int> numbers;
+    for (const auto& e : manifest())
+        if (e.kind == PictureKind::Numbered) numbers.insert(e.number);
+    for (const auto& [code, row] : read_table(kContent / "aircraft.txt"))
+        EXPECT_TRUE(numbers.count(std::stoi(row.at("image")))) << "aircraft " << code;
+    for (const auto& [unit, row] : read_table(kContent / "units.txt"))
+        EXPECT_TRUE(numbers.count(std::stoi(row.at("insignia")))) << "unit " << unit;
+}
+
+TEST(GeneratedPictures, IconsAndCursorsAreShapesOnTransparentGround) {
+    for (const auto& e : manifest()) {
+        if (e.kind != PictureKind::File) continue;
+        SCOPED_TRACE(e.picture);
+        auto b = platform::render::load_bitmap(platform::files::map_game_path(kGame, e.picture));
+        ASSERT_TRUE(b.has_value());
+        // The shape must stand on a see-through ground, and something must be drawn: at least
+        // a tenth of it opaque and a twentieth clear.
+        int opaque = 0, clear = 0;
+        for (int y = 0; y < b->height(); ++y)
+            for (int x = 0; x < b->width(); ++x) {
+                opaque += b->pixel(x, y).a > 200;
+                clear += b->pixel(x, y).a == 0;
+            }
+        EXPECT_GT(opaque * 10, b->width() * b->height());
+        EXPECT_GT(clear * 20, b->width() * b->height());
+    }
+}
+
+}  // namespace
+}  // namespace pictures

@@ -1,0 +1,102 @@
+// Fails when the game's code asks for a picture the manifest does not list.
+//
+// Checked forms: resource(123) / resource(123, w, h) / LoadResPicture(123 / load_res_picture(123
+// for numbered bitmaps, named("NAME") for named pictures, and string literals holding
+// "\\icons\\file.ext" for picture files. Numbers computed at run time (457 + Moon_Phase) are
+// not seen; the manifest lists those ranges whole.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "manifest.h"
+
+namespace pictures {
+namespace {
+
+const std::filesystem::path kContent = VARNMOOR_CONTENT_DIR;
+
+struct Uses {
+    std::set<int> numbers;
+    std::set<std::string> names;  // lower case
+    std::set<std::string> files;  // lower case, backslashes
+};
+
+Uses uses_in(const std::string& text) {
+    static const std::regex kNumbered(
+        R"(\b(?:resource|LoadResPicture|load_res_picture)\s*\(\s*(\d+)\b)");
+    static const std::regex kNamed(R"(\bnamed\s*\(\s*"([A-Za-z0-9_]+)\")");
+    static const std::regex kFile(R"re("((?:\\\\)?icons\\\\[^"\\]+\.(?:ico|bmp|cur))")re",
+                                  std::regex::icase);
+    Uses u;
+    auto lower = [](std::string s) {
+        for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    for (std::sregex_iterator it(text.begin(), text.end(), kNumbered), end; it != end; ++it)
+        u.numbers.insert(std::stoi((*it)[1]));
+    for (std::sregex_iterator it(text.begin(), text.end(), kNamed), end; it != end; ++it)
+        u.names.insert(lower((*it)[1]));
+    for (std::sregex_iterator it(text.begin(), text.end(), kFile), end; it != end; ++it) {
+        std::string f = lower((*it)[1]);
+        std::string path;
+        // The literal's escaped backslashes become single ones, and a leading one is added.
+        for (size_t i = 0; i < f.size(); ++i) {
+            if (f[i] == '\\' && i + 1 < f.size() && f[i + 1] == '\\') ++i;
+            path += f[i];
+        }
+        if (path.front() != '\\') path = "\\" + path;
+        u.files.insert(path);
+    }
+    return u;
+}
+
+TEST(SourceScan, PatternsSeeTheCallsTheyShould) {
+    Uses u = uses_in(
+        "pictures.resource(364); store.resource( 1131, 107, 142); LoadResPicture(126, "
+        "vbResBitmap)\n"
+        "store.named(\"QRV_SKIN\"); path(\"\\\\icons\\\\qrvMouse6.ico\"); "
+        "f(\"icons\\\\City5.bmp\");\n"
+        "resources(12); my_resource(13); named(kName);");
+    EXPECT_EQ(u.numbers, (std::set<int>{126, 364, 1131}));
+    EXPECT_EQ(u.names, (std::set<std::string>{"qrv_skin"}));
+    EXPECT_EQ(u.files, (std::set<std::string>{"\\icons\\qrvmouse6.ico", "\\icons\\city5.bmp"}));
+}
+
+TEST(SourceScan, EveryPictureTheCodeAsksForIsInTheManifest) {
+    std::set<int> numbers;
+    std::set<std::string> names, files;
+    for (const auto& e : read_manifest(kContent / "pictures" / "manifest.txt")) {
+        std::string key = e.picture;
+        for (char& c : key) c = char(std::tolower(static_cast<unsigned char>(c)));
+        if (e.kind == PictureKind::Numbered)
+            numbers.insert(e.number);
+        else if (e.kind == PictureKind::Named)
+            names.insert(key);
+        else
+            files.insert(key);
+    }
+    int scanned = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(VARNMOOR_SOURCE_DIR)) {
+        auto ext = entry.path().extension();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        // The resource store's own code names pictures only in comments and examples.
+        if (entry.path().parent_path().filename() == "resources") continue;
+        std::ifstream in(entry.path());
+        std::stringstream ss;
+        ss << in.rdbuf();
+        Uses u = uses_in(ss.str());
+        ++scanned;
+        for (int n : u.numbers)
+            EXPECT_TRUE(numbers.count(n)) << entry.path() << " uses bitmap " << n;
+        for (const auto& n : u.names) EXPECT_TRUE(names.count(n)) << entry.path() << " uses " << n;
+        for (const auto& f : u.files) EXPECT_TRUE(files.count(f)) << entry.path() << " opens " << f;
+    }
+    EXPECT_GT(scanned, 0);
+}
+
+}  // namespace
+}  // namespace pictures
