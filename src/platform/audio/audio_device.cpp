@@ -14,6 +14,8 @@ std::string_view to_string(LoadError error) {
             return "the file is not a readable wave file";
         case LoadError::UnknownBuffer:
             return "no such sound buffer";
+        case LoadError::NoChannel:
+            return "no mixer channel left for the sound";
     }
     return "unknown error";
 }

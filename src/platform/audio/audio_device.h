@@ -23,6 +23,7 @@ enum class LoadError {
     FileMissing,    // no such file, or it cannot be opened
     NotAWave,       // the file exists but is no sound the device can decode
     UnknownBuffer,  // a replace named a buffer the device does not hold
+    NoChannel,      // the mixer could not give the new buffer a channel of its own
 };
 
 std::string_view to_string(LoadError error);

@@ -150,7 +150,7 @@ LoadResult SdlMixerDevice::load(const std::filesystem::path& wav) {
     LoadResult result = read_chunk(wav, chunk);
     if (!result) return result;
     const int channel = take_channel();
-    if (channel < 0) return failed(LoadError::DeviceClosed, "no mixer channel left");
+    if (channel < 0) return failed(LoadError::NoChannel, Mix_GetError());
     Mix_HaltChannel(channel);
     Mix_Volume(channel, MIX_MAX_VOLUME);
     result.buffer = BufferId{++m_last_id};
