@@ -207,6 +207,7 @@ void Application::forget_control(Control& control) {
     if (m_pressed == &control) m_pressed = nullptr;
     if (m_last_press == &control) m_last_press = nullptr;
     if (m_drag == &control) m_drag = nullptr;
+    m_tooltip.forget(control);
     if (auto* timer = dynamic_cast<TimerControl*>(&control)) timer_stopped(*timer);
 }
 
@@ -226,6 +227,10 @@ int64_t Application::next_timer_due() const {
     for (const TimerControl* t : m_timers)
         if (t->armed() && !t->running()) due = std::min(due, t->due_ms());
     return due;
+}
+
+int64_t Application::next_wake() const {
+    return std::min(next_timer_due(), m_tooltip.due_ms());
 }
 
 void Application::fire_due_timers() {
@@ -251,6 +256,7 @@ void Application::DoEvents() {
     while (m_backend.poll(event)) dispatch(event);
     fire_due_timers();
     collect_unloaded();
+    m_tooltip.update(now_ms());
     update_cursor();
     m_backend.present(render_frame());
 }
@@ -260,7 +266,7 @@ void Application::Wait(int ms) {
     for (;;) {
         DoEvents();
         if (m_quit || now_ms() >= end) return;
-        m_backend.wait_until(std::min(end, next_timer_due()));
+        m_backend.wait_until(std::min(end, next_wake()));
     }
 }
 
@@ -268,7 +274,7 @@ void Application::run_until(const std::function<bool()>& done) {
     for (;;) {
         DoEvents();
         if (m_quit || done()) return;
-        m_backend.wait_until(next_timer_due());
+        m_backend.wait_until(next_wake());
     }
 }
 
@@ -327,6 +333,7 @@ const render::Bitmap& Application::render_frame() {
             paint_tree(*form, canvas, ctx);
         }
     }
+    m_tooltip.paint(screen, m_fonts, m_mouse, kScreenWidth, kScreenHeight);
     return m_frame;
 }
 
@@ -411,6 +418,7 @@ void Application::dispatch(const backend::InputEvent& event) {
 
 void Application::mouse_down(const backend::InputEvent& event) {
     m_mouse = {event.x, event.y};
+    m_tooltip.pressed();
     Control* target = m_capture ? m_capture : control_at(event.x, event.y);
     if (!target) return;
     BusyGuard guard(target->form());
@@ -467,7 +475,9 @@ void Application::mouse_move(const backend::InputEvent& event) {
             m_drag->Move(m_drag_origin.x + dx, m_drag_origin.y + dy);
         return;
     }
-    Control* target = m_capture ? m_capture : control_at(event.x, event.y);
+    Control* under = control_at(event.x, event.y);
+    m_tooltip.moved(under, now_ms());
+    Control* target = m_capture ? m_capture : under;
     if (!target) return;
     BusyGuard guard(target->form());
     render::Point o = target->screen_origin();

@@ -13,6 +13,7 @@
 #include "platform/render/font.h"
 #include "platform/ui/form.h"
 #include "platform/ui/pictures.h"
+#include "platform/ui/tooltip.h"
 
 namespace platform::ui {
 
@@ -110,6 +111,8 @@ public:
 
     // Where the mouse last was, in frame pixels.
     render::Point mouse() const { return m_mouse; }
+    // The control whose ToolTipText is up, if any.
+    const Control* tooltip() const { return m_tooltip.showing(); }
     // When no timer is due, the loops wait this long (a backend may treat it as for ever).
     static constexpr int64_t kForever = INT64_MAX;
 
@@ -118,6 +121,8 @@ private:
     void fire_due_timers();
     void collect_unloaded();
     int64_t next_timer_due() const;
+    // When a loop with nothing to do must wake: the next timer or the tooltip's delay.
+    int64_t next_wake() const;
     Form* key_form() const;
     void mouse_down(const backend::InputEvent& event);
     void mouse_up(const backend::InputEvent& event);
@@ -153,6 +158,7 @@ private:
     Control* m_drag = nullptr;
     render::Point m_drag_mouse, m_drag_origin;
     render::Point m_mouse;
+    Tooltip m_tooltip;
 };
 
 }  // namespace platform::ui

@@ -181,5 +181,24 @@ TEST_F(MouseTest, ModalFormTakesAllInput) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(MouseTest, ToolTipShowsAfterTheMouseRestsAndGoesOnAPress) {
+    form.picA.ToolTipText("Bomber stream");
+    driver.move_at(form.picA, 10, 10);
+    driver.run_for(Tooltip::kDelayMs - 1);
+    EXPECT_EQ(app.tooltip(), nullptr);
+    driver.run_for(1);
+    EXPECT_EQ(app.tooltip(), &form.picA);
+    // The box lies under the mouse pointer, in the tip colour.
+    render::Point under = driver.at(form.picA, 12, 10 + 22);
+    EXPECT_EQ(frame_pixel(under.x, under.y), render::rgb(255, 255, 225));
+    driver.press(form.picA);
+    driver.run_for(Tooltip::kDelayMs * 2);
+    EXPECT_EQ(app.tooltip(), nullptr);
+    driver.release(form.picA);
+    driver.move(form.picB);  // no tip there
+    driver.run_for(Tooltip::kDelayMs * 2);
+    EXPECT_EQ(app.tooltip(), nullptr);
+}
+
 }  // namespace
 }  // namespace platform::ui::testing
