@@ -59,7 +59,9 @@ void draw_profile(Canvas& c, const Profile& p, double s, double x0, double mid, 
         return Point{int(std::lround(x * s)), int(std::lround(y * s))};
     };
     double len = 120 * p.length, x1 = x0 + len;
-    double top = mid - p.depth / 2, bot = mid + p.depth / 2;
+    // The frame is long and low, so depth and fin are drawn larger than true scale to read.
+    const double depth = p.depth * 1.7, fin_h = p.fin_height * 1.35;
+    double top = mid - depth / 2, bot = mid + depth / 2;
     // Fuselage: blunt nose, tapering tail.
     std::vector<Point> body = {P(x0, mid - 1),         P(x0 + len * 0.25, top), P(x1 - 6, top),
                                P(x1 - 1, mid - 1),     P(x1, mid + 0.5),        P(x1 - 3, bot),
@@ -70,12 +72,12 @@ void draw_profile(Canvas& c, const Profile& p, double s, double x0, double mid, 
                                      P(x1, mid),     P(x0, mid)};
     c.fill_polygon(upper_half, upper);
     // Fin and tailplane.
-    std::vector<Point> fin = {P(x0 + 1, mid - 1), P(x0 + 2, top - p.fin_height),
-                              P(x0 + 7, top - p.fin_height), P(x0 + len * 0.16, top)};
+    std::vector<Point> fin = {P(x0 + 1, mid - 1), P(x0 + 2, top - fin_h), P(x0 + 7, top - fin_h),
+                              P(x0 + len * 0.16, top)};
     c.fill_polygon(fin, upper);
     if (p.twin_fins) {
-        std::vector<Point> fin2 = {P(x0 + 4, mid), P(x0 + 5, top - p.fin_height + 2),
-                                   P(x0 + 9, top - p.fin_height + 2), P(x0 + len * 0.2, top + 1)};
+        std::vector<Point> fin2 = {P(x0 + 4, mid), P(x0 + 5, top - fin_h + 2),
+                                   P(x0 + 9, top - fin_h + 2), P(x0 + len * 0.2, top + 1)};
         c.fill_polygon(fin2, mix(upper, kNearBlack, 0.35));
     }
     c.fill_rect({P(x0 + 1, mid - 0.5).x, P(0, mid - 0.5).y, int(12 * s), std::max(1, int(1.2 * s))},
@@ -85,7 +87,7 @@ void draw_profile(Canvas& c, const Profile& p, double s, double x0, double mid, 
     c.fill_rect({P(wing_x, 0).x, P(0, mid).y, int(len * 0.22 * s), std::max(1, int(1.5 * s))},
                 mix(lower, detail, 0.3));
     if (p.engines == 1) {
-        c.fill_ellipse({P(x1 - 5, top).x, P(0, top).y, int(5 * s), int(p.depth * s)}, detail);
+        c.fill_ellipse({P(x1 - 5, top).x, P(0, top).y, int(5 * s), int(depth * s)}, detail);
     } else {
         int n = p.engines == 4 ? 2 : 1;
         for (int i = 0; i < n; ++i) {
@@ -111,8 +113,8 @@ void draw_profile(Canvas& c, const Profile& p, double s, double x0, double mid, 
             c.line((x1 - 1) * s, (mid - 1.5 + 3 * i) * s, (x1 + 3) * s, (mid - 2.5 + 5 * i) * s,
                    detail, std::max(1, int(s / 2)));
     // The fuselage marking.
-    double mx = x0 + len * 0.3, my = mid - 2.2;
-    Rect mark{P(mx, my).x, P(0, my).y, int(4.4 * s), int(4.4 * s)};
+    double mx = x0 + len * 0.3, my = mid - 3.2;
+    Rect mark{P(mx, my).x, P(0, my).y, int(6.4 * s), int(6.4 * s)};
     if (brit)
         draw_roundel(c, mark, true);
     else
@@ -134,7 +136,7 @@ Bitmap aircraft_picture(const TableRow& type, int w, int h) {
     double x0 = (120 - 120 * p.length) / 2;
     Color upper = brit ? (night_fighter ? rgb(86, 96, 86) : rgb(72, 80, 52)) : rgb(150, 158, 160);
     Color lower = brit ? (night_fighter ? rgb(70, 78, 72) : rgb(22, 22, 22)) : rgb(118, 128, 132);
-    draw_profile(c, p, s, x0, 18.0 * h / 32, upper, lower, kNearBlack, brit);
+    draw_profile(c, p, s, x0, 19.0, upper, lower, kNearBlack, brit);
     return resample(big, w, h);
 }
 

@@ -65,25 +65,36 @@ Bitmap skin(FontCache& fonts, int w, int h) {
     Bitmap b(w, h);
     olive_plate(b, 0xC0FFEE);
     Canvas c(b);
-    // Left column: the information panels' well.
+    // Left column: the information panels' well, lit from the top like a brass-edged cabinet.
     well(c, {10, -4, 180, h + 1}, kOliveDeep);
-    // Top strip behind the side title, the plane picture and the menu.
-    well(c, {186, -4, w - 186 + 4, 70}, mix(kOliveDark, kOliveDeep, 0.5));
-    c.fill_rect({188, 12, 296, 44}, kOliveDeep);
-    bevel(c, {188, 12, 296, 44}, rgb(10, 10, 8), kCopper, 1, false);
-    c.fill_rect({497, 3, 256, 62}, kOliveDeep);
-    bevel(c, {497, 3, 256, 62}, rgb(10, 10, 8), kCopper, 1, false);
-    // The map's frame: a wide copper bezel around the outline at (188, 68).
-    c.fill_rect({182, 62, 821, 706}, kCopperDark);
-    bevel(c, {182, 62, 821, 706}, kCopperLight, rgb(60, 34, 14), 3, false);
-    c.fill_rect({188, 68, 809, 694}, kNearBlack);
-    for (auto [x, y] :
-         std::vector<std::pair<int, int>>{{185, 65}, {999, 65}, {185, 764}, {999, 764}})
-        rivet(c, x, y);
-    // The command points line and the poster's place in the column.
-    c.fill_rect({18, 100, 165, 18}, mix(kOliveDeep, kNearBlack, 0.4));
-    title_text(c, fonts, "VARNMOOR", {760, 36, 230, 26}, 12, mix(kTan, kCopper, 0.4));
+    vertical_gradient(c, {15, 0, 170, h - 3}, mix(kOliveDark, kOliveDeep, 0.3), rgb(22, 21, 16));
     for (int y = 130; y < h - 10; y += 160) rivet(c, 13, y);
+    // Top strip behind the side title, the plane picture and the menu.
+    well(c, {186, -4, w - 186 + 4, 70}, kOliveDeep);
+    vertical_gradient(c, {191, 0, w - 196, 57}, mix(kOliveDark, kOlive, 0.3), kOliveDeep);
+    for (Rect plate : {Rect{187, 12, 298, 44}, Rect{496, 3, 258, 62}}) {
+        c.fill_rect(plate, kNearBlack);
+        bevel(c, plate, rgb(10, 10, 8), kCopper, 1, false);
+    }
+    // The name plate under the menu bar.
+    Rect name{770, 36, 222, 22};
+    c.fill_rect(name, kCopperDark);
+    bevel(c, name, kCopperLight, rgb(60, 34, 14), 1, false);
+    title_text(c, fonts, "VARNMOOR", name, 11, kTanLight);
+    rivet(c, name.x + 6, name.y + 11);
+    rivet(c, name.right() - 7, name.y + 11);
+    // The map's frame: a copper bezel around the outline at (188, 68).
+    c.fill_rect({181, 61, 823, 707}, kCopperDark);
+    bevel(c, {181, 61, 823, 707}, kCopperLight, rgb(60, 34, 14), 3, false);
+    c.fill_rect({188, 68, 809, 694}, kNearBlack);
+    bevel(c, {185, 65, 815, 700}, rgb(40, 24, 10), kCopperLight, 1, false);
+    // The right margin beside the map.
+    vertical_gradient(c, {1004, 66, w - 1004, h - 66}, kOlive, kOliveDeep);
+    for (int y = 100; y < h; y += 110) rivet(c, 1014, y);
+    // The command points line.
+    c.fill_rect({18, 100, 165, 18}, mix(kOliveDeep, kNearBlack, 0.4));
+    c.fill_rect({18, 118, 165, 1}, with_alpha(kCopper, 140));
+    grain(b, {0, 0, w, h}, 3, 0x5c1);
     return b;
 }
 

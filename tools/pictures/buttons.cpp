@@ -55,7 +55,9 @@ Bitmap text_button(FontCache& fonts, const Theme& theme, FaceState state, int w,
     double pt = h >= 24 ? 9.0 : 6.5;
     return button_face(theme, state, w, h, [&](Canvas& c, Rect r, Color ink) {
         auto f = sans(pt, true);
-        // A long caption on a short face goes on two lines split at the middle blank.
+        // A long caption first gets a smaller type; if it still does not fit a tall enough
+        // face, it goes on two lines split at the blank nearest the middle.
+        while (fonts.measure(f, caption).w > r.w - 4 && f.size > 7.5) f.size -= 0.5;
         if (fonts.measure(f, caption).w > r.w - 4 && h >= 24) {
             size_t mid = caption.size() / 2, best = std::string_view::npos;
             for (size_t i = 0; i < caption.size(); ++i)

@@ -1,5 +1,6 @@
-// varnmoor_contact_sheets <manifest> <install dir> <out dir>: lays every generated picture,
-// with its number or name, onto a few large sheets for review.
+// varnmoor_contact_sheets <manifest> <install dir> <out dir> [art filter]: lays every generated
+// picture, with its number or name, onto a few large sheets for review. With a filter only the
+// pictures whose art starts with it are laid out, enlarged up to eight times, for a closer look.
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
     }
     try {
         auto entries = read_manifest(argv[1]);
+        std::string filter = argc > 4 ? argv[4] : "";
+        std::erase_if(entries, [&](const PictureEntry& e) { return !e.art.starts_with(filter); });
+        const double max_scale = filter.empty() ? 4.0 : 8.0;
         std::filesystem::path game = argv[2], out = argv[3];
         std::filesystem::create_directories(out);
         FontCache fonts;
@@ -42,7 +46,8 @@ int main(int argc, char** argv) {
         Bitmap sheet = new_sheet();
         auto flush = [&] {
             ++sheet_no;
-            auto path = out / ("contact_sheet_" + std::to_string(sheet_no) + ".png");
+            auto path = out / ((filter.empty() ? "contact_sheet_" : "closer_" + filter + "_") +
+                               std::to_string(sheet_no) + ".png");
             platform::render::write_png(sheet, path);
             std::cout << path.string() << "\n";
             sheet = new_sheet();
@@ -62,7 +67,7 @@ int main(int argc, char** argv) {
                 // Small pictures are enlarged by whole steps so their pixels stay readable.
                 double scale = std::min(double(kCellW - 8) / picture->width(),
                                         double(kCellH - 8) / picture->height());
-                if (scale > 1) scale = std::min(4.0, std::floor(scale));
+                if (scale > 1) scale = std::min(max_scale, std::floor(scale));
                 int w = std::max(1, int(picture->width() * scale)),
                     h = std::max(1, int(picture->height() * scale));
                 c.blit_scaled(*picture, {x, y, w, h});
