@@ -121,6 +121,8 @@ Bitmap mission_icon(std::string_view kind, int w, int h) {
             bool attacked = n == 3 || n == 4;
             if (attacked) c.fill_circle(W / 2.0, H / 2.0, W * 0.48, with_alpha(kAttack, 150));
             outlined_plane(c, plane, k[3] == '4' ? 4 : 2, kTanLight, kOliveDark);
+            // The roundel on the fuselage tells a British raid from a German sortie at a glance.
+            draw_roundel(c, {W * 3 / 8, H * 3 / 8, W / 4, H / 4}, false);
             if (n == 2 || n == 4) selection(c, W, H, kSelect);
             return;
         }
