@@ -22,7 +22,7 @@ void radial_glow(Canvas& c, Rect r, Color centre, Color edge);
 // A raised (or, pressed, sunken) bevel of the given depth drawn inside r.
 void bevel(Canvas& c, Rect r, Color light, Color shadow, int depth, bool sunken);
 
-// Speckles a picture with a small repeatable grain so large areas do not look flat.
+// Adds a small repeatable grain to a picture so large areas do not look flat.
 void grain(Bitmap& b, Rect r, int strength, unsigned seed);
 
 // Text centred in r; shrinks the size until it fits the width. Returns the size used.
