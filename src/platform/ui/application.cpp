@@ -201,6 +201,12 @@ void Application::bring_to_front(Form& form) {
     std::rotate(it, it + 1, m_stack.end());
 }
 
+void Application::send_to_back(Form& form) {
+    auto it = std::find(m_stack.begin(), m_stack.end(), &form);
+    if (it == m_stack.end()) return;
+    std::rotate(m_stack.begin(), it, it + 1);
+}
+
 void Application::forget_control(Control& control) {
     if (m_capture == &control) m_capture = nullptr;
     if (m_focus == &control) m_focus = nullptr;

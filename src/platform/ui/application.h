@@ -53,6 +53,7 @@ public:
     // Loaded forms, back to front on the screen.
     const std::vector<Form*>& forms() const { return m_stack; }
     void bring_to_front(Form& form);
+    void send_to_back(Form& form);
 
     // The event loop.
     int64_t now_ms() { return m_backend.now_ms(); }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/ui/form.h"
+#include "platform/ui/application.h"
 
 namespace platform::ui {
 
@@ -50,6 +50,14 @@ void Control::Container(Control& new_container) {
 }
 
 void Control::ZOrder(int position) {
+    if (m_form == this) {
+        // A form moves among the other forms on the screen.
+        if (position == 0)
+            m_form->app().bring_to_front(*m_form);
+        else
+            m_form->app().send_to_back(*m_form);
+        return;
+    }
     if (!m_container) return;
     auto& siblings = m_container->m_children;
     auto it = std::find(siblings.begin(), siblings.end(), this);

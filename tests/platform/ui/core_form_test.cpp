@@ -218,8 +218,11 @@ TEST_F(FormTest, TopMostFormsStayAboveTheOthers) {
     EXPECT_EQ(frame_pixel(75, 50), render::rgb(255, 0, 0));
     EXPECT_EQ(app.control_at(75, 50), &red);
     red.TopMost(false);
-    app.bring_to_front(green);
     EXPECT_EQ(frame_pixel(75, 50), render::rgb(0, 255, 0));
+    EXPECT_EQ(app.control_at(75, 50), &green);
+    red.ZOrder(0);
+    EXPECT_EQ(frame_pixel(75, 50), render::rgb(255, 0, 0));
+    red.ZOrder(1);
     EXPECT_EQ(app.control_at(75, 50), &green);
 }
 
