@@ -1,0 +1,36 @@
+// The marks of a location on both maps (icon, label, range ring) as a load leaves them.
+#pragma once
+
+#include <string>
+
+namespace core {
+
+class Game;
+struct GameState;
+
+// Where and how both maps show one location. Positions are in each map's own units: the large
+// map in map units, the small map at half size.
+struct Location_Marks {
+    // Kinds 1 (airfield), 2 (city) and 3 have marks; the others are left alone.
+    bool shown = false;
+    // Pictures of the install folder ("\icons\city.bmp"); empty keeps the current picture.
+    std::string large_icon;
+    std::string small_icon;
+    std::string caption;  // the trimmed name: labels' caption and icons' tooltip
+    double large_label_left = 0, large_label_top = 0;
+    double large_icon_left = 0, large_icon_top = 0;
+    double small_label_left = 0, small_label_top = 0;
+    double small_icon_left = 0, small_icon_top = 0;
+    // Cities only: the 30 x 30 range ring centred on the location.
+    bool ring_shown = false;
+    double ring_left = 0, ring_top = 0, ring_size = 0;
+};
+
+// The marks of `location` (1..100) for the state given.
+Location_Marks Location_Mark_Layout(const GameState& state, int location);
+
+// Moves and shows the marks of `location` on both maps after a load. The main window's control
+// arrays are built at start-up; until then there is nothing to draw on and this does nothing.
+void Refresh_Location_Marks(Game& game, int location);
+
+}  // namespace core

@@ -1,0 +1,94 @@
+#include "core/passwords.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "core/game.h"
+#include "core/log.h"
+#include "platform/ui/application.h"
+
+namespace core {
+
+namespace {
+
+// The substitution table. Turn files carry passwords scrambled with it, so it is part of the
+// file format: changing one code makes every stored password unreadable.
+constexpr std::array<std::pair<char, std::string_view>, kPasswordTableSize> kTable = {{
+    {' ', "Y2j"},  {'!', "jWn"},  {'"', "j1V"}, {'#', "3pf"}, {'$', "RM0"}, {'%', "84U"},
+    {'&', "1PT"},  {'\'', "r1j"}, {'(', "kcE"}, {')', "Xs9"}, {'*', "eMN"}, {'+', "q57"},
+    {',', "zU6"},  {'-', "6d5"},  {'.', "HeX"}, {'/', "aCP"}, {'0', "vJM"}, {'1', "1WQ"},
+    {'2', "fGC"},  {'3', "sIr"},  {'4', "6Bz"}, {'5', "kqq"}, {'6', "caa"}, {'7', "3Gf"},
+    {'8', "iSz"},  {'9', "rlN"},  {':', "gJH"}, {';', "HXM"}, {'<', "4b1"}, {'=', "CDG"},
+    {'>', "XQ9"},  {'?', "ojY"},  {'@', "2dR"}, {'A', "glZ"}, {'B', "l1T"}, {'C', "PMk"},
+    {'D', "MuF"},  {'E', "TB8"},  {'F', "FzK"}, {'G', "veX"}, {'H', "yXp"}, {'I', "4JA"},
+    {'J', "wzr"},  {'K', "fmA"},  {'L', "9po"}, {'M', "q9s"}, {'N', "IQI"}, {'O', "NkZ"},
+    {'P', "ukV"},  {'Q', "5XA"},  {'R', "xph"}, {'S', "45Q"}, {'T', "Z9o"}, {'U', "Sfy"},
+    {'V', "gwZ"},  {'W', "UCX"},  {'X', "C5d"}, {'Y', "ekH"}, {'Z', "DmK"}, {'[', "IVb"},
+    {'\\', "En5"}, {']', "TY4"},  {'^', "b8a"}, {'_', "ic2"}, {'a', "t2o"}, {'b', "Qs9"},
+    {'c', "Wol"},  {'d', "Dnq"},  {'e', "YNl"}, {'f', "2ir"}, {'g', "rQS"}, {'h', "LR1"},
+    {'i', "qjM"},  {'j', "NaI"},  {'k', "t2h"}, {'l', "Lc4"}, {'m', "6X8"}, {'n', "gyk"},
+    {'o', "zzc"},  {'p', "RH3"},  {'q', "aIx"}, {'r', "PBr"}, {'s', "ReH"}, {'t', "sTT"},
+    {'u', "8gd"},  {'v', "G4f"},  {'w', "G2B"}, {'x', "26q"}, {'y', "ScJ"}, {'z', "aoI"},
+    {'{', "BYG"},  {'}', "BXX"},
+}};
+
+void yield(Game& game) {
+    if (platform::ui::Application* app = game.application()) app->DoEvents();
+}
+
+// The code of a table character, or an empty view for a character the table does not cover.
+std::string_view code_of(char plain) {
+    for (const auto& [character, code] : kTable) {
+        if (character == plain) return code;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string Encrypt_String(Game& game, std::string_view text) {
+    Log_Trace(game, "** Encrypt...");
+    std::string result;
+    result.reserve(text.size() * 3);
+    for (const char c : text) {
+        yield(game);
+        const std::string_view code = code_of(c);
+        if (code.empty()) {
+            result.push_back(c);
+        } else {
+            result.append(code);
+        }
+        yield(game);
+    }
+    return result;
+}
+
+std::string Decrypt_String(Game& game, std::string_view text) {
+    Log_Trace(game, "** Decrypt...");
+    std::string result;
+    for (std::size_t pos = 0; pos < text.size(); pos += 3) {
+        yield(game);
+        const std::string_view group = text.substr(pos, 3);
+        bool found = false;
+        for (const auto& [character, code] : kTable) {
+            if (code == group) {
+                result.push_back(character);
+                found = true;
+                break;
+            }
+        }
+        if (!found) result.append(group);
+        yield(game);
+    }
+    return result;
+}
+
+std::vector<std::pair<char, std::string>> Password_Table() {
+    std::vector<std::pair<char, std::string>> table;
+    table.reserve(kTable.size());
+    for (const auto& [character, code] : kTable) table.emplace_back(character, std::string(code));
+    return table;
+}
+
+}  // namespace core

@@ -1,0 +1,90 @@
+// The fields of a saved game: the writer's exact forms and the lenient reader's tokenizer.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/fixed_string.h"
+#include "core/text.h"
+
+namespace core::game_file {
+
+// A field that could not be read: the data ended, a quote was not closed, or a number was not a
+// number or did not fit its field.
+class ReadFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Appends fields to a text: commas between the fields of a line, CR LF at its end. Texts are
+// quoted and never escaped, so a double quote or a line end inside one is written as a quote
+// mark or a blank: the file must always read back as it was written.
+class FieldWriter {
+public:
+    explicit FieldWriter(std::string& out) : m_out(out) {}
+
+    void field(int16_t value);
+    void field(int32_t value);
+    void field(float value);
+    void text(std::string_view value);
+    template <std::size_t N>
+    void text(const FixedString<N>& value) {
+        text(value.view());
+    }
+    // Trimmed after the replacements, so what is written is already what a load keeps.
+    void trimmed(std::string_view value);
+    template <std::size_t N>
+    void trimmed(const FixedString<N>& value) {
+        trimmed(value.view());
+    }
+    void end_line();
+
+private:
+    void separator();
+    void quoted(std::string_view clean);
+
+    std::string& m_out;
+    bool m_line_started = false;
+};
+
+// Takes fields one after the other from a text, whatever lines they are spread over: a comma or
+// a line end closes a field, blanks before it are skipped, a quoted field runs to the next quote
+// (what follows it up to the separator is skipped). Numbers may have blanks around them, no
+// zero before the point, or an exponent; an empty field reads as 0 or empty text.
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view data) : m_data(data) {}
+
+    void field(int16_t& value);
+    void field(int32_t& value);
+    void field(float& value);
+    void text(std::string& value);
+    template <std::size_t N>
+    void text(FixedString<N>& value) {
+        bool quoted = false;
+        value = read_text(quoted);
+    }
+    void trimmed(std::string& value) { text(value); }
+    template <std::size_t N>
+    void trimmed(FixedString<N>& value) {
+        text(value);
+    }
+    void end_line() {}
+
+    // The next field as it stands in the file; throws ReadFailure at the end of the data.
+    std::string_view next(bool& quoted);
+    // True when only blanks and line ends are left.
+    bool at_end() const;
+
+private:
+    std::string_view read_text(bool& quoted);
+    double read_number();
+
+    std::string_view m_data;
+    std::size_t m_pos = 0;
+};
+
+}  // namespace core::game_file

@@ -1,0 +1,164 @@
+#include "core/save_game_text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "core/save_game_blocks.h"
+#include "core/save_game_fields.h"
+#include "core/state.h"
+
+namespace core {
+
+namespace {
+
+using game_file::FieldReader;
+using game_file::FieldWriter;
+using game_file::ReadFailure;
+
+// Aircraft type codes above this are single-engine fighters.
+constexpr int kLastTwinEngineType = 42;
+constexpr int kNightFighterSortie = 15;
+constexpr int kSingleEngineSortie = 16;
+
+// What a load derives rather than trusts: command-point bases, based units, flak and the German
+// sortie types.
+void apply_command_point_defaults(GameState& s) {
+    if (s.British_CP_Base == 0) s.British_CP_Base = 10;
+    if (s.German_CP_Base == 0) s.German_CP_Base = 7;
+}
+
+void apply_location_fixes(GameState& s) {
+    // The last unit in number order that names a location as its airfield is the one based there.
+    IndexedArray<int16_t, 1, 100> last_unit_on;
+    last_unit_on.fill(0);
+    for (int u = 1; u <= 200; ++u) {
+        const int airfield = s.Units[u].Airfield;
+        if (decltype(last_unit_on)::contains(airfield))
+            last_unit_on[airfield] = static_cast<int16_t>(u);
+    }
+    for (int t = 1; t <= 100; ++t) {
+        Target& target = s.Targets[t];
+        if (target.Kind < kKindAirfield || target.Kind > kKindFlakSite) continue;
+        if (last_unit_on[t] != 0) target.Based_Unit = last_unit_on[t];
+        if (target.Kind == kKindAirfield) target.Flak_Strength = 0;
+        if (target.Kind == kKindCity) target.Flak_Max = target.Flak_Strength;
+    }
+}
+
+void apply_sortie_types(GameState& s) {
+    for (int slot = 1; slot <= 30; ++slot) {
+        const Unit& unit = s.Units[slot];
+        if (unit.Side != kGerman) continue;
+        Mission& mission = s.Missions[slot];
+        mission.Mission_Type = kNightFighterSortie;
+        for (int k = 1; k <= 4; ++k) {
+            if (unit.AC_Type[k] > kLastTwinEngineType) mission.Mission_Type = kSingleEngineSortie;
+        }
+    }
+}
+
+}  // namespace
+
+std::string Game_File_Text(const GameState& state, std::string_view stored_path) {
+    // Element 0 of both lists is never stored, so a list holds one record fewer than its size.
+    const auto stored = [](std::size_t size, int64_t limit) {
+        return size == 0 ? int64_t{0} : std::min<int64_t>(static_cast<int64_t>(size) - 1, limit);
+    };
+    const auto replay_count = static_cast<int32_t>(
+        std::clamp<int64_t>(state.Replay_Count, 0, stored(state.Replay_List.size(), INT32_MAX)));
+    const auto raid_count = static_cast<int16_t>(std::clamp<int64_t>(
+        state.Raid_Result_Count, 0, stored(state.Raid_Results.size(), INT16_MAX)));
+
+    std::string out;
+    out.reserve(96 * 1024 + static_cast<std::size_t>(replay_count) * 48);
+    FieldWriter io(out);
+    game_file::Block_1(io, state, stored_path, replay_count, raid_count);
+    game_file::Block_2(io, state);
+    game_file::Block_3(io, state);
+    for (int u = 1; u <= 200; ++u) game_file::Unit_Line(io, state.Units[u]);
+    for (int t = 1; t <= 100; ++t) game_file::Target_Line(io, state.Targets[t]);
+    for (int m = 1; m <= 45; ++m) game_file::Mission_Line(io, state.Missions[m]);
+    for (int w = 1; w <= 44; ++w) game_file::Week_Line(io, state.Campaign_Weeks[w]);
+    for (int r = 1; r <= raid_count; ++r) {
+        game_file::Raid_Line(io, state.Raid_Results[static_cast<std::size_t>(r)]);
+    }
+    for (int32_t e = 1; e <= replay_count; ++e) {
+        game_file::Replay_Line(io, state.Replay_List[static_cast<std::size_t>(e)]);
+    }
+    game_file::Block_10(io, state);
+    game_file::Block_11(io, state);
+    return out;
+}
+
+GameFileReadResult Read_Game_File_Text(GameState& s, std::string_view text) {
+    GameFileReadResult result;
+    FieldReader io(text);
+    GameFileFailure at;
+    try {
+        at = {1, 0};
+        std::string path;
+        int32_t replay_count = 0;
+        int16_t raid_count = 0;
+        game_file::Block_1(io, s, path, replay_count, raid_count);
+        if (replay_count < 0 || raid_count < 0) throw ReadFailure("negative record count");
+        s.Game_File_Path = path;
+        apply_command_point_defaults(s);
+
+        at = {2, 0};
+        game_file::Block_2(io, s);
+        at = {3, 0};
+        game_file::Block_3(io, s);
+        for (int u = 1; u <= 200; ++u) {
+            at = {4, u};
+            game_file::Unit_Line(io, s.Units[u]);
+        }
+        for (int t = 1; t <= 100; ++t) {
+            at = {5, t};
+            game_file::Target_Line(io, s.Targets[t]);
+        }
+        apply_location_fixes(s);
+        for (int m = 1; m <= 45; ++m) {
+            at = {6, m};
+            game_file::Mission_Line(io, s.Missions[m]);
+        }
+        apply_sortie_types(s);
+        for (int w = 1; w <= 44; ++w) {
+            at = {7, w};
+            game_file::Week_Line(io, s.Campaign_Weeks[w]);
+        }
+
+        // The counts come from the file, so the records are collected as they are read: a
+        // count that the file does not back fails at its end instead of claiming memory first.
+        std::vector<Raid_Result> raids;
+        for (int r = 1; r <= raid_count; ++r) {
+            at = {8, r};
+            game_file::Raid_Line(io, raids.emplace_back());
+        }
+        std::vector<std::string> entries;
+        for (int32_t e = 1; e <= replay_count; ++e) {
+            at = {9, static_cast<int>(e)};
+            game_file::Replay_Line(io, entries.emplace_back());
+        }
+        s.Raid_Result_Count = raid_count;
+        s.Raid_Results.resize(1);
+        std::move(raids.begin(), raids.end(), std::back_inserter(s.Raid_Results));
+        s.Replay_Count = replay_count;
+        s.Replay_List.resize(1);
+        std::move(entries.begin(), entries.end(), std::back_inserter(s.Replay_List));
+
+        at = {10, 0};
+        game_file::Block_10(io, s);
+        result.block10_read = true;
+        at = {11, 0};
+        game_file::Block_11(io, s);
+        if (!io.at_end()) throw ReadFailure("data after the last block");
+    } catch (const ReadFailure&) {
+        result.failure = at;
+    }
+    return result;
+}
+
+}  // namespace core

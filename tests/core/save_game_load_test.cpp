@@ -1,0 +1,469 @@
+// Loading saved games: the values a load derives, the lenient reader, and failures that leave
+// the game as it was and say so.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "core/notices.h"
+#include "core/numbers.h"
+#include "core/save_game.h"
+#include "core/save_game_text.h"
+#include "platform/files/text_file.h"
+#include "save_game_test_util.h"
+
+namespace core {
+namespace {
+
+using testing_util::fill_mid_campaign;
+using testing_util::fill_week_one;
+using testing_util::split_lines;
+using testing_util::StateSnapshot;
+using testing_util::TempFolder;
+
+std::string join_lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+// Replaces field `index` (from 1) of a writer's line, quotes respected.
+std::string with_field(const std::string& line, int index, const std::string& value) {
+    int field = 1;
+    bool quoted = false;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+        const bool end = i == line.size() || (line[i] == ',' && !quoted);
+        if (i < line.size() && line[i] == '"') quoted = !quoted;
+        if (!end) continue;
+        if (field == index) return line.substr(0, start) + value + line.substr(i);
+        ++field;
+        start = i + 1;
+    }
+    ADD_FAILURE() << "no field " << index << " in " << line;
+    return line;
+}
+
+TEST(SaveGameLoadTest, CommandPointBasesOfZeroBecomeTenAndSeven) {
+    const struct {
+        int british, german, expected_british, expected_german;
+    } cases[] = {{0, 0, 10, 7}, {12, 0, 12, 7}, {0, 9, 10, 9}, {-1, 3, -1, 3}, {5, 5, 5, 5}};
+    for (const auto& c : cases) {
+        Game game;
+        game.British_CP_Base = static_cast<int16_t>(c.british);
+        game.German_CP_Base = static_cast<int16_t>(c.german);
+        Game copy;
+        ASSERT_TRUE(Load_Game_Text(copy, Game_File_Text(game.state(), "p"), "p"));
+        EXPECT_EQ(copy.British_CP_Base, c.expected_british) << c.british;
+        EXPECT_EQ(copy.German_CP_Base, c.expected_german) << c.german;
+    }
+}
+
+TEST(SaveGameLoadTest, LocationsTakeTheirBasedUnitAndFlakFromTheRules) {
+    const struct {
+        int kind;
+        int flak, flak_max, stored_based;
+        bool unit_on_it;
+        int expected_flak, expected_max, expected_based;
+    } cases[] = {
+        // Airfields lose their flak; a unit whose airfield it is becomes the based unit.
+        {1, 5, 6, 0, true, 0, 6, 12},
+        {1, 5, 6, 3, false, 0, 6, 3},
+        // Cities keep their flak as the maximum.
+        {2, 4, 7, 0, false, 4, 4, 0},
+        {2, 4, 7, 0, true, 4, 4, 12},
+        // Flak sites only re-derive the based unit; other kinds are left alone.
+        {3, 4, 7, 2, true, 4, 7, 12},
+        {4, 4, 7, 2, true, 4, 7, 2},
+        {0, 4, 7, 2, true, 4, 7, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " unit " << c.unit_on_it);
+        Game game;
+        Target& target = game.Targets[50];
+        target.Kind = static_cast<int16_t>(c.kind);
+        target.Flak_Strength = static_cast<int16_t>(c.flak);
+        target.Flak_Max = static_cast<int16_t>(c.flak_max);
+        target.Based_Unit = static_cast<int16_t>(c.stored_based);
+        if (c.unit_on_it) {
+            game.Units[7].Airfield = 50;
+            game.Units[12].Airfield = 50;  // the later unit wins
+        }
+        Game copy;
+        ASSERT_TRUE(Load_Game_Text(copy, Game_File_Text(game.state(), "p"), "p"));
+        EXPECT_EQ(copy.Targets[50].Flak_Strength, c.expected_flak);
+        EXPECT_EQ(copy.Targets[50].Flak_Max, c.expected_max);
+        EXPECT_EQ(copy.Targets[50].Based_Unit, c.expected_based);
+    }
+}
+
+TEST(SaveGameLoadTest, GermanSortieTypesAreRederivedOnlyForGermanUnitsOfSlots1To30) {
+    const struct {
+        int slot;
+        int side;
+        int aircraft_type;  // of group 3
+        int stored_type;
+        int expected_type;
+    } cases[] = {
+        {1, 2, 30, 4, 15}, {1, 2, 43, 4, 16}, {30, 2, 42, 9, 15}, {30, 2, 50, 9, 16},
+        {5, 1, 50, 9, 9},  {5, 0, 50, 9, 9},  {31, 2, 50, 3, 3},  {45, 2, 50, 3, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "slot " << c.slot << " side " << c.side);
+        Game game;
+        // More German units than slots: the count of German units must not reach slot 31.
+        for (int u = 1; u <= 40; ++u) game.Units[u].Side = 2;
+        game.Units[c.slot].Side = static_cast<int16_t>(c.side);
+        game.Units[c.slot].AC_Type[3] = static_cast<int16_t>(c.aircraft_type);
+        game.Missions[c.slot].Mission_Type = static_cast<int16_t>(c.stored_type);
+        Game copy;
+        ASSERT_TRUE(Load_Game_Text(copy, Game_File_Text(game.state(), "p"), "p"));
+        EXPECT_EQ(copy.Missions[c.slot].Mission_Type, c.expected_type);
+    }
+}
+
+TEST(SaveGameLoadTest, StoredPathReplacesTheLoadedOneAndNamesAreCutOrPadded) {
+    TempFolder folder;
+    Game game;
+    std::vector<std::string> lines = split_lines(Game_File_Text(game.state(), "C:\\A\\x.btl"));
+    lines[3] = with_field(lines[3], 1, "\"Nachtjagdgeschwader 1 Stab\"");
+    lines[4] = with_field(lines[4], 1, "\"NJG 2\"");
+    std::ofstream(folder / "y.btl", std::ios::binary) << join_lines(lines);
+    Game copy;
+    ASSERT_TRUE(Load_Game_File(copy, folder / "y.btl"));
+    EXPECT_EQ(copy.Game_File_Path.trimmed(), "C:\\A\\x.btl");
+    EXPECT_EQ(copy.Units[1].Name, std::string_view("Nachtjagdgeschwader "));
+    EXPECT_EQ(copy.Units[2].Name, std::string_view("NJG 2               "));
+}
+
+// The forms other writers use (the network transfer among them) read as the game's own.
+TEST(SaveGameLoadTest, LenientReaderAcceptsOtherSpellingsOfTheSameFile) {
+    Game game;
+    fill_week_one(game);
+    // Unquoted texts cannot hold commas; this game's texts are plain.
+    for (int u = 1; u <= 200; ++u) game.Units[u].Name = "Unit " + std::to_string(u);
+    for (int t = 1; t <= 100; ++t) game.Targets[t].Name = "Place " + std::to_string(t);
+    for (int m = 1; m <= 45; ++m) game.Missions[m].Name = "Raid";
+    for (int u = 1; u <= 200; ++u) game.Units[u].Spare_Text = "";
+    game.Landing_Conditions = "Fair";
+    game.Targets[3].X = 0.25F;
+    game.Targets[4].Y = -0.75F;
+    game.Targets[5].X = 1.5e7F;
+    game.Replay_Count = 2;
+    game.Replay_List = {"",
+                        "230\xA6"
+                        "1\xA6",
+                        "231\xA6"};
+    const std::string original = Game_File_Text(game.state(), "C:\\g.btl");
+
+    const auto replace_all = [](std::string text, const std::string& from, const std::string& to) {
+        for (std::size_t at = text.find(from); at != std::string::npos;
+             at = text.find(from, at + to.size())) {
+            text.replace(at, from.size(), to);
+        }
+        return text;
+    };
+    const auto unquoted = [&](const std::string& t) { return replace_all(t, "\"", ""); };
+    const auto blanks_before = [&](const std::string& t) {
+        return " " + replace_all(replace_all(t, ",", ",  "), "\r\n", "\r\n ");
+    };
+    const auto leading_zeros = [&](const std::string& t) {
+        return replace_all(replace_all(t, ",.", ",0."), ",-.", ",-0.");
+    };
+    const auto blanks_after = [&](const std::string& t) { return replace_all(t, ",", " ,"); };
+    const auto lf_only = [&](const std::string& t) { return replace_all(t, "\r\n", "\n"); };
+    const auto one_line = [&](const std::string& t) { return replace_all(t, "\r\n", ","); };
+    const auto exponent = [&](const std::string& t) {
+        return replace_all(t, "1.5E+07", "15000000");
+    };
+    const auto no_final_line_end = [&](const std::string& t) { return t.substr(0, t.size() - 2); };
+    const auto trailing_blank_lines = [&](const std::string& t) { return t + "\r\n \r\n"; };
+    const auto plus_signs = [&](const std::string& t) { return replace_all(t, ",1,", ",+1,"); };
+
+    const struct {
+        const char* name;
+        std::function<std::string(const std::string&)> transform;
+    } cases[] = {
+        {"unquoted", unquoted},
+        {"blanks before numbers", blanks_before},
+        {"zeros before points", leading_zeros},
+        {"blanks after fields", blanks_after},
+        {"LF line ends", lf_only},
+        {"one line", one_line},
+        {"no exponent", exponent},
+        {"no final line end", no_final_line_end},
+        {"trailing blank lines", trailing_blank_lines},
+        {"plus signs", plus_signs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string variant = c.transform(original);
+        ASSERT_NE(variant, original);
+        Game copy;
+        ASSERT_TRUE(Load_Game_Text(copy, variant, "v"));
+        EXPECT_EQ(
+            testing_util::first_difference(Game_File_Text(copy.state(), "C:\\g.btl"), original),
+            "");
+    }
+}
+
+TEST(SaveGameLoadTest, LoadReportsSuccessAndRefreshesWhatALoadRefreshes) {
+    Game game;
+    fill_mid_campaign(game);
+    const std::string text = Game_File_Text(game.state(), "p");
+    Game copy;
+    copy.Test_Level = 0;
+    copy.Game_Speed = 200;
+    copy.Combat_Reports.Items = {"2130:  old report"};
+    ASSERT_TRUE(Load_Game_Text(copy, text, "saved.btl"));
+    EXPECT_EQ(copy.Game_Speed, 1000);
+    EXPECT_TRUE(copy.Combat_Reports.Items.empty());
+    const auto& log = copy.program_log().lines();
+    ASSERT_GE(log.size(), 8U);
+    EXPECT_EQ(log[log.size() - 2], "@@@@@@@@@@@@ Load Game !!");
+    EXPECT_EQ(log.back(), "saved.btl is loaded.");
+    EXPECT_NE(std::find(log.begin(), log.end(), "^^^^^^ NF Ammo: " + Str(game.NF_Ammo)), log.end());
+    EXPECT_TRUE(copy.Answer_Title.empty());
+}
+
+// The failures a player can meet: each leaves the game as it was and shows the notice.
+class SaveGameFailureTest : public ::testing::Test {
+protected:
+    SaveGameFailureTest() {
+        fill_mid_campaign(m_game, 21);
+        m_game.Test_Level = 0;
+        Game other;
+        Fill_Sample_Campaign(other.state(), 9, 12, 40, 99);
+        m_text = Game_File_Text(other.state(), "other.btl");
+        m_lines = split_lines(m_text);
+    }
+
+    // Loads `bytes`, expects a failure that changed nothing and told the player.
+    void expect_refused(const std::string& bytes, const std::string& log_line = {}) {
+        const StateSnapshot before(m_game.state());
+        m_game.Answer_Title.clear();
+        EXPECT_FALSE(Load_Game_Text(m_game, bytes, "bad.btl"));
+        EXPECT_TRUE(StateSnapshot(m_game.state()) == before);
+        EXPECT_EQ(m_game.Answer_Title, kFileErrorTitle);
+        EXPECT_EQ(m_game.Answer_Text, "Cannot load ... bad.btl");
+        EXPECT_EQ(m_game.Answer_Buttons, "OK");
+        if (!log_line.empty()) {
+            EXPECT_EQ(m_game.program_log().lines().back(), log_line);
+        }
+    }
+
+    Game m_game;
+    std::string m_text;
+    std::vector<std::string> m_lines;
+};
+
+TEST_F(SaveGameFailureTest, EmptyAndBinaryFilesAreRefused) {
+    expect_refused("", "File Error at 1!");
+    expect_refused("\r\n\r\n");
+    std::string binary;
+    for (int i = 0; i < 4096; ++i) binary.push_back(static_cast<char>((i * 131 + 7) % 256));
+    expect_refused(binary);
+    expect_refused(std::string(5000, '\0'));
+}
+
+TEST_F(SaveGameFailureTest, TruncatedFilesAreRefused) {
+    // At every line end and inside lines; only the last field's final digits could be cut
+    // unnoticed, as the file carries no length or checksum.
+    const std::size_t last_field = m_text.rfind(',');
+    for (std::size_t size = 0; size < last_field; size += 997) {
+        SCOPED_TRACE(size);
+        expect_refused(m_text.substr(0, size));
+    }
+    for (std::size_t lines = 0; lines < m_lines.size(); lines += 13) {
+        SCOPED_TRACE(lines);
+        expect_refused(join_lines({m_lines.begin(), m_lines.begin() + static_cast<long>(lines)}));
+    }
+}
+
+TEST_F(SaveGameFailureTest, ABadFieldInAnyBlockIsRefused) {
+    // Line of the writer's file (from 1), field, bad value, the trace line it gives.
+    const struct {
+        int line;
+        int field;
+        const char* value;
+        const char* log_line;
+    } cases[] = {
+        {1, 2, "x", "File Error at 1!"},
+        {1, 7, "-1", "File Error at 1!"},
+        {1, 8, "40000", "File Error at 1!"},
+        {2, 14, "2147483648", "File Error at 2!"},
+        {2, 16, "1e39", "File Error at 2!"},
+        {3, 9, "\"unclosed", ""},
+        {3, 1, "12abc", "File Error at 3!"},
+        {4, 3, "--1", "File Error at 4! -- b#  1"},
+        {110, 35, "nan", "File Error at 4! -- b#  107"},
+        {250, 3, "1.2.3", "File Error at 5! -- b#  47"},
+        {310, 2, "inf", "File Error at 6! -- b#  7"},
+        {349, 2, "3e9", "File Error at 7! -- b#  1"},
+        {393, 10, "0x10", "File Error at 8! -- b#  1"},
+        {444, 1, "\"open", "File Error at 9! -- b#  40"},
+        {445, 29, "+-3", "File Error at 10!"},
+        {446, 19, "?", "File Error at 11!"},
+    };
+    ASSERT_EQ(m_lines.size(), 446U);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "line " << c.line << " field " << c.field);
+        std::vector<std::string> lines = m_lines;
+        lines[static_cast<std::size_t>(c.line - 1)] =
+            with_field(lines[static_cast<std::size_t>(c.line - 1)], c.field, c.value);
+        expect_refused(join_lines(lines), c.log_line);
+    }
+}
+
+TEST_F(SaveGameFailureTest, CountsThatTheFileDoesNotBackAreRefused) {
+    const struct {
+        int field;
+        const char* count;
+    } cases[] = {{7, "41"}, {7, "2000000000"}, {8, "13"}, {7, "39"}, {8, "11"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        std::vector<std::string> lines = m_lines;
+        lines[0] = with_field(lines[0], c.field, c.count);
+        expect_refused(join_lines(lines));
+    }
+}
+
+TEST_F(SaveGameFailureTest, MissingFileIsRefusedWithItsWholePath) {
+    TempFolder folder;
+    const std::string long_name(180, 'n');
+    const auto path = folder.path() / "no such folder" / (long_name + ".btl");
+    const StateSnapshot before(m_game.state());
+    EXPECT_FALSE(Load_Game_File(m_game, path));
+    EXPECT_TRUE(StateSnapshot(m_game.state()) == before);
+    EXPECT_EQ(m_game.Answer_Title, "  File Error!");
+    EXPECT_EQ(m_game.Answer_Text, "Cannot load ... " + path.string());
+    EXPECT_EQ(m_game.program_log().lines().back(), "File Error: " + path.string());
+}
+
+TEST(SaveGameFileTest, LongPathsAreOpenedWhole) {
+    TempFolder folder;
+    const auto deep = folder.path() / std::string(90, 'a') / std::string(90, 'b');
+    std::filesystem::create_directories(deep);
+    const auto path = deep / "Week 23 of a long campaign.btl";
+    ASSERT_GT(path.string().size(), 200U);
+    Game game;
+    fill_mid_campaign(game);
+    ASSERT_TRUE(Game_File(game, kGameFileSave, path));
+    Game copy;
+    ASSERT_TRUE(Game_File(copy, kGameFileLoad, path));
+    EXPECT_EQ(testing_util::first_difference(Game_File_Text(copy.state(), "p"),
+                                             Game_File_Text(game.state(), "p")),
+              "");
+    // The variable keeps its 100 characters; the file was opened by its whole name.
+    EXPECT_EQ(copy.Game_File_Path.view(), path.string().substr(0, 100));
+}
+
+TEST(SaveGameFileTest, FailedSaveKeepsTheOldFileAndTellsThePlayer) {
+    TempFolder folder;
+    const auto path = folder / "game.btl";
+    Game game;
+    fill_week_one(game);
+    ASSERT_TRUE(Save_Game_File(game, path));
+    const std::string old_bytes = platform::files::read_file(path).value();
+
+    // A folder where the temporary file would go makes the write fail after the old file.
+    std::filesystem::create_directory(path.string() + ".tmp" + std::to_string(::getpid()));
+    fill_mid_campaign(game);
+    game.Combat_Reports.Items = {"kept"};
+    EXPECT_FALSE(Save_Game_File(game, path));
+    EXPECT_EQ(platform::files::read_file(path).value(), old_bytes);
+    EXPECT_EQ(game.Answer_Title, "  File Error!");
+    EXPECT_EQ(game.Answer_Text, "Cannot save ... " + path.string());
+    EXPECT_EQ(game.Combat_Reports.Items.size(), 1U);
+
+    EXPECT_FALSE(Save_Game_File(game, folder / "missing" / "x.btl"));
+    EXPECT_EQ(game.Answer_Text, "Cannot save ... " + (folder / "missing" / "x.btl").string());
+}
+
+TEST(SaveGameFileTest, SaveClearsTheCombatReportsAndRemembersThePath) {
+    TempFolder folder;
+    Game game;
+    game.Game_Speed = 200;
+    game.Combat_Reports.Items = {"2130:  report"};
+    ASSERT_TRUE(Game_File(game, kGameFileSave, folder / "a.btl"));
+    EXPECT_TRUE(game.Combat_Reports.Items.empty());
+    EXPECT_EQ(game.Game_Speed, 1000);
+    EXPECT_EQ(game.Game_File_Path.trimmed(), (folder / "a.btl").string());
+    // The path-less form works on Game_File_Path.
+    Game copy;
+    copy.Game_File_Path = (folder / "a.btl").string();
+    EXPECT_TRUE(Game_File(copy, kGameFileLoad));
+}
+
+// Thousands of damaged copies of a saved game: each either loads whole (and then saves and
+// loads again to the same file) or fails and leaves the game exactly as it was.
+TEST(SaveGameMutationTest, DamagedFilesNeverLeaveAHalfLoadedGame) {
+    Game source;
+    Fill_Sample_Campaign(source.state(), 12, 6, 30, 17);
+    const std::string text = Game_File_Text(source.state(), "seed.btl");
+
+    Game game;
+    fill_week_one(game, 4);
+    uint64_t state = 0x9E3779B97F4A7C15ULL;
+    const auto next = [&state](std::size_t limit) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return static_cast<std::size_t>(state % limit);
+    };
+    const char interesting[] = {'"', ',', '\r', '\n', ' ', '-', '.', 'E', '0', '9', '\0', '\xA6'};
+    int loaded = 0;
+    int refused = 0;
+    for (int round = 0; round < 2500; ++round) {
+        std::string bytes = text;
+        const int edits = 1 + static_cast<int>(next(4));
+        for (int e = 0; e < edits; ++e) {
+            const std::size_t at = next(bytes.size() + 1);
+            switch (next(6)) {
+                case 0:
+                    if (at < bytes.size()) bytes[at] = interesting[next(sizeof interesting)];
+                    break;
+                case 1:
+                    bytes.erase(at, 1 + next(40));
+                    break;
+                case 2:
+                    bytes.insert(at, 1, interesting[next(sizeof interesting)]);
+                    break;
+                case 3:
+                    bytes.resize(at);
+                    break;
+                case 4:
+                    if (at < bytes.size())
+                        bytes[at] = static_cast<char>(bytes[at] ^ (1 << next(8)));
+                    break;
+                default:
+                    bytes.insert(at, bytes.substr(next(bytes.size()), next(60)));
+                    break;
+            }
+        }
+        const StateSnapshot before(game.state());
+        if (Load_Game_Text(game, bytes, "m.btl")) {
+            ++loaded;
+            const std::string saved = Game_File_Text(game.state(), "m.btl");
+            Game again;
+            ASSERT_TRUE(Load_Game_Text(again, saved, "m.btl")) << "round " << round;
+            ASSERT_EQ(testing_util::first_difference(Game_File_Text(again.state(), "m.btl"), saved),
+                      "")
+                << "round " << round;
+        } else {
+            ++refused;
+            ASSERT_TRUE(StateSnapshot(game.state()) == before) << "round " << round;
+        }
+    }
+    // Both outcomes must have been exercised for the test to mean anything.
+    EXPECT_GT(loaded, 50);
+    EXPECT_GT(refused, 500);
+}
+
+}  // namespace
+}  // namespace core

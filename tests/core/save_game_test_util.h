@@ -1,0 +1,112 @@
+// Helpers of the saved-game tests: temporary folders, sample games and a snapshot of what a
+// failed load must leave untouched.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "core/game.h"
+#include "core/save_game_sample.h"
+#include "core/save_game_text.h"
+
+namespace core::testing_util {
+
+// A fresh folder under the system's temporary folder, removed at the end of the test.
+class TempFolder {
+public:
+    TempFolder() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_path = std::filesystem::temp_directory_path() /
+                 ("varnmoor_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                  std::to_string(::getpid()));
+        std::filesystem::remove_all(m_path);
+        std::filesystem::create_directories(m_path);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    const std::filesystem::path& path() const { return m_path; }
+    std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+inline void fill_mid_campaign(Game& game, uint64_t seed = 7) {
+    Fill_Sample_Campaign(game.state(), 23, 140, 3000, seed);
+}
+
+inline void fill_week_one(Game& game, uint64_t seed = 3) {
+    Fill_Sample_Campaign(game.state(), 1, 0, 0, seed);
+}
+
+// What a failed load must not change: the whole saved content and the records with their
+// fields the file does not hold.
+struct StateSnapshot {
+    std::string text;
+    std::string path;
+    IndexedArray<Unit, 0, 200> units;
+    IndexedArray<Target, 1, 100> targets;
+    IndexedArray<Mission, 1, 45> missions;
+    std::vector<Raid_Result> raids;
+    std::vector<std::string> journal;
+    int16_t game_speed = 0;
+
+    explicit StateSnapshot(const GameState& s)
+        : text(Game_File_Text(s, "x")),
+          path(s.Game_File_Path.str()),
+          units(s.Units),
+          targets(s.Targets),
+          missions(s.Missions),
+          raids(s.Raid_Results),
+          journal(s.Replay_List),
+          game_speed(s.Game_Speed) {}
+
+    bool operator==(const StateSnapshot&) const = default;
+};
+
+// Empty when the texts are equal, else the first line where they differ; keeps failure output
+// short for files of thousands of lines.
+std::vector<std::string> split_lines(const std::string& text);
+inline std::string first_difference(const std::string& a, const std::string& b) {
+    if (a == b) return {};
+    const std::vector<std::string> la = split_lines(a);
+    const std::vector<std::string> lb = split_lines(b);
+    for (std::size_t i = 0; i < std::max(la.size(), lb.size()); ++i) {
+        const std::string left = i < la.size() ? la[i] : "<none>";
+        const std::string right = i < lb.size() ? lb[i] : "<none>";
+        if (left != right) return "line " + std::to_string(i + 1) + ": " + left + " | " + right;
+    }
+    return "line ends differ";
+}
+
+// A fresh game that a load would not change: its command-point bases are not 0.
+inline void loadable(Game& game) {
+    game.British_CP_Base = 10;
+    game.German_CP_Base = 7;
+}
+
+inline std::vector<std::string> split_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+}  // namespace core::testing_util
