@@ -21,11 +21,11 @@ namespace core::testing_util {
 // A fresh folder under the system's temporary folder, removed at the end of the test.
 class TempFolder {
 public:
-    TempFolder() {
+    explicit TempFolder(const std::string& tag = "folder") {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         m_path = std::filesystem::temp_directory_path() /
                  ("varnmoor_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                  std::to_string(::getpid()));
+                  tag + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_path);
         std::filesystem::create_directories(m_path);
     }
