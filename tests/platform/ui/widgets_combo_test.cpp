@@ -232,5 +232,41 @@ TEST_F(ComboTest, ALetterJumpsToTheNextRowStartingWithIt) {
     EXPECT_EQ(log, (std::vector<std::string>{"cboScenario Click 3", "cboScenario Click 1"}));
 }
 
+TEST_F(ComboTest, TimersKeepFiringWhileTheListIsOpen) {
+    win.tmrClock.Enabled(true);
+    driver.click(win.cboScenario);
+    driver.call([&] {
+        driver.advance(3000);
+        driver.call([&] { click_open_row(0); });
+    });
+    driver.run();
+    EXPECT_EQ(win.ticks, 3);
+    EXPECT_EQ(win.cboScenario.ListIndex(), 0);
+}
+
+TEST_F(ComboTest, ALongListScrollsAndOpensAboveWhenThereIsNoRoomBelow) {
+    ComboBox& c = win.cboScenario;
+    for (int i = 0; i < 20; ++i) c.AddItem("Extra " + std::to_string(i));
+    c.Move(c.Left(), 740, c.Width(), c.Height());
+    render::Rect r = c.list_rect_on_screen();
+    EXPECT_EQ(r.bottom(), 740) << "above the combo";
+    EXPECT_EQ(r.h, 2 + c.ListRows() * app.fonts().line_height(c.Font()));
+    int top_row_drawn = -1;
+    driver.click(c);
+    driver.call([&] {
+        driver.key(vk::End);
+        driver.call([&] {
+            // The last row is on view at the bottom of the list, so the top shows a later row.
+            ComboDropDown* list = open_list();
+            ASSERT_NE(list, nullptr);
+            top_row_drawn = list->row_at(list->list_rect().x + 5, list->list_rect().y + 3);
+            driver.key(vk::Return);
+        });
+    });
+    driver.run();
+    EXPECT_EQ(top_row_drawn, c.ListCount() - c.ListRows());
+    EXPECT_EQ(c.ListIndex(), c.ListCount() - 1);
+}
+
 }  // namespace
 }  // namespace platform::ui::testing
