@@ -13,6 +13,8 @@ using render::Rect;
 ComboDropDown::ComboDropDown(Application& app) : Form(app, "ComboDropDown") {
     TopMost(true);
     BorderStyle(0);
+    // Clear, so the frame is drawn under this window as well.
+    BackColor(render::kTransparent);
     Move(0, 0, kScreenWidth * kTwipsPerPixel, kScreenHeight * kTwipsPerPixel);
 }
 

@@ -30,6 +30,8 @@ public:
     int row_at(int x, int y) const;
 
     void paint(render::Canvas& canvas, PaintContext& ctx) override;
+    // The screen shows through everywhere but the list, so nothing under it may be skipped.
+    bool opaque() const override { return false; }
     void on_mouse_down(int button, int shift, int x, int y) override;
     void on_mouse_move(int button, int shift, int x, int y) override;
     void on_mouse_up(int button, int shift, int x, int y) override;

@@ -129,7 +129,10 @@ TEST_F(ComboTest, ClickingOpensTheListAndARowChoosesIt) {
         render::Rect r = list->list_rect();
         EXPECT_EQ(r.y, win.cboScenario.screen_origin().y + win.cboScenario.Height());
         render::Point row1{r.x + 150, r.y + 1 + list->row_height() + 2};
-        shown_over_the_screen = app.render_frame().pixel(row1.x, row1.y) == render::rgb(0, 0, 128);
+        const render::Bitmap& frame = app.render_frame();
+        // The window shows around the list: the open list hides nothing but itself.
+        shown_over_the_screen = frame.pixel(row1.x, row1.y) == render::rgb(0, 0, 128) &&
+                                frame.pixel(1010, 20) == win.lblTitle.BackColor();
         click_open_row(3);
     });
     driver.run();
