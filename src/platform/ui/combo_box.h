@@ -71,6 +71,7 @@ public:
     render::Rect button_rect() const;
 
     bool is_windowed() const override { return true; }
+    bool opaque() const override { return m_back.a == 255; }
     bool can_focus() const override { return true; }
     void paint(render::Canvas& canvas, PaintContext& ctx) override;
     void on_mouse_down(int button, int shift, int x, int y) override;

@@ -42,6 +42,7 @@ public:
     void BackColor(render::Color c) { m_back = c; }
 
     bool is_windowed() const override { return true; }
+    bool opaque() const override { return m_back.a == 255; }
     bool can_focus() const override { return true; }
     void paint(render::Canvas& canvas, PaintContext& ctx) override;
     void on_mouse_down(int button, int shift, int x, int y) override;
