@@ -13,8 +13,13 @@ using render::Rect;
 namespace {
 
 constexpr int kTextPad = 2;
-// Where tabs fall when no stops were set, or past the last one.
-constexpr int kDefaultTab = 48;
+// Tabs without stops fall every 32 dialog units, eight average characters of the list's font,
+// as the game's column headers (spaced with blanks to match) expect.
+int default_tab(render::FontCache& fonts, const render::FontSpec& font) {
+    int letters = fonts.measure(font, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz").w;
+    int average = (letters / 26 + 1) / 2;
+    return std::max(8, 8 * average);
+}
 
 int fold(unsigned char c) {
     // ASCII and the Latin-1 capitals of Windows-1252 fold to lower case; the multiplication
@@ -373,7 +378,8 @@ void ListBox::paint_columns(render::Canvas& canvas, PaintContext& ctx, const std
         }
         if (next < 0) {
             int base = m_tab_stops.empty() ? 0 : m_tab_stops.back();
-            next = base + ((std::max(end - base, 0) / kDefaultTab) + 1) * kDefaultTab;
+            int step = default_tab(ctx.fonts, m_font);
+            next = base + ((std::max(end - base, 0) / step) + 1) * step;
         }
         pos = next;
         start = tab + 1;

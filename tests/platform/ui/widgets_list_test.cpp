@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/classic_look.h"
 #include "platform/ui/keys.h"
 #include "test_window_fixture.h"
 
@@ -248,6 +249,32 @@ TEST_F(ListTest, TabsDrawColumnsAtTheStops) {
     }
     EXPECT_GT(ink_between(frame, lst, 0, 100, 114), 0);
     EXPECT_EQ(ink_between(frame, lst, 1, 100, 114), 0);
+}
+
+// The first column of a row, counted from the row's text start, where dark ink appears after
+// `from`; -1 when there is none.
+int first_ink(const render::Bitmap& frame, const ListBox& list, int row, int from) {
+    for (int x = from; x < list.Width() - 20; ++x)
+        if (ink_between(frame, list, row, x, x + 1) > 0) return x;
+    return -1;
+}
+
+TEST_F(ListTest, TabsWithoutStopsFallEveryEightAverageCharacters) {
+    lst.Clear();
+    lst.set_tab_stops({});
+    lst.AddItem("A\tB");
+    lst.AddItem("A\t\tB");
+    lst.AddItem("WWWWWWWWWWWW\tB");  // wider than one step: on to the following one
+    const render::Bitmap& frame = app.render_frame();
+    int one = first_ink(frame, lst, 0, 12);
+    int two = first_ink(frame, lst, 1, 12);
+    ASSERT_GT(one, 0);
+    int step = two - one;
+    EXPECT_GE(step, 36);
+    EXPECT_LE(step, 60);
+    int text_end = look::text_width(fonts, lst.Font(), "WWWWWWWWWWWW");
+    int after_wide = first_ink(frame, lst, 2, text_end + 4);
+    EXPECT_EQ(after_wide, one + step * (text_end / step)) << "the next stop past the text";
 }
 
 }  // namespace
