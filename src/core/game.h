@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/log.h"
@@ -14,6 +15,16 @@
 namespace platform::ui {
 class Application;
 }
+namespace platform::audio {
+class AudioDevice;
+}
+namespace frontend {
+class SoundEffects;
+// Defined beside the sound service, so that the core needs nothing of its insides.
+struct SoundEffectsDeleter {
+    void operator()(SoundEffects* sound) const;
+};
+}  // namespace frontend
 
 namespace core {
 
@@ -26,6 +37,9 @@ struct GameConfig {
     uint64_t seed = 1;
     // The event loop that waits yield to; null in pure-logic tests (waits return at once).
     platform::ui::Application* application = nullptr;
+    // The sound output the effects play through (not owned); null: the sound service opens the
+    // machine's own when it starts.
+    platform::audio::AudioDevice* audio_device = nullptr;
 };
 
 // What the core tells the parts of the program built later (the peer transport, the map, the
@@ -70,6 +84,11 @@ class Game : public GameState {
 
     RandomSource& random() { return m_random; }
     GameHooks& hooks() { return m_hooks; }
+    // The sound effects service (frontend/sound.h): made when sound starts, null before that
+    // and after it is released.
+    std::unique_ptr<frontend::SoundEffects, frontend::SoundEffectsDeleter>& sound_effects() {
+        return m_sound_effects;
+    }
 
     // The state alone, e.g. to copy into a staging copy and back.
     GameState& state() { return *this; }
@@ -83,6 +102,7 @@ class Game : public GameState {
     Log m_ai_log;
     RandomSource m_random;
     GameHooks m_hooks;
+    std::unique_ptr<frontend::SoundEffects, frontend::SoundEffectsDeleter> m_sound_effects;
 };
 
 }  // namespace core

@@ -1,0 +1,67 @@
+// The question box: a modal box that shows Answer_Text under Answer_Title with the buttons of
+// Answer_Buttons and leaves the pressed button's word in Answer_Result.
+#pragma once
+
+#include <string>
+
+#include "frontend/borderless.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/line.h"
+#include "platform/ui/shape.h"
+
+namespace frontend {
+
+// The button sets and the words the buttons leave.
+inline constexpr const char* kButtonsYesNo = "Yes/No";
+inline constexpr const char* kButtonsOK = "OK";
+inline constexpr const char* kButtonsOKCancel = "OK/Cancel";
+inline constexpr const char* kAnswerYes = "Yes";
+inline constexpr const char* kAnswerNo = "No";
+inline constexpr const char* kAnswerOK = "OK";
+inline constexpr const char* kAnswerCancel = "Cancel";
+
+// The titles of the boxes (each opens with two blanks as its margin).
+inline constexpr const char* kTitleCommandMessage = "  Command Message";
+inline constexpr const char* kTitleMultiplayer = "  Varnmoor Multiplayer";
+inline constexpr const char* kTitlePBEM = "  Varnmoor PBEM";
+inline constexpr const char* kTitleFileError = "  File Error!";
+
+class frmAnswer : public BorderlessForm {
+public:
+    static constexpr int kInnerWidth = 389;
+    static constexpr int kInnerHeight = 104;
+    static constexpr int kTitleHeight = 15;
+    // imgButton(i): 0 Cancel, 1 OK, 2 Yes, 3 No.
+    static constexpr int kCancel = 0, kOK = 1, kYes = 2, kNo = 3;
+
+    frmAnswer(platform::ui::Application& app, core::Game& game);
+
+    void Form_Load() override;
+
+    platform::ui::Shape& shpWindow;
+    platform::ui::ControlArray<platform::ui::Line>& linWindow;
+    platform::ui::Label& lblMsg;
+    platform::ui::ControlArray<platform::ui::Image>& imgButton;
+
+    // The normal face and the word of each button.
+    static int Button_Face(int index);
+    static const char* Button_Word(int index);
+
+private:
+    void imgButton_Click(int index);
+    void picExit_Closed();
+    void Show_Buttons(bool cancel, bool ok, bool yes, bool no);
+
+    // Set once a button has answered: a second click or the close box during the pause before
+    // the box unloads must not change the answer.
+    bool m_answered = false;
+};
+
+// Opens the box for the question in the Answer_ variables: loads it, centres it on the main
+// window (its top by `top_mode` of Get_Form_Top) and waits until it has closed. Without a window
+// system nothing is shown and Answer_Result stays as it was.
+void Show_Question_Box(core::Game& game, int top_mode = 0);
+
+}  // namespace frontend
