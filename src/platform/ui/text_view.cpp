@@ -8,6 +8,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/classic_look.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/rtf_text.h"
 
 namespace platform::ui {
 
@@ -50,7 +51,9 @@ bool TextView::LoadFile(const std::filesystem::path& path) {
     std::string_view view(bytes);
     bool bom = view.substr(0, 3) == "\xEF\xBB\xBF";
     if (bom) view.remove_prefix(3);
-    if (bom || looks_like_utf8(view))
+    if (is_rtf(view))
+        Text(rtf_to_text(view));
+    else if (bom || looks_like_utf8(view))
         Text(files::utf8_to_cp1252(view));
     else
         Text(std::string(view));

@@ -20,8 +20,9 @@ public:
     const std::string& Text() const { return m_text; }
     // Replaces the text and scrolls back to the top.
     void Text(std::string text);
-    // Reads a file; UTF-8 text (with or without its byte-order mark) is converted, anything
-    // else is taken as Windows-1252. False, with the view unchanged, when it cannot be read.
+    // Reads a file; a rich-text document shows its text, UTF-8 text (with or without its
+    // byte-order mark) is converted, anything else is taken as Windows-1252. False, with the view
+    // unchanged, when it cannot be read.
     bool LoadFile(const std::filesystem::path& path);
 
     // Wrapped lines, and scrolling by lines.

@@ -9,6 +9,7 @@
 
 #include "platform/ui/classic_look.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/rtf_text.h"
 #include "test_window_fixture.h"
 
 namespace platform::ui::testing {
@@ -124,6 +125,44 @@ TEST_F(TextViewTest, LoadFileTakesUtf8OrWindows1252AndReportsFailure) {
     EXPECT_FALSE(view.LoadFile(dir / "missing.txt"));
     EXPECT_EQ(view.Text(), "caf\xE9") << "a failed load leaves the text alone";
     fs::remove_all(dir);
+}
+
+TEST(RtfText, KeepsTheTextAndDropsTheFormatting) {
+    struct Case {
+        const char* name;
+        const char* rtf;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"paragraphs and tables",
+         "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Hello\\par World\\par}", "Hello\r\nWorld"},
+        {"escapes", "{\\rtf1 caf\\'e9 \\{x\\} \\\\}", "caf\xE9 {x} \\"},
+        {"unicode with a fallback", "{\\rtf1\\uc1 \\u8364?5}",
+         "\x80"
+         "5"},
+        {"unicode outside Windows-1252", "{\\rtf1 a\\u937?b}", "ab"},
+        {"ignorable destination", "{\\rtf1 {\\*\\generator Writer;}Text}", "Text"},
+        {"colour table", "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}x}", "x"},
+        {"tabs", "{\\rtf1 a\\tab b}", "a\tb"},
+        {"source line breaks", "{\\rtf1 one\r\ntwo}", "onetwo"},
+        {"styles dropped", "{\\rtf1 \\b bold\\b0  plain}", "bold plain"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(is_rtf(c.rtf));
+        EXPECT_EQ(rtf_to_text(c.rtf), c.text);
+    }
+    EXPECT_FALSE(is_rtf("plain {\\rtf1"));
+}
+
+TEST_F(TextViewTest, LoadFileShowsTheTextOfARichTextDocument) {
+    fs::path p =
+        fs::temp_directory_path() / ("varnmoor-rtf-" + std::to_string(::getpid()) + ".rtf");
+    std::ofstream(p, std::ios::binary) << "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Plan the "
+                                          "raid\\par Mind the moon}";
+    ASSERT_TRUE(view.LoadFile(p));
+    EXPECT_EQ(view.Text(), "Plan the raid\r\nMind the moon");
+    fs::remove(p);
 }
 
 }  // namespace
