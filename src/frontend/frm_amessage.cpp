@@ -149,6 +149,9 @@ frmAMessage* Show_Notice(core::Game& game) {
     ui::Application* app = game.application();
     if (app == nullptr) return nullptr;
     const int style = game.Answer_Style;
+    // A unit list left open would otherwise be reused as it is, with its old text and list: the
+    // new notice replaces it and lays itself out afresh.
+    if (frmAMessage* open = app->loaded<frmAMessage>()) app->unload(*open);
     frmAMessage& box = app->load<frmAMessage>(game);
     box.Height(frmAMessage::Height_For_Style(style));
     box.Width(frmAMessage::kWidthTwips);

@@ -46,7 +46,8 @@ private:
 
 // Shows the notice in the Answer_ variables: loads the box, sizes it for its style, centres it
 // on the main window and shows it, waiting until it closes for every style but the unit list
-// (0), which stays up while the game goes on and is returned so its caller can fill List1.
+// (0), which stays up while the game goes on and is returned so its caller can fill List1. A
+// notice still open is closed first.
 // Null without a window system, or once a waiting notice has closed.
 frmAMessage* Show_Notice(core::Game& game);
 

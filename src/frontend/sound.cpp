@@ -169,7 +169,7 @@ bool Init_DirectSound(core::Game& game) {
     log.blank_line();
     // Without a sound card the output runs on a silent driver: the game goes on, mute.
     if (!sound->device().open_note().empty()) {
-        log.error("No Sound Output, Effects Are Silent (" + sound->device().open_note() + ")");
+        log.error("Sound Effects Are Silent: " + sound->device().open_note());
     }
     game.sound_effects() = std::unique_ptr<SoundEffects, SoundEffectsDeleter>(sound.release());
 

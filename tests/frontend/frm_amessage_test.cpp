@@ -122,6 +122,23 @@ TEST_F(NoticeTest, UnitListStaysUpWhileTheGameGoesOnAndHoldsTheNamesAdded) {
     }
 }
 
+TEST_F(NoticeTest, NoticeOverAnOpenUnitListLaysItselfOutAfresh) {
+    game.Player_Side = 2;
+    set_notice(0, "The following units are assigned to your command:");
+    frmAMessage* list = Show_Notice(game);
+    ASSERT_NE(list, nullptr);
+    list->List1.AddItem("I./NJG 1");
+    set_notice(1, " A new ace joins the ranks of 49 Squadron");
+    show_waiting([&](frmAMessage& box) {
+        EXPECT_EQ(box.lblMsg.Caption(), " A new ace joins the ranks of 49 Squadron");
+        EXPECT_FALSE(box.List1.Visible());
+        EXPECT_EQ(box.List1.ListCount(), 0);
+        EXPECT_EQ(box.lblTopic.BackColor(), kBritishTitleBack);
+        EXPECT_EQ(box.ScaleHeight(), 62);
+        click_background(box);
+    });
+}
+
 TEST_F(NoticeTest, StyleFiveClosesItselfAfterThreeSecondsOrEarlierWhenClicked) {
     set_notice(5, " Saving game...");
     const int64_t start = backend.now_ms();

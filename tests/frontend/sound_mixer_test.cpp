@@ -2,7 +2,10 @@
 // card) with the generated sound files of the build.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "core/game.h"
 #include "frontend/sound.h"
@@ -35,6 +38,47 @@ TEST(SoundOnTheMixerTest, StartsPlaysEveryIdStopsAndReleasesWithTheGeneratedFile
     EXPECT_FALSE(device.playing(game.sound_effects()->buffer(21)));
     Release_DirectSound(game);
     EXPECT_EQ(game.sound_effects(), nullptr);
+}
+
+// Sets an environment variable for the life of the guard and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : m_name(name) {
+        if (const char* old = std::getenv(name)) m_old = old;
+        ::setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (m_old) {
+            ::setenv(m_name.c_str(), m_old->c_str(), 1);
+        } else {
+            ::unsetenv(m_name.c_str());
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string m_name;
+    std::optional<std::string> m_old;
+};
+
+TEST(SoundOnTheMixerTest, WithoutASoundCardTheGameRunsSilentAndTheLogSaysSo) {
+    if (!std::filesystem::exists(game_dir() / "sounds" / "101.wav")) {
+        GTEST_SKIP() << "no generated sounds in " << game_dir();
+    }
+    ScopedEnv no_card("SDL_AUDIODRIVER", "no-such-sound-card");
+    core::GameConfig config;
+    config.install_folder = game_dir();
+    core::Game game{config};
+    ASSERT_TRUE(Init_DirectSound(game));
+    bool said_so = false;
+    for (const std::string& line : game.program_log().lines()) {
+        if (line.starts_with(" ...ERROR: Sound Effects Are Silent: ")) said_so = true;
+    }
+    EXPECT_TRUE(said_so);
+    EXPECT_EQ(game.sound_effects()->device().driver(), "dummy");
+    Play_SFX(game, kClickSound);
+    Release_DirectSound(game);
 }
 
 }  // namespace
