@@ -298,7 +298,8 @@ void ListBox::on_mouse_down(int button, int shift, int x, int y) {
     }
     int row = row_at(x, y);
     if (row < 0) return;
-    m_dragging = m_multi_select == 0;
+    // Dragging moves a single selection, and stretches an extended one from where it began.
+    m_dragging = m_multi_select != 1;
     move_to(row, shift, true);
 }
 
@@ -316,7 +317,8 @@ void ListBox::on_mouse_move(int button, int shift, int x, int y) {
               : y >= in.bottom() ? TopIndex() + visible_rows()
                                  : TopIndex() + (y - in.y) / row_height();
     row = std::clamp(row, 0, ListCount() - 1);
-    if (row != m_list_index) move_to(row, 0, true);
+    if (row == m_list_index) return;
+    move_to(row, m_multi_select == 2 ? kShiftMask | (shift & kCtrlMask) : 0, true);
 }
 
 void ListBox::on_mouse_up(int button, int shift, int x, int y) {

@@ -71,6 +71,25 @@ TEST_F(ListTest, MouseSelectionFollowsTheMultiSelectMode) {
     }
 }
 
+TEST_F(ListTest, DraggingMovesASingleSelectionAndStretchesAnExtendedOne) {
+    struct Case {
+        int mode;
+        std::vector<int> selected;
+    };
+    for (const Case& c : {Case{0, {4}}, Case{1, {1}}, Case{2, {1, 2, 3, 4}}}) {
+        SCOPED_TRACE(c.mode);
+        lst.MultiSelect(c.mode);
+        lst.ListIndex(-1);
+        render::Point from = row_point(lst, 1), to = row_point(lst, 4);
+        driver.press_at(lst, from.x, from.y);
+        driver.move_at(lst, to.x, (from.y + to.y) / 2, kLeftButton);
+        driver.move_at(lst, to.x, to.y, kLeftButton);
+        driver.release_at(lst, to.x, to.y);
+        driver.run();
+        EXPECT_EQ(selected(), c.selected);
+    }
+}
+
 TEST_F(ListTest, ClickingTheSelectedRowAgainRaisesNoClick) {
     click_row(lst, 2);
     click_row(lst, 2);
