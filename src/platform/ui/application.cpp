@@ -258,8 +258,14 @@ void Application::fire_due_timers() {
 // ---- the loop
 
 void Application::DoEvents() {
+    // Input behind the event that closes the innermost modal window belongs to the loop that
+    // called it, so this pass stops there and the rest stays queued for that loop.
+    Form* modal = modal_form();
     backend::InputEvent event;
-    while (m_backend.poll(event)) dispatch(event);
+    while (m_backend.poll(event)) {
+        dispatch(event);
+        if (modal && (!modal->Loaded() || !modal->Visible())) break;
+    }
     fire_due_timers();
     collect_unloaded();
     m_tooltip.update(now_ms());
@@ -318,7 +324,7 @@ const render::Bitmap& Application::render_frame() {
     // Forms in drawing order are those that are not TopMost, then the TopMost ones. Drawing
     // starts at the last that hides the whole screen; the black under it would never show.
     auto covers_screen = [](const Form& f) {
-        return f.Visible() && f.BackColor().a == 255 &&
+        return f.Visible() && f.opaque() &&
                f.screen_rect().intersect({0, 0, kScreenWidth, kScreenHeight}) ==
                    render::Rect{0, 0, kScreenWidth, kScreenHeight};
     };
