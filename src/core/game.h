@@ -57,6 +57,21 @@ struct GameHooks {
     std::function<void(int interval_ms)> set_game_timer_interval;
     // The developer panel's pulse-length button takes a new caption.
     std::function<void(const std::string& caption)> set_pulse_length_caption;
+    // The load and save dialog's calls into the main window and the later subsystems.
+    // Initialize_Game_Data then Start_New_Game: a fresh campaign from the starting scenario.
+    std::function<void()> start_new_game;
+    // The main window's Timer1: back to the set-up menu with a fresh game.
+    std::function<void()> return_to_setup_menu;
+    // frmQRV.Select_Side: the main window dressed for Player_Side.
+    std::function<void()> select_side;
+    // frmQRV.Load_Cursor: 1 the normal pointer, 2 busy.
+    std::function<void(int cursor)> load_cursor;
+    // frmQRV.EndofGame: the campaign is over.
+    std::function<void()> end_of_game;
+    // Write_Radio_Log: the war diary file rewritten from the game just loaded.
+    std::function<void()> rebuild_war_diary;
+    // Send_Game_State: the whole saved game sent to the other computer under a file name.
+    std::function<void(const std::string& file_name)> send_game_state;
 };
 
 class Game : public GameState {
