@@ -264,6 +264,8 @@ struct FileState {
     std::string Last_Folder, Last_Drive;
     // Stored scrambled, as the saved game holds them.
     std::string British_Password, German_Password;
+    // The player's side's password as a loaded turn file holds it, unscrambled.
+    std::string Password_Buffer;
 };
 
 struct OpponentState {
