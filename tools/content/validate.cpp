@@ -599,6 +599,8 @@ class Checker {
                                               "Directive_Failed",
                                               "Morale_Check_Result",
                                               "Intel_Coup",
+                                              "British_RD_Investment",
+                                              "German_RD_Investment",
                                               "Current_Models"};
         for (const char* name : kRequired) {
             if (!m_data.scenario.has(name)) fail(std::string("scenario ") + name, "is missing");
