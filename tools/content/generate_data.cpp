@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "core/data_files.h"
@@ -13,6 +14,7 @@
 #include "game_data.h"
 #include "platform/files/text_file.h"
 #include "start_state.h"
+#include "validate.h"
 
 namespace {
 
@@ -83,6 +85,8 @@ int main(int argc, char** argv) {
     }
     std::vector<content::Problem> problems;
     const content::GameData data = content::read_game_data(argv[1], problems);
+    // The build checks the tables before it runs the generator; a run by hand checks them too.
+    for (auto& p : content::validate(data)) problems.push_back(std::move(p));
     if (!problems.empty()) return report(problems, "reading the tables");
 
     const core::GameState state = content::build_start_state(data, problems);
