@@ -218,15 +218,23 @@ TEST_F(AnswerBoxTest, OpensOnTopWithTheOpeningSoundAndPressedFacesWhileHeld) {
     EXPECT_EQ(game.Answer_Result, "Yes");
 }
 
-TEST_F(AnswerBoxTest, BoxIsCentredOnTheMainWindow) {
-    set_question("OK");
-    ask([&](frmAnswer& box) {
-        EXPECT_EQ(box.screen_rect().x, (1024 - 389) / 2);
-        EXPECT_EQ(box.screen_rect().y, (768 - 104) / 2);
-        EXPECT_EQ(box.ScaleWidth(), 389);
-        EXPECT_EQ(box.ScaleHeight(), 104);
-        driver.click(box.picExit);
-    });
+TEST_F(AnswerBoxTest, BoxIsCentredAcrossTheMainWindowAtTheCallersHeight) {
+    const struct {
+        int top_mode;
+        int top_twips;
+    } cases[] = {{0, (768 * 15 - 104 * 15) / 2}, {1, 2350}, {4, 600}};
+    for (const auto& c : cases) {
+        set_question("OK");
+        driver.call([&] {
+            frmAnswer& box = *app.loaded<frmAnswer>();
+            EXPECT_EQ(box.ScaleWidth(), 389);
+            EXPECT_EQ(box.ScaleHeight(), 104);
+            EXPECT_EQ(box.screen_rect().x, (1024 - 389) / 2);
+            EXPECT_EQ(box.Top(), c.top_twips) << "top mode " << c.top_mode;
+            driver.click(box.picExit);
+        });
+        Show_Question_Box(game, c.top_mode);
+    }
 }
 
 // A window whose timer counts its ticks, standing for the game going on under the box.
