@@ -1,28 +1,20 @@
-// The varnmoor program: opens the real window with an empty main window and runs until closed.
+// The varnmoor program: opens the real window, starts the game through its main window's load
+// (title screen, set-up menu) and runs until the player quits.
 #include <cstdio>
 #include <string>
 
+#include "core/game.h"
+#include "core/main_window/frm_qrv.h"
+#include "core/startup.h"
 #include "platform/backend/sdl_backend.h"
 #include "platform/files/install_folder.h"
 #include "platform/render/font.h"
 #include "platform/resources/resource_store.h"
 #include "platform/ui/application.h"
-#include "platform/ui/form.h"
 
 namespace {
 
 using namespace platform;
-
-// The empty black main window, covering the whole screen until the game's own windows exist.
-class MainWindow : public ui::Form {
-public:
-    explicit MainWindow(ui::Application& app) : Form(app, "frmMain") {
-        Caption("Varnmoor");
-        BorderStyle(0);
-        Move(0, 0, ui::kScreenWidth * ui::kTwipsPerPixel, ui::kScreenHeight * ui::kTwipsPerPixel);
-        BackColor(render::kBlack);
-    }
-};
 
 void report(const std::string& line) {
     std::fprintf(stderr, "varnmoor: %s\n", line.c_str());
@@ -39,14 +31,20 @@ int main() {
     }
     auto install = files::install_folder();
     if (!install) report("no install folder next to the program; pictures will be missing");
+    const auto install_dir = install.value_or(files::executable_path().parent_path());
 
     render::FontCache fonts;
-    resources::ResourceStore pictures(install.value_or(files::executable_path().parent_path()),
-                                      report, &fonts);
+    resources::ResourceStore pictures(install_dir, report, &fonts);
     {
         ui::Application app(*backend, fonts, pictures);
-        app.load<MainWindow>().Show();
-        // Closing the real window unloads every form, which ends the loop.
+        core::GameConfig config;
+        config.install_folder = install_dir;
+        config.application = &app;
+        config.seed = 1;
+        core::Game game(config);
+        // The main window's load is the start-up; the program then lives in the event loop
+        // until the main window's unload tells it to end.
+        app.load<core::frmQRV>(game, core::Startup_Environment::From_System());
         app.run();
     }
     return 0;

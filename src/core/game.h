@@ -75,7 +75,7 @@ struct GameHooks {
 };
 
 class Game : public GameState {
-  public:
+public:
     // A fresh game: every variable at its start-up value and every campaign variable at its
     // new-game value (see new_game.h); no file is touched.
     explicit Game(GameConfig config = {});
@@ -85,6 +85,8 @@ class Game : public GameState {
 
     const GameConfig& config() const { return m_config; }
     const std::filesystem::path& data_folder() const { return m_config.data_folder; }
+    // The start-up fixes the data folder once it knows where the program log could be opened.
+    void set_data_folder(std::filesystem::path folder) { m_config.data_folder = std::move(folder); }
     const std::filesystem::path& install_folder() const { return m_config.install_folder; }
     platform::ui::Application* application() const { return m_config.application; }
 
@@ -109,7 +111,7 @@ class Game : public GameState {
     GameState& state() { return *this; }
     const GameState& state() const { return *this; }
 
-  private:
+private:
     GameConfig m_config;
     Log m_program_log;
     Log m_war_diary;

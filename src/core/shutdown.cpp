@@ -1,0 +1,105 @@
+#include "core/shutdown.h"
+
+#include "core/game.h"
+#include "core/main_window/frm_qrv.h"
+#include "core/send_message.h"
+#include "core/startup.h"
+#include "core/text.h"
+#include "core/utilities.h"
+#include "frontend/frm_answer.h"
+#include "frontend/frm_qrv_title.h"
+#include "frontend/sound.h"
+#include "platform/ui/application.h"
+
+namespace core {
+
+namespace {
+
+namespace ui = platform::ui;
+
+constexpr int kClosingPicture = 126;
+constexpr int32_t kKindGuaranteed = 5;
+
+}  // namespace
+
+void Closing_Screen(Game& game) {
+    frontend::Stop_All_SFX(game);
+    frmQRV* window = Main_Window(game);
+    if (game.Test_Level >= 1) {
+        game.Quitting = true;
+        ui::Application* app = game.application();
+        if (app) app->MousePointer(ui::MousePointer::Hourglass);
+        if (window) {
+            window->tmrClosing.Interval(kClosingScreenMs);
+            window->tmrClosing.Enabled(true);
+        }
+        if (app) {
+            auto& title = app->load<frontend::frmQRVTitle>(game);
+            title.lblVersion.Visible(false);
+            title.Show();
+            title.imgTitle.load_resource(kClosingPicture);
+            title.Centre_Title_Picture(false);
+            app->bring_to_front(title);
+        }
+    } else if (window) {
+        window->tmrClosing.Interval(100);
+        window->tmrClosing.Enabled(true);
+    }
+}
+
+bool Ask_To_Quit(Game& game) {
+    game.Answer_Buttons = frontend::kButtonsYesNo;
+    game.Answer_Text = kQuitQuestion;
+    game.Answer_Style = 1;
+    game.Answer_Title = frontend::kTitleVarnmoor;
+    frontend::Show_Question_Box(game, 1);
+    return game.Answer_Result == frontend::kAnswerYes;
+}
+
+void Release_Game_Data(Game& game) {
+    game.Replay_List.assign(1, std::string());
+    game.Replay_Count = 0;
+    for (int slot = 1; slot <= 45; ++slot) game.Missions[slot] = Mission{};
+    for (int line = 0; line <= 50; ++line) game.Message_Lines[line] = Message_Line{};
+    for (int unit = 0; unit <= 200; ++unit) game.Units[unit] = Unit{};
+    for (int i = 1; i <= 200; ++i) game.Unit_List_Ids[i] = 0;
+    for (int type = 0; type <= 75; ++type) game.Aircraft_Types[type] = Aircraft_Type{};
+    for (int i = 1; i <= 100; ++i) game.Target_List_Ids[i] = 0;
+    for (int e = 1; e <= 15; ++e) game.Week_Events[e] = Week_Event{};
+    game.Raid_Results.assign(1, Raid_Result{});
+    game.Raid_Result_Count = 0;
+    for (int w = 0; w <= 44; ++w) game.Campaign_Weeks[w] = Week_Stats{};
+    for (int r = 1; r <= 10; ++r) game.Map_Regions[r].clear();
+}
+
+void End_Program(Game& game) {
+    Log& log = game.program_log();
+    log.write_line(">>>>>>> Ending Game...");
+    if (game.Game_Mode == kModeHost || game.Game_Mode == kModeClient) {
+        game.Net_Message = "500" + std::string(kFieldSeparatorText);
+        Send_Message(game, kKindGuaranteed, game.Net_Message);
+    }
+    // The network session arrives with the network game; closing it is harmless before.
+    Release_Game_Data(game);
+    if (frmQRV* window = Main_Window(game)) {
+        for (ui::PictureBox* panel :
+             {&window->picBackground, &window->picMap, &window->picMap2, &window->picPlanning,
+              &window->picRaids, &window->picParent, &window->PicParent2}) {
+            panel->set_picture(nullptr);
+        }
+        window->set_picture(nullptr);
+    }
+    frontend::Release_DirectSound(game);
+    log.step_end("Game is Over <<<<<");
+    log.blank_line();
+    Startup_Environment clock;
+    if (frmQRV* window = Main_Window(game)) clock = window->environment();
+    log.write_line("Program Ended at " + Date_Time_Group(Local_Time(clock)));
+    log.close();
+    game.war_diary().close();
+    game.turn_log().close();
+    game.ai_log().close();
+    if (ui::Application* app = game.application()) app->quit();
+}
+
+}  // namespace core

@@ -1,0 +1,50 @@
+// The program's start-up: what the main window's load runs, from the program log to a fresh
+// game behind the title screen, and the machine facts it depends on.
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace core {
+
+class Game;
+class frmQRV;
+
+// What the start-up takes from the machine. Tests give their own folders and a fixed clock.
+struct Startup_Environment {
+    // The per-machine data folder: the first choice, then the fallback; the program log is
+    // opened in the first that works. With neither given the game's configured folder is the
+    // first choice (an empty one keeps the log in memory).
+    std::optional<std::filesystem::path> first_choice;
+    std::optional<std::filesystem::path> fallback;
+    // The local time; the system's when empty.
+    std::function<std::tm()> local_time;
+
+    // The XDG data home (else ~/.local/share) followed by "Kestrane/Varnmoor", and a folder
+    // under the system's temporary directory.
+    static Startup_Environment From_System();
+};
+
+// The local time of the environment.
+std::tm Local_Time(const Startup_Environment& environment);
+
+// Day, hour and minute in two digits each, a blank and the month's three-letter abbreviation
+// ("121004 Dec").
+std::string Date_Time_Group(const std::tm& time);
+
+// Opens the program log ("Data/Varnmoor.log") in the first data folder that takes it and makes
+// that the data folder; the "Data" and "Saved Games" folders are created when missing. A
+// failed first choice beeps high and short; a failed fallback waits half a second and beeps low
+// and long, and the run goes on without a log, with the fallback as its data folder. Returns
+// whether a log is open.
+bool Open_Log_In_Data_Folder(Game& game, const Startup_Environment& environment);
+
+// Everything the main window's load does, in order: log, preferences, random seed, sound, title
+// screen, the main window's layout, the data files, a fresh game and the map regions. False when
+// sound could not start, in which case the program has been told to end.
+bool Start_Program(frmQRV& window);
+
+}  // namespace core

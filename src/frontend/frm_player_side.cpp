@@ -1,0 +1,410 @@
+#include "frontend/frm_player_side.h"
+
+#include "core/game.h"
+#include "core/log.h"
+#include "core/main_window/frm_qrv.h"
+#include "core/numbers.h"
+#include "core/shutdown.h"
+#include "core/utilities.h"
+#include "frontend/frm_answer.h"
+#include "frontend/front_end_windows.h"
+#include "frontend/sound.h"
+#include "map/map_regions.h"
+#include "map/map_view.h"
+#include "panels/main_window_layout.h"
+#include "platform/ui/application.h"
+
+namespace frontend {
+
+namespace ui = platform::ui;
+namespace render = platform::render;
+
+namespace {
+
+constexpr int kEscape = 27;
+constexpr int kSmallButton = 27;
+
+// Step panels on the 800 x 600 background.
+constexpr render::Rect kGtypeRect{300, 196, 200, 225};
+constexpr render::Rect kSideRect{275, 188, 250, 230};
+constexpr render::Rect kNgameRect{212, 196, 376, 225};
+
+constexpr render::Color kPanelBack = render::rgb(28, 30, 32);
+constexpr render::Color kPanelInk = render::rgb(236, 232, 220);
+
+// Faces of the game-type buttons by index (no button 5) and of the side buttons.
+int option_face(int index) {
+    switch (index) {
+        case 1:
+            return 390;
+        case 2:
+            return 392;
+        case 3:
+            return 394;
+        case 4:
+            return 396;
+        default:
+            return 400;
+    }
+}
+
+int side_face(int index) {
+    return index == 1 ? 587 : 589;
+}
+
+// Faces of the small buttons, normal and pressed: the help faces run backwards.
+int menu_face(int index, bool pressed) {
+    switch (index) {
+        case 15:
+            return pressed ? 345 : 344;
+        case 17:
+            return pressed ? 592 : 593;
+        default:
+            return pressed ? 638 : 637;
+    }
+}
+
+void style_panel(ui::PictureBox& panel, const render::Rect& rect) {
+    panel.Move(rect.x, rect.y, rect.w, rect.h);
+    panel.BackColor(kPanelBack);
+    panel.BorderStyle(1);
+}
+
+void style_caption(ui::Label& label, int top, int width) {
+    label.Move(0, top, width, 18);
+    label.BackStyle(0);
+    label.ForeColor(kPanelInk);
+    label.FontBold(true);
+    label.UseMnemonic(false);
+}
+
+}  // namespace
+
+frmPlayerSide::frmPlayerSide(ui::Application& app, core::Game& game)
+    : Form(app, "frmPlayerSide"),
+      picBackground(add<ui::PictureBox>(*this, "picBackground")),
+      picGtype(add<ui::PictureBox>(picBackground, "picGtype")),
+      imgPOption(add_array<ui::Image>(picGtype, "imgPOption", 1)),
+      picSide(add<ui::PictureBox>(picBackground, "picSide")),
+      Label3(add<ui::Label>(picSide, "Label3")),
+      Label2(add<ui::Label>(picSide, "Label2")),
+      imgside(add_array<ui::Image>(picSide, "imgside", 1)),
+      picNgame(add<ui::PictureBox>(picBackground, "picNgame")),
+      Label1(add<ui::Label>(picNgame, "Label1")),
+      imgSymbol(add<ui::Image>(picNgame, "imgSymbol")),
+      imgNGame(add_array<ui::Image>(picNgame, "imgNGame", 0)),
+      imgMMenu(add_array<ui::Image>(picBackground, "imgMMenu", 15)),
+      imgExit(add<ui::Image>(picBackground, "imgExit")),
+      Timer1(add<ui::TimerControl>(*this, "Timer1")),
+      m_game(game) {
+    Design();
+}
+
+void frmPlayerSide::Design() {
+    Caption("Game Setup");
+    BorderStyle(0);
+    BackColor(render::kBlack);
+    Move(0, 0, ui::kScreenWidth * ui::kTwipsPerPixel, ui::kScreenHeight * ui::kTwipsPerPixel);
+    KeyPreview(true);
+    KeyDown = [this](int& key, int shift) { Form_KeyDown(key, shift); };
+
+    picBackground.set_picture(app().pictures().named("SETUP_BACKGROUND"));
+    picBackground.Move(0, 0, 800, 600);
+    picBackground.BackColor(render::kBlack);
+    picBackground.Click = [this] { Centre_Background(); };
+
+    style_panel(picGtype, kGtypeRect);
+    for (int i : {2, 3, 4, 6}) add_element(imgPOption, picGtype, i);
+    const char* tips[] = {"", kTipComputer, kTipHost, kTipJoin, kTipEmail, "", ""};
+    int top = 14;
+    for (int i : {1, 2, 3, 4, 6}) {
+        imgPOption[i].load_resource(option_face(i));
+        imgPOption[i].Move(18, top);
+        imgPOption[i].ToolTipText(tips[i]);
+        top += 42;
+    }
+
+    style_panel(picSide, kSideRect);
+    style_caption(Label3, 10, kSideRect.w);
+    Label3.Caption("            England                      Germany");
+    style_caption(Label2, 202, kSideRect.w);
+    Label2.Alignment(2);
+    Label2.Caption("Choose your side ...");
+    add_element(imgside, picSide, 2);
+    imgside[1].Move(12, 38);
+    imgside[2].Move(126, 38);
+    imgside[1].ToolTipText(kTipBritish);
+    imgside[2].ToolTipText(kTipGerman);
+    for (int i : {1, 2}) imgside[i].load_resource(side_face(i));
+
+    style_panel(picNgame, kNgameRect);
+    style_caption(Label1, 18, kNgameRect.w);
+    Label1.Alignment(2);
+    Label1.Caption("Select a game type...");
+    add_element(imgNGame, picNgame, 1);
+    imgNGame[0].Move(6, 70, 147, 137);
+    imgNGame[1].Move(221, 70, 147, 137);
+    imgNGame[0].ToolTipText(kTipNewGame);
+    imgNGame[1].ToolTipText(kTipLoadGame);
+    imgSymbol.Stretch(true);
+    imgSymbol.Move(156, 102, 64, 64);
+
+    add_element(imgMMenu, picBackground, 17);
+    add_element(imgMMenu, picBackground, 21);
+    const int right = 800 - 5 - kSmallButton;
+    imgExit.Move(right, 5);
+    imgMMenu[21].Move(right - 32, 5);
+    imgMMenu[17].Move(right - 64, 5);
+    imgMMenu[15].Move(right - 96, 5);
+    imgMMenu[15].ToolTipText("Game Options");
+    imgMMenu[17].ToolTipText("Help");
+    imgMMenu[21].ToolTipText("About");
+    imgExit.ToolTipText("End Varnmoor");
+    for (int i : {15, 17, 21}) imgMMenu[i].load_resource(menu_face(i, false));
+    imgExit.load_resource(633);
+
+    // Pressed faces while the button is held; the game-type, side and new-game buttons click.
+    imgPOption.MouseDown = [this](int i, int, int, float, float) {
+        imgPOption[i].load_resource(option_face(i) + 1);
+    };
+    imgPOption.MouseUp = [this](int i, int, int, float, float) {
+        imgPOption[i].load_resource(option_face(i));
+    };
+    imgPOption.Click = [this](int i) { imgPOption_Click(i); };
+    imgside.MouseDown = [this](int i, int, int, float, float) {
+        imgside[i].load_resource(side_face(i) + 1);
+    };
+    imgside.MouseUp = [this](int i, int, int, float, float) {
+        imgside[i].load_resource(side_face(i));
+    };
+    imgside.Click = [this](int i) { imgside_Click(i); };
+    imgNGame.MouseDown = [this](int i, int, int, float, float) {
+        if (int face = New_Game_Face(i, true)) imgNGame[i].load_resource(face);
+    };
+    imgNGame.MouseUp = [this](int i, int, int, float, float) {
+        if (int face = New_Game_Face(i, false)) imgNGame[i].load_resource(face);
+    };
+    imgNGame.Click = [this](int i) { imgNGame_Click(i); };
+    imgMMenu.MouseDown = [this](int i, int, int, float, float) {
+        imgMMenu[i].load_resource(menu_face(i, true));
+    };
+    imgMMenu.MouseUp = [this](int i, int, int, float, float) {
+        imgMMenu[i].load_resource(menu_face(i, false));
+    };
+    imgMMenu.Click = [this](int i) { imgMMenu_Click(i); };
+    imgExit.MouseDown = [this](int, int, float, float) { imgExit.load_resource(634); };
+    imgExit.MouseUp = [this](int, int, float, float) { imgExit.load_resource(633); };
+    imgExit.Click = [this] { imgExit_Click(); };
+
+    Timer1.Interval(100);
+    Timer1.Enabled(false);
+    Timer1.Timer = [this] { Timer1_Timer(); };
+}
+
+int frmPlayerSide::New_Game_Face(int index, bool pressed) const {
+    if (m_game.Player_Side == 1) return (index == 0 ? 350 : 352) + (pressed ? 1 : 0);
+    if (m_game.Player_Side == 2) {
+        if (index == 0) return pressed ? 572 : 571;
+        return pressed ? 573 : 574;
+    }
+    return 0;
+}
+
+void frmPlayerSide::Form_Load() {
+    picBackground.Visible(false);
+    picNgame.Visible(false);
+    picSide.Visible(false);
+    picGtype.Visible(true);
+    picGtype.ZOrder(0);
+    Timer1.Enabled(true);
+}
+
+void frmPlayerSide::Centre_Background() {
+    picBackground.Move((ScaleWidth() - picBackground.ScaleWidth()) / 2,
+                       (ScaleHeight() - picBackground.ScaleHeight()) / 2);
+}
+
+void frmPlayerSide::Timer1_Timer() {
+    Timer1.Enabled(false);
+    Centre_Background();
+    picBackground.Visible(true);
+    picBackground.ZOrder(0);
+}
+
+void frmPlayerSide::Centre_Main_Map() {
+    if (core::frmQRV* window = core::Main_Window(m_game)) {
+        ui::PictureBox& back = window->picBackground;
+        back.Move((window->ScaleWidth() - back.Width()) / 2,
+                  (window->ScaleHeight() - back.Height()) / 2);
+    }
+    m_game.Map_Zoomed = 1;
+    map::Switch_Maps(m_game);
+}
+
+void frmPlayerSide::imgPOption_Click(int Index) {
+    core::Game& game = m_game;
+    Play_SFX(game, kClickSound);
+    game.Game_Mode = static_cast<int16_t>(Index);
+    if (game.Test_Level < 1) game.program_log().write_line("Game_Type: " + core::Str(Index));
+    switch (game.Game_Mode) {
+        case core::kModeComputer:
+        case core::kModeEmail:
+            picSide.Visible(true);
+            picSide.ZOrder(0);
+            break;
+        case core::kModeHost:
+        case core::kModeClient:
+            Unload();
+            Centre_Main_Map();
+            break;
+        case core::kModeLeaving:
+            Unload();
+            core::Closing_Screen(game);
+            break;
+        default:
+            break;
+    }
+    picGtype.Visible(false);
+}
+
+void frmPlayerSide::imgside_Click(int Index) {
+    core::Game& game = m_game;
+    Play_SFX(game, kClickSound);
+    game.Player_Side = static_cast<int16_t>(Index);
+    const bool british = Index == 1;
+    if (Index == 1 || Index == 2) {
+        imgNGame[0].load_resource(british ? 350 : 571);
+        imgNGame[1].load_resource(british ? 352 : 574);
+        imgSymbol.load_resource(british ? 583 : 582);
+        if (core::frmQRV* window = core::Main_Window(game)) {
+            window->imgTitle.load_resource(british ? 108 : 109);
+        }
+        map::Show_City_Markers(game, british);
+        map::Show_Airfield_Markers(game, !british);
+        game.Current_Unit = british ? 31 : 1;
+    }
+    picSide.Visible(false);
+    if (game.Game_Mode == core::kModeComputer) {
+        game.AI_Side = british ? 2 : 1;
+        map::Build_Map_Regions(game);
+        picNgame.Visible(true);
+        picNgame.ZOrder(0);
+    } else if (game.Game_Mode == core::kModeEmail && british) {
+        picNgame.Visible(true);
+        picNgame.ZOrder(0);
+    } else if (game.Game_Mode == core::kModeEmail) {
+        game.File_Dialog_Mode = 1;
+        Show_Load_Dialog(game);
+        Unload();
+        panels::Select_Side(game);
+    } else {
+        Unload();
+    }
+}
+
+void frmPlayerSide::imgNGame_Click(int Index) {
+    core::Game& game = m_game;
+    Play_SFX(game, kClickSound);
+    if (Index == 0) {
+        game.Is_New_Game = true;
+        Show_Scenario_Settings(game);
+        Unload();
+    } else {
+        game.Is_New_Game = false;
+        picNgame.Visible(false);
+        game.File_Dialog_Mode = 1;
+        Show_Load_Dialog(game);
+        panels::Select_Side(game);
+        Unload();
+    }
+    Centre_Main_Map();
+}
+
+void frmPlayerSide::imgMMenu_Click(int Index) {
+    core::Game& game = m_game;
+    if (Index == 15) {
+        Show_Game_Options(game);
+    } else if (Index == 17) {
+        map::Load_Cursor(game, 1);
+        game.Pending_Action = 0;
+        Load_Document(game, game.install_folder() / "Help" / "QRV Help.chm");
+    } else if (Index == 21) {
+        Show_About_Box(game);
+    }
+}
+
+void frmPlayerSide::imgExit_Click() {
+    core::Game& game = m_game;
+    if (!core::Ask_To_Quit(game)) return;
+    game.Quitting = true;
+    core::Closing_Screen(game);
+}
+
+void frmPlayerSide::Form_KeyDown(int& KeyCode, int Shift) {
+    if (Shift == 1 || Shift == 2 || Shift == 4) return;
+    if (KeyCode != kEscape) return;
+    if (core::frmQRV* window = core::Main_Window(m_game)) window->Form_KeyDown(KeyCode, Shift);
+}
+
+void frmPlayerSide::Form_QueryUnload(int& Cancel, int UnloadMode) {
+    // Closing the real window while the menu is up is the player's way out: the main window
+    // asks the question, and the menu stays when the answer is no.
+    if (UnloadMode != ui::kUnloadFromControlMenu || m_game.Quitting) return;
+    Cancel = 1;
+    if (core::frmQRV* window = core::Main_Window(m_game)) window->Unload();
+}
+
+void frmPlayerSide::Form_Unload(int& /*Cancel*/) {
+    core::Game& game = m_game;
+    Timer1.Enabled(false);
+    if (game.Quitting) return;
+    core::frmQRV* window = core::Main_Window(game);
+    const bool network = game.Game_Mode == core::kModeHost || game.Game_Mode == core::kModeClient;
+    if (window) {
+        if (network) {
+            window->Timer3.Enabled(true);
+            window->imgMMenu[3].load_resource(342);
+            window->imgMMenu[3].Enabled(true);
+        } else {
+            window->imgMMenu[3].load_resource(346);
+            window->imgMMenu[3].Enabled(false);
+        }
+        panels::Place_Main_Menu(game);
+        if (network) panels::Place_Network_Status(game);
+    }
+    if (!network) game.Game_State = core::kStatePlanning;
+    panels::Select_Side(game);
+    if (window) window->Show();
+
+    const bool gave_up = game.Is_New_Game && game.Password_Failed;
+    if (game.Game_Mode == core::kModeEmail && game.Player_Side == 1) {
+        Hide();
+        if (game.Is_New_Game) return;
+        if (game.Current_Week > 1) Show_Scenario_Settings(game);
+        game.Answer_Buttons = kButtonsOK;
+        game.Answer_Text = "Press OK when you are ready to play-back PBEM file.";
+        game.Answer_Title = kTitlePBEM;
+        Show_Question_Box(game, 0);
+        // The replay of the loaded turn comes with the play-by-e-mail game.
+    } else if (game.Game_Mode == core::kModeEmail) {
+        Hide();
+        if (gave_up) return;
+        // The day's command points are worked out with the campaign cycle.
+        Show_Scenario_Settings(game);
+    } else if (game.Current_Week != 1) {
+        Hide();
+        if (!gave_up) Show_Scenario_Settings(game);
+    }
+}
+
+void Open_Setup_Menu(core::Game& game) {
+    ui::Application* app = game.application();
+    if (!app) return;
+    auto& menu = app->load<frmPlayerSide>(game);
+    menu.picGtype.Visible(true);
+    menu.picGtype.ZOrder(0);
+    menu.Move(0, 0, ui::kScreenWidth * ui::kTwipsPerPixel, ui::kScreenHeight * ui::kTwipsPerPixel);
+    menu.Show();
+}
+
+}  // namespace frontend

@@ -1,0 +1,134 @@
+#include "frontend/frm_qrv_title.h"
+
+#include "core/game.h"
+#include "core/main_window/frm_qrv.h"
+#include "core/messages.h"
+#include "core/new_game_setup.h"
+#include "core/numbers.h"
+#include "frontend/frm_player_side.h"
+#include "frontend/sound.h"
+#include "map/map_view.h"
+#include "platform/ui/application.h"
+
+namespace frontend {
+
+namespace ui = platform::ui;
+namespace render = platform::render;
+
+namespace {
+
+constexpr int kEscape = 27;
+constexpr int kVersionOffsetX = 280;
+constexpr int kVersionOffsetY = 500;
+constexpr render::Color kVersionInk = render::rgb(214, 190, 140);
+
+}  // namespace
+
+frmQRVTitle::frmQRVTitle(ui::Application& app, core::Game& game)
+    : Form(app, "frmQRVTitle"),
+      imgTitle(add<ui::Image>(*this, "imgTitle")),
+      lblVersion(add<ui::Label>(*this, "lblVersion")),
+      picVideo(add<ui::PictureBox>(*this, "picVideo")),
+      MMControl1(add<ui::PictureBox>(*this, "MMControl1")),
+      tmrSplash(add<ui::TimerControl>(*this, "tmrSplash")),
+      m_game(game) {
+    Caption("Varnmoor");
+    BorderStyle(0);
+    BackColor(render::kBlack);
+    Move(0, 0, ui::kScreenWidth * ui::kTwipsPerPixel, ui::kScreenHeight * ui::kTwipsPerPixel);
+    KeyPreview(true);
+    imgTitle.load_named("TITLE");
+    lblVersion.BackStyle(0);
+    lblVersion.ForeColor(kVersionInk);
+    lblVersion.FontBold(true);
+    lblVersion.AutoSize(true);
+    lblVersion.Visible(false);
+    picVideo.Visible(false);
+    picVideo.BackColor(render::kBlack);
+    MMControl1.Visible(false);
+    tmrSplash.Enabled(false);
+    tmrSplash.Timer = [this] { tmrSplash_Timer(); };
+    KeyDown = [this](int& key, int shift) { Form_KeyDown(key, shift); };
+}
+
+void frmQRVTitle::Form_Load() {
+    core::Game& game = m_game;
+    TopMost(true);
+    MMControl1.Visible(false);
+    lblVersion.Caption(game.Version_String);
+    core::Log& log = game.program_log();
+    if (game.Test_Level == 0) {
+        picVideo.Visible(false);
+        tmrSplash.Interval(1000);
+        tmrSplash.Enabled(true);
+        log.write_line("<<<<< Splash Screen is Loaded <<<<<");
+        log.blank_line();
+    } else if (game.Test_Level == 1 || game.Test_Level == 2) {
+        if (game.Quitting) {
+            picVideo.Visible(false);
+            return;
+        }
+        // The opening video comes with the video player; until then the still picture shows
+        // whatever the preference says.
+        app().MousePointer(ui::MousePointer::Hourglass);
+        picVideo.Visible(false);
+        tmrSplash.Interval(kTitlePictureMs);
+        tmrSplash.Enabled(true);
+        if (game.Play_Sound) {
+            log.write_line("Playing Introductory Music...");
+            if (SoundEffects* sound = game.sound_effects().get()) {
+                sound->device().set_volume(sound->buffer(kTitleMusicBuffer), 0);
+            }
+            Play_Buffer(game, kTitleMusicBuffer, true, false);
+        }
+        log.write_line("<<<<< Splash Screen is Loaded -- " + core::Str(game.Test_Level) + " <<<<<");
+        log.blank_line();
+    }
+}
+
+void frmQRVTitle::Centre_Title_Picture(bool with_version) {
+    const int left = ScaleWidth() / 2 - imgTitle.Width() / 2;
+    const int top = ScaleHeight() / 2 - imgTitle.Height() / 2;
+    imgTitle.Move(left, top);
+    imgTitle.Visible(true);
+    if (!with_version) return;
+    lblVersion.Move(left + kVersionOffsetX, top + kVersionOffsetY);
+    lblVersion.Visible(true);
+    lblVersion.ZOrder(0);
+}
+
+void frmQRVTitle::Form_KeyDown(int& KeyCode, int /*Shift*/) {
+    if (KeyCode != kEscape) return;
+    if (m_game.Quitting) {
+        if (core::frmQRV* window = core::Main_Window(m_game)) window->Unload();
+        return;
+    }
+    if (SoundEffects* sound = m_game.sound_effects().get()) {
+        sound->device().stop(sound->buffer(kTitleMusicBuffer));
+    }
+    Unload();
+}
+
+void frmQRVTitle::tmrSplash_Timer() {
+    app().MousePointer(ui::MousePointer::Default);
+    Unload();
+}
+
+void frmQRVTitle::Form_Unload(int& /*Cancel*/) {
+    core::Game& game = m_game;
+    // The closing screen ends with the program; nothing opens after it.
+    if (game.Quitting) return;
+    tmrSplash.Enabled(false);
+    core::Log& log = game.program_log();
+    log.step_begin("Unloading Splash Screen...");
+    Open_Setup_Menu(game);
+    core::Clear_Messages(game);
+    if (core::frmQRV* window = core::Main_Window(game)) window->Hide();
+    core::Initialize_Game_Data(game);
+    core::Start_New_Game(game);
+    map::Load_Cursor(game, 1);
+    log.step_end("Splash Screen is Unloaded <<<<<");
+    log.blank_line();
+}
+
+}  // namespace frontend

@@ -1,0 +1,245 @@
+#include "panels/main_window_layout.h"
+
+#include <string>
+
+#include "core/game.h"
+#include "core/main_window/frm_qrv.h"
+#include "core/numbers.h"
+#include "map/map_view.h"
+#include "platform/ui/application.h"
+
+namespace panels {
+
+namespace ui = platform::ui;
+namespace render = platform::render;
+
+namespace {
+
+constexpr render::Color kOliveBrown = render::rgb(107, 99, 74);
+constexpr render::Color kGreyBlue = render::rgb(155, 176, 180);
+constexpr render::Color kCopper = render::rgb(181, 115, 66);
+constexpr render::Color kTan = render::rgb(184, 157, 110);
+constexpr render::Color kPaleYellow = render::rgb(255, 255, 128);
+
+void planning_layout(core::Game& game, core::frmQRV& w) {
+    w.PicUnitData2.Visible(false);
+    w.PicUnitData2.Top(310);
+    w.picUnitData.Visible(false);
+    w.picUnitData.Top(120);
+    w.picUnitData.Height(190);
+    w.imgMMenu[1].load_resource(336);
+    w.imgMMenu[1].Enabled(true);
+    for (int i : {6, 7, 8, 9, 10, 12}) w.imgMMenu[i].Visible(false);
+    w.imgMMenu[16].load_resource(591);
+    w.imgMMenu[16].Enabled(false);
+    w.imgMMenu[18].load_resource(609);
+    w.imgMMenu[18].Enabled(false);
+    w.picAlert.Visible(false);
+    w.picRaids.Visible(false);
+    w.picRaids.Top(193);
+    w.picPlanning.Visible(true);
+    w.picPlanning.Enabled(true);
+    w.picPlanning.ZOrder(0);
+    w.picOpns.Height(100);
+    w.picOpns.Visible(true);
+    w.picOpns.ZOrder(0);
+    w.lblCPoints.Visible(true);
+    w.picMessages.Visible(false);
+    w.imgUInsignia.Visible(true);
+    w.ImgUInsignia2.Visible(false);
+    w.imgMenuOff.Visible(false);
+    w.shpStaffel.Visible(true);
+
+    const bool german = game.Player_Side == 2;
+    if (german || game.Player_Side == 1) {
+        w.Label1.BackColor(german ? render::kBlack : kOliveBrown);
+        w.imgPButton[6].Move(10, german ? 216 : 248);
+        if (german) w.imgPButton[6].ZOrder(0);
+        w.PicUnitData2.Height(german ? 350 : 250);
+        w.lblCPoints.BackColor(german ? kGreyBlue : kCopper);
+        w.lblCPoints.Caption(" Command Points: " + core::Str(german ? game.German_Command_Points
+                                                                    : game.British_Command_Points));
+        w.lblMenu[5].Caption(german ? "Gruppe Status" : "Squadron Status");
+        map::Show_City_Markers(game, !german);
+        map::Show_Airfield_Markers(game, german);
+        const bool campaign_over = game.Current_Week > 44 && game.Test_Level > 0;
+        for (ui::PictureBox* panel : {&w.picPlanning, &w.picOpns, &w.picMainMenu}) {
+            panel->Visible(!campaign_over);
+            if (!campaign_over) panel->ZOrder(0);
+        }
+    }
+}
+
+void night_layout(core::Game& game, core::frmQRV& w) {
+    w.PicUnitData2.Top(410);
+    w.PicUnitData2.Height(345);
+    w.picUnitData.Top(350);
+    w.picUnitData.Height(60);
+    w.imgMMenu[1].load_resource(347);
+    w.imgMMenu[1].Enabled(false);
+    for (int i : {6, 7, 8, 9, 10, 12}) w.imgMMenu[i].Visible(true);
+    w.imgMMenu[16].load_resource(544);
+    w.imgMMenu[16].Enabled(true);
+    w.picPlanning.Visible(false);
+    w.picPlanning.Enabled(false);
+    w.picOpns.Height(190);
+    w.picOpns.Visible(true);
+    w.picOpns.ZOrder(0);
+    w.lblMenu[5].ZOrder(0);
+    w.lblCPoints.Visible(false);
+    w.picMessages.Visible(true);
+    w.picMessages.ZOrder(0);
+    w.imgUInsignia.Visible(false);
+    w.ImgUInsignia2.Visible(true);
+    w.shpStaffel.Visible(false);
+    if (game.Player_Side == 2) {
+        w.picAlert.Visible(true);
+        w.picRaids.Move(20, 193);
+        w.picRaids.Height(250);
+        w.picRaids.Visible(true);
+        w.picUnitData.Visible(true);
+        w.picUnitData.ZOrder(0);
+        w.PicUnitData2.Visible(true);
+        w.PicUnitData2.ZOrder(0);
+        w.picInterceptors.Visible(true);
+        w.imgMMenu[10].Visible(true);
+    } else if (game.Player_Side == 1) {
+        w.picUnitData.Visible(false);
+        w.PicUnitData2.Visible(false);
+        w.picRaids.Move(20, 193);
+        w.picRaids.Height(320);
+        w.picRaids.Visible(true);
+        w.picRaids.ZOrder(0);
+        w.picInterceptors.Visible(false);
+    }
+    map::Show_City_Markers(game, false);
+    map::Show_Airfield_Markers(game, false);
+}
+
+}  // namespace
+
+const char* Difficulty_Word(int player_side, int british_difficulty, int german_difficulty) {
+    static constexpr const char* kOwn[] = {"- Historical", "- Very Easy", "- Easy", "- Hard",
+                                           "- Very Hard"};
+    static constexpr const char* kReversed[] = {"", "- Very Hard", "- Hard", "- Easy",
+                                                "- Very Easy"};
+    if (player_side != 1 && player_side != 2) return "";
+    const int own = player_side == 2 ? german_difficulty : british_difficulty;
+    const int opponent = player_side == 2 ? british_difficulty : german_difficulty;
+    if (opponent == 0) return own >= 0 && own <= 4 ? kOwn[own] : "";
+    return opponent >= 1 && opponent <= 4 ? kReversed[opponent] : "";
+}
+
+void Setup_GUI(core::Game& game) {
+    core::Log_Trace(game, "** Setup GUI...");
+    core::frmQRV* window = core::Main_Window(game);
+    if (!window) return;
+    core::frmQRV& w = *window;
+    switch (game.Game_State) {
+        case core::kStatePlanning:
+        case core::kStateRaidPlanner:
+            planning_layout(game, w);
+            break;
+        case core::kStatePulse:
+        case core::kStateNightRunning:
+            night_layout(game, w);
+            break;
+        case core::kStateReplaying:
+            map::Show_City_Markers(game, false);
+            map::Show_Airfield_Markers(game, false);
+            break;
+        default:
+            break;
+    }
+    if (game.Current_Week < 44 || game.Test_Level < 1) {
+        w.imgExit[3].Visible(true);
+        for (int i : {0, 2, 6, 7}) w.imgPButton[i].Visible(true);
+        w.imgPButton[1].Top(120);
+        w.imgPButton[3].Top(152);
+        w.imgPButton[5].Top(184);
+    }
+    static constexpr const char* kPrefix[] = {"", "Single-player ", "Multi-player (Host) ",
+                                              "Multiplayer (Caller) ", "Play-by-Email "};
+    if (game.Game_Mode >= 1 && game.Game_Mode <= 4) {
+        w.lblGameT.Caption(
+            std::string(kPrefix[game.Game_Mode]) +
+            Difficulty_Word(game.Player_Side, game.British_Difficulty, game.German_Difficulty));
+        if (game.Game_Mode == core::kModeEmail) {
+            w.imgMMenu[1].load_resource(347);
+            w.imgMMenu[1].Enabled(false);
+        }
+    }
+    w.lblGameT.ForeColor(game.Player_Side == 2 ? kGreyBlue : kTan);
+    Update_Clock_Display(game);
+}
+
+void Select_Side(core::Game& game) {
+    core::frmQRV* window = core::Main_Window(game);
+    if (window && (game.Player_Side == 1 || game.Player_Side == 2)) {
+        core::frmQRV& w = *window;
+        const bool german = game.Player_Side == 2;
+        w.imgTitle.load_resource(german ? 109 : 108);
+        w.imgTitle.Move(190, german ? 13 : 15);
+        w.picPlane.set_picture(w.app().pictures().resource(german ? 231 : 230));
+        w.imgPButton[5].load_resource(german ? 382 : 380);
+        w.imgPoster.load_resource(german ? 116 : 187);
+        if (german && game.Current_Mission >= 1 && game.Current_Mission <= 45) {
+            map::Draw_Raid_Route(game, game.Current_Mission, 0);
+        }
+        map::Show_City_Markers(game, false);
+        map::Show_Airfield_Markers(game, false);
+        w.imgPButton[2].Enabled(!german);
+        const render::Color header = german ? render::kBlack : kOliveBrown;
+        w.lblMenu[2].BackColor(header);
+        w.lblMenu[5].BackColor(header);
+        w.lblPlanning.BackColor(header);
+        w.shpWorld.BorderColor(header);
+        w.imgMMenu[6].load_resource(german ? 470 : 439);
+        w.imgMMenu[7].load_resource(german ? 472 : 437);
+        w.lblMenu[5].Caption(german ? "Gruppe Status" : "Squadron Status");
+        w.imgMenuOff.load_resource(german ? 636 : 635);
+    }
+    Setup_GUI(game);
+    // The first Gruppe's unit panel and the raid panel come with the unit and raid panels.
+    game.Current_Mission = 31;
+}
+
+void imgMaxW_Click(core::Game& game) {
+    core::frmQRV* window = core::Main_Window(game);
+    if (!window) return;
+    if (window->WindowState() == 0) {
+        window->WindowState(2);
+        window->imgMaxW.load_resource(519);
+    } else {
+        window->WindowState(0);
+        window->app().send_to_back(*window);
+        window->imgMaxW.load_resource(520);
+    }
+}
+
+void Place_Main_Menu(core::Game& game) {
+    core::frmQRV* window = core::Main_Window(game);
+    if (!window) return;
+    window->picMainMenu.Move(770, 5);
+    window->picMainMenu.Visible(true);
+    window->picMainMenu.ZOrder(0);
+}
+
+void Place_Network_Status(core::Game& game) {
+    core::frmQRV* window = core::Main_Window(game);
+    if (!window) return;
+    window->lblMPStatus.Move(800, 40);
+    window->lblMPStatus.BackColor(kPaleYellow);
+    window->lblMPStatus.Visible(false);
+}
+
+void Update_Clock_Display(core::Game& game) {
+    core::frmQRV* window = core::Main_Window(game);
+    if (!window) return;
+    window->lblTime.Caption(game.Game_Time);
+    // Two lines: the week, then the day.
+    window->lblDate.Caption("Week" + core::Str(game.Current_Week) + " " +
+                            std::to_string(game.Game_Day) + "\xA0" + game.Game_Month);
+}
+
+}  // namespace panels
