@@ -1,0 +1,112 @@
+#include "core/file_dialog.h"
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+
+#include "core/file_dialog_form.h"
+#include "core/game.h"
+#include "core/passwords.h"
+#include "core/text.h"
+#include "core/utilities.h"
+#include "platform/files/data_folder.h"
+#include "platform/ui/application.h"
+
+namespace core {
+
+namespace {
+
+constexpr const char* kSavedGamesFolder = "Saved Games";
+
+bool by_email(int game_mode) {
+    return game_mode == kModeEmail;
+}
+
+}  // namespace
+
+std::string File_Dialog_Extension(int game_mode, int player_side) {
+    if (!by_email(game_mode)) return ".btl";
+    return player_side == 2 ? ".njg" : ".raf";
+}
+
+std::string File_Dialog_Pattern(int game_mode, int player_side, int dialog_mode) {
+    if (!by_email(game_mode)) return "*.btl";
+    if (dialog_mode == kFileDialogSave) return "*" + File_Dialog_Extension(game_mode, player_side);
+    // A player loads the turn the other side has sent.
+    return player_side == 2 ? "*.raf" : "*.njg";
+}
+
+bool Is_Refused_Name_Char(int key_ascii) {
+    switch (key_ascii) {
+        case 186:
+        case 188:
+        case 190:
+        case 191:
+        case 220:
+        case 222:
+        case '"':
+        case static_cast<unsigned char>(kFieldSeparator):
+        case '/':
+        case '\\':
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool Is_Refused_Password_Char(int key_ascii) {
+    if (key_ascii >= 0 && key_ascii < 32) return false;
+    for (const auto& [plain, code] : Password_Table()) {
+        if (static_cast<unsigned char>(plain) == key_ascii) return false;
+    }
+    return true;
+}
+
+std::vector<std::pair<std::string, std::string>> File_Dialog_Roots(const Game& game) {
+    std::vector<std::pair<std::string, std::string>> roots;
+    if (!game.data_folder().empty()) {
+        const std::filesystem::path saved = game.data_folder() / kSavedGamesFolder;
+        // The start-up makes the folder; a dialog opened without it still has a place to save.
+        if (platform::files::ensure_folder(saved))
+            roots.emplace_back(kSavedGamesFolder, saved.string());
+    }
+    if (const std::optional<std::string> home = platform::files::environment_value("HOME")) {
+        std::error_code error;
+        if (std::filesystem::is_directory(*home, error)) {
+            roots.emplace_back("Home", std::filesystem::path(*home).lexically_normal().string());
+        }
+    }
+    roots.emplace_back("File System", "/");
+    // A home folder ending in a separator is spelled without it, as the folder list spells it.
+    for (auto& [label, path] : roots) {
+        while (path.size() > 1 && path.back() == '/') path.pop_back();
+    }
+    return roots;
+}
+
+std::string Default_Dialog_Folder(const Game& game) {
+    return File_Dialog_Roots(game).front().second;
+}
+
+std::string Save_Copy_Message(std::string_view file_name) {
+    std::string text =
+        "9" + std::string(kFieldSeparatorText) + "2" + std::string(kFieldSeparatorText);
+    for (int field = 3; field <= 13; ++field) text += "0" + std::string(kFieldSeparatorText);
+    return text + Trim(file_name) + std::string(kFieldSeparatorText);
+}
+
+FileDialogResult Show_File_Dialog(Game& game, int mode) {
+    platform::ui::Application* app = game.application();
+    if (app == nullptr) return FileDialogResult::NotShown;
+    FileDialogResult result = FileDialogResult::Cancelled;
+    game.File_Dialog_Mode = static_cast<int16_t>(mode);
+    frmQRVFile& dialog = app->load<frmQRVFile>(game, result);
+    const double left = Get_Form_Left(game, 1, dialog.Width());
+    const double top = Get_Form_Top(game, 0, dialog.Height());
+    dialog.Move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+    dialog.Show(1);
+    game.File_Dialog_Mode = kFileDialogClosed;
+    return result;
+}
+
+}  // namespace core

@@ -1,0 +1,114 @@
+#include "core/file_dialog_actions.h"
+
+#include <optional>
+#include <string_view>
+
+#include "core/game.h"
+#include "core/passwords.h"
+#include "core/save_game.h"
+#include "core/save_game_text.h"
+#include "core/text.h"
+#include "core/utilities.h"
+#include "frontend/borderless.h"
+#include "frontend/frm_answer.h"
+#include "platform/files/text_file.h"
+
+namespace core {
+
+namespace {
+
+constexpr int kNormalCursor = 1;
+constexpr int kBusyCursor = 2;
+
+void set_cursor(Game& game, int cursor) {
+    if (game.hooks().load_cursor) game.hooks().load_cursor(cursor);
+}
+
+void say_password_incorrect(Game& game) {
+    game.Answer_Buttons = frontend::kButtonsOK;
+    game.Answer_Text = "Password is Incorrect!";
+    game.Answer_Title = frontend::kTitleVarnmoor;
+    game.Answer_Style = 1;
+    frontend::Show_Question_Box(game, 0);
+}
+
+// The stored password of the player's side in a game read from a file.
+const std::string& side_password(const GameState& state, int side) {
+    return side == 1 ? state.British_Password : state.German_Password;
+}
+
+}  // namespace
+
+LoadOutcome Load_Chosen_Game(Game& game, const std::filesystem::path& path,
+                             const std::string& typed_password) {
+    const std::string path_text = path.string();
+    set_cursor(game, kBusyCursor);
+    const std::optional<std::string> bytes = platform::files::read_file(path);
+    if (!bytes) {
+        // The saved-game procedure tells the player, in its own words, that it cannot open it.
+        Load_Game_File(game, path);
+        set_cursor(game, kNormalCursor);
+        return LoadOutcome::Failed;
+    }
+    // The password is checked on a copy, so a refused turn file never touches the current game.
+    GameState staging = game.state();
+    if (Read_Game_File_Text(staging, *bytes).failure) {
+        Load_Game_Text(game, *bytes, path_text);
+        set_cursor(game, kNormalCursor);
+        return LoadOutcome::Failed;
+    }
+    if (game.Game_Mode == kModeEmail) {
+        game.Password_Buffer = Decrypt_String(game, side_password(staging, game.Player_Side));
+        if (Trim(typed_password) != Trim(game.Password_Buffer)) {
+            set_cursor(game, kNormalCursor);
+            say_password_incorrect(game);
+            if (game.hooks().start_new_game) game.hooks().start_new_game();
+            game.Password_Failed = true;
+            return LoadOutcome::PasswordRefused;
+        }
+    }
+    const bool loaded = Load_Game_Text(game, *bytes, path_text);
+    set_cursor(game, kNormalCursor);
+    if (!loaded) return LoadOutcome::Failed;
+    if (game.hooks().rebuild_war_diary) game.hooks().rebuild_war_diary();
+    return LoadOutcome::Loaded;
+}
+
+void Store_Side_Passwords(Game& game, const std::string& typed_password) {
+    if (game.Game_Mode != kModeEmail) {
+        game.British_Password.clear();
+        game.German_Password.clear();
+        return;
+    }
+    // Scrambled as typed, blanks and all: the check on loading trims both sides itself.
+    std::string scrambled = Encrypt_String(game, typed_password);
+    if (game.Player_Side == 1) {
+        game.British_Password = std::move(scrambled);
+    } else if (game.Player_Side == 2) {
+        game.German_Password = std::move(scrambled);
+    }
+}
+
+bool Save_Chosen_Game(Game& game, const std::filesystem::path& path,
+                      const std::string& typed_password) {
+    Store_Side_Passwords(game, typed_password);
+    set_cursor(game, kBusyCursor);
+    const bool saved = Game_File(game, kGameFileSave, path);
+    set_cursor(game, kNormalCursor);
+    return saved;
+}
+
+void Base_Homeless_German_Units(Game& game) {
+    for (int u = 1; u <= 31; ++u) {
+        if (!Unit_Available(game, u, 2) || game.Units[u].Airfield != 0) continue;
+        for (int t = 1; t <= 100; ++t) {
+            Target& field = game.Targets[t];
+            if (field.Kind != kKindAirfield || field.Based_Unit != 0) continue;
+            field.Based_Unit = static_cast<int16_t>(u);
+            game.Units[u].Airfield = static_cast<int16_t>(t);
+            break;
+        }
+    }
+}
+
+}  // namespace core

@@ -1,0 +1,189 @@
+// A game on the headless window system with a data folder of its own, for the load and save
+// dialog's tests: the dialog is opened as its callers open it and driven by scripted clicks,
+// keys and answers to the question box, and the hooks into later subsystems are recorded.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/file_dialog.h"
+#include "core/file_dialog_form.h"
+#include "core/game.h"
+#include "core/save_game.h"
+#include "frontend/frm_answer.h"
+#include "frontend/sound.h"
+#include "platform/audio/recording_device.h"
+#include "platform/backend/headless.h"
+#include "platform/backend/headless_driver.h"
+#include "platform/render/font.h"
+#include "platform/resources/resource_store.h"
+#include "platform/ui/application.h"
+#include "save_game_test_util.h"
+
+namespace core::testing_util {
+
+class FileDialogTest : public ::testing::Test {
+protected:
+    static GameConfig config_for(const std::filesystem::path& data_folder,
+                                 platform::ui::Application& app,
+                                 platform::audio::AudioDevice& device) {
+        GameConfig config;
+        config.data_folder = data_folder;
+        config.install_folder = VARNMOOR_GAME_DIR;
+        config.application = &app;
+        config.audio_device = &device;
+        return config;
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(frontend::Init_DirectSound(game));
+        game.Play_Sound = true;
+        game.Test_Level = 2;
+        game.Game_Mode = kModeComputer;
+        game.Player_Side = 1;
+        game.Game_State = kStatePlanning;
+        record_hooks(game);
+        device.clear_calls();
+    }
+
+    // Each hook of the dialog's callers leaves its name in `calls`.
+    void record_hooks(Game& g) {
+        GameHooks& h = g.hooks();
+        h.start_new_game = [this] { calls.push_back("start_new_game"); };
+        h.return_to_setup_menu = [this] { calls.push_back("return_to_setup_menu"); };
+        h.select_side = [this] { calls.push_back("select_side"); };
+        h.load_cursor = [this](int cursor) {
+            calls.push_back("load_cursor " + std::to_string(cursor));
+        };
+        h.end_of_game = [this] { calls.push_back("end_of_game"); };
+        h.rebuild_war_diary = [this] { calls.push_back("rebuild_war_diary"); };
+        h.send_game_state = [this](const std::string& name) {
+            calls.push_back("send_game_state " + name);
+        };
+        h.send_to_peer = [this](int32_t kind, const std::string& text) {
+            sent.push_back(std::to_string(kind) + ":" + text);
+        };
+    }
+
+    bool called(const std::string& name) const {
+        return std::find(calls.begin(), calls.end(), name) != calls.end();
+    }
+
+    std::filesystem::path saved_games() const { return folder.path() / "Saved Games"; }
+
+    // Opens the dialog in `mode`; `while_open` runs once it is up and must queue what closes
+    // it. Fails the test when the dialog is still loaded afterwards.
+    FileDialogResult open(int mode, const std::function<void(frmQRVFile&)>& while_open) {
+        driver.call([this, while_open] {
+            frmQRVFile* dialog = app.loaded<frmQRVFile>();
+            ASSERT_NE(dialog, nullptr) << "the dialog is not up";
+            while_open(*dialog);
+        });
+        const FileDialogResult result = Show_File_Dialog(game, mode);
+        EXPECT_EQ(app.loaded<frmQRVFile>(), nullptr) << "the dialog is still loaded";
+        // What was queued behind the action that closed the dialog runs now, not in the next
+        // dialog of the test.
+        driver.run();
+        return result;
+    }
+
+    // Queues the answer to a question box that the previous actions open and records its text;
+    // `then` runs once the answer's click has been played.
+    void answer_question(const char* word, std::function<void()> then = {}) {
+        driver.call([this, word, then] {
+            frontend::frmAnswer* box = app.loaded<frontend::frmAnswer>();
+            ASSERT_NE(box, nullptr) << "no question was asked";
+            questions.push_back(game.Answer_Text);
+            for (int i = 0; i <= 3; ++i) {
+                if (frontend::frmAnswer::Button_Word(i) == std::string(word)) {
+                    driver.click(box->imgButton[i]);
+                }
+            }
+            if (!then) return;
+            // The box stays up a moment after its button; `then` comes once it has gone.
+            driver.advance(1000);
+            driver.call(then);
+        });
+    }
+
+    // As answer_question, for a notice that a window system may show or only record: when no
+    // box is up, `then` runs at once.
+    void answer_if_asked(const char* word, std::function<void()> then) {
+        driver.call([this, word, then] {
+            if (app.loaded<frontend::frmAnswer>() != nullptr) {
+                answer_question(word, then);
+            } else {
+                then();
+            }
+        });
+    }
+
+    // Selects a file of the list by name and clicks it.
+    void click_file(frmQRVFile& dialog, const std::string& name) {
+        const int row = row_of(dialog, name);
+        ASSERT_GE(row, 0) << name << " is not listed";
+        dialog.File1.TopIndex(row);
+        const int y = 2 + (row - dialog.File1.TopIndex()) * dialog.File1.row_height() + 3;
+        driver.click_at(dialog.File1, 10, y);
+    }
+    void double_click_file(frmQRVFile& dialog, const std::string& name) {
+        const int row = row_of(dialog, name);
+        ASSERT_GE(row, 0) << name << " is not listed";
+        dialog.File1.TopIndex(row);
+        const int y = 2 + (row - dialog.File1.TopIndex()) * dialog.File1.row_height() + 3;
+        driver.click_at(dialog.File1, 10, y);
+        driver.mouse(platform::backend::InputEvent::Type::MouseDown,
+                     platform::backend::HeadlessDriver::at(dialog.File1, 10, y),
+                     platform::ui::kLeftButton, 0, 2);
+        driver.release_at(dialog.File1, 10, y);
+    }
+    static int row_of(const frmQRVFile& dialog, const std::string& name) {
+        for (int i = 0; i < dialog.File1.ListCount(); ++i) {
+            if (dialog.File1.List(i) == name) return i;
+        }
+        return -1;
+    }
+    static std::vector<std::string> rows(const platform::ui::ListBox& list) {
+        std::vector<std::string> out;
+        for (int i = 0; i < list.ListCount(); ++i) out.push_back(list.List(i));
+        return out;
+    }
+
+    void type_into(platform::ui::TextBox& box, const std::string& text) {
+        driver.click(box);
+        driver.type(text);
+    }
+
+    // How often the refusal sound (which is also the question box's opening sound) played.
+    int refusal_sounds() {
+        int count = 0;
+        for (const auto& call : device.calls_of(platform::audio::AudioCallKind::Play)) {
+            if (call.buffer == game.sound_effects()->buffer(frontend::kDialogSoundBuffer)) ++count;
+        }
+        return count;
+    }
+
+    // Writes `game` as a saved game at `path` (outside the dialog).
+    static void write_game(Game& g, const std::filesystem::path& path) {
+        ASSERT_TRUE(Save_Game_File(g, path));
+    }
+
+    TempFolder folder;
+    platform::audio::RecordingDevice device;
+    platform::backend::HeadlessBackend backend;
+    platform::render::FontCache fonts;
+    platform::resources::ResourceStore pictures{VARNMOOR_GAME_DIR};
+    platform::ui::Application app{backend, fonts, pictures};
+    platform::backend::HeadlessDriver driver{app, backend};
+    Game game{config_for(folder.path(), app, device)};
+    std::vector<std::string> calls;
+    std::vector<std::string> sent;
+    std::vector<std::string> questions;
+};
+
+}  // namespace core::testing_util
