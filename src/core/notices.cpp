@@ -1,6 +1,7 @@
 #include "core/notices.h"
 
 #include "core/game.h"
+#include "frontend/frm_answer.h"
 
 namespace core {
 
@@ -9,7 +10,12 @@ void Show_File_Error(Game& game, const std::string& text) {
     game.Answer_Text = text;
     game.Answer_Buttons = "OK";
     game.Answer_Style = 1;
-    game.Answer_Result = "OK";
+    if (game.application()) {
+        frontend::Show_Question_Box(game);
+    } else {
+        // No window system (a tool or a pure-logic test): the state a player's OK leaves.
+        game.Answer_Result = "OK";
+    }
 }
 
 }  // namespace core
