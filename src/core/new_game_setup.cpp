@@ -25,9 +25,6 @@ namespace {
 constexpr int kPauseGreyed = 591;
 constexpr int kSpeedGreyed = 609;
 
-// Message kind of the set-up messages that must reach the other computer.
-constexpr int32_t kKindGuaranteed = 5;
-
 struct Scenario_Settings {
     int16_t British_Difficulty, German_Difficulty, German_Setup, He219_Availability,
         British_NF_Availability, Gruppe_Composition;
@@ -55,7 +52,7 @@ int16_t times(int16_t value, int factor) {
 void send_set_up(Game& game, const std::string& text) {
     if (game.Game_Mode == kModeClient) return;
     game.Net_Message = text;
-    Send_Message(game, kKindGuaranteed, text);
+    Send_Message(game, kKindMessage, text);
 }
 
 void apply_german_difficulty(Game& game) {

@@ -18,7 +18,6 @@ namespace {
 namespace ui = platform::ui;
 
 constexpr int kClosingPicture = 126;
-constexpr int32_t kKindGuaranteed = 5;
 
 }  // namespace
 
@@ -77,7 +76,7 @@ void End_Program(Game& game) {
     log.write_line(">>>>>>> Ending Game...");
     if (game.Game_Mode == kModeHost || game.Game_Mode == kModeClient) {
         game.Net_Message = "500" + std::string(kFieldSeparatorText);
-        Send_Message(game, kKindGuaranteed, game.Net_Message);
+        Send_Message(game, kKindMessage, game.Net_Message);
     }
     // The network session arrives with the network game; closing it is harmless before.
     Release_Game_Data(game);

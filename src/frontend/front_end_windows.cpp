@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "core/file_dialog.h"
 #include "core/game.h"
 #include "core/log.h"
 #include "core/new_game_setup.h"
@@ -31,10 +32,7 @@ int Load_Document(core::Game& game, const std::filesystem::path& path) {
 }
 
 void Show_Load_Dialog(core::Game& game) {
-    core::Initialize_Game_Data(game);
-    core::Start_New_Game(game);
-    game.Is_New_Game = true;
-    game.Password_Failed = true;
+    core::Show_File_Dialog(game, core::kFileDialogLoad);
 }
 
 void Open_Network_Window(core::Game& /*game*/) {}

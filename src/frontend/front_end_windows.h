@@ -25,8 +25,7 @@ void Show_About_Box(core::Game& game);
 // when the request was taken, 2 when the file is missing, 31 when there is no viewer.
 int Load_Document(core::Game& game, const std::filesystem::path& path);
 
-// The load dialog (File_Dialog_Mode 1), shown modally. Until it exists the load is given up as
-// a player's cancel leaves it: a fresh week-1 game with Is_New_Game and Password_Failed True.
+// The load dialog (File_Dialog_Mode 1), shown modally; it loads the chosen game.
 void Show_Load_Dialog(core::Game& game);
 
 // The host or join window, by Game_Mode, which the main window's network start timer opens.
