@@ -1,0 +1,205 @@
+#include "frontend/frm_settings.h"
+
+#include <cmath>
+
+#include "core/game.h"
+#include "core/main_window/frm_qrv.h"
+#include "core/new_game_setup.h"
+#include "core/send_message.h"
+#include "core/utilities.h"
+#include "core/wait.h"
+#include "frontend/frm_settings_model.h"
+#include "frontend/image_button.h"
+#include "frontend/sound.h"
+#include "panels/main_window_layout.h"
+#include "platform/ui/application.h"
+#include "platform/ui/classic_look.h"
+
+namespace frontend {
+
+namespace ui = platform::ui;
+namespace render = platform::render;
+
+namespace {
+
+constexpr int kOKFace = 104;
+constexpr int kFirstRowTop = 26;
+constexpr int kRowHeight = 29;
+constexpr int kCaptionLeft = 18;
+constexpr int kListLeft = 226;
+constexpr int kListWidth = 146;
+constexpr int kButtonTop = 214;
+
+// COLOR_HIGHLIGHTTEXT and COLOR_APPWORKSPACE of the classic scheme: a usable row and a row that
+// belongs to the other side.
+constexpr render::Color kActiveCaption = render::kWhite;
+constexpr render::Color kInactiveCaption = render::rgb(128, 128, 128);
+
+constexpr render::Color kBack = render::rgb(34, 36, 38);
+constexpr render::Color kOuterEdge = render::rgb(10, 10, 10);
+constexpr render::Color kInnerEdge = render::rgb(120, 124, 118);
+
+}  // namespace
+
+frmGLevel::frmGLevel(ui::Application& app, core::Game& game)
+    : BorderlessForm(app, game, "frmGLevel", kInnerWidth, kInnerHeight, kTitleHeight),
+      cboHandicap(add_array<ui::ComboBox>(*this, "cboHandicap")),
+      Label2(add_array<ui::Label>(*this, "Label2")),
+      imgButton(add_array<ui::Image>(*this, "imgButton")),
+      shpWindow(add<ui::Shape>(*this, "shpWindow")),
+      ShpWindow2(add<ui::Shape>(*this, "ShpWindow2")),
+      Command1(add<ui::CommandButton>(*this, "Command1")),
+      Timer1(add<ui::TimerControl>(*this, "Timer1")) {
+    BackColor(kBack);
+
+    for (int k = 0; k < kSettingCount; ++k) {
+        ui::ComboBox& list = k == 0 ? cboHandicap[0] : add_element(cboHandicap, *this, k);
+        ui::Label& caption = k == 0 ? Label2[0] : add_element(Label2, *this, k);
+        const int top = kFirstRowTop + k * kRowHeight;
+        caption.Move(kCaptionLeft, top + 3, kListLeft - kCaptionLeft - 6, 16);
+        caption.BackStyle(0);
+        caption.ForeColor(kActiveCaption);
+        caption.FontBold(true);
+        caption.UseMnemonic(false);
+        caption.Caption(Setting_Caption(k));
+        list.Move(kListLeft, top, kListWidth, 21);
+        list.Style(ui::kComboDropDown);
+        for (const std::string& item : Setting_Items(k)) list.AddItem(item);
+        list.ListIndex(0);
+    }
+    cboHandicap.Click = [this](int k) { cboHandicap_Click(k); };
+
+    add_element(imgButton, *this, 1);
+    imgButton[0].Move(kOKLeft, kButtonTop, 75, 28);
+    imgButton[1].Move(kOKLeft + 85, kButtonTop, 75, 28);
+    // OK sounds as it is pressed and acts as it is released; the second button is never shown.
+    Bind_Image_Buttons(
+        game, imgButton, [](int index) { return index == 0 ? kOKFace : 106; },
+        [this](int index) { imgButton_MouseUp(index); }, ButtonTiming::PressAndRelease);
+
+    shpWindow.BorderColor(kOuterEdge);
+    ShpWindow2.BorderColor(kInnerEdge);
+
+    Command1.Caption("Command1");
+    Timer1.Interval(kFocusDelayMs);
+    Timer1.Enabled(true);
+    Timer1.Timer = [this] { Timer1_Timer(); };
+}
+
+void frmGLevel::Form_Load() {
+    core::Game& g = game();
+    Apply_Settings_Defaults(g);
+
+    if (g.Game_Mode == core::kModeClient) {
+        keep_on_top();
+        if (core::frmQRV* window = core::Main_Window(g)) window->lblMPStatus.Visible(false);
+    }
+
+    set_title(kSettingsTitle);
+    set_title_look(TitleLook::Neutral);
+    shpWindow.Move(0, 0, kInnerWidth, kInnerHeight);
+    ShpWindow2.Move(2, 15, kInnerWidth - 4, kInnerHeight - 17);
+
+    // Each player sets the difficulty of the other side: his own row is greyed.
+    const bool british = g.Player_Side == 1;
+    cboHandicap[kGermanDifficultyRow].Enabled(!british);
+    cboHandicap[kBritishDifficultyRow].Enabled(british);
+    Label2[kGermanDifficultyRow].ForeColor(british ? kInactiveCaption : kActiveCaption);
+    Label2[kBritishDifficultyRow].ForeColor(british ? kActiveCaption : kInactiveCaption);
+
+    m_loading = true;
+    for (int k = 0; k < kSettingCount; ++k) {
+        const int code = Setting_Variable(g, k);
+        ui::ComboBox& list = cboHandicap[k];
+        // A code the list does not hold leaves the list without a choice.
+        list.ListIndex(code >= 0 && code < list.ListCount() ? code : -1);
+    }
+    m_loading = false;
+
+    Command1.Move(-300, -300);
+    if (Settings_Locked(g)) Lock_Settings();
+
+    imgButton[0].Move(kOKLeft, kButtonTop);
+    imgButton[1].Visible(false);
+    picExit.Visible(false);
+}
+
+void frmGLevel::Lock_Settings() {
+    const core::Game& g = game();
+    for (int k = 0; k < kSettingCount; ++k) cboHandicap[k].Enabled(false);
+    if (auto text = Locked_Difficulty_Text(g)) {
+        m_loading = true;
+        cboHandicap[Own_Difficulty_Row(g)].Text(*text);
+        m_loading = false;
+    }
+}
+
+void frmGLevel::Timer1_Timer() {
+    Timer1.Enabled(false);
+    SetFocus(Command1);
+}
+
+void frmGLevel::cboHandicap_Click(int k) {
+    if (m_loading) return;
+    core::Game& g = game();
+    Play_SFX(g, kClickSound);
+    Setting_Variable(g, k) = static_cast<int16_t>(cboHandicap[k].ListIndex());
+}
+
+void frmGLevel::imgButton_MouseUp(int index) {
+    if (index != 0 || m_accepted) return;
+    m_accepted = true;
+    core::Game& g = game();
+    // The joining computer and the German e-mail player only close: their closing steps run
+    // first, while the settings are still applied on this computer below.
+    if (g.Game_Mode == core::kModeClient) {
+        if (core::frmQRV* window = core::Main_Window(g)) window->imgMenuOff.Visible(false);
+        Unload();
+    }
+    if (g.Game_Mode == core::kModeEmail && g.Player_Side == 2) Unload();
+
+    core::Set_Game_Level(g);
+    if (g.Game_Mode == core::kModeHost) {
+        core::Send_Message(g, core::kKindMessage, Scenario_Settings_Message(g));
+    }
+    core::Wait_Milliseconds(g, 200);
+    if (Loaded()) Unload();
+}
+
+void frmGLevel::Form_Unload(int& /*Cancel*/) {
+    core::Game& g = game();
+    if (auto& sound = g.sound_effects()) {
+        sound->device().stop(sound->buffer(kTitleMusicBuffer));
+    }
+    if (g.Game_Mode == core::kModeHost) {
+        // The host always plays the German side.
+        g.Player_Side = 2;
+        core::Send_Message(g, core::kKindMessage, Set_Side_Message());
+        panels::Select_Side(g);
+    } else if (g.Game_Mode == core::kModeClient) {
+        core::Send_Message(g, core::kKindMessage, Settings_Accepted_Message());
+        core::Send_Message(g, core::kKindMessage, Ready_To_Play_Message(core::Get_Computer_Name()));
+        if (core::frmQRV* window = core::Main_Window(g)) window->lblMPStatus.Visible(false);
+        Play_SFX(g, kOpeningSound);
+    }
+}
+
+frmGLevel* Open_Scenario_Settings(core::Game& game) {
+    ui::Application* app = game.application();
+    if (app == nullptr) {
+        core::Set_Game_Level(game);
+        return nullptr;
+    }
+    frmGLevel& window = app->load<frmGLevel>(game);
+    const double left = core::Get_Form_Left(game, 1, window.Width());
+    const double top = core::Get_Form_Top(game, 0, window.Height());
+    window.Move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+    if (game.Game_Mode == core::kModeClient) {
+        window.Show();
+        return &window;
+    }
+    window.Show(1);
+    return nullptr;
+}
+
+}  // namespace frontend

@@ -1,0 +1,136 @@
+#include "frontend/frm_settings_model.h"
+
+#include "core/game.h"
+#include "core/new_game_setup.h"
+#include "core/numbers.h"
+#include "core/text.h"
+
+namespace frontend {
+
+namespace {
+
+const std::vector<std::string> kDifficulties = {"Historical", "Very Easy", "Easy", "Hard",
+                                                "Very Hard"};
+const std::vector<std::string> kAvailability = {"Historical", "Early", "None"};
+const std::vector<std::string> kSetups = {"Historical", "Random", "Player-Directed"};
+const std::vector<std::string> kCompositions = {"Historical", "Pure"};
+
+std::string Field(const std::string& text) {
+    return text + core::kFieldSeparator;
+}
+
+}  // namespace
+
+const char* Setting_Caption(int k) {
+    static constexpr const char* kCaptions[kSettingCount] = {"German Difficulty",
+                                                             "British Difficulty",
+                                                             "He 219 Availability",
+                                                             "German Setup",
+                                                             "British Nightfighter Availability",
+                                                             "Gruppe Composition"};
+    return k >= 0 && k < kSettingCount ? kCaptions[k] : "";
+}
+
+const std::vector<std::string>& Setting_Items(int k) {
+    switch (k) {
+        case kGermanDifficultyRow:
+        case kBritishDifficultyRow:
+            return kDifficulties;
+        case kHe219Row:
+        case kBritishNFRow:
+            return kAvailability;
+        case kGermanSetupRow:
+            return kSetups;
+        default:
+            return kCompositions;
+    }
+}
+
+int16_t& Setting_Variable(core::GameState& state, int k) {
+    switch (k) {
+        case kGermanDifficultyRow:
+            return state.German_Difficulty;
+        case kBritishDifficultyRow:
+            return state.British_Difficulty;
+        case kHe219Row:
+            return state.He219_Availability;
+        case kGermanSetupRow:
+            return state.German_Setup;
+        case kBritishNFRow:
+            return state.British_NF_Availability;
+        default:
+            return state.Gruppe_Composition;
+    }
+}
+
+int16_t Setting_Variable(const core::GameState& state, int k) {
+    return Setting_Variable(const_cast<core::GameState&>(state), k);
+}
+
+std::optional<std::string> Difficulty_Word(int code) {
+    if (code < 0 || code >= static_cast<int>(kDifficulties.size())) return std::nullopt;
+    return kDifficulties[code];
+}
+
+std::optional<std::string> Mirrored_Difficulty_Word(int code) {
+    if (code < 1 || code > 4) return std::nullopt;
+    return kDifficulties[5 - code];
+}
+
+void Apply_Settings_Defaults(core::GameState& state) {
+    if (state.Game_Mode != core::kModeComputer || state.Current_Week != 1) return;
+    if (state.Player_Side == 1) {
+        state.British_Difficulty = core::kDifficultyEasy;
+    } else if (state.Player_Side == 2) {
+        state.Gruppe_Composition = core::kCompositionPure;
+    }
+}
+
+bool Settings_Locked(const core::GameState& state) {
+    return state.Current_Week > 1 ||
+           (state.Game_Mode == core::kModeEmail && state.Player_Side == 2);
+}
+
+int Own_Difficulty_Row(const core::GameState& state) {
+    return state.Player_Side == 1 ? kBritishDifficultyRow : kGermanDifficultyRow;
+}
+
+std::optional<std::string> Locked_Difficulty_Text(const core::GameState& state) {
+    int own = 0;
+    int opponent = 0;
+    if (state.Player_Side == 2) {
+        own = state.German_Difficulty;
+        opponent = state.British_Difficulty;
+    } else if (state.Player_Side == 1) {
+        own = state.British_Difficulty;
+        opponent = state.German_Difficulty;
+    } else {
+        return std::nullopt;
+    }
+    if (opponent == 0) return Difficulty_Word(own);
+    return Mirrored_Difficulty_Word(opponent);
+}
+
+std::string Scenario_Settings_Message(const core::GameState& state) {
+    std::string text = Field("10");
+    for (int k = 0; k < kSettingCount; ++k) text += Field(core::Str(Setting_Variable(state, k)));
+    text += Field(core::Str(state.German_Intercept_Modifier));
+    text += Field(core::Str(state.British_Bombing_Modifier));
+    return text;
+}
+
+std::string Set_Side_Message() {
+    return Field("8") + Field("1");
+}
+
+std::string Settings_Accepted_Message() {
+    return Field("0") + Field("15");
+}
+
+std::string Ready_To_Play_Message(const std::string& nick) {
+    std::string text = Field("6") + Field("1");
+    for (int field = 3; field <= 13; ++field) text += Field("0");
+    return text + Field("Ready to Play...") + Field(core::Trim(nick));
+}
+
+}  // namespace frontend
