@@ -1,0 +1,230 @@
+// The set-up menu's steps and its hand-over to the main window for each game type and side.
+#include <gtest/gtest.h>
+
+#include "../core/startup_test_fixture.h"
+#include "core/file_dialog_form.h"
+#include "core/shutdown.h"
+#include "frontend/frm_answer.h"
+#include "frontend/frm_player_side.h"
+#include "frontend/frm_qrv_title.h"
+
+namespace frontend {
+namespace {
+
+using core::testing_util::StartupTest;
+namespace ui = platform::ui;
+constexpr int kEscape = 27;
+
+class SetupMenu : public StartupTest {
+protected:
+    frmPlayerSide& menu() {
+        if (!app.loaded<frmPlayerSide>()) {
+            start();
+            driver.run_for(kTitlePictureMs + 300);
+        }
+        return *app.loaded<frmPlayerSide>();
+    }
+    void click(const ui::Control& c) {
+        driver.click(c);
+        driver.run_for(50);
+    }
+    // Clicks a control that opens the question box, and answers it with `button`.
+    void click_and_answer(const ui::Control& c, int button) {
+        driver.click(c);
+        answer_then_settle(button);
+    }
+    void answer_then_settle(int button) {
+        driver.call([this, button] {
+            auto* box = app.loaded<frmAnswer>();
+            ASSERT_NE(box, nullptr);
+            driver.click(box->imgButton[button]);
+        });
+        driver.run();
+        driver.run_for(50);
+    }
+    // Clicks a control that opens the load dialog, and cancels it.
+    void click_and_cancel_load(const ui::Control& c) {
+        driver.click(c);
+        driver.call([this] {
+            auto* dialog = app.loaded<core::frmQRVFile>();
+            ASSERT_NE(dialog, nullptr);
+            driver.click(dialog->imgAnswer[core::frmQRVFile::kCancel]);
+        });
+        driver.run();
+        driver.run_for(50);
+    }
+};
+
+bool shows(const ui::Image& image, ui::PictureSource& pictures, int id) {
+    return image.picture() == pictures.resource(id);
+}
+
+class SetupMenuBySide : public SetupMenu, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SetupMenuBySide, AgainstTheComputerANewCampaignOpensThePlanningPhase) {
+    const int side = GetParam();
+    const bool british = side == 1;
+    frmPlayerSide& m = menu();
+    click(m.imgPOption[1]);
+    EXPECT_EQ(game.Game_Mode, core::kModeComputer);
+    EXPECT_FALSE(m.picGtype.Visible());
+    EXPECT_TRUE(m.picSide.Visible());
+
+    click(m.imgside[side]);
+    EXPECT_EQ(game.Player_Side, side);
+    EXPECT_EQ(game.AI_Side, british ? 2 : 1);
+    EXPECT_EQ(game.Current_Unit, british ? 31 : 1);
+    EXPECT_FALSE(m.picSide.Visible());
+    EXPECT_TRUE(m.picNgame.Visible());
+    EXPECT_TRUE(shows(m.imgNGame[0], pictures, british ? 350 : 571));
+    EXPECT_TRUE(shows(m.imgNGame[1], pictures, british ? 352 : 574));
+    EXPECT_TRUE(shows(m.imgSymbol, pictures, british ? 583 : 582));
+    core::frmQRV& w = *main_window();
+    EXPECT_TRUE(shows(w.imgTitle, pictures, british ? 108 : 109));
+    EXPECT_FALSE(w.Visible());
+
+    game.Game_State = 0;
+    click(m.imgNGame[0]);
+    EXPECT_EQ(app.loaded<frmPlayerSide>(), nullptr);
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(game.Game_State, core::kStatePlanning);
+    EXPECT_EQ(game.Current_Week, 1);
+    EXPECT_EQ(game.Game_Day, 1);
+    EXPECT_EQ(game.Game_Month, "Aug");
+    EXPECT_EQ(game.Current_Mission, 31);
+    EXPECT_EQ(game.Map_Zoomed, 0);
+    EXPECT_TRUE(w.PicParent2.Visible());
+    EXPECT_FALSE(w.picParent.Visible());
+    EXPECT_TRUE(shows(w.imgMMenu[3], pictures, 346));
+    EXPECT_FALSE(w.imgMMenu[3].Enabled());
+    EXPECT_FALSE(w.Timer3.Enabled());
+    EXPECT_TRUE(w.picMainMenu.Visible());
+    EXPECT_EQ(w.picMainMenu.Left(), 770);
+    EXPECT_EQ(w.picMainMenu.Top(), 5);
+    EXPECT_TRUE(w.picPlanning.Visible());
+    EXPECT_TRUE(shows(w.imgMenuOff, pictures, british ? 635 : 636));
+    EXPECT_EQ(w.lblGameT.Caption(), "Single-player - Historical");
+    EXPECT_EQ(w.lblCPoints.Caption(), british ? " Command Points:  10" : " Command Points:  7");
+    EXPECT_TRUE(shows(w.imgPoster, pictures, british ? 187 : 116));
+    // Only the player's own kind of location is marked on the maps.
+    for (int t = 1; t <= 100; ++t) {
+        const int kind = game.Targets[t].Kind;
+        if (kind != core::kKindCity && kind != core::kKindAirfield) continue;
+        EXPECT_EQ(w.imgTarget2[t].Visible(), (kind == core::kKindCity) == british) << t;
+    }
+}
+
+TEST_P(SetupMenuBySide, LoadSavedGameThatIsGivenUpHandsOverAFreshGame) {
+    const int side = GetParam();
+    frmPlayerSide& m = menu();
+    click(m.imgPOption[1]);
+    click(m.imgside[side]);
+    click_and_cancel_load(m.imgNGame[1]);
+    EXPECT_EQ(app.loaded<frmPlayerSide>(), nullptr);
+    EXPECT_TRUE(game.Is_New_Game);
+    EXPECT_TRUE(game.Password_Failed);
+    EXPECT_TRUE(main_window()->Visible());
+    EXPECT_EQ(game.Current_Week, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, SetupMenuBySide, ::testing::Values(1, 2));
+
+class SetupMenuNetwork : public SetupMenu, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SetupMenuNetwork, HostOrJoinHandsOverAtOnceAndArmsTheNetworkStart) {
+    frmPlayerSide& m = menu();
+    game.Game_State = 0;
+    click(m.imgPOption[GetParam()]);
+    EXPECT_EQ(game.Game_Mode, GetParam());
+    EXPECT_EQ(app.loaded<frmPlayerSide>(), nullptr);
+    core::frmQRV& w = *main_window();
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(game.Game_State, 0);
+    EXPECT_TRUE(shows(w.imgMMenu[3], pictures, 342));
+    EXPECT_TRUE(w.imgMMenu[3].Enabled());
+    EXPECT_EQ(w.lblMPStatus.Left(), 800);
+    EXPECT_EQ(w.lblMPStatus.Top(), 40);
+    EXPECT_FALSE(w.lblMPStatus.Visible());
+    EXPECT_EQ(game.Map_Zoomed, 0);
+    // The network start timer is one-shot: it stops itself when it opens the host or join window.
+    EXPECT_TRUE(w.Timer3.Enabled());
+    driver.run_for(200);
+    EXPECT_FALSE(w.Timer3.Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(HostAndJoin, SetupMenuNetwork,
+                         ::testing::Values(core::kModeHost, core::kModeClient));
+
+TEST_F(SetupMenu, PlayByEmailBritishNewGameHandsOverWithoutReplay) {
+    frmPlayerSide& m = menu();
+    click(m.imgPOption[4]);
+    click(m.imgside[1]);
+    EXPECT_TRUE(m.picNgame.Visible());
+    click(m.imgNGame[0]);
+    EXPECT_EQ(app.loaded<frmPlayerSide>(), nullptr);
+    EXPECT_EQ(game.Game_Mode, core::kModeEmail);
+    EXPECT_EQ(game.Game_State, core::kStatePlanning);
+    EXPECT_EQ(main_window()->lblGameT.Caption(), "Play-by-Email - Historical");
+    EXPECT_FALSE(main_window()->imgMMenu[1].Enabled());
+}
+
+TEST_F(SetupMenu, PlayByEmailGermanGoesStraightToTheLoadDialog) {
+    frmPlayerSide& m = menu();
+    click(m.imgPOption[4]);
+    click_and_cancel_load(m.imgside[2]);
+    // The new-or-saved step is never shown: the menu is gone.
+    EXPECT_EQ(app.loaded<frmPlayerSide>(), nullptr);
+    EXPECT_TRUE(main_window()->Visible());
+}
+
+TEST_F(SetupMenu, LeaveShowsTheClosingScreenAndEndsTheProgram) {
+    frmPlayerSide& m = menu();
+    click(m.imgPOption[6]);
+    EXPECT_EQ(app.loaded<frmPlayerSide>(), nullptr);
+    EXPECT_TRUE(game.Quitting);
+    auto* title = app.loaded<frmQRVTitle>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->Visible());
+    EXPECT_TRUE(shows(title->imgTitle, pictures, 126));
+    EXPECT_FALSE(app.quitting());
+    driver.run_for(core::kClosingScreenMs + 100);
+    EXPECT_TRUE(app.quitting());
+}
+
+TEST_F(SetupMenu, QuitButtonAsksAndNoKeepsTheMenu) {
+    frmPlayerSide& m = menu();
+    click_and_answer(m.imgExit, frmAnswer::kNo);
+    EXPECT_FALSE(game.Quitting);
+    EXPECT_EQ(app.loaded<frmPlayerSide>(), &m);
+    EXPECT_EQ(game.Answer_Text, core::kQuitQuestion);
+    EXPECT_EQ(game.Answer_Title, "  Varnmoor");
+    click_and_answer(m.imgExit, frmAnswer::kYes);
+    EXPECT_TRUE(game.Quitting);
+    // The menu stays up under the closing screen until the program ends.
+    EXPECT_EQ(app.loaded<frmPlayerSide>(), &m);
+}
+
+TEST_F(SetupMenu, EscapeAsksOnlyWithoutASingleModifier) {
+    frmPlayerSide& m = menu();
+    struct Case {
+        int shift;
+        bool asks;
+    };
+    for (const Case c :
+         {Case{1, false}, Case{2, false}, Case{4, false}, Case{3, true}, Case{0, true}}) {
+        SCOPED_TRACE(c.shift);
+        game.Answer_Text.clear();
+        driver.key(kEscape, c.shift);
+        if (c.asks) {
+            answer_then_settle(frmAnswer::kNo);
+        } else {
+            driver.run_for(50);
+        }
+        EXPECT_EQ(game.Answer_Text == core::kQuitQuestion, c.asks);
+        EXPECT_FALSE(game.Quitting);
+        EXPECT_EQ(app.loaded<frmPlayerSide>(), &m);
+    }
+}
+
+}  // namespace
+}  // namespace frontend

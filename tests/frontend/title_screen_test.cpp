@@ -1,0 +1,118 @@
+// The title screen: how it opens the set-up menu (its timer or Esc), the music, and its use as
+// the closing screen.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "../core/startup_test_fixture.h"
+#include "core/shutdown.h"
+#include "frontend/frm_player_side.h"
+#include "frontend/frm_qrv_title.h"
+#include "frontend/sound.h"
+
+namespace frontend {
+namespace {
+
+using core::testing_util::StartupTest;
+constexpr int kEscape = 27;
+
+class TitleScreen : public StartupTest {
+protected:
+    bool music_playing() { return device.playing(game.sound_effects()->buffer(kTitleMusicBuffer)); }
+};
+
+TEST_F(TitleScreen, ShowsTheCentredPictureAndVersionWhateverTheVideoPreference) {
+    start();
+    auto* title = app.loaded<frmQRVTitle>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(game.Play_Opening_Video);
+    EXPECT_TRUE(title->Visible());
+    EXPECT_TRUE(title->TopMost());
+    EXPECT_FALSE(title->picVideo.Visible());
+    EXPECT_FALSE(title->MMControl1.Visible());
+    EXPECT_EQ(title->imgTitle.Left(), (1024 - 640) / 2);
+    EXPECT_EQ(title->imgTitle.Top(), (768 - 480) / 2);
+    EXPECT_TRUE(title->lblVersion.Visible());
+    EXPECT_EQ(title->lblVersion.Caption(), "Version 1.1");
+    EXPECT_EQ(title->lblVersion.Left(), title->imgTitle.Left() + 280);
+    EXPECT_EQ(title->lblVersion.Top(), title->imgTitle.Top() + 500);
+    EXPECT_TRUE(title->tmrSplash.Enabled());
+    EXPECT_EQ(title->tmrSplash.Interval(), kTitlePictureMs);
+    EXPECT_TRUE(music_playing());
+}
+
+// Both ways out open the set-up menu on a fresh game with the main window hidden; the timer
+// lets the music play on into the menu, Esc stops it.
+class TitleWayOut : public TitleScreen, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TitleWayOut, OpensTheSetupMenuOnAFreshGame) {
+    const bool escape = GetParam();
+    start();
+    game.Current_Week = 9;
+    if (escape) {
+        driver.key(kEscape);
+        driver.run();
+    } else {
+        driver.run_for(kTitlePictureMs - 100);
+        EXPECT_NE(app.loaded<frmQRVTitle>(), nullptr);
+        EXPECT_EQ(app.loaded<frmPlayerSide>(), nullptr);
+        driver.run_for(200);
+    }
+    EXPECT_EQ(app.loaded<frmQRVTitle>(), nullptr);
+    auto* menu = app.loaded<frmPlayerSide>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->Visible());
+    EXPECT_TRUE(menu->picGtype.Visible());
+    EXPECT_FALSE(menu->picSide.Visible());
+    EXPECT_FALSE(menu->picNgame.Visible());
+    EXPECT_EQ(menu->Width(), 15360);
+    EXPECT_EQ(menu->Height(), 11520);
+    EXPECT_FALSE(main_window()->Visible());
+    EXPECT_EQ(game.Current_Week, 1);
+    EXPECT_TRUE(game.Is_New_Game);
+    EXPECT_EQ(music_playing(), !escape);
+    EXPECT_EQ(app.MousePointer(),
+              escape ? platform::ui::MousePointer::Hourglass : platform::ui::MousePointer::Default);
+    const std::vector<std::string> tail = {
+        ">>>>> Unloading Splash Screen...",      ">>>>> Initialize Game Data...",
+        "<<<<< Game Data Initialized. <<<<<",    ">>>>> Starting a New Game...",
+        "<<<<< Splash Screen is Unloaded <<<<<", ""};
+    EXPECT_EQ(std::vector<std::string>(log().end() - 6, log().end()), tail);
+    // The menu's background comes up a moment later, centred.
+    driver.run_for(150);
+    EXPECT_TRUE(menu->picBackground.Visible());
+    EXPECT_EQ(menu->picBackground.Left(), (1024 - 800) / 2);
+    EXPECT_EQ(menu->picBackground.Top(), (768 - 600) / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(TimerOrEscape, TitleWayOut, ::testing::Bool());
+
+TEST_F(TitleScreen, EscapeOnTheClosingScreenEndsTheProgramAtOnce) {
+    start();
+    driver.run_for(kTitlePictureMs + 200);
+    core::Closing_Screen(game);
+    auto* title = app.loaded<frmQRVTitle>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(game.Quitting);
+    EXPECT_FALSE(title->tmrSplash.Enabled());
+    EXPECT_EQ(title->imgTitle.Left(), (1024 - 640) / 2);
+    driver.key(kEscape);
+    driver.run();
+    EXPECT_TRUE(app.quitting());
+    EXPECT_EQ(log().back(), "Program Ended at 121004 Dec");
+}
+
+TEST_F(TitleScreen, SilentWhenThePreferencesSaySo) {
+    // Sound off, every other preference on, and the reserved word.
+    const std::string prefs("\x00\x00\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x00\x00", 12);
+    std::filesystem::create_directories(root / "first" / "Data");
+    std::ofstream(root / "first" / "Data" / "Preferences.dat", std::ios::binary) << prefs;
+    start();
+    EXPECT_FALSE(game.Play_Sound);
+    EXPECT_FALSE(logged("Playing Introductory Music..."));
+    EXPECT_TRUE(logged("<<<<< Splash Screen is Loaded --  2 <<<<<"));
+    EXPECT_FALSE(music_playing());
+}
+
+}  // namespace
+}  // namespace frontend
