@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/game.h"
+#include "core/new_game_setup.h"
 #include "core/passwords.h"
 #include "core/save_game.h"
 #include "core/save_game_text.h"
@@ -11,6 +12,7 @@
 #include "core/utilities.h"
 #include "frontend/borderless.h"
 #include "frontend/frm_answer.h"
+#include "map/map_view.h"
 #include "platform/files/text_file.h"
 
 namespace core {
@@ -21,7 +23,7 @@ constexpr int kNormalCursor = 1;
 constexpr int kBusyCursor = 2;
 
 void set_cursor(Game& game, int cursor) {
-    if (game.hooks().load_cursor) game.hooks().load_cursor(cursor);
+    map::Load_Cursor(game, cursor);
 }
 
 void say_password_incorrect(Game& game) {
@@ -62,7 +64,8 @@ LoadOutcome Load_Chosen_Game(Game& game, const std::filesystem::path& path,
         if (Trim(typed_password) != Trim(game.Password_Buffer)) {
             set_cursor(game, kNormalCursor);
             say_password_incorrect(game);
-            if (game.hooks().start_new_game) game.hooks().start_new_game();
+            Initialize_Game_Data(game);
+            Start_New_Game(game);
             game.Password_Failed = true;
             return LoadOutcome::PasswordRefused;
         }

@@ -11,6 +11,7 @@
 #include "frontend/frm_answer.h"
 #include "frontend/image_button.h"
 #include "frontend/sound.h"
+#include "panels/main_window_layout.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 
@@ -328,7 +329,7 @@ void frmQRVFile::File1_DblClick() {
                 return;
         }
     }
-    if (g.hooks().select_side) g.hooks().select_side();
+    panels::Select_Side(g);
     g.File_Dialog_Mode = kFileDialogClosed;
     Finish(result);
 }

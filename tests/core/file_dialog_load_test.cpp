@@ -41,13 +41,7 @@ TEST_F(FileDialogLoadTest, ChosenGameLoadsByOKOrDoubleClick) {
     const struct {
         const char* how;
         bool double_click;
-        std::vector<std::string> calls;
-    } cases[] = {
-        {"OK", false, {"load_cursor 2", "load_cursor 1", "rebuild_war_diary"}},
-        {"double click",
-         true,
-         {"load_cursor 2", "load_cursor 1", "rebuild_war_diary", "select_side"}},
-    };
+    } cases[] = {{"OK", false}, {"double click", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         fill_week_one(game);
@@ -69,7 +63,7 @@ TEST_F(FileDialogLoadTest, ChosenGameLoadsByOKOrDoubleClick) {
         });
         EXPECT_EQ(result, FileDialogResult::Loaded);
         EXPECT_EQ(first_difference(game_text(), campaign_text), "");
-        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(calls, std::vector<std::string>{"rebuild_war_diary"});
         EXPECT_FALSE(game.Password_Failed);
         EXPECT_EQ(game.File_Dialog_Mode, kFileDialogClosed);
         EXPECT_EQ(game.Last_Folder, saved_games().string());
@@ -132,7 +126,6 @@ TEST_F(FileDialogLoadTest, FailedLoadKeepsTheGameSaysSoAndStaysOpen) {
         EXPECT_EQ(game.Answer_Title, "  File Error!");
         EXPECT_EQ(game.Answer_Text, "Cannot load ... " + (saved_games() / c.name).string());
         EXPECT_FALSE(called("rebuild_war_diary"));
-        EXPECT_FALSE(called("start_new_game"));
     }
 }
 

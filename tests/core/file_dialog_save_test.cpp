@@ -65,7 +65,7 @@ TEST_F(FileDialogSaveTest, NewNameIsSavedWithTheExtensionAndAnnouncedToThePeer) 
             "");
         EXPECT_EQ(sent, c.announced ? std::vector<std::string>{peer_save_message(name + ".btl")}
                                     : std::vector<std::string>{});
-        EXPECT_EQ(calls, (std::vector<std::string>{"load_cursor 2", "load_cursor 1"}));
+        EXPECT_TRUE(calls.empty());
         EXPECT_FALSE(game.Is_New_Game);
         EXPECT_FALSE(game.Password_Failed);
         // A save by OK does not move the folder the next dialog opens in.
@@ -117,10 +117,8 @@ TEST_F(FileDialogSaveTest, DoubleClickAsksThenSendsTheWholeGameOrClosesWithoutSa
         FileDialogResult result;
         std::vector<std::string> calls;
     } cases[] = {
-        {"Yes",
-         FileDialogResult::Saved,
-         {"load_cursor 2", "load_cursor 1", "send_game_state Berlin.btl", "select_side"}},
-        {"No", FileDialogResult::NotSaved, {"select_side"}},
+        {"Yes", FileDialogResult::Saved, {"send_game_state Berlin.btl"}},
+        {"No", FileDialogResult::NotSaved, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);

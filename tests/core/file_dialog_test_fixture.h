@@ -54,12 +54,7 @@ protected:
     // Each hook of the dialog's callers leaves its name in `calls`.
     void record_hooks(Game& g) {
         GameHooks& h = g.hooks();
-        h.start_new_game = [this] { calls.push_back("start_new_game"); };
         h.return_to_setup_menu = [this] { calls.push_back("return_to_setup_menu"); };
-        h.select_side = [this] { calls.push_back("select_side"); };
-        h.load_cursor = [this](int cursor) {
-            calls.push_back("load_cursor " + std::to_string(cursor));
-        };
         h.end_of_game = [this] { calls.push_back("end_of_game"); };
         h.rebuild_war_diary = [this] { calls.push_back("rebuild_war_diary"); };
         h.send_game_state = [this](const std::string& name) {
@@ -93,10 +88,17 @@ protected:
     }
 
     // Queues the answer to a question box that the previous actions open and records its text;
-    // `then` runs once the answer's click has been played.
-    void answer_question(const char* word, std::function<void()> then = {}) {
-        driver.call([this, word, then] {
+    // `then` runs once the answer's click has been played. The password scrambling yields to
+    // the event loop, so the box may come up only after a few passes: the answer waits for it.
+    void answer_question(const char* word, std::function<void()> then = {}, int passes = 100) {
+        driver.call([this, word, then, passes] {
             frontend::frmAnswer* box = app.loaded<frontend::frmAnswer>();
+            if (box == nullptr && passes > 0) {
+                // A moment of time ends the pass, so the retry comes after the next yield.
+                driver.advance(1);
+                answer_question(word, then, passes - 1);
+                return;
+            }
             ASSERT_NE(box, nullptr) << "no question was asked";
             questions.push_back(game.Answer_Text);
             for (int i = 0; i <= 3; ++i) {
