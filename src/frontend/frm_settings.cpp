@@ -100,7 +100,7 @@ void frmGLevel::Form_Load() {
     shpWindow.Move(0, 0, kInnerWidth, kInnerHeight);
     ShpWindow2.Move(2, 15, kInnerWidth - 4, kInnerHeight - 17);
 
-    // Each player sets the difficulty of the other side: his own row is greyed.
+    // Each player sets his own side's difficulty: the other side's row is greyed.
     const bool british = g.Player_Side == 1;
     cboHandicap[kGermanDifficultyRow].Enabled(!british);
     cboHandicap[kBritishDifficultyRow].Enabled(british);

@@ -3,6 +3,8 @@
 // each kind of game.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -13,9 +15,29 @@
 #include "frontend/frm_settings.h"
 #include "frontend/frm_settings_model.h"
 #include "frontend_fixture.h"
+#include "platform/render/bitmap.h"
 
 namespace frontend::testing {
 namespace {
+
+// The window's part of the screen with a grey margin; written as `name`.png when pictures are
+// wanted (VARNMOOR_SCREENSHOT_DIR), and returned for a look at its pixels.
+platform::render::Bitmap Window_Picture(platform::ui::Application& app,
+                                        const platform::ui::Form& window, const std::string& name) {
+    namespace render = platform::render;
+    const render::Bitmap& frame = app.render_frame();
+    const render::Rect r = window.screen_rect();
+    render::Bitmap picture(r.w + 16, r.h + 16, render::rgb(60, 60, 60));
+    for (int y = 0; y < r.h; ++y) {
+        for (int x = 0; x < r.w; ++x)
+            picture.set_pixel(x + 8, y + 8, frame.pixel(r.x + x, r.y + y));
+    }
+    if (const char* dir = std::getenv("VARNMOOR_SCREENSHOT_DIR"); dir && *dir) {
+        std::filesystem::create_directories(dir);
+        render::write_png(picture, std::filesystem::path(dir) / (name + ".png"));
+    }
+    return picture;
+}
 
 namespace render = platform::render;
 using platform::audio::AudioCall;
@@ -63,7 +85,8 @@ protected:
     std::vector<Sent> sent;
 };
 
-TEST_F(SettingsWindowTest, WeekOneAgainstTheComputerOpensOnTheSidesDefaultsWithItsOwnRowGreyed) {
+TEST_F(SettingsWindowTest,
+       WeekOneAgainstTheComputerOpensOnTheSidesDefaultsWithTheOtherSidesRowGreyed) {
     const struct {
         int side;
         int british, composition;  // selected after opening, from "Very Hard" and "Historical"
@@ -209,6 +232,18 @@ TEST_F(SettingsWindowTest, OkSendsAndClosesByGameType) {
                       std::string::npos);
         }
     }
+}
+
+TEST_F(SettingsWindowTest, Picture) {
+    game.Game_Mode = core::kModeComputer;
+    open([&](frmGLevel& window) {
+        driver.run_for(50);
+        driver.call([&] {
+            const auto shot = Window_Picture(app, window, "scenario-settings");
+            EXPECT_EQ(shot.pixel(8 + 3, 8 + 7), kNeutralTitleBack);
+            press_ok(window);
+        });
+    });
 }
 
 TEST_F(SettingsWindowTest, WithoutAWindowSystemTheSettingsAreAppliedAsTheyStand) {

@@ -1,0 +1,108 @@
+#include "frontend/frm_n_aircraft.h"
+
+#include <cmath>
+
+#include "campaign/new_aircraft.h"
+#include "core/game.h"
+#include "core/utilities.h"
+#include "frontend/sound.h"
+#include "platform/ui/application.h"
+
+namespace frontend {
+
+namespace ui = platform::ui;
+namespace render = platform::render;
+
+namespace {
+
+constexpr int kInnerWidth = frmNAircraft::kWidthTwips / ui::kTwipsPerPixel;
+constexpr int kInnerHeight = frmNAircraft::kHeightTwips / ui::kTwipsPerPixel;
+
+constexpr render::Color kNoticeBack = render::rgb(30, 32, 34);
+constexpr render::Color kOuterEdge = render::rgb(10, 10, 10);
+constexpr render::Color kInnerEdge = render::rgb(120, 124, 118);
+constexpr render::Color kListBack = render::rgb(22, 24, 26);
+constexpr render::Color kListInk = render::rgb(236, 232, 220);
+
+}  // namespace
+
+frmNAircraft::frmNAircraft(ui::Application& app, core::Game& game)
+    : BorderlessForm(app, game, "frmNAircraft", kInnerWidth, kInnerHeight, kTitleHeight),
+      lblMsg(add<ui::Label>(*this, "lblMsg")),
+      List1(add<ui::ListBox>(*this, "List1")),
+      shpWindow(add<ui::Shape>(*this, "shpWindow")),
+      ShpWindow2(add<ui::Shape>(*this, "ShpWindow2")) {
+    BackColor(kNoticeBack);
+    set_picture(app.pictures().named("NEW_AIRCRAFT_BACKGROUND"));
+
+    lblTopic.Caption(kNewAircraftTitle);
+    lblTopic.ForeColor(render::kWhite);
+
+    lblMsg.Move(10, 21, kInnerWidth - 20, 16);
+    lblMsg.BackStyle(0);
+    lblMsg.ForeColor(render::kWhite);
+    lblMsg.FontBold(true);
+    lblMsg.UseMnemonic(false);
+    lblMsg.Caption(kNewAircraftLine);
+
+    List1.Move(10, 40, kInnerWidth - 20, 54);
+    List1.BackColor(kListBack);
+    List1.ForeColor(kListInk);
+
+    shpWindow.BorderColor(kOuterEdge);
+    ShpWindow2.BorderColor(kInnerEdge);
+
+    // The close box acts on its click, after the release has put its normal face back.
+    picExit.MouseDown = [this](int, int, float, float) {
+        picExit.set_picture(this->app().pictures().resource(kCloseBoxPressedFace));
+    };
+    picExit.MouseUp = [this](int, int, float, float) {
+        picExit.set_picture(this->app().pictures().resource(kCloseBoxFace));
+    };
+    picExit.Click = [this] {
+        Play_SFX(this->game(), kClickSound);
+        Unload();
+    };
+}
+
+void frmNAircraft::Form_Load() {
+    core::Game& g = game();
+    set_title(kNewAircraftTitle);
+    switch (g.Player_Side) {
+        case 1:
+            set_title_look(TitleLook::British);
+            Play_SFX(g, kBritishSound);
+            break;
+        case 2:
+            Play_SFX(g, kGermanSound);
+            set_title_look(TitleLook::German);
+            break;
+        default:
+            break;
+    }
+    place_close_box(14);
+
+    const int width = ScaleWidth();
+    const int height = ScaleHeight();
+    shpWindow.Move(0, 0, width, height);
+    ShpWindow2.Move(2, 15, width - 4, height - 17);
+
+    List1.Clear();
+    for (const std::string& name : campaign::New_Aircraft_Names(g, g.Current_Week, g.Player_Side)) {
+        List1.AddItem(name);
+    }
+}
+
+void Show_New_Aircraft_Notice(core::Game& game) {
+    ui::Application* app = game.application();
+    if (app == nullptr) return;
+    frmNAircraft& notice = app->load<frmNAircraft>(game);
+    notice.Height(frmNAircraft::kHeightTwips);
+    notice.Width(frmNAircraft::kWidthTwips);
+    const double left = core::Get_Form_Left(game, 1, notice.Width());
+    const double top = core::Get_Form_Top(game, 0, notice.Height());
+    notice.Move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+    notice.Show(1);
+}
+
+}  // namespace frontend
