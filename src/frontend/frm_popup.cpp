@@ -14,9 +14,6 @@ namespace render = platform::render;
 
 namespace {
 
-constexpr int kCloseFace = 364;
-constexpr int kClosePressedFace = 365;
-
 constexpr render::Color kWindowBack = render::rgb(34, 36, 38);
 constexpr render::Color kOuterEdge = render::rgb(10, 10, 10);
 constexpr render::Color kInnerEdge = render::rgb(120, 124, 118);
@@ -54,12 +51,12 @@ frmPopUp::frmPopUp(ui::Application& app, core::Game& game)
     RichTextBox1.ForeColor(kNotesInk);
 
     imgExit[0].Move(kInnerWidth - 14, 2, kCloseBoxSize, kCloseBoxSize);
-    imgExit[0].load_resource(kCloseFace);
+    imgExit[0].load_resource(kCloseBoxFace);
     imgExit.MouseDown = [this](int Index, int, int, float, float) {
-        imgExit[Index].load_resource(kClosePressedFace);
+        imgExit[Index].load_resource(kCloseBoxPressedFace);
     };
     imgExit.MouseUp = [this](int Index, int, int, float, float) {
-        imgExit[Index].load_resource(kCloseFace);
+        imgExit[Index].load_resource(kCloseBoxFace);
     };
     imgExit.Click = [this](int) {
         Play_SFX(m_game, kClickSound);
