@@ -39,6 +39,9 @@ void Closing_Screen(Game& game) {
             title.imgTitle.load_resource(kClosingPicture);
             title.Centre_Title_Picture(false);
             app->bring_to_front(title);
+            // Drawn at once: when the main window itself is closing, the program ends before the
+            // event loop would draw again.
+            app->backend().present(app->render_frame());
         }
     } else if (window) {
         window->tmrClosing.Interval(100);

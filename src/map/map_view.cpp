@@ -94,7 +94,12 @@ void Draw_Raid_Route(core::Game& game, int /*mission*/, int mode) {
 void Load_Cursor(core::Game& game, int code) {
     core::frmQRV* window = core::Main_Window(game);
     if (!window) return;
-    window->MousePointer(code == 2 ? ui::MousePointer::Hourglass : ui::MousePointer::Default);
+    const ui::MousePointer pointer =
+        code == 2 ? ui::MousePointer::Hourglass : ui::MousePointer::Default;
+    window->MousePointer(pointer);
+    // The screen's hourglass of the start-up would otherwise stay over the set-up menu when the
+    // title is closed with Esc, which leaves it alone.
+    if (code != 2) window->app().MousePointer(ui::MousePointer::Default);
 }
 
 }  // namespace map

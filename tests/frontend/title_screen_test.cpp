@@ -71,8 +71,8 @@ TEST_P(TitleWayOut, OpensTheSetupMenuOnAFreshGame) {
     EXPECT_EQ(game.Current_Week, 1);
     EXPECT_TRUE(game.Is_New_Game);
     EXPECT_EQ(music_playing(), !escape);
-    EXPECT_EQ(app.MousePointer(),
-              escape ? platform::ui::MousePointer::Hourglass : platform::ui::MousePointer::Default);
+    // Whichever way, the start-up's hourglass is gone once the menu is up.
+    EXPECT_EQ(app.MousePointer(), platform::ui::MousePointer::Default);
     const std::vector<std::string> tail = {
         ">>>>> Unloading Splash Screen...",      ">>>>> Initialize Game Data...",
         "<<<<< Game Data Initialized. <<<<<",    ">>>>> Starting a New Game...",
