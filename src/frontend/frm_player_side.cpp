@@ -325,9 +325,7 @@ void frmPlayerSide::imgMMenu_Click(int Index) {
     if (Index == 15) {
         Show_Game_Options(game);
     } else if (Index == 17) {
-        map::Load_Cursor(game, 1);
-        game.Pending_Action = 0;
-        Load_Document(game, game.install_folder() / "Help" / "QRV Help.chm");
+        Show_Help(game);
     } else if (Index == 21) {
         Show_About_Box(game);
     }

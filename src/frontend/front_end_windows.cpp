@@ -1,34 +1,30 @@
 #include "frontend/front_end_windows.h"
 
-#include <system_error>
-
 #include "core/file_dialog.h"
 #include "core/game.h"
-#include "core/log.h"
-#include "core/new_game_setup.h"
+#include "frontend/frm_about.h"
+#include "frontend/frm_options.h"
+#include "frontend/frm_settings.h"
+#include "frontend/help.h"
+#include "map/map_view.h"
 
 namespace frontend {
 
-namespace {
-
-constexpr int kShellFileNotFound = 2;
-constexpr int kShellNoAssociation = 31;
-
-}  // namespace
-
 void Show_Scenario_Settings(core::Game& game) {
-    core::Set_Game_Level(game);
+    Open_Scenario_Settings(game);
 }
 
-void Show_Game_Options(core::Game& /*game*/) {}
+void Show_Game_Options(core::Game& game) {
+    Open_Game_Options(game);
+}
 
-void Show_About_Box(core::Game& /*game*/) {}
+void Show_About_Box(core::Game& game) {
+    Open_About_Box(game);
+}
 
-int Load_Document(core::Game& game, const std::filesystem::path& path) {
-    core::Log_Trace(game, "** Load Document...");
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) return kShellFileNotFound;
-    return kShellNoAssociation;
+void Show_Help(core::Game& game) {
+    map::Load_Cursor(game, 1);
+    Open_Help(game);
 }
 
 void Show_Load_Dialog(core::Game& game) {

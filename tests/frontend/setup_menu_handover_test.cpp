@@ -3,10 +3,13 @@
 
 #include "../core/startup_test_fixture.h"
 #include "core/file_dialog_form.h"
+#include "core/numbers.h"
 #include "core/shutdown.h"
 #include "frontend/frm_answer.h"
 #include "frontend/frm_player_side.h"
 #include "frontend/frm_qrv_title.h"
+#include "frontend/frm_settings.h"
+#include "panels/main_window_layout.h"
 
 namespace frontend {
 namespace {
@@ -38,6 +41,17 @@ protected:
             auto* box = app.loaded<frmAnswer>();
             ASSERT_NE(box, nullptr);
             driver.click(box->imgButton[button]);
+        });
+        driver.run();
+        driver.run_for(50);
+    }
+    // Clicks a control that opens the scenario settings, and accepts them.
+    void click_and_accept_settings(const ui::Control& c) {
+        driver.click(c);
+        driver.call([this] {
+            auto* settings = app.loaded<frmGLevel>();
+            ASSERT_NE(settings, nullptr);
+            driver.click(settings->imgButton[0]);
         });
         driver.run();
         driver.run_for(50);
@@ -84,7 +98,7 @@ TEST_P(SetupMenuBySide, AgainstTheComputerANewCampaignOpensThePlanningPhase) {
     EXPECT_FALSE(w.Visible());
 
     game.Game_State = 0;
-    click(m.imgNGame[0]);
+    click_and_accept_settings(m.imgNGame[0]);
     EXPECT_EQ(app.loaded<frmPlayerSide>(), nullptr);
     EXPECT_TRUE(w.Visible());
     EXPECT_EQ(game.Game_State, core::kStatePlanning);
@@ -103,8 +117,13 @@ TEST_P(SetupMenuBySide, AgainstTheComputerANewCampaignOpensThePlanningPhase) {
     EXPECT_EQ(w.picMainMenu.Top(), 5);
     EXPECT_TRUE(w.picPlanning.Visible());
     EXPECT_TRUE(shows(w.imgMenuOff, pictures, british ? 635 : 636));
-    EXPECT_EQ(w.lblGameT.Caption(), "Single-player - Historical");
-    EXPECT_EQ(w.lblCPoints.Caption(), british ? " Command Points:  10" : " Command Points:  7");
+    // The title and command points follow the settings accepted in the settings window.
+    EXPECT_EQ(w.lblGameT.Caption(),
+              std::string("Single-player ") +
+                  panels::Difficulty_Word(side, game.British_Difficulty, game.German_Difficulty));
+    EXPECT_EQ(w.lblCPoints.Caption(),
+              " Command Points: " +
+                  core::Str(british ? game.British_Command_Points : game.German_Command_Points));
     EXPECT_TRUE(shows(w.imgPoster, pictures, british ? 187 : 116));
     // Only the player's own kind of location is marked on the maps.
     for (int t = 1; t <= 100; ++t) {
@@ -160,11 +179,11 @@ TEST_F(SetupMenu, PlayByEmailBritishNewGameHandsOverWithoutReplay) {
     click(m.imgPOption[4]);
     click(m.imgside[1]);
     EXPECT_TRUE(m.picNgame.Visible());
-    click(m.imgNGame[0]);
+    click_and_accept_settings(m.imgNGame[0]);
     EXPECT_EQ(app.loaded<frmPlayerSide>(), nullptr);
     EXPECT_EQ(game.Game_Mode, core::kModeEmail);
     EXPECT_EQ(game.Game_State, core::kStatePlanning);
-    EXPECT_EQ(main_window()->lblGameT.Caption(), "Play-by-Email - Historical");
+    EXPECT_EQ(main_window()->lblGameT.Caption().rfind("Play-by-Email - ", 0), 0u);
     EXPECT_FALSE(main_window()->imgMMenu[1].Enabled());
 }
 

@@ -9,6 +9,7 @@
 #include "../core/startup_test_fixture.h"
 #include "frontend/frm_player_side.h"
 #include "frontend/frm_qrv_title.h"
+#include "frontend/frm_settings.h"
 
 namespace frontend {
 namespace {
@@ -54,6 +55,13 @@ TEST_P(SetupMenuScreensBySide, FromTitleToMainWindow) {
     driver.run_for(100);
     picture(british ? "setup-menu-new-game-british" : "setup-menu-new-game-german");
     driver.click(menu->imgNGame[0]);
+    driver.call([this, british] {
+        auto* settings = app.loaded<frmGLevel>();
+        ASSERT_NE(settings, nullptr);
+        if (british) picture("scenario-settings");
+        driver.click(settings->imgButton[0]);
+    });
+    driver.run();
     driver.run_for(500);
     ASSERT_EQ(app.loaded<frmPlayerSide>(), nullptr);
     core::frmQRV* window = main_window();

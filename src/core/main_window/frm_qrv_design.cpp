@@ -176,8 +176,11 @@ void frmQRV::Design_Panels() {
     Label18[0].Height(11);
 
     // The title strip, the combat reports and the window buttons.
-    lblGameT.Height(16);
+    // On a dark strip of its own: the skin's copper frame lies under its lower half.
+    lblGameT.Height(14);
     label_style(lblGameT, kTan, 8.25, true);
+    lblGameT.BackStyle(1);
+    lblGameT.BackColor(render::rgb(20, 19, 15));
     panel_style(picMessages, 805, 75);
     picMessages.Width(805);
     Label1.Move(0, 0, 805, 15);
