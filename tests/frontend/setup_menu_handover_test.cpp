@@ -1,7 +1,7 @@
 // The set-up menu's steps and its hand-over to the main window for each game type and side.
 #include <gtest/gtest.h>
 
-#include "../core/startup_test_fixture.h"
+#include "setup_menu_fixture.h"
 #include "core/file_dialog_form.h"
 #include "core/numbers.h"
 #include "core/shutdown.h"
@@ -14,60 +14,9 @@
 namespace frontend {
 namespace {
 
-using core::testing_util::StartupTest;
+using testing_util::SetupMenu;
 namespace ui = platform::ui;
 constexpr int kEscape = 27;
-
-class SetupMenu : public StartupTest {
-protected:
-    frmPlayerSide& menu() {
-        if (!app.loaded<frmPlayerSide>()) {
-            start();
-            driver.run_for(kTitlePictureMs + 300);
-        }
-        return *app.loaded<frmPlayerSide>();
-    }
-    void click(const ui::Control& c) {
-        driver.click(c);
-        driver.run_for(50);
-    }
-    // Clicks a control that opens the question box, and answers it with `button`.
-    void click_and_answer(const ui::Control& c, int button) {
-        driver.click(c);
-        answer_then_settle(button);
-    }
-    void answer_then_settle(int button) {
-        driver.call([this, button] {
-            auto* box = app.loaded<frmAnswer>();
-            ASSERT_NE(box, nullptr);
-            driver.click(box->imgButton[button]);
-        });
-        driver.run();
-        driver.run_for(50);
-    }
-    // Clicks a control that opens the scenario settings, and accepts them.
-    void click_and_accept_settings(const ui::Control& c) {
-        driver.click(c);
-        driver.call([this] {
-            auto* settings = app.loaded<frmGLevel>();
-            ASSERT_NE(settings, nullptr);
-            driver.click(settings->imgButton[0]);
-        });
-        driver.run();
-        driver.run_for(50);
-    }
-    // Clicks a control that opens the load dialog, and cancels it.
-    void click_and_cancel_load(const ui::Control& c) {
-        driver.click(c);
-        driver.call([this] {
-            auto* dialog = app.loaded<core::frmQRVFile>();
-            ASSERT_NE(dialog, nullptr);
-            driver.click(dialog->imgAnswer[core::frmQRVFile::kCancel]);
-        });
-        driver.run();
-        driver.run_for(50);
-    }
-};
 
 bool shows(const ui::Image& image, ui::PictureSource& pictures, int id) {
     return image.picture() == pictures.resource(id);

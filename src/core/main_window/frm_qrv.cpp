@@ -5,6 +5,7 @@
 #include "frontend/front_end_windows.h"
 #include "frontend/sound.h"
 #include "map/map_view.h"
+#include "panels/main_menu.h"
 #include "platform/ui/application.h"
 
 namespace core {
@@ -137,6 +138,13 @@ frmQRV::frmQRV(ui::Application& app, Game& game, Startup_Environment environment
     tmrClosing.Timer = [this] { tmrClosing_Timer(); };
     Timer3.Interval(100);
     Timer3.Timer = [this] { Timer3_Timer(); };
+    imgMMenu.Click = [this](int Index) { panels::imgMMenu_Click(m_game, Index); };
+    imgMMenu.MouseDown = [this](int Index, int, int, float, float) {
+        panels::imgMMenu_MouseDown(m_game, Index);
+    };
+    imgMMenu.MouseUp = [this](int Index, int, int, float, float) {
+        panels::imgMMenu_MouseUp(m_game, Index);
+    };
 }
 
 frmQRV* Main_Window(Game& game) {

@@ -1,5 +1,7 @@
 // The design of the main window: the panels down the left, the title strip and the window
 // buttons, with their design-time sizes, colours, fonts and pictures.
+#include <iterator>
+
 #include "core/main_window/frm_qrv.h"
 #include "platform/ui/application.h"
 
@@ -51,13 +53,22 @@ constexpr PlanningButton kPlanningButtons[] = {
     {3, 376, 152}, {5, 380, 184}, {2, 374, 216}, {6, 523, 248},
 };
 
-// The main menu strip's buttons by index, left to right, with their faces.
+// The main menu strip's buttons by index, left to right at 27-pixel steps, with their faces.
 struct MenuButton {
     int index, face;
+    const char* tip;
 };
 constexpr MenuButton kMainMenuButtons[] = {
-    {1, 336}, {2, 340}, {3, 346}, {15, 344}, {16, 591}, {17, 593}, {18, 609},
+    {13, 340, "Quit This Game"},
+    {1, 336, "Save Game"},
+    {3, 346, "Send Message"},
+    {15, 344, "Game Options"},
+    {2, 334, "Zoom-In (Click or Press \"C\")"},
+    {16, 591, "Pause Game (Click or Press \"SPC\")"},
+    {18, 609, "Run Simulation (Click or Press \"D\")"},
+    {17, 593, "Help"},
 };
+constexpr int kMenuButtonSize = 27;
 
 }  // namespace
 
@@ -206,14 +217,15 @@ void frmQRV::Design_Panels() {
     imgMaxW.Move(64, 0);
     imgMaxW.load_resource(520);
 
-    panel_style(picMainMenu, 230, 27);
+    panel_style(picMainMenu, kMenuButtonSize * int(std::size(kMainMenuButtons)), kMenuButtonSize);
     picMainMenu.Visible(false);
     int left = 0;
     for (const MenuButton& b : kMainMenuButtons) {
         if (b.index != 1) add_element(imgMMenu, picMainMenu, b.index);
         imgMMenu[b.index].load_resource(b.face);
         imgMMenu[b.index].Move(left, 0);
-        left += 29;
+        imgMMenu[b.index].ToolTipText(b.tip);
+        left += kMenuButtonSize;
     }
     imgMMenu[3].Enabled(false);
     add_element(lblMenu, picMainMenu, 1);

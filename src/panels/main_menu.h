@@ -1,0 +1,23 @@
+// The main window's command buttons (the imgMMenu array): their faces and their commands.
+#pragma once
+
+namespace core {
+class Game;
+}
+
+namespace panels {
+
+// The face button `Index` shows, pressed or not, in the game's present state; 0 when the index
+// has no button or the state keeps the face it has (the speed button at developer speed).
+int Main_Menu_Face(const core::Game& game, int Index, bool pressed);
+
+// Runs command `Index` as a click of its button does; the keyboard and other windows call it too.
+void imgMMenu_Click(core::Game& game, int Index);
+void imgMMenu_MouseDown(core::Game& game, int Index);
+void imgMMenu_MouseUp(core::Game& game, int Index);
+
+// "Quit This Game": after the player's "Yes" (asked only outside network games) the night stops,
+// the set-up menu comes back and a fresh campaign is prepared behind it.
+void Quit_This_Game(core::Game& game);
+
+}  // namespace panels
