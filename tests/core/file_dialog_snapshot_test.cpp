@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "../support/window_picture.h"
 #include "file_dialog_test_fixture.h"
 #include "frontend/borderless.h"
 #include "platform/render/bitmap.h"
@@ -17,18 +18,9 @@ namespace render = platform::render;
 
 class FileDialogSnapshotTest : public FileDialogTest {
 protected:
-    // The dialog's area of the frame with a margin, written to `name`.png in the working folder.
-    render::Bitmap capture(const platform::ui::Form& dialog, const std::string& name) {
-        const render::Bitmap& frame = app.render_frame();
-        const render::Rect r = dialog.screen_rect();
-        render::Bitmap picture(r.w + 16, r.h + 16, render::rgb(60, 60, 60));
-        for (int y = 0; y < r.h; ++y) {
-            for (int x = 0; x < r.w; ++x) {
-                picture.set_pixel(x + 8, y + 8, frame.pixel(r.x + x, r.y + y));
-            }
-        }
-        render::write_png(picture, std::filesystem::current_path() / (name + ".png"));
-        return picture;
+    // The window's area of the frame, for a look at its pixels and for review.
+    render::Bitmap capture(const platform::ui::Form& window, const std::string& name) {
+        return test_support::Window_Picture(app, window, name);
     }
 };
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "../support/window_picture.h"
 #include "core/game.h"
 #include "frontend/frm_amessage.h"
 #include "frontend/frm_answer.h"
@@ -19,18 +20,9 @@ namespace render = platform::render;
 
 class DialogSnapshotTest : public FrontendTest {
 protected:
-    // The box's area of the frame, written to `name`.png in the working folder.
-    render::Bitmap capture(const platform::ui::Form& box, const std::string& name) {
-        const render::Bitmap& frame = app.render_frame();
-        const render::Rect r = box.screen_rect();
-        render::Bitmap picture(r.w + 16, r.h + 16, render::rgb(60, 60, 60));
-        for (int y = 0; y < r.h; ++y) {
-            for (int x = 0; x < r.w; ++x) {
-                picture.set_pixel(x + 8, y + 8, frame.pixel(r.x + x, r.y + y));
-            }
-        }
-        render::write_png(picture, std::filesystem::current_path() / (name + ".png"));
-        return picture;
+    // The window's area of the frame, for a look at its pixels and for review.
+    render::Bitmap capture(const platform::ui::Form& window, const std::string& name) {
+        return test_support::Window_Picture(app, window, name);
     }
 };
 

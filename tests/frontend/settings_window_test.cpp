@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/window_picture.h"
 #include "core/game.h"
 #include "core/new_game_setup.h"
 #include "frontend/frm_settings.h"
@@ -20,24 +21,7 @@
 namespace frontend::testing {
 namespace {
 
-// The window's part of the screen with a grey margin; written as `name`.png when pictures are
-// wanted (VARNMOOR_SCREENSHOT_DIR), and returned for a look at its pixels.
-platform::render::Bitmap Window_Picture(platform::ui::Application& app,
-                                        const platform::ui::Form& window, const std::string& name) {
-    namespace render = platform::render;
-    const render::Bitmap& frame = app.render_frame();
-    const render::Rect r = window.screen_rect();
-    render::Bitmap picture(r.w + 16, r.h + 16, render::rgb(60, 60, 60));
-    for (int y = 0; y < r.h; ++y) {
-        for (int x = 0; x < r.w; ++x)
-            picture.set_pixel(x + 8, y + 8, frame.pixel(r.x + x, r.y + y));
-    }
-    if (const char* dir = std::getenv("VARNMOOR_SCREENSHOT_DIR"); dir && *dir) {
-        std::filesystem::create_directories(dir);
-        render::write_png(picture, std::filesystem::path(dir) / (name + ".png"));
-    }
-    return picture;
-}
+using test_support::Window_Picture;
 
 namespace render = platform::render;
 using platform::audio::AudioCall;
