@@ -13,7 +13,7 @@ namespace core {
 // N characters, as the saved files and data files store them.
 template <std::size_t N>
 class FixedString {
-  public:
+public:
     FixedString() { m_chars.fill(' '); }
     // Explicit, so that comparing with a text compares the characters, not a converted copy.
     explicit FixedString(std::string_view value) { assign(value); }
@@ -47,7 +47,7 @@ class FixedString {
     bool operator==(const FixedString&) const = default;
     bool operator==(std::string_view other) const { return view() == other; }
 
-  private:
+private:
     std::array<char, N> m_chars;
 };
 

@@ -15,7 +15,7 @@ template <class T, int First, int Last>
 class IndexedArray {
     static_assert(Last >= First);
 
-  public:
+public:
     static constexpr int kFirst = First;
     static constexpr int kLast = Last;
     static constexpr std::size_t kSize = static_cast<std::size_t>(Last - First + 1);
@@ -36,7 +36,7 @@ class IndexedArray {
 
     bool operator==(const IndexedArray&) const = default;
 
-  private:
+private:
     static std::size_t offset(int index) {
         if (!contains(index)) {
             throw std::out_of_range("index " + std::to_string(index) + " outside " +

@@ -18,7 +18,7 @@ enum class LogOpenMode { Replace, Append };
 // or turn log that another step has not opened. Every line written since the log was opened is
 // also kept in memory, so tests and viewers can read it back.
 class Log {
-  public:
+public:
     Log() = default;
     Log(const Log&) = delete;
     Log& operator=(const Log&) = delete;
@@ -46,7 +46,7 @@ class Log {
     // Lines written since the last open (still readable after a close).
     const std::vector<std::string>& lines() const { return m_lines; }
 
-  private:
+private:
     std::ofstream m_file;
     std::filesystem::path m_path;
     std::vector<std::string> m_lines;

@@ -17,7 +17,7 @@ namespace core {
 // A game number that does not fit where it is stored. The code that meets it skips the rest of
 // its step, as the game's rules say.
 class NumberOverflow : public std::range_error {
-  public:
+public:
     using std::range_error::range_error;
 };
 

@@ -21,7 +21,7 @@ struct RandomState {
 // PCG32 (permuted congruential generator, XSH RR output): the same numbers on every machine and
 // compiler. Uniform numbers have 24 bits, so each is exactly a single-precision value.
 class RandomSource {
-  public:
+public:
     explicit RandomSource(uint64_t seed = 1) { seed_with(seed); }
 
     void seed_with(uint64_t seed, uint64_t stream = 0x5851F42D4C957F2DULL);
@@ -39,7 +39,7 @@ class RandomSource {
     bool take_scripted_roll(int& roll);
     bool take_scripted_uniform(double& value);
 
-  private:
+private:
     RandomState m_state;
     std::deque<int> m_rolls;
     std::deque<double> m_uniforms;

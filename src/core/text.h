@@ -26,7 +26,7 @@ std::string Fixed_Width(std::string_view text, std::size_t width);
 // the line already holds n or more characters the line ends and the next one starts with n - 1
 // blanks. Used for the tables the logs print.
 class PrintLines {
-  public:
+public:
     PrintLines& text(std::string_view value);
     PrintLines& tab(int column);
     // Closes the current line (even an empty one).
@@ -34,7 +34,7 @@ class PrintLines {
     // The finished lines; an unfinished last line is closed first.
     std::vector<std::string> take();
 
-  private:
+private:
     std::vector<std::string> m_lines;
     std::string m_current;
     bool m_open = false;

@@ -30,7 +30,8 @@ constexpr int kNightAmbienceBuffer = 25;
 void set_face(core::Game& game, int index, bool pressed) {
     core::frmQRV* w = core::Main_Window(game);
     if (!w || !w->imgMMenu.exists(index)) return;
-    if (const int face = Main_Menu_Face(game, index, pressed)) w->imgMMenu[index].load_resource(face);
+    if (const int face = Main_Menu_Face(game, index, pressed))
+        w->imgMMenu[index].load_resource(face);
 }
 
 void ask(core::Game& game, const char* buttons, const char* text) {
@@ -50,35 +51,52 @@ bool network_game(const core::Game& game) {
 int Main_Menu_Face(const core::Game& game, int Index, bool pressed) {
     const bool british = game.Player_Side == 1;
     switch (Index) {
-        case kSaveGame: return pressed ? 337 : 336;
+        case kSaveGame:
+            return pressed ? 337 : 336;
         case kZoom:
             if (game.Map_Zoomed == 1) return pressed ? 335 : 332;
             if (game.Map_Zoomed == 0) return pressed ? 333 : 334;
             return 0;
-        case kSendMessage: return pressed ? 343 : 342;
-        case 4: return pressed ? 440 : 439;
-        case 5: return pressed ? 438 : 437;
-        case 6: return british ? (pressed ? 440 : 439) : (pressed ? 471 : 470);
-        case 7: return british ? (pressed ? 438 : 437) : (pressed ? 473 : 472);
-        case 8: return pressed ? 475 : 474;
-        case 9: return pressed ? 477 : 476;
-        case 10: return pressed ? 479 : 478;
-        case 12: return pressed ? 481 : 480;
-        case kQuitGame: return pressed ? 341 : 340;
-        case kOptions: return pressed ? 345 : 344;
-        case kPause: return game.Game_Running ? (pressed ? 540 : 543) : (pressed ? 539 : 544);
+        case kSendMessage:
+            return pressed ? 343 : 342;
+        case 4:
+            return pressed ? 440 : 439;
+        case 5:
+            return pressed ? 438 : 437;
+        case 6:
+            return british ? (pressed ? 440 : 439) : (pressed ? 471 : 470);
+        case 7:
+            return british ? (pressed ? 438 : 437) : (pressed ? 473 : 472);
+        case 8:
+            return pressed ? 475 : 474;
+        case 9:
+            return pressed ? 477 : 476;
+        case 10:
+            return pressed ? 479 : 478;
+        case 12:
+            return pressed ? 481 : 480;
+        case kQuitGame:
+            return pressed ? 341 : 340;
+        case kOptions:
+            return pressed ? 345 : 344;
+        case kPause:
+            return game.Game_Running ? (pressed ? 540 : 543) : (pressed ? 539 : 544);
         case kHelp:
-        case kStatusHelp: return pressed ? 592 : 593;
+        case kStatusHelp:
+            return pressed ? 592 : 593;
         case kSpeed:
             if (game.Game_Speed == 1000) return pressed ? 613 : 610;
             if (game.Game_Speed == 200) return pressed ? 611 : 612;
             if (game.Game_Speed == 100 && pressed) return 611;
             return 0;
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
-void imgMMenu_MouseDown(core::Game& game, int Index) { set_face(game, Index, true); }
+void imgMMenu_MouseDown(core::Game& game, int Index) {
+    set_face(game, Index, true);
+}
 
 void imgMMenu_MouseUp(core::Game& game, int Index) {
     game.Repeat_Button = 0;
@@ -96,17 +114,28 @@ void imgMMenu_Click(core::Game& game, int Index) {
         if (w) w->picBMission.Visible(false);
     }
     switch (Index) {
-        case kSaveGame: core::Show_File_Dialog(game, core::kFileDialogSave); break;
-        case kZoom: map::Switch_Maps(game); break;
-        case kQuitGame: Quit_This_Game(game); break;
-        case kOptions: frontend::Show_Game_Options(game); break;
+        case kSaveGame:
+            core::Show_File_Dialog(game, core::kFileDialogSave);
+            break;
+        case kZoom:
+            map::Switch_Maps(game);
+            break;
+        case kQuitGame:
+            Quit_This_Game(game);
+            break;
+        case kOptions:
+            frontend::Show_Game_Options(game);
+            break;
         case kHelp:
-        case kStatusHelp: frontend::Show_Help(game); break;
+        case kStatusHelp:
+            frontend::Show_Help(game);
+            break;
         // The chat window, the raid and unit commands, pause and speed come with the network,
         // the night and the panels.
         case kSendMessage:
         case kSendMessageToo:
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -118,7 +147,8 @@ void Quit_This_Game(core::Game& game) {
     }
     if (game.Answer_Result != frontend::kAnswerYes) return;
 
-    if (auto& sound = game.sound_effects()) sound->device().stop(sound->buffer(kNightAmbienceBuffer));
+    if (auto& sound = game.sound_effects())
+        sound->device().stop(sound->buffer(kNightAmbienceBuffer));
     core::frmQRV* w = core::Main_Window(game);
     if (w) {
         w->tmrGame.Enabled(false);
@@ -144,8 +174,9 @@ void Quit_This_Game(core::Game& game) {
     const int width = ui::kScreenWidth * ui::kTwipsPerPixel;
     const int height = ui::kScreenHeight * ui::kTwipsPerPixel;
     if (network_game(game)) {
-        core::Send_Message(game, 6, "0" + std::string(core::kFieldSeparatorText) + "12" +
-                                        std::string(core::kFieldSeparatorText));
+        core::Send_Message(game, 6,
+                           "0" + std::string(core::kFieldSeparatorText) + "12" +
+                               std::string(core::kFieldSeparatorText));
         menu.picGtype.Visible(true);
         menu.picGtype.ZOrder(0);
         menu.Move(0, 0, width, height);

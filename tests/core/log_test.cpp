@@ -20,7 +20,7 @@ std::string read_file(const std::filesystem::path& path) {
 }
 
 class LogFileTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         folder = std::filesystem::path(::testing::TempDir()) /
                  ("core_log_" +

@@ -15,7 +15,7 @@ namespace {
 const std::string kSep = "\xA6";
 
 class MessagesTest : public ::testing::Test {
-  protected:
+protected:
     MessagesTest() {
         game.Game_Mode = 1;
         game.Game_Time = "2130";

@@ -14,7 +14,7 @@ namespace {
 
 // A game with a planned raid in slot 33 and units linked to it and to other slots.
 class RecordResetTest : public ::testing::Test {
-  protected:
+protected:
     RecordResetTest() {
         game.hooks().park_mission_markers = [this](int slot) { parked.push_back(slot); };
         game.hooks().set_mission_icon = [this](int slot, const std::string& path) {

@@ -81,7 +81,7 @@ TEST(UtilitiesTest, FileExistsOnlyForReadableFiles) {
 
 // Units whose groups fly aircraft types with the given ranges and categories.
 class UnitFiguresTest : public ::testing::Test {
-  protected:
+protected:
     UnitFiguresTest() {
         const struct {
             int code;

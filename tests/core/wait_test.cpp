@@ -16,14 +16,14 @@ namespace core {
 namespace {
 
 class NoPictures : public platform::ui::PictureSource {
-  public:
+public:
     platform::ui::Picture resource(int) override { return nullptr; }
     platform::ui::Picture named(std::string_view) override { return nullptr; }
     platform::ui::Picture file(const std::filesystem::path&) override { return nullptr; }
 };
 
 class WaitTest : public ::testing::Test {
-  protected:
+protected:
     platform::backend::HeadlessBackend backend;
     platform::render::FontCache fonts;
     NoPictures pictures;

@@ -1,7 +1,6 @@
 // The set-up menu's steps and its hand-over to the main window for each game type and side.
 #include <gtest/gtest.h>
 
-#include "setup_menu_fixture.h"
 #include "core/file_dialog_form.h"
 #include "core/numbers.h"
 #include "core/shutdown.h"
@@ -10,6 +9,7 @@
 #include "frontend/frm_qrv_title.h"
 #include "frontend/frm_settings.h"
 #include "panels/main_window_layout.h"
+#include "setup_menu_fixture.h"
 
 namespace frontend {
 namespace {

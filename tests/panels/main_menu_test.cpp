@@ -2,7 +2,6 @@
 // and a campaign saved from the main menu that loads again from the set-up menu.
 #include <gtest/gtest.h>
 
-
 #include "../frontend/setup_menu_fixture.h"
 #include "panels/main_menu.h"
 
@@ -37,9 +36,9 @@ TEST_F(MainMenu, ButtonFacesFollowThePressAndTheGameState) {
         int zoomed, running, speed;
         int pressed, normal;
     } cases[] = {
-        {1, 0, 0, 1000, 337, 336},   {13, 0, 0, 1000, 341, 340}, {2, 1, 0, 1000, 335, 332},
-        {2, 0, 0, 1000, 333, 334},   {16, 0, 1, 1000, 540, 543}, {16, 0, 0, 1000, 539, 544},
-        {18, 0, 0, 1000, 613, 610},  {18, 0, 0, 200, 611, 612},  {18, 0, 0, 100, 611, 0},
+        {1, 0, 0, 1000, 337, 336},  {13, 0, 0, 1000, 341, 340}, {2, 1, 0, 1000, 335, 332},
+        {2, 0, 0, 1000, 333, 334},  {16, 0, 1, 1000, 540, 543}, {16, 0, 0, 1000, 539, 544},
+        {18, 0, 0, 1000, 613, 610}, {18, 0, 0, 200, 611, 612},  {18, 0, 0, 100, 611, 0},
         {17, 0, 0, 1000, 592, 593},
     };
     for (const auto& c : cases) {

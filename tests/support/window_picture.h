@@ -18,8 +18,7 @@ inline platform::render::Bitmap Window_Picture(platform::ui::Application& app,
     namespace render = platform::render;
     constexpr int kMargin = 8;
     const render::Bitmap& frame = app.render_frame();
-    const render::Rect r =
-        window.screen_rect().intersect({0, 0, frame.width(), frame.height()});
+    const render::Rect r = window.screen_rect().intersect({0, 0, frame.width(), frame.height()});
     render::Bitmap picture(r.w + 2 * kMargin, r.h + 2 * kMargin, render::rgb(60, 60, 60));
     for (int y = 0; y < r.h; ++y) {
         for (int x = 0; x < r.w; ++x) {

@@ -24,7 +24,7 @@ struct Row {
 // A parsed table. Cells are trimmed of blanks; blank lines and lines starting with '#' are
 // skipped; the first remaining line names the columns.
 class Table {
-  public:
+public:
     // Parses text; problems (a row with the wrong number of cells) go to problems.
     static Table parse(std::string_view text, std::string name, std::vector<Problem>& problems);
     // Reads a file; a file that cannot be read is a problem and gives an empty table.
@@ -38,7 +38,7 @@ class Table {
     std::optional<std::size_t> column(std::string_view column_name,
                                       std::vector<Problem>& problems) const;
 
-  private:
+private:
     std::string m_name;
     std::vector<std::string> m_columns;
     std::vector<Row> m_rows;
@@ -47,7 +47,7 @@ class Table {
 // Typed access to the cells of one row; a cell that does not parse records a problem and
 // yields 0 or an empty text, so one bad cell does not hide the rest of the checks.
 class Cells {
-  public:
+public:
     Cells(const Table& table, const Row& row, std::vector<Problem>& problems)
         : m_table(table), m_row(row), m_problems(problems) {}
 
@@ -58,7 +58,7 @@ class Cells {
 
     void report(std::string what) const;
 
-  private:
+private:
     const std::string* cell(std::string_view column) const;
 
     const Table& m_table;

@@ -93,7 +93,7 @@ constexpr core::MapPoint kPatrolReference{850.0, 330.0};
 constexpr double kPatrolReach = 350.0;
 
 class Checker {
-  public:
+public:
     explicit Checker(const GameData& data) : m_data(data) {}
 
     std::vector<Problem> run() {
@@ -107,7 +107,7 @@ class Checker {
         return std::move(m_problems);
     }
 
-  private:
+private:
     void fail(std::string where, std::string what) {
         m_problems.push_back({std::move(where), std::move(what)});
     }

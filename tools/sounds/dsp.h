@@ -18,7 +18,7 @@ enum class FilterKind { LowPass, HighPass, BandPass };
 // A second-order section in the usual cookbook form. Coefficients can be recomputed while it
 // runs, which is how sweeps are made; the state carries over so a sweep has no steps.
 class Biquad {
-  public:
+public:
     Biquad() = default;
     Biquad(FilterKind kind, double freq, double q, double rate) { set(kind, freq, q, rate); }
 
@@ -30,7 +30,7 @@ class Biquad {
         return y;
     }
 
-  private:
+private:
     double m_b0 = 1, m_b1 = 0, m_b2 = 0, m_a1 = 0, m_a2 = 0;
     double m_z1 = 0, m_z2 = 0;
 };
@@ -43,12 +43,12 @@ Wave parse_wave(Params& p, const std::string& key, Wave fallback);
 
 // An oscillator with polyBLEP-corrected edges, so saw and square stay clean at high pitch.
 class Oscillator {
-  public:
+public:
     explicit Oscillator(Wave wave, double phase = 0.0) : m_wave(wave), m_phase(phase) {}
     // One sample at the given frequency in cycles per sample.
     double next(double increment);
 
-  private:
+private:
     Wave m_wave;
     double m_phase;
     double m_triangle = 0.0;
@@ -56,7 +56,7 @@ class Oscillator {
 
 // A fractional delay line used by echoes and the reverb.
 class DelayLine {
-  public:
+public:
     explicit DelayLine(std::size_t size) : m_buffer(size < 1 ? 1 : size, 0.0) {}
     double read(std::size_t delay) const {
         const std::size_t n = m_buffer.size();
@@ -67,7 +67,7 @@ class DelayLine {
         m_buffer[m_pos] = x;
     }
 
-  private:
+private:
     std::vector<double> m_buffer;
     std::size_t m_pos = 0;
 };

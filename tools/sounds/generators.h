@@ -20,13 +20,13 @@ struct RenderContext {
 };
 
 class Source {
-  public:
+public:
     virtual ~Source() = default;
     virtual Signal render(std::size_t frames, RenderContext& ctx) const = 0;
 };
 
 class Modifier {
-  public:
+public:
     virtual ~Modifier() = default;
     virtual void apply(Signal& s, RenderContext& ctx) const = 0;
 };

@@ -13,7 +13,7 @@ namespace {
 // envelope 0:0 0.01:1 0.5:0.3 2:0 - gains at times in seconds from the layer's start, joined by
 // straight lines; the last gain holds to the end.
 class Envelope : public Modifier {
-  public:
+public:
     explicit Envelope(Params& p) {
         for (const auto& token : p.positional()) {
             const auto colon = token.find(':');
@@ -50,13 +50,13 @@ class Envelope : public Modifier {
         }
     }
 
-  private:
+private:
     std::vector<std::pair<double, double>> m_points;
 };
 
 // decay attack=0.002 tau=0.3: a quick rise and an exponential fall, the shape of every bang.
 class Decay : public Modifier {
-  public:
+public:
     explicit Decay(Params& p) : m_attack(p.number("attack", 0.002)), m_tau(p.required("tau")) {
         if (m_tau <= 0) p.fail("'tau' must be above 0");
     }
@@ -68,14 +68,14 @@ class Decay : public Modifier {
         }
     }
 
-  private:
+private:
     double m_attack;
     double m_tau;
 };
 
 // lowpass|highpass|bandpass freq=3000..200 q=0.7 [stages=1]
 class Filter : public Modifier {
-  public:
+public:
     Filter(FilterKind kind, Params& p)
         : m_kind(kind),
           m_freq(p.range("freq", 1000.0)),
@@ -89,7 +89,7 @@ class Filter : public Modifier {
             apply_filter(s, m_kind, m_freq.scaled(ctx.scale), m_q, ctx.rate);
     }
 
-  private:
+private:
     FilterKind m_kind;
     Range m_freq;
     double m_q;
@@ -98,7 +98,7 @@ class Filter : public Modifier {
 
 // distort drive=4: soft clipping, for overdriven radios and the crack of a close shot.
 class Distort : public Modifier {
-  public:
+public:
     explicit Distort(Params& p) : m_drive(p.number("drive", 3.0)) {
         if (m_drive <= 0) p.fail("'drive' must be above 0");
     }
@@ -107,14 +107,14 @@ class Distort : public Modifier {
         for (auto& x : s) x = std::tanh(m_drive * x / peak) * peak / std::tanh(m_drive);
     }
 
-  private:
+private:
     double m_drive;
 };
 
 // radio low=350 high=2800 drive=4 hiss=0.04 squelch=yes: an R/T set - a narrow band, a driven
 // output stage, carrier hiss while the key is down and the burst of noise when it is released.
 class Radio : public Modifier {
-  public:
+public:
     explicit Radio(Params& p)
         : m_low(p.number("low", 350.0)),
           m_high(p.number("high", 2800.0)),
@@ -146,7 +146,7 @@ class Radio : public Modifier {
         }
     }
 
-  private:
+private:
     double m_low;
     double m_high;
     double m_drive;
@@ -157,7 +157,7 @@ class Radio : public Modifier {
 // echo delay=0.3 feedback=0.4 mix=0.5 [tone=2500]: repeats that darken each time, as off the
 // ground or distant houses.
 class Echo : public Modifier {
-  public:
+public:
     explicit Echo(Params& p)
         : m_delay(p.number("delay", 0.3)),
           m_feedback(p.number("feedback", 0.4)),
@@ -177,7 +177,7 @@ class Echo : public Modifier {
         }
     }
 
-  private:
+private:
     double m_delay;
     double m_feedback;
     double m_mix;
@@ -187,7 +187,7 @@ class Echo : public Modifier {
 // reverb size=0.7 damp=0.3 mix=0.3: a small Schroeder-Moorer reverb (damped combs in parallel,
 // then all-passes), for the space around explosions, hangars and the title music.
 class Reverb : public Modifier {
-  public:
+public:
     explicit Reverb(Params& p)
         : m_size(p.number("size", 0.7)),
           m_damp(p.number("damp", 0.3)),
@@ -231,7 +231,7 @@ class Reverb : public Modifier {
         }
     }
 
-  private:
+private:
     double m_size;
     double m_damp;
     double m_mix;
@@ -239,7 +239,7 @@ class Reverb : public Modifier {
 
 // tremolo rate=5 depth=0.5: a regular throb, as the beat of unsynchronised engines.
 class Tremolo : public Modifier {
-  public:
+public:
     explicit Tremolo(Params& p) : m_rate(p.range("rate", 4.0)), m_depth(p.number("depth", 0.5)) {}
     void apply(Signal& s, RenderContext& ctx) const override {
         double phase = 0.0;
@@ -250,14 +250,14 @@ class Tremolo : public Modifier {
         }
     }
 
-  private:
+private:
     Range m_rate;
     double m_depth;
 };
 
 // wobble rate=0.5 depth=0.4: slow random swells, like sound carried on a changing wind.
 class Wobble : public Modifier {
-  public:
+public:
     explicit Wobble(Params& p) : m_rate(p.number("rate", 0.5)), m_depth(p.number("depth", 0.4)) {
         if (m_rate <= 0) p.fail("'rate' must be above 0");
     }
@@ -273,7 +273,7 @@ class Wobble : public Modifier {
         }
     }
 
-  private:
+private:
     double m_rate;
     double m_depth;
 };

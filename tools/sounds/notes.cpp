@@ -78,7 +78,7 @@ std::vector<Note> parse_sequence(const std::string& text, Params& p) {
 
 // notes voice=brass tempo=80 seq="..." legato=0.9 release=0.3 transpose=0 (semitones)
 class Notes : public Source {
-  public:
+public:
     explicit Notes(Params& p)
         : m_voice(parse_voice(p)),
           m_tempo(p.number("tempo", 80.0)),
@@ -104,7 +104,7 @@ class Notes : public Source {
         return s;
     }
 
-  private:
+private:
     static Voice parse_voice(Params& p) {
         const std::string v = p.word("voice", "brass");
         if (v == "brass") return Voice::Brass;

@@ -11,7 +11,7 @@ namespace varnmoor::sounds {
 
 // A fault in a recipe, with the file and line in its message so the author can find it.
 class RecipeError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
@@ -28,7 +28,7 @@ struct Range {
 };
 
 class Params {
-  public:
+public:
     Params() = default;
     // Splits a line (after its command word) into tokens; quoted values may hold blanks.
     Params(std::string where, const std::string& rest);
@@ -53,7 +53,7 @@ class Params {
     const std::string& where() const { return m_where; }
     [[noreturn]] void fail(const std::string& message) const;
 
-  private:
+private:
     double parse_number(const std::string& key, const std::string& text) const;
 
     std::string m_where;

@@ -9,7 +9,7 @@ namespace varnmoor::sounds {
 // SplitMix64: tiny, fast and fully specified, unlike the standard distributions whose output may
 // differ between standard libraries; generated files must be byte-identical on every machine.
 class Rng {
-  public:
+public:
     explicit Rng(std::uint64_t seed) : m_state(seed) {}
 
     std::uint64_t next() {
@@ -33,7 +33,7 @@ class Rng {
     // A derived, independent generator for one part of a sound.
     Rng fork(std::uint64_t salt) { return Rng(next() ^ (salt * 0xD1B54A32D192ED03ULL)); }
 
-  private:
+private:
     std::uint64_t m_state;
 };
 

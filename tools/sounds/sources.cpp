@@ -16,7 +16,7 @@ double progress(std::size_t i, std::size_t frames) {
 
 // tone wave=sine freq=440..220 fmrate=0 fmdepth=0
 class Tone : public Source {
-  public:
+public:
     explicit Tone(Params& p)
         : m_wave(parse_wave(p, "wave", Wave::Sine)),
           m_freq(p.range("freq", 440.0)),
@@ -36,7 +36,7 @@ class Tone : public Source {
         return s;
     }
 
-  private:
+private:
     Wave m_wave;
     Range m_freq;
     double m_fm_rate;
@@ -45,7 +45,7 @@ class Tone : public Source {
 
 // noise color=white|pink|brown
 class Noise : public Source {
-  public:
+public:
     explicit Noise(Params& p) : m_color(p.word("color", "white")) {
         if (m_color != "white" && m_color != "pink" && m_color != "brown") {
             p.fail("unknown noise color '" + m_color + "' (white, pink, brown)");
@@ -77,13 +77,13 @@ class Noise : public Source {
         return s;
     }
 
-  private:
+private:
     std::string m_color;
 };
 
 // crackle density=30 decay=0.003: random clicks of random size, for fire, static and debris.
 class Crackle : public Source {
-  public:
+public:
     explicit Crackle(Params& p)
         : m_density(p.range("density", 30.0)), m_decay(p.number("decay", 0.003)) {
         if (m_decay <= 0.0) p.fail("'decay' must be above 0");
@@ -107,14 +107,14 @@ class Crackle : public Source {
         return s;
     }
 
-  private:
+private:
     Range m_density;
     double m_decay;
 };
 
 // A slow random drift in -1..1, smoothed so it wanders rather than jumps.
 class Drift {
-  public:
+public:
     Drift(double rate_hz, double sample_rate)
         : m_coeff(1.0 - std::exp(-2.0 * kPi * rate_hz / sample_rate)),
           m_hold(static_cast<std::size_t>(sample_rate / std::max(rate_hz, 0.01))) {}
@@ -124,7 +124,7 @@ class Drift {
         return m_value;
     }
 
-  private:
+private:
     double m_coeff;
     std::size_t m_hold;
     std::size_t m_count = 0;
@@ -136,7 +136,7 @@ class Drift {
 // A four-stroke piston engine: a train of exhaust pulses, one per cylinder firing, each with its
 // own strength (which gives the uneven, throbbing quality), plus the propeller's blade tone.
 class Engine : public Source {
-  public:
+public:
     explicit Engine(Params& p)
         : m_rpm(p.range("rpm", 2400.0)),
           m_cylinders(static_cast<int>(p.number("cylinders", 12))),
@@ -194,7 +194,7 @@ class Engine : public Source {
         return s;
     }
 
-  private:
+private:
     Range m_rpm;
     int m_cylinders;
     double m_blades;
@@ -222,7 +222,7 @@ constexpr std::array<Vowel, 6> kVowels{{{730, 1090, 2440},
 // between syllables. Through the radio modifier it reads as a call on the R/T; no speech
 // engine is needed at build time.
 class Babble : public Source {
-  public:
+public:
     explicit Babble(Params& p)
         : m_pitch(p.range("pitch", 110.0)),
           m_rate(p.number("rate", 4.5)),
@@ -303,7 +303,7 @@ class Babble : public Source {
         return s;
     }
 
-  private:
+private:
     Range m_pitch;
     double m_rate;
     double m_intonation;
@@ -312,7 +312,7 @@ class Babble : public Source {
 
 // morse text="RTB" freq=750 wpm=20: a keyed tone with soft edges, as heard on a W/T set.
 class Morse : public Source {
-  public:
+public:
     explicit Morse(Params& p)
         : m_text(p.word("text", "")),
           m_freq(p.number("freq", 750.0)),
@@ -361,7 +361,7 @@ class Morse : public Source {
         return s;
     }
 
-  private:
+private:
     static const char* code_of(char c) {
         static constexpr std::array<const char*, 26> kLetters{
             ".-",   "-...", "-.-.", "-..",  ".",   "..-.", "--.",  "....", "..",

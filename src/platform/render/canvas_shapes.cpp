@@ -286,7 +286,7 @@ struct Cols {
 
 // The counter-clockwise sector between two angles, as one or two plain angle intervals.
 class Sector {
-  public:
+public:
     Sector(double start, double end) {
         const double s = normalize_angle(start), e = normalize_angle(end);
         if (s <= e) {
@@ -323,7 +323,7 @@ class Sector {
         return n;
     }
 
-  private:
+private:
     struct Part {
         double a = 0, b = 0;
         double cot_a = 0, cot_b = 0;  // computed once: every row needs them

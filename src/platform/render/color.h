@@ -23,7 +23,9 @@ struct Color {
     friend constexpr bool operator==(Color, Color) = default;
 };
 
-constexpr Color rgb(int r, int g, int b) { return {uint8_t(r), uint8_t(g), uint8_t(b), 255}; }
+constexpr Color rgb(int r, int g, int b) {
+    return {uint8_t(r), uint8_t(g), uint8_t(b), 255};
+}
 constexpr Color kTransparent{0, 0, 0, 0};
 constexpr Color kBlack = rgb(0, 0, 0);
 constexpr Color kWhite = rgb(255, 255, 255);

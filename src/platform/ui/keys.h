@@ -26,6 +26,13 @@ constexpr int OemPlus = 187, OemComma = 188, OemMinus = 189, OemPeriod = 190;
 }  // namespace vk
 
 // The program-wide mouse pointer.
-enum class MousePointer { Default = 0, Arrow = 1, Cross = 2, IBeam = 3, Hourglass = 11, Custom = 99 };
+enum class MousePointer {
+    Default = 0,
+    Arrow = 1,
+    Cross = 2,
+    IBeam = 3,
+    Hourglass = 11,
+    Custom = 99
+};
 
 }  // namespace platform::ui

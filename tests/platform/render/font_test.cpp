@@ -12,7 +12,7 @@ namespace {
 using namespace platform::render;
 
 class FontTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if (!fonts.available()) GTEST_SKIP() << "no font files on this machine";
     }

@@ -10,8 +10,7 @@ namespace {
 class Box : public Form {
 public:
     Box(Application& app, std::vector<std::string>& log) : Form(app, "frmBox"), m_log(log) {
-        Move(200 * kTwipsPerPixel, 200 * kTwipsPerPixel, 100 * kTwipsPerPixel,
-             50 * kTwipsPerPixel);
+        Move(200 * kTwipsPerPixel, 200 * kTwipsPerPixel, 100 * kTwipsPerPixel, 50 * kTwipsPerPixel);
         imgClose.Move(10, 10, 20, 20);
         imgClose.Click = [this] {
             m_log.push_back("close");
