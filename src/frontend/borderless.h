@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "frontend/palette.h"
 #include "platform/render/color.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
@@ -23,9 +24,9 @@ namespace frontend {
 // messages that belong to neither.
 enum class TitleLook { British, German, Neutral };
 
-inline constexpr platform::render::Color kBritishTitleBack = platform::render::rgb(107, 99, 74);
+inline constexpr platform::render::Color kBritishTitleBack = palette::kOlive;
 inline constexpr platform::render::Color kGermanTitleBack = platform::render::kBlack;
-inline constexpr platform::render::Color kNeutralTitleBack = platform::render::rgb(155, 176, 180);
+inline constexpr platform::render::Color kNeutralTitleBack = palette::kGreyBlue;
 
 // The look of a side (1 British, 2 German); none for any other value.
 std::optional<TitleLook> Side_Look(int side);

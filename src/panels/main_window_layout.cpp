@@ -1,4 +1,5 @@
 #include "panels/main_window_layout.h"
+#include "frontend/palette.h"
 
 #include <string>
 
@@ -15,11 +16,11 @@ namespace render = platform::render;
 
 namespace {
 
-constexpr render::Color kOliveBrown = render::rgb(107, 99, 74);
-constexpr render::Color kGreyBlue = render::rgb(155, 176, 180);
-constexpr render::Color kCopper = render::rgb(181, 115, 66);
-constexpr render::Color kTan = render::rgb(184, 157, 110);
-constexpr render::Color kPaleYellow = render::rgb(255, 255, 128);
+constexpr render::Color kOliveBrown = palette::kOlive;
+using palette::kCopper;
+using palette::kGreyBlue;
+using palette::kPaleYellow;
+using palette::kTan;
 
 void planning_layout(core::Game& game, core::frmQRV& w) {
     w.PicUnitData2.Visible(false);

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/main_window/frm_qrv.h"
+#include "frontend/palette.h"
 #include "platform/ui/application.h"
 
 namespace core {
@@ -13,10 +14,10 @@ namespace render = platform::render;
 namespace {
 
 constexpr render::Color kPanelBack = render::rgb(34, 33, 27);
-constexpr render::Color kHeaderBack = render::rgb(107, 99, 74);
+constexpr render::Color kHeaderBack = palette::kOlive;
 constexpr render::Color kInk = render::rgb(236, 226, 200);
 constexpr render::Color kDimInk = render::rgb(190, 176, 140);
-constexpr render::Color kTan = render::rgb(184, 157, 110);
+using palette::kTan;
 
 void label_style(ui::Label& label, render::Color ink = kInk, double size = 8.25,
                  bool bold = false) {

@@ -1,6 +1,7 @@
 // The design of the main window's maps: the two map frames and the items on each map, with the
 // templates of the icon, label, ring and heading-line arrays.
 #include "core/main_window/frm_qrv.h"
+#include "frontend/palette.h"
 #include "platform/ui/application.h"
 
 namespace core {
@@ -11,10 +12,10 @@ namespace render = platform::render;
 namespace {
 
 constexpr render::Color kSea = render::rgb(24, 38, 52);
-constexpr render::Color kOutline = render::rgb(184, 157, 110);
+constexpr render::Color kOutline = palette::kTan;
 constexpr render::Color kRouteInk = render::rgb(214, 190, 140);
 constexpr render::Color kLabelInk = render::rgb(52, 40, 26);
-constexpr render::Color kRingInk = render::rgb(181, 115, 66);
+constexpr render::Color kRingInk = palette::kCopper;
 
 // The items of one map, so that both maps get the same design.
 struct MapItems {

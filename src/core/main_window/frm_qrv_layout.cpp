@@ -3,6 +3,7 @@
 // home point and the hands of the small clock.
 #include "core/game.h"
 #include "core/main_window/frm_qrv.h"
+#include "frontend/palette.h"
 #include "map/map_view.h"
 #include "platform/ui/application.h"
 
@@ -13,7 +14,7 @@ namespace render = platform::render;
 
 namespace {
 
-constexpr render::Color kPaleYellow = render::rgb(255, 255, 128);
+using palette::kPaleYellow;
 constexpr render::Color kRingGrey = render::rgb(115, 115, 115);
 
 void park(ui::Control& control) {
