@@ -93,8 +93,4 @@ bool Game_File(Game& game, int mode, const std::filesystem::path& path) {
     return false;
 }
 
-bool Game_File(Game& game, int mode) {
-    return Game_File(game, mode, std::filesystem::path(game.Game_File_Path.trimmed()));
-}
-
 }  // namespace core

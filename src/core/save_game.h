@@ -23,9 +23,6 @@ inline constexpr int kGameFileSave = 2;
 // path stored in the file; a save sets it to `path`.
 bool Game_File(Game& game, int mode, const std::filesystem::path& path);
 
-// The same on the path in Game_File_Path, trimmed.
-bool Game_File(Game& game, int mode);
-
 bool Load_Game_File(Game& game, const std::filesystem::path& path);
 bool Save_Game_File(Game& game, const std::filesystem::path& path);
 

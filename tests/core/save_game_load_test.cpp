@@ -394,10 +394,6 @@ TEST(SaveGameFileTest, SaveClearsTheCombatReportsAndRemembersThePath) {
     EXPECT_TRUE(game.Combat_Reports.Items.empty());
     EXPECT_EQ(game.Game_Speed, 1000);
     EXPECT_EQ(game.Game_File_Path.trimmed(), (folder / "a.btl").string());
-    // The path-less form works on Game_File_Path.
-    Game copy;
-    copy.Game_File_Path = (folder / "a.btl").string();
-    EXPECT_TRUE(Game_File(copy, kGameFileLoad));
 }
 
 // Thousands of damaged copies of a saved game: each either loads whole (and then saves and
