@@ -171,16 +171,17 @@ struct FontCache::Impl {
         return {};
     }
 
-    TTF_Font* face(const FontSpec& spec) {
+    TTF_Font* face(const FontSpec& font_spec) {
         if (!ttf_ready) return nullptr;
-        const Family fam = family_of(spec.name);
-        const int px = pixel_size(spec.size);
-        const auto key = std::make_tuple(fam, px, spec.bold, spec.italic, spec.underline);
+        const Family fam = family_of(font_spec.name);
+        const int px = pixel_size(font_spec.size);
+        const auto key =
+            std::make_tuple(fam, px, font_spec.bold, font_spec.italic, font_spec.underline);
         auto it = faces.find(key);
         if (it == faces.end()) {
-            OpenFace of = open_face(fam, px, spec.bold, spec.italic);
+            OpenFace of = open_face(fam, px, font_spec.bold, font_spec.italic);
             if (of.font) {
-                if (spec.underline) of.style |= TTF_STYLE_UNDERLINE;
+                if (font_spec.underline) of.style |= TTF_STYLE_UNDERLINE;
                 TTF_SetFontStyle(of.font.get(), of.style);
             }
             it = faces.emplace(key, std::move(of)).first;

@@ -26,11 +26,11 @@ TEST_F(FontTest, TextLandsInsideItsMeasuredBoxInItsColour) {
     const Color red = rgb(220, 0, 0);
     for (const char* face : kFaces) {
         SCOPED_TRACE(face);
-        const FontSpec spec{face, 12, false, false, false};
+        const FontSpec font_spec{face, 12, false, false, false};
         Bitmap b(200, 60, kBlack);
         Canvas canvas(b);
-        const TextSize size = canvas.text(fonts, spec, "Halifax 42", 10, 20, red);
-        const TextSize measured = fonts.measure(spec, "Halifax 42");
+        const TextSize size = canvas.text(fonts, font_spec, "Halifax 42", 10, 20, red);
+        const TextSize measured = fonts.measure(font_spec, "Halifax 42");
         EXPECT_EQ(size.w, measured.w);
         EXPECT_EQ(size.h, measured.h);
         int full = 0, touched = 0;
@@ -74,56 +74,56 @@ TEST_F(FontTest, CourierIsFixedPitch) {
 
 TEST_F(FontTest, PointsAreAt96Dpi) {
     // 12 points at 96 dpi are 16 pixels; a line of such text is a little taller than that.
-    const FontSpec spec{"Arial", 12, false, false, false};
-    EXPECT_GE(fonts.line_height(spec), 16);
-    EXPECT_LE(fonts.line_height(spec), 22);
-    EXPECT_GE(fonts.measure(spec, "Hg").h, 16);
-    EXPECT_EQ(fonts.measure(spec, "").w, 0);
+    const FontSpec font_spec{"Arial", 12, false, false, false};
+    EXPECT_GE(fonts.line_height(font_spec), 16);
+    EXPECT_LE(fonts.line_height(font_spec), 22);
+    EXPECT_GE(fonts.measure(font_spec, "Hg").h, 16);
+    EXPECT_EQ(fonts.measure(font_spec, "").w, 0);
 }
 
 TEST_F(FontTest, RunsAreCachedByFontTextAndColour) {
-    const FontSpec spec;
-    const Bitmap* first = &fonts.render(spec, "Mosquito", kWhite);
-    EXPECT_EQ(&fonts.render(spec, "Mosquito", kWhite), first);
-    const Bitmap& black = fonts.render(spec, "Mosquito", kBlack);
+    const FontSpec font_spec;
+    const Bitmap* first = &fonts.render(font_spec, "Mosquito", kWhite);
+    EXPECT_EQ(&fonts.render(font_spec, "Mosquito", kWhite), first);
+    const Bitmap& black = fonts.render(font_spec, "Mosquito", kBlack);
     EXPECT_NE(&black, first);
     EXPECT_EQ(black.width(), first->width());
-    FontSpec underlined = spec;
+    FontSpec underlined = font_spec;
     underlined.underline = true;
     EXPECT_NE(&fonts.render(underlined, "Mosquito", kWhite), first);
 
     // Filling the cache far past its size evicts old runs; they render again identically.
     const Bitmap copy = *first;
-    for (int i = 0; i < 3000; ++i) fonts.render(spec, std::to_string(i), kWhite);
-    EXPECT_EQ(fonts.render(spec, "Mosquito", kWhite), copy);
-    EXPECT_TRUE(fonts.render(spec, "", kWhite).empty());
+    for (int i = 0; i < 3000; ++i) fonts.render(font_spec, std::to_string(i), kWhite);
+    EXPECT_EQ(fonts.render(font_spec, "Mosquito", kWhite), copy);
+    EXPECT_TRUE(fonts.render(font_spec, "", kWhite).empty());
 }
 
 TEST_F(FontTest, TwoCachesShareTheLibrary) {
-    const FontSpec spec;
+    const FontSpec font_spec;
     {
         FontCache other;
         EXPECT_TRUE(other.available());
-        EXPECT_FALSE(other.render(spec, "Wellington", kWhite).empty());
+        EXPECT_FALSE(other.render(font_spec, "Wellington", kWhite).empty());
     }
     // The other cache's shutdown must leave this one working.
-    EXPECT_FALSE(fonts.render(spec, "Wellington", kWhite).empty());
+    EXPECT_FALSE(fonts.render(font_spec, "Wellington", kWhite).empty());
 }
 
 TEST(FontWithoutFiles, MeasuresPlausiblyAndDrawsNothing) {
     FontCache none(std::vector<std::filesystem::path>{});
     EXPECT_FALSE(none.available());
-    const FontSpec spec;
-    const TextSize one = none.measure(spec, "Stirling");
-    const TextSize two = none.measure(spec, "Stirling Stirling");
+    const FontSpec font_spec;
+    const TextSize one = none.measure(font_spec, "Stirling");
+    const TextSize two = none.measure(font_spec, "Stirling Stirling");
     EXPECT_GT(one.w, 8 * 3);
     EXPECT_GT(two.w, one.w * 2);
     EXPECT_GE(one.h, 11);
-    EXPECT_GE(none.line_height(spec), one.h);
+    EXPECT_GE(none.line_height(font_spec), one.h);
 
     Bitmap b(100, 30, kBlack);
     Canvas canvas(b);
-    const TextSize drawn = canvas.text(none, spec, "Stirling", 0, 0, kWhite);
+    const TextSize drawn = canvas.text(none, font_spec, "Stirling", 0, 0, kWhite);
     EXPECT_EQ(drawn.w, one.w);
     EXPECT_EQ(b, Bitmap(100, 30, kBlack));
 }
