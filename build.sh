@@ -13,7 +13,7 @@ PACKAGES=(
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
     libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation fonts-dejavu-core xvfb xauth xdg-utils clang libclang-rt-14-dev
+    fonts-liberation fonts-dejavu-core xvfb xauth xdg-utils clang libclang-rt-14-dev ccache
 )
 
 install_packages() {
@@ -35,7 +35,11 @@ jobs() { nproc 2>/dev/null || echo 2; }
 build() {
     local dir=$1
     shift
-    cmake -S . -B "$dir" -G Ninja -DVARNMOOR_WERROR="${CI:+ON}" "$@" >/dev/null
+    # ccache keeps its cache in the home folder, so a fresh clone in another folder (CI) reuses
+    # what earlier builds compiled; paths below this folder are hashed relative to it.
+    export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+    cmake -S . -B "$dir" -G Ninja -DVARNMOOR_WERROR="${CI:+ON}" \
+        -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
     cmake --build "$dir" -j "$(jobs)"
 }
 
