@@ -1,7 +1,8 @@
 // Fails when the game's code asks for a picture the manifest does not list.
 //
-// Checked forms: resource(123) / resource(123, w, h) / LoadResPicture(123 / load_res_picture(123
-// for numbered bitmaps, named("NAME") for named pictures, and string literals holding
+// Checked forms: resource(123) / resource(123, w, h) / load_resource(123) / LoadResPicture(123 /
+// load_res_picture(123 and constants named like faces or pictures (kOKFace = 104,
+// kBackgroundPicture = 608, and faces listed in a window's table of faces) for numbered bitmaps, named("NAME") for named pictures, and string literals holding
 // "\\icons\\file.ext" for picture files. Numbers computed at run time (457 + Moon_Phase) are
 // not seen; the manifest lists those ranges whole.
 #include <gtest/gtest.h>
@@ -27,7 +28,9 @@ struct Uses {
 
 Uses uses_in(const std::string& text) {
     static const std::regex kNumbered(
-        R"(\b(?:resource|LoadResPicture|load_res_picture)\s*\(\s*(\d+)\b)");
+        R"(\b(?:resource|load_resource|LoadResPicture|load_res_picture)\s*\(\s*(\d+)\b)");
+    static const std::regex kConstant(
+        R"(\bk[A-Za-z0-9_]*(?:Face|Picture|Bitmap)\s*=\s*(\d+)\b)");
     static const std::regex kNamed(R"(\bnamed\s*\(\s*"([A-Za-z0-9_]+)\")");
     static const std::regex kFile(R"re("((?:\\\\)?icons\\\\[^"\\]+\.(?:ico|bmp|cur))")re",
                                   std::regex::icase);
@@ -37,6 +40,8 @@ Uses uses_in(const std::string& text) {
         return s;
     };
     for (std::sregex_iterator it(text.begin(), text.end(), kNumbered), end; it != end; ++it)
+        u.numbers.insert(std::stoi((*it)[1]));
+    for (std::sregex_iterator it(text.begin(), text.end(), kConstant), end; it != end; ++it)
         u.numbers.insert(std::stoi((*it)[1]));
     for (std::sregex_iterator it(text.begin(), text.end(), kNamed), end; it != end; ++it)
         u.names.insert(lower((*it)[1]));
@@ -60,8 +65,10 @@ TEST(SourceScan, PatternsSeeTheCallsTheyShould) {
         "vbResBitmap)\n"
         "store.named(\"QRV_SKIN\"); path(\"\\\\icons\\\\qrvMouse6.ico\"); "
         "f(\"icons\\\\City5.bmp\");\n"
-        "resources(12); my_resource(13); named(kName);");
-    EXPECT_EQ(u.numbers, (std::set<int>{126, 364, 1131}));
+        "resources(12); my_resource(13); named(kName);\n"
+        "imgExit.load_resource(633); constexpr int kOKFace = 104, kCancelFace = 106;\n"
+        "static constexpr int kBackgroundPicture = 608; constexpr int kTitlePictureMs = 5000;");
+    EXPECT_EQ(u.numbers, (std::set<int>{104, 106, 126, 364, 608, 633, 1131}));
     EXPECT_EQ(u.names, (std::set<std::string>{"qrv_skin"}));
     EXPECT_EQ(u.files, (std::set<std::string>{"\\icons\\qrvmouse6.ico", "\\icons\\city5.bmp"}));
 }
@@ -80,6 +87,7 @@ TEST(SourceScan, EveryPictureTheCodeAsksForIsInTheManifest) {
             files.insert(key);
     }
     int scanned = 0;
+    size_t numbers_seen = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(VARNMOOR_SOURCE_DIR)) {
         auto ext = entry.path().extension();
         if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
@@ -90,12 +98,15 @@ TEST(SourceScan, EveryPictureTheCodeAsksForIsInTheManifest) {
         ss << in.rdbuf();
         Uses u = uses_in(ss.str());
         ++scanned;
+        numbers_seen += u.numbers.size();
         for (int n : u.numbers)
             EXPECT_TRUE(numbers.count(n)) << entry.path() << " uses bitmap " << n;
         for (const auto& n : u.names) EXPECT_TRUE(names.count(n)) << entry.path() << " uses " << n;
         for (const auto& f : u.files) EXPECT_TRUE(files.count(f)) << entry.path() << " opens " << f;
     }
     EXPECT_GT(scanned, 0);
+    // The windows name dozens of faces; a pattern that matches none of them checks nothing.
+    EXPECT_GT(numbers_seen, 20u);
 }
 
 }  // namespace
