@@ -10,13 +10,14 @@
 #include "core/game.h"
 #include "frontend/sound.h"
 #include "frontend_fixture.h"
+#include "../support/skip_or_fail.h"
 
 namespace frontend::testing {
 namespace {
 
 TEST(SoundOnTheMixerTest, StartsPlaysEveryIdStopsAndReleasesWithTheGeneratedFiles) {
     if (!std::filesystem::exists(game_dir() / "sounds" / "101.wav")) {
-        GTEST_SKIP() << "no generated sounds in " << game_dir();
+        VARNMOOR_SKIP_OR_FAIL("no generated sounds in " << game_dir());
     }
     core::GameConfig config;
     config.install_folder = game_dir();
@@ -64,7 +65,7 @@ private:
 
 TEST(SoundOnTheMixerTest, WithoutASoundCardTheGameRunsSilentAndTheLogSaysSo) {
     if (!std::filesystem::exists(game_dir() / "sounds" / "101.wav")) {
-        GTEST_SKIP() << "no generated sounds in " << game_dir();
+        VARNMOOR_SKIP_OR_FAIL("no generated sounds in " << game_dir());
     }
     ScopedEnv no_card("SDL_AUDIODRIVER", "no-such-sound-card");
     core::GameConfig config;

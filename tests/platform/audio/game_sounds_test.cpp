@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "../../support/skip_or_fail.h"
 #include "platform/audio/sdl_mixer_device.h"
 
 namespace platform::audio {
@@ -23,7 +24,7 @@ std::vector<std::filesystem::path> game_sound_files() {
 // The generated sounds must all load and play on the real mixer, as the game loads them at start.
 TEST(GameSounds, EveryGeneratedSoundLoadsAndPlays) {
     const auto files = game_sound_files();
-    if (files.empty()) GTEST_SKIP() << "no generated sounds in " << VARNMOOR_GAME_DIR;
+    if (files.empty()) VARNMOOR_SKIP_OR_FAIL("no generated sounds in " << VARNMOOR_GAME_DIR);
 
     SdlMixerDevice device;
     ASSERT_TRUE(device.open()) << device.open_note();

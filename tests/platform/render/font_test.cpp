@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "../../support/skip_or_fail.h"
 #include "platform/render/canvas.h"
 
 namespace {
@@ -14,7 +15,7 @@ using namespace platform::render;
 class FontTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!fonts.available()) GTEST_SKIP() << "no font files on this machine";
+        if (!fonts.available()) VARNMOOR_SKIP_OR_FAIL("no font files on this machine");
     }
     FontCache fonts;
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/skip_or_fail.h"
 #include "platform/resources/placeholder.h"
 
 namespace platform::resources {
@@ -126,7 +127,7 @@ TEST(Placeholder, IsACheckerWithABorderAndALabelWhenFontsExist) {
     EXPECT_EQ(plain.pixel(9, 9), kPlaceholderInk);   // diagonal square
 
     render::FontCache fonts;
-    if (!fonts.available()) GTEST_SKIP() << "no font installed";
+    if (!fonts.available()) VARNMOOR_SKIP_OR_FAIL("no font installed");
     render::Bitmap labelled = make_placeholder(64, 32, "1234", &fonts);
     bool has_white = false;
     for (int y = 0; y < labelled.height(); ++y) {

@@ -3,6 +3,7 @@
 #include <numbers>
 #include <string>
 
+#include "../../support/skip_or_fail.h"
 #include "core_fixture.h"
 #include "platform/ui/label.h"
 #include "platform/ui/picture_box.h"
@@ -212,7 +213,7 @@ TEST_F(DrawingTest, PrintAdvancesByALine) {
     form.picMap.Print("Essen");
     EXPECT_EQ(form.picMap.CurrentX(), 0);
     EXPECT_EQ(form.picMap.CurrentY(), 7 + fonts.line_height(form.picMap.Font()));
-    if (!fonts.available()) GTEST_SKIP() << "no font installed";
+    if (!fonts.available()) VARNMOOR_SKIP_OR_FAIL("no font installed");
     bool ink = false;
     const render::Bitmap& frame = app.render_frame();
     for (int y = 7; y < 7 + fonts.line_height(form.picMap.Font()); ++y)
@@ -221,7 +222,7 @@ TEST_F(DrawingTest, PrintAdvancesByALine) {
 }
 
 TEST_F(DrawingTest, LabelAlignmentPlacesItsText) {
-    if (!fonts.available()) GTEST_SKIP() << "no font installed";
+    if (!fonts.available()) VARNMOOR_SKIP_OR_FAIL("no font installed");
     Label& lbl = form.add<Label>(form, "lblMsg");
     lbl.Move(210, 10, 180, 20);
     lbl.BackColor(kBack);
@@ -253,7 +254,7 @@ TEST_F(DrawingTest, LabelAlignmentPlacesItsText) {
 }
 
 TEST_F(DrawingTest, AutoSizedLabelFitsItsCaptionAndWrapsWhenAsked) {
-    if (!fonts.available()) GTEST_SKIP() << "no font installed";
+    if (!fonts.available()) VARNMOOR_SKIP_OR_FAIL("no font installed");
     Label& lbl = form.add<Label>(form, "lblAuto");
     lbl.Move(0, 0, 60, 10);
     lbl.AutoSize(true);
