@@ -245,6 +245,9 @@ void frmPlayerSide::imgPOption_Click(int Index) {
     core::Game& game = m_game;
     Play_SFX(game, kClickSound);
     game.Game_Mode = static_cast<int16_t>(Index);
+    // The computer plays no side until the side is chosen against it: a side left from an
+    // earlier game would otherwise command a human player's units.
+    game.AI_Side = 0;
     if (game.Test_Level < 1) game.program_log().write_line("Game_Type: " + core::Str(Index));
     switch (game.Game_Mode) {
         case core::kModeComputer:

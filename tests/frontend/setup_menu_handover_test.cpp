@@ -123,6 +123,25 @@ TEST_P(SetupMenuNetwork, HostOrJoinHandsOverAtOnceAndArmsTheNetworkStart) {
 INSTANTIATE_TEST_SUITE_P(HostAndJoin, SetupMenuNetwork,
                          ::testing::Values(core::kModeHost, core::kModeClient));
 
+// A game against the computer leaves the computer's side behind; the next game type chosen must
+// not let the computer command a human player's units.
+class SetupMenuGameType : public SetupMenu, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SetupMenuGameType, ChoosingAGameTypeClearsTheComputersSideButAgainstTheComputer) {
+    const int mode = GetParam();
+    frmPlayerSide& m = menu();
+    game.AI_Side = 1;
+    click(m.imgPOption[mode]);
+    EXPECT_EQ(game.AI_Side, 0);
+    if (mode == core::kModeHost || mode == core::kModeClient) return;  // the menu has closed
+    click(m.imgside[1]);
+    EXPECT_EQ(game.AI_Side, mode == core::kModeComputer ? 2 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGameType, SetupMenuGameType,
+                         ::testing::Values(core::kModeComputer, core::kModeHost, core::kModeClient,
+                                           core::kModeEmail));
+
 TEST_F(SetupMenu, PlayByEmailBritishNewGameHandsOverWithoutReplay) {
     frmPlayerSide& m = menu();
     click(m.imgPOption[4]);
