@@ -24,10 +24,10 @@ namespace {
 constexpr int kEscape = 27;
 constexpr int kSmallButton = 27;
 
-// Step panels on the 800 x 600 background.
-constexpr render::Rect kGtypeRect{300, 196, 200, 225};
-constexpr render::Rect kSideRect{275, 188, 250, 230};
-constexpr render::Rect kNgameRect{212, 196, 376, 225};
+// Step panels in the middle of the 1024 x 768 background.
+constexpr render::Rect kGtypeRect{412, 280, 200, 225};
+constexpr render::Rect kSideRect{387, 272, 250, 230};
+constexpr render::Rect kNgameRect{324, 280, 376, 225};
 
 constexpr render::Color kPanelBack = render::rgb(28, 30, 32);
 constexpr render::Color kPanelInk = render::rgb(236, 232, 220);
@@ -109,7 +109,7 @@ void frmPlayerSide::Design() {
     KeyDown = [this](int& key, int shift) { Form_KeyDown(key, shift); };
 
     picBackground.set_picture(app().pictures().named("SETUP_BACKGROUND"));
-    picBackground.Move(0, 0, 800, 600);
+    picBackground.Move(0, 0, ui::kScreenWidth, ui::kScreenHeight);
     picBackground.BackColor(render::kBlack);
     picBackground.Click = [this] { Centre_Background(); };
 
@@ -151,7 +151,7 @@ void frmPlayerSide::Design() {
 
     add_element(imgMMenu, picBackground, 17);
     add_element(imgMMenu, picBackground, 21);
-    const int right = 800 - 5 - kSmallButton;
+    const int right = ui::kScreenWidth - 5 - kSmallButton;
     imgExit.Move(right, 5);
     imgMMenu[21].Move(right - 32, 5);
     imgMMenu[17].Move(right - 64, 5);

@@ -81,8 +81,11 @@ TEST_P(TitleWayOut, OpensTheSetupMenuOnAFreshGame) {
     // The menu's background comes up a moment later, centred.
     driver.run_for(150);
     EXPECT_TRUE(menu->picBackground.Visible());
-    EXPECT_EQ(menu->picBackground.Left(), (1024 - 800) / 2);
-    EXPECT_EQ(menu->picBackground.Top(), (768 - 600) / 2);
+    // The background fills the 1024 x 768 window.
+    EXPECT_EQ(menu->picBackground.Left(), 0);
+    EXPECT_EQ(menu->picBackground.Top(), 0);
+    EXPECT_EQ(menu->picBackground.Width(), 1024);
+    EXPECT_EQ(menu->picBackground.Height(), 768);
 }
 
 INSTANTIATE_TEST_SUITE_P(TimerOrEscape, TitleWayOut, ::testing::Bool());
