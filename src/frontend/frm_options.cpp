@@ -116,7 +116,7 @@ bool& frmQRVOptions::Setting(int k) {
 void frmQRVOptions::Form_Load() {
     set_title(kOptionsTitle);
     set_title_look(TitleLook::Neutral);
-    place_close_box(14);
+    place_close_box(13);
     Lay_Out_Line_Frame(shpWindow, linWindow, ScaleWidth(), ScaleHeight(), kTitleHeight);
 
     m_loading = true;

@@ -97,6 +97,9 @@ TEST_F(OptionsWindowTest, BoxesShowThePreferencesInTheirRowsWithoutActing) {
         device.clear_calls();
         open([&](frmQRVOptions& window) {
             EXPECT_EQ(window.lblTopic.Caption(), "  Game Settings");
+            // The close box stands 13 pixels in from the right edge, 2 below the top.
+            EXPECT_EQ(window.picExit.Left(), window.ScaleWidth() - 13);
+            EXPECT_EQ(window.picExit.Top(), 2);
             const int boxes[] = {frmQRVOptions::kSound, frmQRVOptions::kGameVideos,
                                  frmQRVOptions::kOpeningVideo, frmQRVOptions::kGruppeRanges,
                                  frmQRVOptions::kGermanPause};
