@@ -11,10 +11,7 @@ Log::~Log() {
 bool Log::open(const std::filesystem::path& path, LogOpenMode mode) {
     close();
     m_lines.clear();
-    const auto flags = std::ios::binary | std::ios::out |
-                       (mode == LogOpenMode::Append ? std::ios::app : std::ios::trunc);
-    m_file.open(path, flags);
-    if (!m_file.is_open()) return false;
+    if (!m_file.open(path, mode == LogOpenMode::Append)) return false;
     m_path = path;
     m_open = true;
     return true;
@@ -27,8 +24,7 @@ void Log::open_in_memory() {
 }
 
 void Log::close() {
-    if (m_file.is_open()) m_file.close();
-    m_file.clear();
+    m_file.close();
     m_path.clear();
     m_open = false;
 }
@@ -36,11 +32,8 @@ void Log::close() {
 void Log::write_line(std::string_view line) {
     if (!m_open) return;
     m_lines.emplace_back(line);
-    if (m_file.is_open()) {
-        m_file << line << "\r\n";
-        // Flushed at once, so that the log tells what happened up to a crash.
-        m_file.flush();
-    }
+    // Written through at once, so that the log tells what happened up to a crash.
+    if (m_file.is_open()) m_file.write(std::string(line) + "\r\n");
 }
 
 void Write_Log_Banner(Log& log, std::string_view version, std::string_view date_time_group) {

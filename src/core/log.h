@@ -3,10 +3,11 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/files/output_file.h"
 
 namespace core {
 
@@ -24,7 +25,8 @@ public:
     Log& operator=(const Log&) = delete;
     ~Log();
 
-    // Opens a file for output; false (and closed) when it cannot be opened.
+    // Opens a file for output; false (and closed) when it cannot be opened or is a symbolic
+    // link (a link planted in the data folder must not redirect what the game writes).
     bool open(const std::filesystem::path& path, LogOpenMode mode = LogOpenMode::Replace);
     // Opens a log that only keeps its lines in memory (no file is touched).
     void open_in_memory();
@@ -47,7 +49,7 @@ public:
     const std::vector<std::string>& lines() const { return m_lines; }
 
 private:
-    std::ofstream m_file;
+    platform::files::OutputFile m_file;
     std::filesystem::path m_path;
     std::vector<std::string> m_lines;
     bool m_open = false;

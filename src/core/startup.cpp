@@ -45,7 +45,7 @@ bool open_log_in(Game& game, const std::filesystem::path& folder) {
 Startup_Environment Startup_Environment::From_System() {
     Startup_Environment environment;
     environment.first_choice = platform::files::xdg_data_folder();
-    environment.fallback = platform::files::temporary_data_folder();
+    environment.fallback = platform::files::fallback_data_folder();
     return environment;
 }
 
@@ -116,6 +116,11 @@ bool Start_Program(frmQRV& window) {
     Open_Log_In_Data_Folder(game, window.environment());
     const std::tm now = Local_Time(window.environment());
     Write_Log_Banner(log, game.Version_String, Date_Time_Group(now));
+    // Where the logs, preferences, war diary and saved games of this run are.
+    if (!game.Data_Folder.empty()) {
+        log.write_line("Data Folder: " + game.Data_Folder);
+        log.blank_line();
+    }
 
     game.Tab_Char = "\t";
     game.Play_Sound = true;

@@ -16,14 +16,7 @@ namespace {
 
 using testing_util::StartupTest;
 
-const std::vector<std::string> kNormalStart = {
-    "////////////////////////// Varnmoor Log File //////////////////////////",
-    "",
-    "Program launched at 121004 Dec",
-    "Version 1.1",
-    "",
-    std::string(82, '/'),
-    "",
+const std::vector<std::string> kAfterBanner = {
     ">>>>> Loading Game Preferences File...",
     "<<<<< Game Preferences are Loaded. <<<<<",
     "",
@@ -49,6 +42,23 @@ const std::vector<std::string> kNormalStart = {
     "***** GAME IS LOADED *****",
 };
 
+// The log of a normal start with its data folder in `folder`.
+std::vector<std::string> normal_start(const std::filesystem::path& folder) {
+    std::vector<std::string> lines = {
+        "////////////////////////// Varnmoor Log File //////////////////////////",
+        "",
+        "Program launched at 121004 Dec",
+        "Version 1.1",
+        "",
+        std::string(82, '/'),
+        "",
+        "Data Folder: " + folder.string(),
+        "",
+    };
+    lines.insert(lines.end(), kAfterBanner.begin(), kAfterBanner.end());
+    return lines;
+}
+
 std::vector<std::string> file_lines(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
@@ -65,9 +75,9 @@ std::vector<std::string> file_lines(const std::filesystem::path& path) {
 
 TEST_F(StartupTest, NormalStartWritesTheLogInOrderToTheFirstChoice) {
     start();
-    EXPECT_EQ(log(), kNormalStart);
+    EXPECT_EQ(log(), normal_start(root / "first"));
     const auto log_file = root / "first" / "Data" / "Varnmoor.log";
-    EXPECT_EQ(file_lines(log_file), kNormalStart);
+    EXPECT_EQ(file_lines(log_file), normal_start(root / "first"));
     EXPECT_EQ(game.Data_Folder, (root / "first").string());
     EXPECT_TRUE(std::filesystem::is_directory(root / "first" / "Saved Games"));
     EXPECT_EQ(game.Last_Folder, (root / "first" / "Saved Games").string());
@@ -80,7 +90,23 @@ TEST_F(StartupTest, SecondStartReplacesTheLogOfTheFirst) {
     std::filesystem::create_directories(log_file.parent_path());
     std::ofstream(log_file) << "an old run\r\n";
     start();
-    EXPECT_EQ(file_lines(log_file), kNormalStart);
+    EXPECT_EQ(file_lines(log_file), normal_start(root / "first"));
+}
+
+// A log planted as a symbolic link must not redirect the program log onto another file: the
+// first choice is refused and the fallback used.
+TEST_F(StartupTest, ALogPlantedAsASymbolicLinkIsNotFollowed) {
+    const auto victim = root / "victim.txt";
+    std::ofstream(victim) << "keep me";
+    std::filesystem::create_directories(root / "first" / "Data");
+    std::filesystem::create_symlink(victim, root / "first" / "Data" / "Varnmoor.log");
+    start();
+    std::ifstream in(victim);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "keep me");
+    EXPECT_EQ(game.Data_Folder, (root / "fallback").string());
+    EXPECT_TRUE(std::filesystem::exists(root / "fallback" / "Data" / "Varnmoor.log"));
 }
 
 // A folder that cannot be made: its parent is a file.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include "platform/files/install_folder.h"
 #include "temp_folder.h"
@@ -34,9 +35,35 @@ TEST(DataFolder, FollowsTheXdgRules) {
     }
 }
 
-TEST(DataFolder, TemporaryFallbackLiesBelowTheGivenFolder) {
-    EXPECT_EQ(temporary_data_folder(fs::path("/var/tmp")), fs::path("/var/tmp/Kestrane/Varnmoor"));
-    EXPECT_TRUE(temporary_data_folder().is_absolute());
+TEST(DataFolder, FallbackIsAPersistentFolderInTheHomeFolder) {
+    EXPECT_EQ(fallback_data_folder(std::string("/home/p")), fs::path("/home/p/.varnmoor"));
+    // Without $HOME the user database still knows this user's home.
+    auto from_database = fallback_data_folder(std::nullopt);
+    ASSERT_TRUE(from_database);
+    EXPECT_TRUE(from_database->is_absolute());
+    EXPECT_EQ(from_database->filename(), ".varnmoor");
+}
+
+// The temporary folder is a last resort in a folder every user can write to: it is made private,
+// and one somebody else prepared is refused.
+TEST(DataFolder, PrivateTemporaryFolderIsOursAndClosedToOthers) {
+    varnmoor_test::TempFolder dir;
+    const fs::path expected = dir.path() / ("varnmoor-" + std::to_string(::getuid()));
+
+    auto made = private_temporary_folder(dir.path());
+    ASSERT_EQ(made, expected);
+    EXPECT_EQ(fs::status(expected).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(private_temporary_folder(dir.path()), expected) << "an existing private folder";
+
+    fs::permissions(expected, fs::perms::others_all, fs::perm_options::add);
+    EXPECT_EQ(private_temporary_folder(dir.path()), std::nullopt) << "open to others";
+    fs::remove(expected);
+
+    const fs::path elsewhere = dir.path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    fs::permissions(elsewhere, fs::perms::owner_all, fs::perm_options::replace);
+    fs::create_directory_symlink(elsewhere, expected);
+    EXPECT_EQ(private_temporary_folder(dir.path()), std::nullopt) << "a symbolic link";
 }
 
 TEST(DataFolder, EmptyEnvironmentValueCountsAsUnset) {
