@@ -88,13 +88,6 @@ std::string Default_Dialog_Folder(const Game& game) {
     return File_Dialog_Roots(game).front().second;
 }
 
-std::string Save_Copy_Message(std::string_view file_name) {
-    std::string text =
-        "9" + std::string(kFieldSeparatorText) + "2" + std::string(kFieldSeparatorText);
-    for (int field = 3; field <= 13; ++field) text += "0" + std::string(kFieldSeparatorText);
-    return text + Trim(file_name) + std::string(kFieldSeparatorText);
-}
-
 FileDialogResult Show_File_Dialog(Game& game, int mode) {
     platform::ui::Application* app = game.application();
     if (app == nullptr) return FileDialogResult::NotShown;

@@ -56,8 +56,4 @@ std::vector<std::pair<std::string, std::string>> File_Dialog_Roots(const Game& g
 // home folder, else the root.
 std::string Default_Dialog_Folder(const Game& game);
 
-// The message that asks the other computer of a network game to save its own copy under
-// `file_name`.
-std::string Save_Copy_Message(std::string_view file_name);
-
 }  // namespace core

@@ -4,6 +4,7 @@
 
 #include "core/file_dialog_actions.h"
 #include "core/game.h"
+#include "core/game_messages.h"
 #include "core/log.h"
 #include "core/send_message.h"
 #include "core/text.h"

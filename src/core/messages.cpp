@@ -1,6 +1,7 @@
 #include "core/messages.h"
 
 #include "core/game.h"
+#include "core/game_messages.h"
 #include "core/send_message.h"
 #include "core/text.h"
 #include "core/wait.h"
@@ -28,9 +29,7 @@ void rebuild_list(Game& game) {
 
 void Post_Message(Game& game) {
     if (game.Game_Mode != kModeClient && game.Game_Mode != kModeLeaving && !game.Replaying_Turn) {
-        game.Net_Message = "250" + std::string(kFieldSeparatorText) + "0" +
-                           std::string(kFieldSeparatorText) + game.Message_Text +
-                           std::string(kFieldSeparatorText);
+        game.Net_Message = Combat_Report_Message(game.Message_Text);
         Send_Message(game, kKindJournalled, game.Net_Message);
     }
     game.war_diary().write_line(game.Message_Text);

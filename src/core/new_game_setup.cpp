@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/game.h"
+#include "core/game_messages.h"
 #include "core/main_window/frm_qrv.h"
 #include "core/messages.h"
 #include "core/new_game.h"
@@ -12,7 +13,6 @@
 #include "core/record_reset.h"
 #include "core/save_game.h"
 #include "core/send_message.h"
-#include "core/text.h"
 #include "core/utilities.h"
 #include "map/map_view.h"
 #include "panels/main_window_layout.h"
@@ -144,9 +144,7 @@ void take_gruppen_off_airfields(Game& game) {
         if (unit.Airfield <= 0) continue;
         if (unit.Airfield <= 100) game.Targets[unit.Airfield].Based_Unit = 0;
         unit.Airfield = 0;
-        send_set_up(game, "24" + std::string(kFieldSeparatorText) + "2" +
-                              std::string(kFieldSeparatorText) + Str(g) +
-                              std::string(kFieldSeparatorText));
+        send_set_up(game, Airfield_Leave_Message(g));
     }
 }
 
@@ -176,8 +174,7 @@ void base_gruppen_at_random(Game& game) {
                 target.Based_Unit = narrow<int16_t>(g);
                 game.Units[g].Airfield = narrow<int16_t>(t);
                 based = true;
-                const std::string sep(kFieldSeparatorText);
-                send_set_up(game, "24" + sep + "1" + sep + Str(g) + sep + Str(t) + sep);
+                send_set_up(game, Airfield_Assign_Message(g, t));
             }
         }
     }

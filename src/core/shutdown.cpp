@@ -1,10 +1,10 @@
 #include "core/shutdown.h"
 
 #include "core/game.h"
+#include "core/game_messages.h"
 #include "core/main_window/frm_qrv.h"
 #include "core/send_message.h"
 #include "core/startup.h"
-#include "core/text.h"
 #include "core/utilities.h"
 #include "frontend/frm_answer.h"
 #include "frontend/frm_qrv_title.h"
@@ -78,7 +78,7 @@ void End_Program(Game& game) {
     Log& log = game.program_log();
     log.write_line(">>>>>>> Ending Game...");
     if (game.Game_Mode == kModeHost || game.Game_Mode == kModeClient) {
-        game.Net_Message = "500" + std::string(kFieldSeparatorText);
+        game.Net_Message = Player_Quit_Message();
         Send_Message(game, kKindMessage, game.Net_Message);
     }
     // The network session arrives with the network game; closing it is harmless before.

@@ -4,8 +4,8 @@
 
 #include "core/data_files.h"
 #include "core/game.h"
+#include "core/game_messages.h"
 #include "core/send_message.h"
-#include "core/text.h"
 #include "core/utilities.h"
 #include "frontend/image_button.h"
 #include "frontend/sound.h"
@@ -136,9 +136,7 @@ void frmQRVOptions::chkOptions_Click(int k) {
         case kGameVideos:
             // Both players of a network game see the same videos.
             if (g.Game_Mode == core::kModeHost || g.Game_Mode == core::kModeClient) {
-                core::Send_Message(g, core::kKindMessage,
-                                   std::string("14") + core::kFieldSeparator +
-                                       (ticked ? "1" : "0") + core::kFieldSeparator);
+                core::Send_Message(g, core::kKindMessage, core::Video_Setting_Message(ticked));
             }
             break;
         case kGruppeRanges:

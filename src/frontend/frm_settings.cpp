@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "core/game_messages.h"
 #include "core/main_window/frm_qrv.h"
 #include "core/new_game_setup.h"
 #include "core/send_message.h"
@@ -160,7 +161,8 @@ void frmGLevel::imgButton_MouseUp(int index) {
 
     core::Set_Game_Level(g);
     if (g.Game_Mode == core::kModeHost) {
-        core::Send_Message(g, core::kKindMessage, Scenario_Settings_Message(g));
+        core::Send_Message(g, core::kKindMessage,
+                           core::Scenario_Settings_Message(core::Scenario_Settings_Of(g)));
     }
     core::Wait_Milliseconds(g, 200);
     if (Loaded()) Unload();
@@ -174,11 +176,12 @@ void frmGLevel::Form_Unload(int& /*Cancel*/) {
     if (g.Game_Mode == core::kModeHost) {
         // The host always plays the German side.
         g.Player_Side = 2;
-        core::Send_Message(g, core::kKindMessage, Set_Side_Message());
+        core::Send_Message(g, core::kKindMessage, core::Set_Side_Message(core::kBritish));
         panels::Select_Side(g);
     } else if (g.Game_Mode == core::kModeClient) {
-        core::Send_Message(g, core::kKindMessage, Settings_Accepted_Message());
-        core::Send_Message(g, core::kKindMessage, Ready_To_Play_Message(core::Get_Computer_Name()));
+        core::Send_Message(g, core::kKindMessage, core::Settings_Accepted_Message());
+        core::Send_Message(g, core::kKindMessage,
+                           core::Ready_To_Play_Message(core::Get_Computer_Name()));
         if (core::frmQRV* window = core::Main_Window(g)) window->lblMPStatus.Visible(false);
         Play_SFX(g, kOpeningSound);
     }

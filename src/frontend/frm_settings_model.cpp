@@ -2,8 +2,6 @@
 
 #include "core/game.h"
 #include "core/new_game_setup.h"
-#include "core/numbers.h"
-#include "core/text.h"
 
 namespace frontend {
 
@@ -14,10 +12,6 @@ const std::vector<std::string> kDifficulties = {"Historical", "Very Easy", "Easy
 const std::vector<std::string> kAvailability = {"Historical", "Early", "None"};
 const std::vector<std::string> kSetups = {"Historical", "Random", "Player-Directed"};
 const std::vector<std::string> kCompositions = {"Historical", "Pure"};
-
-std::string Field(const std::string& text) {
-    return text + core::kFieldSeparator;
-}
 
 }  // namespace
 
@@ -109,28 +103,6 @@ std::optional<std::string> Locked_Difficulty_Text(const core::GameState& state) 
     }
     if (opponent == 0) return Difficulty_Word(own);
     return Mirrored_Difficulty_Word(opponent);
-}
-
-std::string Scenario_Settings_Message(const core::GameState& state) {
-    std::string text = Field("10");
-    for (int k = 0; k < kSettingCount; ++k) text += Field(core::Str(Setting_Variable(state, k)));
-    text += Field(core::Str(state.German_Intercept_Modifier));
-    text += Field(core::Str(state.British_Bombing_Modifier));
-    return text;
-}
-
-std::string Set_Side_Message() {
-    return Field("8") + Field("1");
-}
-
-std::string Settings_Accepted_Message() {
-    return Field("0") + Field("15");
-}
-
-std::string Ready_To_Play_Message(const std::string& nick) {
-    std::string text = Field("6") + Field("1");
-    for (int field = 3; field <= 13; ++field) text += Field("0");
-    return text + Field("Ready to Play...") + Field(core::Trim(nick));
 }
 
 }  // namespace frontend

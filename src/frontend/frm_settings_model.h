@@ -1,6 +1,6 @@
 // The rules of the scenario settings window that need no window: the lists and their words, the
-// defaults a new campaign against the computer gets, the lock, the difficulty as the player
-// meets it, and the messages the window sends.
+// defaults a new campaign against the computer gets, the lock and the difficulty as the player
+// meets it.
 #pragma once
 
 #include <array>
@@ -49,15 +49,5 @@ int Own_Difficulty_Row(const core::GameState& state);
 // opponent's is "Historical", else the opponent's mirrored; none for a side other than 1 or 2 or a
 // code outside 0..4.
 std::optional<std::string> Locked_Difficulty_Text(const core::GameState& state);
-
-// Message 10: the six settings and the two combat modifiers, each with a leading blank when not
-// negative.
-std::string Scenario_Settings_Message(const core::GameState& state);
-// Message 8, the host telling the joining computer to play the British side.
-std::string Set_Side_Message();
-// Message 0/15, the joining computer accepting the settings.
-std::string Settings_Accepted_Message();
-// The radio line "Ready to Play..." from `nick` (trimmed).
-std::string Ready_To_Play_Message(const std::string& nick);
 
 }  // namespace frontend

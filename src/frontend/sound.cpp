@@ -4,11 +4,11 @@
 #include <span>
 
 #include "core/game.h"
+#include "core/game_messages.h"
 #include "core/log.h"
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/send_message.h"
-#include "core/text.h"
 #include "core/wait.h"
 #include "frontend/message_box.h"
 #include "platform/audio/sdl_mixer_device.h"
@@ -210,9 +210,7 @@ void Play_SFX(core::Game& game, int id) {
                                       id) != std::end(kLocalOnlySounds);
     if (game.Game_Mode != core::kModeClient && !local_only &&
         game.Game_State >= core::kStatePulse) {
-        const std::string separator(core::kFieldSeparatorText);
-        core::Send_Message(game, core::kKindJournalled,
-                           "240" + separator + core::Str(id) + separator);
+        core::Send_Message(game, core::kKindJournalled, core::Sound_Effect_Message(id));
     }
 
     if (!game.Play_Sound) return;

@@ -4,11 +4,11 @@
 
 #include "core/file_dialog.h"
 #include "core/game.h"
+#include "core/game_messages.h"
 #include "core/main_window/frm_qrv.h"
 #include "core/new_game_setup.h"
 #include "core/send_message.h"
 #include "core/state.h"
-#include "core/text.h"
 #include "core/wait.h"
 #include "frontend/borderless.h"
 #include "frontend/frm_answer.h"
@@ -174,9 +174,7 @@ void Quit_This_Game(core::Game& game) {
     const int width = ui::kScreenWidth * ui::kTwipsPerPixel;
     const int height = ui::kScreenHeight * ui::kTwipsPerPixel;
     if (network_game(game)) {
-        core::Send_Message(game, 6,
-                           "0" + std::string(core::kFieldSeparatorText) + "12" +
-                               std::string(core::kFieldSeparatorText));
+        core::Send_Message(game, core::kKindJournalled, core::Leave_Game_Message());
         menu.picGtype.Visible(true);
         menu.picGtype.ZOrder(0);
         menu.Move(0, 0, width, height);

@@ -1,6 +1,5 @@
 // The dialog's rules without a window: which files each game type and side sees, the extension
-// a save adds, the keys the two boxes refuse, the roots of the drive list and the message that
-// asks the other computer to keep a copy.
+// a save adds, the keys the two boxes refuse and the roots of the drive list.
 #include "core/file_dialog.h"
 
 #include <gtest/gtest.h>
@@ -70,14 +69,6 @@ TEST(FileDialogRulesTest, PasswordBoxLetsThroughExactlyWhatTheScramblingGivesBac
     }
     // Backspace and the other control keys edit the box; they are not characters of it.
     for (int control : {8, 13, 27}) EXPECT_FALSE(Is_Refused_Password_Char(control)) << control;
-}
-
-TEST(FileDialogRulesTest, SaveCopyMessageCarriesTheTrimmedNameInField14) {
-    const std::string sep(kFieldSeparatorText);
-    const std::string text = Save_Copy_Message("  Week 5.btl ");
-    EXPECT_EQ(text, "9" + sep + "2" + sep + "0" + sep + "0" + sep + "0" + sep + "0" + sep + "0" +
-                        sep + "0" + sep + "0" + sep + "0" + sep + "0" + sep + "0" + sep + "0" +
-                        sep + "Week 5.btl" + sep);
 }
 
 TEST(FileDialogRulesTest, RootsAreTheSavedGamesHomeAndTheFileSystem) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_messages.h"
 #include "core/save_game_text.h"
 #include "core/send_message.h"
 #include "file_dialog_test_fixture.h"

@@ -1,5 +1,5 @@
 // The scenario settings' rules without a window: the week-1 defaults against the computer, the
-// lock, the difficulty as the player meets it, and the texts of the messages the window sends.
+// lock and the difficulty as the player meets it.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -10,12 +10,6 @@
 
 namespace frontend {
 namespace {
-
-std::string fields(std::initializer_list<const char*> parts) {
-    std::string text;
-    for (const char* part : parts) text += std::string(part) + '\xA6';
-    return text;
-}
 
 TEST(SettingsDefaults, OnlyWeekOneAgainstTheComputerOverridesTheSidesSetting) {
     const struct {
@@ -110,25 +104,6 @@ TEST(SettingsLists, RowsHoldTheirVariablesCaptionsAndItems) {
         EXPECT_STREQ(Setting_Caption(k), captions[k]);
         EXPECT_EQ(Setting_Items(k), items[k]) << k;
     }
-}
-
-TEST(SettingsMessages, TextsFieldByFieldWithSignedNumbers) {
-    core::GameState state;
-    state.German_Difficulty = 3;
-    state.British_Difficulty = 0;
-    state.He219_Availability = 2;
-    state.German_Setup = 1;
-    state.British_NF_Availability = 1;
-    state.Gruppe_Composition = 1;
-    state.German_Intercept_Modifier = -4;
-    state.British_Bombing_Modifier = 15;
-    EXPECT_EQ(Scenario_Settings_Message(state),
-              fields({"10", " 3", " 0", " 2", " 1", " 1", " 1", "-4", " 15"}));
-    EXPECT_EQ(Set_Side_Message(), fields({"8", "1"}));
-    EXPECT_EQ(Settings_Accepted_Message(), fields({"0", "15"}));
-    EXPECT_EQ(Ready_To_Play_Message("  Pilot Officer  "),
-              fields({"6", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
-                      "Ready to Play...", "Pilot Officer"}));
 }
 
 }  // namespace

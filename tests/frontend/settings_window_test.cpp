@@ -12,6 +12,7 @@
 
 #include "../support/window_picture.h"
 #include "core/game.h"
+#include "core/game_messages.h"
 #include "core/new_game_setup.h"
 #include "frontend/frm_settings.h"
 #include "frontend/frm_settings_model.h"
@@ -207,7 +208,8 @@ TEST_F(SettingsWindowTest, OkSendsAndClosesByGameType) {
         for (const Sent& s : sent) EXPECT_EQ(s.first, 5);
         if (c.mode == core::kModeHost) {
             // The settings as this computer has just applied them, then the side for the peer.
-            EXPECT_EQ(sent[0].second, Scenario_Settings_Message(game));
+            EXPECT_EQ(sent[0].second,
+                      core::Scenario_Settings_Message(core::Scenario_Settings_Of(game)));
             EXPECT_EQ(sent[1].second, "8" + separator + "1" + separator);
         } else if (c.mode == core::kModeClient) {
             EXPECT_EQ(sent[0].second, "0" + separator + "15" + separator);

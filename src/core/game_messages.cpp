@@ -1,0 +1,116 @@
+#include "core/game_messages.h"
+
+#include <initializer_list>
+
+#include "core/numbers.h"
+#include "core/state.h"
+#include "core/text.h"
+
+namespace core {
+
+namespace {
+
+// The message text of `fields`, each ended by the separator.
+std::string join(std::initializer_list<std::string_view> fields) {
+    std::string text;
+    for (std::string_view field : fields) {
+        text += field;
+        text += kFieldSeparator;
+    }
+    return text;
+}
+
+std::string code(MessageType type) {
+    return Number_Text(static_cast<int16_t>(type));
+}
+
+std::string code(SessionCode session_code) {
+    return Number_Text(static_cast<int16_t>(session_code));
+}
+
+// Messages that carry a text in field 14 write fields 3 to 13 as "0".
+std::string with_text_in_field_14(MessageType type, std::string_view field_2,
+                                  std::initializer_list<std::string_view> texts) {
+    std::string text = join({code(type), field_2});
+    for (int field = 3; field <= 13; ++field) text += join({"0"});
+    for (std::string_view t : texts) text += join({t});
+    return text;
+}
+
+}  // namespace
+
+ScenarioSettings Scenario_Settings_Of(const GameState& state) {
+    return {state.German_Difficulty,         state.British_Difficulty,
+            state.He219_Availability,        state.German_Setup,
+            state.British_NF_Availability,   state.Gruppe_Composition,
+            state.German_Intercept_Modifier, state.British_Bombing_Modifier};
+}
+
+std::string Leave_Game_Message() {
+    return join({code(MessageType::Session), code(SessionCode::Leave_Game)});
+}
+
+std::string Settings_Accepted_Message() {
+    return join({code(MessageType::Session), code(SessionCode::Settings_Accepted)});
+}
+
+std::string Radio_Chat_Message(std::string_view text, std::string_view nick) {
+    return with_text_in_field_14(MessageType::Radio_Chat, "1", {Trim(text), Trim(nick)});
+}
+
+std::string Ready_To_Play_Message(std::string_view nick) {
+    return Radio_Chat_Message("Ready to Play...", nick);
+}
+
+std::string Set_Side_Message(int side) {
+    return join({code(MessageType::Set_Side), Number_Text(side)});
+}
+
+std::string Save_Copy_Message(std::string_view file_name) {
+    return with_text_in_field_14(MessageType::File_Command, "2", {Trim(file_name)});
+}
+
+std::string Scenario_Settings_Message(const ScenarioSettings& s) {
+    return join({code(MessageType::Scenario_Settings), Str(s.German_Difficulty),
+                 Str(s.British_Difficulty), Str(s.He219_Availability), Str(s.German_Setup),
+                 Str(s.British_NF_Availability), Str(s.Gruppe_Composition),
+                 Str(s.German_Intercept_Modifier), Str(s.British_Bombing_Modifier)});
+}
+
+std::string Video_Setting_Message(bool videos_on) {
+    return join({code(MessageType::Video_Setting), videos_on ? "1" : "0"});
+}
+
+std::string Airfield_Assign_Message(int unit, int airfield) {
+    return join({code(MessageType::Airfield_Assignment), "1", Str(unit), Str(airfield)});
+}
+
+std::string Airfield_Leave_Message(int unit) {
+    return join({code(MessageType::Airfield_Assignment), "2", Str(unit)});
+}
+
+std::string Sound_Effect_Message(int id) {
+    return join({code(MessageType::Sound_Effect), Str(id)});
+}
+
+std::string Combat_Report_Message(std::string_view text) {
+    return join({code(MessageType::Game_Message), "0", text});
+}
+
+std::string Player_Quit_Message() {
+    return join({code(MessageType::Player_Quit)});
+}
+
+std::optional<std::vector<std::string>> Split_Message_Fields(std::string_view message) {
+    if (message.empty() || message.back() != kFieldSeparator) return std::nullopt;
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    while (start < message.size()) {
+        const std::size_t end = message.find(kFieldSeparator, start);
+        fields.emplace_back(message.substr(start, end - start));
+        start = end + 1;
+    }
+    return fields;
+}
+
+}  // namespace core

@@ -1,0 +1,152 @@
+// The catalogue of game messages between the two computers: every message type as a named
+// constant, and one builder for each message the game sends, so that no message text is put
+// together anywhere else.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+struct GameState;
+
+// A game message is a line of Windows-1252 fields, each ended by kFieldSeparator. Field 1 is the
+// type; for type Session field 2 is a SessionCode, for the others the first parameter. Numbers
+// are written in the Str form (a blank before a value that is not negative); zero and code
+// fields the sender writes as literals have no blank.
+enum class MessageType : int16_t {
+    Session = 0,               // a step of the session, field 2 a SessionCode
+    File_Begin = 1,            // a game file follows: fields 2..13 0, 14 its name
+    File_Line = 2,             // one line of the game file in field 14, or a journal entry in 19
+    File_End = 3,              // the game file is complete
+    Load_Sent_Game = 4,        // load the file just sent: 2 the sender's side
+    Night_Begins = 5,          // the night starts: open the war diary, run the clock
+    Radio_Chat = 6,            // a radio line: 2 = 1, 3..13 0, 14 the text, 15 the sender's nick
+    New_Campaign = 7,          // start a new campaign and wait for the host
+    Set_Side = 8,              // 2 the side the receiving computer plays
+    File_Command = 9,          // 2 load (1) or save (2) a copy; 3..13 0, 14 the file name
+    Scenario_Settings = 10,    // 2..7 the six scenario settings, 8 and 9 the two modifiers
+    Pause_State = 12,          // 2 resume (0), pause (1), or found paused (2)
+    Video_Setting = 14,        // 2 game videos on (1) or off (0)
+    Flak_Added = 20,           // 2 city
+    Flak_Removed = 21,         // 2 city
+    Unit_Refit = 22,           // 2 unit
+    Unit_Status = 23,          // 2 unit, 3 new status
+    Airfield_Assignment = 24,  // 2 assign (1) or leave (2), 3 unit, 4 airfield when assigned
+    Unit_Equipment = 25,       // 2 unit, 3 group, 4 new type, 5 paying base type, 6..9 the rest
+    Unit_Withdrawal = 26,      // 2 unit, 3 withdrawal week
+    Mission_Type = 40,         // 2 mission, 3 mission type, 4..13 0, 14 raid name
+    Mission_Target = 41,       // 2 mission, 3 target
+    Mission_Takeoff = 42,      // 2 mission, 3 and 4 0, 5 take-off pulse
+    Route_Point = 43,          // 2 route point code 10..15, 3 x, 4 y, 5 mission
+    Unit_Assigned = 44,        // 2 mission, 3 and 4 0, 5 unit
+    Unit_Removed = 45,         // 2 mission, 3 and 4 0, 5 unit
+    Mission_Cancelled = 46,    // 2 mission
+    Directive_Set = 47,        // 2 directive target, 3 required bombers
+    Intel_Coup_Event = 48,     // the intelligence coup of the week
+    British_CP = 49,           // 2 British command points
+    Fighter_Sortie = 50,       // 2 mission slot, 3 x, 4 y, 5 target raid, 6 unit, 7 order
+    Intercept_Order = 51,      // 2 mission slot, 3 and 4 0, 5 target raid
+    Fighter_Move = 52,         // 2 mission slot, 3 x, 4 y
+    Return_To_Base = 53,       // 2 mission slot
+    Research_Result = 70,      // 2 research category, 3 level, 4 research points
+    Game_State_Change = 100,   // 2 new game state
+    Run_New_Turn = 101,        // run the new turn
+    Raid_Result_Record = 105,  // 2 record number, 3..11 the raid result
+    Mission_Position = 110,    // 2 mission, 3..12 position, destination, flags and mission type
+    Mission_Icon = 111,        // 2 mission, 3 side, 4 attackers, 5 identified flag
+    Mission_Strength = 112,    // 2 mission, 3 aircraft
+    Unit_Aircraft = 120,       // 2 unit, 3..10 ready and in repair for groups 1 to 4
+    Unit_Record = 121,         // 2 unit, 3..11 experience, morale, aces ... status
+    Unit_Reset = 122,          // 2 unit
+    New_Ace = 123,             // 2 unit, 3 aces
+    Daylight_Losses = 125,     // 2 unit, 3 percentage of the unit kept
+    Bombing_Result = 130,      // 2 target, 3 intact acres, 4 status, 5 mission, 6 bomb damage
+    Airfield_Repair = 140,     // 2 airfield, 3 status
+    Morale_Check = 150,        // 2 morale-check result
+    Directive_Check = 151,     // 2 directive-failed flag
+    Week_Summary = 160,        // 2..17 the week's totals, 14 and 15 texts
+    Week_Stats_Tail = 161,     // 2 week, 3..5 the week's three raid targets
+    Raid_Roll_Totals = 165,    // 2..5 roll counts and totals of the main force and other raids
+    Weather = 220,             // 2 illumination, 3 high clouds, 4 low clouds, 5 moon phase
+    Planning_Button = 221,     // a planning button was pressed; the receiver does nothing
+    Ignored = 229,             // understood and ignored
+    Clock_Tick = 230,          // 2 tick 1..8
+    Clock_Pulse = 231,         // advance the game clock
+    Speed_Change = 232,        // 2 game-timer interval in milliseconds
+    Sound_Effect = 240,        // 2 sound id
+    Bombing_Marker = 242,      // 2 target
+    Video_Clip = 245,          // 2..5 the clip's four arguments
+    Game_Message = 250,        // 2 = 0, 3 a combat report line, taken whole
+    Diary_Line = 260,          // 2 side the line is for (0 both), 3 war-diary text, taken whole
+    Night_Over = 270,          // the night has ended
+    Test_Message = 300,        // show the test caption
+    Player_Quit = 500,         // the other player has closed the program
+};
+
+// Field 2 of a Session message.
+enum class SessionCode : int16_t {
+    Session_Start = 1,       // the host started: the client opens the scenario settings
+    Client_Ready = 2,        // the client has finished planning
+    Host_Ready = 3,          // the host has finished planning
+    Begin_Execution = 4,     // both are ready: the night starts
+    Night_Autosave = 5,      // the client clears its journal and saves
+    Night_Reset = 10,        // the client sets up the night
+    Restart_Game = 11,       // start a new game
+    Leave_Game = 12,         // the other player quit this game
+    Transfer_Done = 14,      // the client has the whole game file
+    Settings_Accepted = 15,  // the client accepted the scenario settings
+    Hide_Notice = 100,       // hide the notice box
+};
+
+// The scenario settings and the two combat modifiers, in the order message Scenario_Settings
+// carries them.
+struct ScenarioSettings {
+    int16_t German_Difficulty = 0;
+    int16_t British_Difficulty = 0;
+    int16_t He219_Availability = 0;
+    int16_t German_Setup = 0;
+    int16_t British_NF_Availability = 0;
+    int16_t Gruppe_Composition = 0;
+    int16_t German_Intercept_Modifier = 0;
+    int16_t British_Bombing_Modifier = 0;
+};
+
+// The settings as `state` holds them now.
+ScenarioSettings Scenario_Settings_Of(const GameState& state);
+
+// Session Leave_Game: this player quit this game ("Quit This Game" in a network game).
+std::string Leave_Game_Message();
+// Session Settings_Accepted: the joining computer accepted the scenario settings.
+std::string Settings_Accepted_Message();
+// Radio_Chat: `text` on the radio from `nick`, both trimmed.
+std::string Radio_Chat_Message(std::string_view text, std::string_view nick);
+// Radio_Chat "Ready to Play..." from `nick` (trimmed), the joining computer's greeting.
+std::string Ready_To_Play_Message(std::string_view nick);
+// Set_Side: the receiving computer plays `side`.
+std::string Set_Side_Message(int side);
+// File_Command save: the other computer saves its own copy under `file_name` (trimmed).
+std::string Save_Copy_Message(std::string_view file_name);
+// Scenario_Settings with the eight values, each in the Str form.
+std::string Scenario_Settings_Message(const ScenarioSettings& settings);
+// Video_Setting: game videos on or off.
+std::string Video_Setting_Message(bool videos_on);
+// Airfield_Assignment assign: `unit` is based at `airfield`.
+std::string Airfield_Assign_Message(int unit, int airfield);
+// Airfield_Assignment leave: `unit` leaves its airfield.
+std::string Airfield_Leave_Message(int unit);
+// Sound_Effect: the peer plays sound `id`.
+std::string Sound_Effect_Message(int id);
+// Game_Message: a combat report line, sent as it is.
+std::string Combat_Report_Message(std::string_view text);
+// Player_Quit: this player closed the program.
+std::string Player_Quit_Message();
+
+// The fields of `message` without their separators; none when the text is empty or does not end
+// with the separator (its last field would be lost).
+std::optional<std::vector<std::string>> Split_Message_Fields(std::string_view message);
+
+}  // namespace core

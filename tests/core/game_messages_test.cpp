@@ -1,0 +1,158 @@
+// The game messages the builders write: each one split back into its fields, the exact texts of
+// the messages with a fixed layout, and the splitter's refusal of a text whose last field has no
+// separator.
+#include "core/game_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/state.h"
+
+namespace core {
+namespace {
+
+std::string fields(std::initializer_list<const char*> parts) {
+    std::string text;
+    for (const char* part : parts) text += std::string(part) + '\xA6';
+    return text;
+}
+
+std::string id(MessageType type) {
+    return std::to_string(static_cast<int>(type));
+}
+
+std::string id(SessionCode code) {
+    return std::to_string(static_cast<int>(code));
+}
+
+TEST(GameMessages, EveryBuilderSplitsBackIntoItsTypeAndFields) {
+    ScenarioSettings settings;
+    settings.German_Difficulty = 3;
+    settings.British_Difficulty = 0;
+    settings.He219_Availability = 2;
+    settings.German_Setup = 1;
+    settings.British_NF_Availability = 1;
+    settings.Gruppe_Composition = 1;
+    settings.German_Intercept_Modifier = -4;
+    settings.British_Bombing_Modifier = 15;
+    const std::vector<std::string> zeros_3_to_13(11, "0");
+    auto with_zeros = [&](std::string field_2, std::vector<std::string> texts) {
+        std::vector<std::string> after{std::move(field_2)};
+        after.insert(after.end(), zeros_3_to_13.begin(), zeros_3_to_13.end());
+        after.insert(after.end(), texts.begin(), texts.end());
+        return after;
+    };
+
+    const struct {
+        const char* name;
+        std::string text;
+        MessageType type;
+        std::vector<std::string> after_type;
+    } cases[] = {
+        {"leave game", Leave_Game_Message(), MessageType::Session, {id(SessionCode::Leave_Game)}},
+        {"settings accepted",
+         Settings_Accepted_Message(),
+         MessageType::Session,
+         {id(SessionCode::Settings_Accepted)}},
+        {"radio chat", Radio_Chat_Message("  Bombers over Kassel ", " Hptm. M\xFCller "),
+         MessageType::Radio_Chat, with_zeros("1", {"Bombers over Kassel", "Hptm. M\xFCller"})},
+        {"ready to play", Ready_To_Play_Message("  Pilot Officer  "), MessageType::Radio_Chat,
+         with_zeros("1", {"Ready to Play...", "Pilot Officer"})},
+        {"set side", Set_Side_Message(1), MessageType::Set_Side, {"1"}},
+        {"save copy", Save_Copy_Message("  Week 5.btl "), MessageType::File_Command,
+         with_zeros("2", {"Week 5.btl"})},
+        {"scenario settings",
+         Scenario_Settings_Message(settings),
+         MessageType::Scenario_Settings,
+         {" 3", " 0", " 2", " 1", " 1", " 1", "-4", " 15"}},
+        {"videos on", Video_Setting_Message(true), MessageType::Video_Setting, {"1"}},
+        {"videos off", Video_Setting_Message(false), MessageType::Video_Setting, {"0"}},
+        {"airfield assigned",
+         Airfield_Assign_Message(7, 64),
+         MessageType::Airfield_Assignment,
+         {"1", " 7", " 64"}},
+        {"airfield left",
+         Airfield_Leave_Message(30),
+         MessageType::Airfield_Assignment,
+         {"2", " 30"}},
+        {"sound effect", Sound_Effect_Message(101), MessageType::Sound_Effect, {" 101"}},
+        // A report that starts with digits or has blanks at its ends is carried as it is.
+        {"combat report",
+         Combat_Report_Message(" 12 Lancasters lost over K\xF6ln "),
+         MessageType::Game_Message,
+         {"0", " 12 Lancasters lost over K\xF6ln "}},
+        {"empty combat report", Combat_Report_Message(""), MessageType::Game_Message, {"0", ""}},
+        {"player quit", Player_Quit_Message(), MessageType::Player_Quit, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<std::vector<std::string>> split = Split_Message_Fields(c.text);
+        ASSERT_TRUE(split.has_value()) << "the last field is ended by the separator";
+        ASSERT_EQ(split->size(), c.after_type.size() + 1);
+        EXPECT_EQ(split->front(), id(c.type));
+        EXPECT_EQ(std::vector<std::string>(split->begin() + 1, split->end()), c.after_type);
+    }
+}
+
+TEST(GameMessages, FixedLayoutsByteForByte) {
+    ScenarioSettings settings;
+    settings.German_Difficulty = 3;
+    settings.He219_Availability = 2;
+    settings.German_Setup = 1;
+    settings.British_NF_Availability = 1;
+    settings.Gruppe_Composition = 1;
+    settings.German_Intercept_Modifier = -4;
+    settings.British_Bombing_Modifier = 15;
+    EXPECT_EQ(Scenario_Settings_Message(settings),
+              fields({"10", " 3", " 0", " 2", " 1", " 1", " 1", "-4", " 15"}));
+    EXPECT_EQ(Set_Side_Message(1), fields({"8", "1"}));
+    EXPECT_EQ(Settings_Accepted_Message(), fields({"0", "15"}));
+    EXPECT_EQ(Leave_Game_Message(), fields({"0", "12"}));
+    EXPECT_EQ(Player_Quit_Message(), fields({"500"}));
+    EXPECT_EQ(Ready_To_Play_Message("  Pilot Officer  "),
+              fields({"6", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                      "Ready to Play...", "Pilot Officer"}));
+    EXPECT_EQ(Save_Copy_Message("  Week 5.btl "), fields({"9", "2", "0", "0", "0", "0", "0", "0",
+                                                          "0", "0", "0", "0", "0", "Week 5.btl"}));
+    EXPECT_EQ(Combat_Report_Message("All air units have landed!"),
+              fields({"250", "0", "All air units have landed!"}));
+    // The separator is the single byte 0xA6, never its UTF-8 form.
+    EXPECT_EQ(Sound_Effect_Message(4), std::string("240\xA6 4\xA6"));
+}
+
+TEST(GameMessages, ScenarioSettingsAreTakenFromTheStateInTheirMessageOrder) {
+    GameState state;
+    state.German_Difficulty = 1;
+    state.British_Difficulty = 2;
+    state.He219_Availability = 3;
+    state.German_Setup = 4;
+    state.British_NF_Availability = 5;
+    state.Gruppe_Composition = 6;
+    state.German_Intercept_Modifier = -7;
+    state.British_Bombing_Modifier = 8;
+    EXPECT_EQ(Scenario_Settings_Message(Scenario_Settings_Of(state)),
+              fields({"10", " 1", " 2", " 3", " 4", " 5", " 6", "-7", " 8"}));
+}
+
+TEST(GameMessages, SplitterNeedsTheFinalSeparator) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::optional<std::vector<std::string>> fields;
+    } cases[] = {
+        {"clock tick", "230\xA6 3\xA6", std::vector<std::string>{"230", " 3"}},
+        {"last field lost without its separator", "230\xA6 3", std::nullopt},
+        {"empty text", "", std::nullopt},
+        {"empty fields", "\xA6\xA6", std::vector<std::string>{"", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Split_Message_Fields(c.text), c.fields);
+    }
+}
+
+}  // namespace
+}  // namespace core
