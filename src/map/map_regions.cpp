@@ -54,7 +54,7 @@ void Build_Map_Regions(core::Game& game) {
         std::vector<core::Map_Point>& region = game.Map_Regions[static_cast<int>(r) + 1];
         region.clear();
         for (const auto& [x, y] : vertices[r]) {
-            region.push_back({static_cast<float>(x), static_cast<float>(y)});
+            region.push_back({static_cast<double>(x), static_cast<double>(y)});
         }
     }
     game.Map_Regions[10].clear();
