@@ -261,6 +261,9 @@ struct Message_Line {
 // The weeks of the campaign; week 0 of Campaign_Weeks is never used.
 inline constexpr IndexRange kCampaignWeeks{1, 44};
 
+// The raid targets a week's statistics keep.
+inline constexpr IndexRange kWeekRaidTargets{1, 3};
+
 // The statistics of one campaign week, for the campaign chart.
 struct Week_Stats {
     float British_Loss_Rate = 0;
@@ -269,7 +272,7 @@ struct Week_Stats {
     int16_t Illumination = 0;
     int16_t Victory_Points = 0;
     float Night_Loss_Rate = 0;
-    IndexedArray<int16_t, 1, 3> Raid_Targets;
+    IndexedArray<int16_t, kWeekRaidTargets.first, kWeekRaidTargets.last> Raid_Targets;
 
     bool operator==(const Week_Stats&) const = default;
 };
