@@ -55,7 +55,6 @@ public:
     static constexpr int kFirst = First;
     static constexpr int kLast = Last;
     static constexpr std::size_t kSize = static_cast<std::size_t>(Last - First + 1);
-    static constexpr IndexRange kRange{First, Last};
 
     T& operator[](int index) { return m_items[offset(index)]; }
     const T& operator[](int index) const { return m_items[offset(index)]; }
