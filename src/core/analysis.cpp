@@ -15,13 +15,13 @@ void write_lines(Log& log, PrintLines& lines) {
 }
 
 void write_raids(Game& game, Log& log) {
-    for (int slot = 31; slot <= 45; ++slot) {
+    for (int slot : kBritishRaids) {
         const Mission& mission = game.Missions[slot];
         const int type = mission.Mission_Type;
         if (type != 1 && type != 3 && type != 4 && type != 5) continue;
         int aircraft = 0;
         double bombing_points = 0;
-        for (int u = 1; u <= 200; ++u) {
+        for (int u : kUnits) {
             const Unit& unit = game.Units[u];
             if (unit.Assigned_Mission != slot) continue;
             aircraft += unit.AC_Ready[1];
@@ -63,7 +63,7 @@ void write_aircraft(Game& game, Log& log) {
 
 void write_units(Game& game, Log& log) {
     log.write_line("---------UNIT INFO------------");
-    for (int u = 1; u <= 200; ++u) {
+    for (int u : kUnits) {
         log.write_line(Str(u) + "-" + game.Units[u].Name.trimmed());
         log.write_line(std::string(29, '-'));
     }
@@ -73,7 +73,7 @@ void write_casualties(Game& game, Log& log) {
     log.write_line("---------GAME CASUALTY REPORT------------");
     double losses = 0;
     int strength = 0;
-    for (int u = 31; u <= 200; ++u) {
+    for (int u : kBritishUnits) {
         const Unit& unit = game.Units[u];
         if (unit.In_Use <= 0) continue;
         losses += static_cast<double>(unit.Total_Losses);

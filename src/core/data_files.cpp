@@ -93,7 +93,7 @@ std::string Aircraft_File_Bytes(const GameState& state) {
     std::string out;
     out.reserve(kAircraftFileSize);
     RecordWriter w(out);
-    for (int code = 1; code <= 75; ++code) {
+    for (int code : kAircraftTypeCodes) {
         const Aircraft_Type& type = state.Aircraft_Types[code];
         w.text(type.Name.view());
         w.text(type.Image.view());
@@ -118,7 +118,7 @@ std::string Aircraft_File_Bytes(const GameState& state) {
 
 bool Read_Aircraft_File_Bytes(GameState& state, std::string_view bytes) {
     if (bytes.size() != kAircraftFileSize) return false;
-    for (int code = 1; code <= 75; ++code) {
+    for (int code : kAircraftTypeCodes) {
         const RecordReader r(bytes.substr(static_cast<std::size_t>(code - 1) * kAircraftRecordSize,
                                           kAircraftRecordSize));
         Aircraft_Type& type = state.Aircraft_Types[code];
@@ -150,7 +150,7 @@ std::string Events_File_Bytes(const GameState& state) {
     out.reserve(kEventsFileSize);
     RecordWriter w(out);
     w.integer(state.Events_CP);
-    for (int i = 1; i <= 15; ++i) {
+    for (int i : kWeekEvents) {
         const Week_Event& event = state.Week_Events[i];
         w.integer(event.Side);
         w.integer(event.Value);
@@ -163,7 +163,7 @@ std::string Events_File_Bytes(const GameState& state) {
 bool Read_Events_File_Bytes(GameState& state, std::string_view bytes) {
     if (bytes.size() != kEventsFileSize) return false;
     state.Events_CP = RecordReader(bytes).integer(0);
-    for (int i = 1; i <= 15; ++i) {
+    for (int i : kWeekEvents) {
         const RecordReader r(
             bytes.substr(2 + static_cast<std::size_t>(i - 1) * kEventRecordSize, kEventRecordSize));
         Week_Event& event = state.Week_Events[i];

@@ -26,14 +26,14 @@ bool by_email(int game_mode) {
 
 std::string File_Dialog_Extension(int game_mode, int player_side) {
     if (!by_email(game_mode)) return ".btl";
-    return player_side == 2 ? ".njg" : ".raf";
+    return player_side == kGerman ? ".njg" : ".raf";
 }
 
 std::string File_Dialog_Pattern(int game_mode, int player_side, int dialog_mode) {
     if (!by_email(game_mode)) return "*.btl";
     if (dialog_mode == kFileDialogSave) return "*" + File_Dialog_Extension(game_mode, player_side);
     // A player loads the turn the other side has sent.
-    return player_side == 2 ? "*.raf" : "*.njg";
+    return player_side == kGerman ? "*.raf" : "*.njg";
 }
 
 bool Is_Refused_Name_Char(int key_ascii) {

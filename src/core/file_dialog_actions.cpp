@@ -36,7 +36,7 @@ void say_password_incorrect(Game& game) {
 
 // The stored password of the player's side in a game read from a file.
 const std::string& side_password(const GameState& state, int side) {
-    return side == 1 ? state.British_Password : state.German_Password;
+    return side == kBritish ? state.British_Password : state.German_Password;
 }
 
 }  // namespace
@@ -85,9 +85,9 @@ void Store_Side_Passwords(Game& game, const std::string& typed_password) {
     }
     // Scrambled as typed, blanks and all: the check on loading trims both sides itself.
     std::string scrambled = Encrypt_String(game, typed_password);
-    if (game.Player_Side == 1) {
+    if (game.Player_Side == kBritish) {
         game.British_Password = std::move(scrambled);
-    } else if (game.Player_Side == 2) {
+    } else if (game.Player_Side == kGerman) {
         game.German_Password = std::move(scrambled);
     }
 }
@@ -102,9 +102,10 @@ bool Save_Chosen_Game(Game& game, const std::filesystem::path& path,
 }
 
 void Base_Homeless_German_Units(Game& game) {
-    for (int u = 1; u <= 31; ++u) {
-        if (!Unit_Available(game, u, 2) || game.Units[u].Airfield != 0) continue;
-        for (int t = 1; t <= 100; ++t) {
+    // Unit 31 is looked at too; only a German unit there takes an airfield.
+    for (int u : IndexRange{kGermanUnits.first, kGermanUnits.last + 1}) {
+        if (!Unit_Available(game, u, kGerman) || game.Units[u].Airfield != 0) continue;
+        for (int t : kLocations) {
             Target& field = game.Targets[t];
             if (field.Kind != kKindAirfield || field.Based_Unit != 0) continue;
             field.Based_Unit = static_cast<int16_t>(u);

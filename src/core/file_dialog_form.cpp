@@ -174,7 +174,7 @@ void frmQRVFile::Form_Unload(int& /*Cancel*/) {
     Game& g = game();
     g.File_Dialog_Mode = kFileDialogClosed;
     if (g.Password_Failed && g.hooks().return_to_setup_menu) g.hooks().return_to_setup_menu();
-    if (g.Current_Week > 44 && g.Test_Level >= 1 && g.hooks().end_of_game) {
+    if (g.Current_Week > kCampaignWeeks.last && g.Test_Level >= 1 && g.hooks().end_of_game) {
         g.hooks().end_of_game();
     }
 }

@@ -1,4 +1,4 @@
-// A fixed-size array indexed by the game's own index range (Missions 1..45, Units 0..200 ...).
+// The game's index ranges (Missions 1..45, Units 0..200 ...) and fixed-size arrays indexed by them.
 #pragma once
 
 #include <array>
@@ -7,6 +7,42 @@
 #include <string>
 
 namespace core {
+
+// A closed range first..last of the game's record numbers, walked in order by a range-for:
+// `for (int slot : kBritishRaids)`. A range whose last is below its first is empty.
+struct IndexRange {
+    int first = 0;
+    int last = -1;
+
+    class Iterator {
+    public:
+        using value_type = int;
+        using difference_type = int;
+
+        constexpr Iterator() = default;
+        constexpr explicit Iterator(int value) : m_value(value) {}
+        constexpr int operator*() const { return m_value; }
+        constexpr Iterator& operator++() {
+            ++m_value;
+            return *this;
+        }
+        constexpr Iterator operator++(int) {
+            Iterator before = *this;
+            ++m_value;
+            return before;
+        }
+        constexpr bool operator==(const Iterator&) const = default;
+
+    private:
+        int m_value = 0;
+    };
+
+    constexpr Iterator begin() const { return Iterator{first}; }
+    constexpr Iterator end() const { return Iterator{last < first ? first : last + 1}; }
+    constexpr int size() const { return last < first ? 0 : last - first + 1; }
+    constexpr bool contains(int index) const { return index >= first && index <= last; }
+    constexpr bool operator==(const IndexRange&) const = default;
+};
 
 // The game's numbers index records directly, so an array keeps its given first and last index.
 // Every access is checked: an index outside the range is a caller's error, reported as

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/numbers.h"
+#include "core/records.h"
 
 namespace core {
 
@@ -83,7 +84,7 @@ std::string Activity_Name(int activity) {
         case 20:
             return "Landed";
         default:
-            return activity >= 21 && activity <= 45 ? "Refueling" : "";
+            return kRefuellingActivities.contains(activity) ? "Refueling" : "";
     }
 }
 

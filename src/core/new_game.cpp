@@ -30,7 +30,7 @@ void Set_Startup_Values(Game& game) {
 void Set_New_Game_Values(Game& game) {
     // What clearing the night machinery leaves: empty mission slots and combat reports.
     game.Game_Speed = 1000;
-    for (int slot = 1; slot <= 45; ++slot) Zero_Raid(game, slot);
+    for (int slot : kMissionSlots) Zero_Raid(game, slot);
     Clear_Messages(game);
 
     game.Is_New_Game = true;

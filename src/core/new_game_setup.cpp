@@ -139,17 +139,17 @@ void apply_he219(Game& game) {
 }
 
 void take_gruppen_off_airfields(Game& game) {
-    for (int g = 1; g <= 30; ++g) {
+    for (int g : kGermanUnits) {
         Unit& unit = game.Units[g];
         if (unit.Airfield <= 0) continue;
-        if (unit.Airfield <= 100) game.Targets[unit.Airfield].Based_Unit = 0;
+        if (unit.Airfield <= kLocations.last) game.Targets[unit.Airfield].Based_Unit = 0;
         unit.Airfield = 0;
         send_set_up(game, Airfield_Leave_Message(g));
     }
 }
 
 bool free_airfield_left(const Game& game) {
-    for (int t = 1; t <= 100; ++t) {
+    for (int t : kLocations) {
         if (game.Targets[t].Kind == kKindAirfield && game.Targets[t].Based_Unit == 0) return true;
     }
     return false;
@@ -159,15 +159,15 @@ bool free_airfield_left(const Game& game) {
 // falls, passing over the locations again until one does. When no airfield is free at all the
 // passes would never end: the Gruppe stays unbased and the log says so.
 void base_gruppen_at_random(Game& game) {
-    for (int g = 1; g <= 30; ++g) {
-        if (!Unit_Available(game, g, 2)) continue;
+    for (int g : kGermanUnits) {
+        if (!Unit_Available(game, g, kGerman)) continue;
         if (!free_airfield_left(game)) {
             game.program_log().error("No free airfield for Gruppe" + Str(g));
             continue;
         }
         bool based = false;
         while (!based) {
-            for (int t = 1; t <= 100 && !based; ++t) {
+            for (int t = kLocations.first; t <= kLocations.last && !based; ++t) {
                 Target& target = game.Targets[t];
                 if (target.Kind != kKindAirfield || target.Based_Unit != 0) continue;
                 if (static_cast<int>(Int(Rnd(game) * 10 + 1)) != 1) continue;
@@ -219,19 +219,19 @@ int model_for(const Game& game, int primary_type) {
 }
 
 int base_type_of(const Game& game, int type) {
-    return type >= 0 && type <= 75 ? game.Aircraft_Types[type].Base_Type : 0;
+    return game.Aircraft_Types.contains(type) ? game.Aircraft_Types[type].Base_Type : 0;
 }
 
 // A Gruppe whose primary type has no model of its own is left as it is, rather than given the
 // model of the Gruppe before it.
 void apply_pure_composition(Game& game) {
     if (game.Gruppe_Composition != kCompositionPure) return;
-    for (int g = 1; g <= 30; ++g) {
+    for (int g : kGermanUnits) {
         Unit& unit = game.Units[g];
         const int model = model_for(game, unit.Primary_Type);
         if (model == 0) continue;
         const int model_base = base_type_of(game, model);
-        for (int s = 1; s <= 4; ++s) {
+        for (int s : kGroups) {
             if (base_type_of(game, unit.AC_Type[s]) != model_base) {
                 unit.AC_Type[s] = narrow<int16_t>(model);
             }
@@ -255,7 +255,7 @@ void Initialize_Game_Data(Game& game) {
         window->imgMMenu[16].load_resource(kPauseGreyed);
         window->imgMMenu[18].load_resource(kSpeedGreyed);
     }
-    for (int slot = 1; slot <= 45; ++slot) Zero_Raid(game, slot);
+    for (int slot : kMissionSlots) Zero_Raid(game, slot);
     Clear_Messages(game);
     map::Draw_Raid_Route(game, 1, 0);
     log.step_end("Game Data Initialized. <<<<<");
@@ -269,14 +269,14 @@ void Start_New_Game(Game& game) {
     if (game.Map_Zoomed == 1) map::Switch_Maps(game);
     if (frmQRV* window = Main_Window(game)) window->tmrTime.Enabled(false);
 
-    const bool both_computer = game.AI_Side == 3;
+    const bool both_computer = game.AI_Side == kBothSides;
     const Scenario_Settings settings = remember_settings(game);
 
     const std::filesystem::path start = game.install_folder() / "Data" / "start.qrv";
     game.Game_File_Path = start.string();
     Game_File(game, kGameFileLoad, start);
 
-    for (int t = 1; t <= 100; ++t) {
+    for (int t : kLocations) {
         Target& target = game.Targets[t];
         if (target.Kind != kKindAirfield) continue;
         target.Status = 100;
@@ -295,7 +295,7 @@ void Start_New_Game(Game& game) {
 
 void Set_Game_Level(Game& game) {
     if (game.Current_Week > 1) return;
-    if (game.Game_Mode == kModeEmail && game.Player_Side == 2 &&
+    if (game.Game_Mode == kModeEmail && game.Player_Side == kGerman &&
         game.German_Setup != kSetupPlayerDirected) {
         return;
     }

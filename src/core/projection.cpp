@@ -63,19 +63,19 @@ GeoPoint from_plane(const Cone& c, Plane p) {
 
 }  // namespace
 
-MapPoint project(GeoPoint place) {
+Map_Point project(GeoPoint place) {
     const Cone c = cone();
     const Plane home = to_plane(c, kHomeGeoPoint);
     const Plane p = to_plane(c, place);
-    return {kHomeMapPoint.x + (p.x - home.x) * kMapUnitsPerMile,
-            kHomeMapPoint.y - (p.y - home.y) * kMapUnitsPerMile};
+    return {kHomeMapPoint.X + (p.x - home.x) * kMapUnitsPerMile,
+            kHomeMapPoint.Y - (p.y - home.y) * kMapUnitsPerMile};
 }
 
-GeoPoint unproject(MapPoint point) {
+GeoPoint unproject(Map_Point point) {
     const Cone c = cone();
     const Plane home = to_plane(c, kHomeGeoPoint);
-    return from_plane(c, {home.x + (point.x - kHomeMapPoint.x) / kMapUnitsPerMile,
-                          home.y - (point.y - kHomeMapPoint.y) / kMapUnitsPerMile});
+    return from_plane(c, {home.x + (point.X - kHomeMapPoint.X) / kMapUnitsPerMile,
+                          home.y - (point.Y - kHomeMapPoint.Y) / kMapUnitsPerMile});
 }
 
 double great_circle_miles(GeoPoint a, GeoPoint b) {

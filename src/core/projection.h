@@ -9,10 +9,13 @@ struct GeoPoint {
     double longitude = 0.0;
 };
 
-// A point of the full-size map picture: x to the right, y downward, one unit one pixel.
-struct MapPoint {
-    double x = 0.0;
-    double y = 0.0;
+// A point of the full-size map picture: X to the right, Y downward, one unit one pixel. The
+// outlines of the map regions are made of these too.
+struct Map_Point {
+    double X = 0.0;
+    double Y = 0.0;
+
+    bool operator==(const Map_Point&) const = default;
 };
 
 // Size of the full-size map picture in map units.
@@ -24,16 +27,16 @@ inline constexpr double kMapUnitsPerMile = 60.0 / 25.0;
 
 // The British home point on the map and the place it stands for: Lincoln, at the heart of
 // the Lincolnshire bomber airfields.
-inline constexpr MapPoint kHomeMapPoint{208.0, 556.0};
+inline constexpr Map_Point kHomeMapPoint{208.0, 556.0};
 inline constexpr GeoPoint kHomeGeoPoint{53.234, -0.538};
 
 // Lambert conformal conic projection on a sphere, standard parallels 49 and 55 degrees north,
 // central meridian 6 degrees east; it keeps shapes true across north-west Europe and its
 // scale error stays under one percent between 47 and 57 degrees north.
-MapPoint project(GeoPoint place);
+Map_Point project(GeoPoint place);
 
 // The inverse of project().
-GeoPoint unproject(MapPoint point);
+GeoPoint unproject(Map_Point point);
 
 // True great-circle distance in statute miles, to compare map distances with the earth.
 double great_circle_miles(GeoPoint a, GeoPoint b);

@@ -14,7 +14,7 @@ void Zero_Unit(Game& game, int unit) {
 void Zero_Raid(Game& game, int slot) {
     Mission& mission = game.Missions[slot];
     // Unit 0 is "no unit" and is not looked at.
-    for (int u = 1; u <= 200; ++u) {
+    for (int u : kUnits) {
         Unit& unit = game.Units[u];
         if (unit.Assigned_Mission == slot) {
             unit.Assigned_Mission = 0;

@@ -1,5 +1,6 @@
 // The plain records of the game state (missions, units, locations, aircraft types, events,
-// combat-report lines, week statistics, raid results) in their stored types.
+// combat-report lines, week statistics, raid results) in their stored types, with their codes
+// and named index ranges.
 #pragma once
 
 #include <cstdint>
@@ -19,14 +20,26 @@ enum Loss_Cause : int {
     kCauseLanding = 4,
     kCauseDayFighter = 5,
 };
+inline constexpr IndexRange kCauses{kCauseFlak, kCauseDayFighter};
 template <class T>
-using CauseArray = IndexedArray<T, 1, 5>;
+using CauseArray = IndexedArray<T, kCauses.first, kCauses.last>;
 
-// Sides of the war.
+// Codes of the sides of the war, in every Side field and variable (0: none or a free slot).
 inline constexpr int kBritish = 1;
 inline constexpr int kGerman = 2;
+// AI_Side when the computer plays both sides; the side filter that takes units of both.
+inline constexpr int kBothSides = 3;
 
-// One flying mission slot: 1..30 the sorties of German units 1..30, 31..45 British raids.
+// Mission slots: 1..30 the sorties of German units 1..30 (unit u flies in slot u), 31..45 the
+// British raids.
+inline constexpr IndexRange kMissionSlots{1, 45};
+inline constexpr IndexRange kGermanSorties{1, 30};
+inline constexpr IndexRange kBritishRaids{31, 45};
+
+// Mission.Activity codes of a German sortie refuelling after landing.
+inline constexpr IndexRange kRefuellingActivities{21, 45};
+
+// One flying mission slot (kMissionSlots).
 struct Mission {
     int16_t Activity = 0;
     float X = 0, Y = 0;
@@ -89,10 +102,16 @@ struct Mission {
 };
 
 // Aircraft groups of a unit: the four Staffeln of a German Gruppe, group 1 of a British squadron.
+inline constexpr IndexRange kGroups{1, 4};
 template <class T>
-using GroupArray = IndexedArray<T, 1, 4>;
+using GroupArray = IndexedArray<T, kGroups.first, kGroups.last>;
 
-// One air unit: 1..30 German Gruppen, 31..200 British squadrons; unit 0 is "no unit".
+// Unit numbers: 1..30 German Gruppen, 31..200 British squadrons; unit 0 is "no unit".
+inline constexpr IndexRange kUnits{1, 200};
+inline constexpr IndexRange kGermanUnits{1, 30};
+inline constexpr IndexRange kBritishUnits{31, 200};
+
+// One air unit (kUnits).
 struct Unit {
     FixedString<40> Spare_Text;
     FixedString<20> Name;
@@ -161,14 +180,19 @@ enum Target_Kind : int {
     kKindRadarSite = 4,
 };
 
-// One map location; the slot number 1..100 is the location number.
+// Location numbers: the slot number is the location number.
+inline constexpr IndexRange kLocations{1, 100};
+// The industries of a city.
+inline constexpr IndexRange kIndustrySlots{1, 8};
+
+// One map location (kLocations).
 struct Target {
     FixedString<20> Name;
     float X = 0, Y = 0;
     int16_t Kind = 0;
     int16_t Size_Acres = 0;
     int16_t Intact_Acres = 0;
-    IndexedArray<Industry_Slot, 1, 8> Industries;
+    IndexedArray<Industry_Slot, kIndustrySlots.first, kIndustrySlots.last> Industries;
     int16_t Radar_Range = 0;
     int16_t Flak_Strength = 0;
     int16_t Flak_Max = 0;
@@ -183,7 +207,10 @@ struct Target {
     bool operator==(const Target&) const = default;
 };
 
-// One aircraft type of the aircraft data file, indexed by its code 0..75 (0 stays empty).
+// Aircraft type codes loaded from the aircraft data file; code 0 is "None" and stays empty.
+inline constexpr IndexRange kAircraftTypeCodes{1, 75};
+
+// One aircraft type of the aircraft data file, indexed by its code.
 struct Aircraft_Type {
     FixedString<20> Name;
     FixedString<40> Image;
@@ -207,6 +234,9 @@ struct Aircraft_Type {
 // Aircraft_Type.Category of a single-engine type.
 inline constexpr int kCategorySingleEngine = 1;
 
+// The weekly random events of the events data file.
+inline constexpr IndexRange kWeekEvents{1, 15};
+
 // One weekly random event of the events data file.
 struct Week_Event {
     int16_t Side = 0;
@@ -217,6 +247,9 @@ struct Week_Event {
     bool operator==(const Week_Event&) const = default;
 };
 
+// The lines of the combat-report ring; line 0 stays empty.
+inline constexpr IndexRange kMessageLines{1, 50};
+
 // One line of the combat-report ring.
 struct Message_Line {
     int16_t Used = 0;
@@ -224,6 +257,12 @@ struct Message_Line {
 
     bool operator==(const Message_Line&) const = default;
 };
+
+// The weeks of the campaign; week 0 of Campaign_Weeks is never used.
+inline constexpr IndexRange kCampaignWeeks{1, 44};
+
+// The raid targets a week's statistics keep.
+inline constexpr IndexRange kWeekRaidTargets{1, 3};
 
 // The statistics of one campaign week, for the campaign chart.
 struct Week_Stats {
@@ -233,7 +272,7 @@ struct Week_Stats {
     int16_t Illumination = 0;
     int16_t Victory_Points = 0;
     float Night_Loss_Rate = 0;
-    IndexedArray<int16_t, 1, 3> Raid_Targets;
+    IndexedArray<int16_t, kWeekRaidTargets.first, kWeekRaidTargets.last> Raid_Targets;
 
     bool operator==(const Week_Stats&) const = default;
 };
@@ -252,13 +291,6 @@ struct Raid_Result {
     int16_t Aircraft = 0;
 
     bool operator==(const Raid_Result&) const = default;
-};
-
-// A point of a map region's outline, in map units.
-struct Map_Point {
-    float X = 0, Y = 0;
-
-    bool operator==(const Map_Point&) const = default;
 };
 
 }  // namespace core

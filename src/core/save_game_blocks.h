@@ -79,9 +79,9 @@ void Unit_Line(Io& io, UnitRecord& u) {
     io.field(u.Morale);
     io.field(u.Experience);
     io.field(u.Readiness);
-    for (int k = 1; k <= 4; ++k) io.field(u.AC_Type[k]);
-    for (int k = 1; k <= 4; ++k) io.field(u.AC_Ready[k]);
-    for (int k = 1; k <= 4; ++k) io.field(u.AC_In_Repair[k]);
+    for (int k : kGroups) io.field(u.AC_Type[k]);
+    for (int k : kGroups) io.field(u.AC_Ready[k]);
+    for (int k : kGroups) io.field(u.AC_In_Repair[k]);
     io.field(u.Airfield);
     io.field(u.Assigned_Mission);
     io.field(u.Total_Aircraft);
@@ -107,7 +107,7 @@ void Target_Line(Io& io, TargetRecord& t) {
     io.field(t.Kind);
     io.field(t.X);
     io.field(t.Y);
-    for (int slot = 1; slot <= 8; ++slot) {
+    for (int slot : kIndustrySlots) {
         io.field(t.Industries[slot].Industry_Type);
         io.field(t.Industries[slot].Initial_Value);
         io.field(t.Industries[slot].Current_Value);
@@ -180,7 +180,7 @@ void Week_Line(Io& io, WeekRecord& w) {
     io.field(w.British_Loss_Rate);
     io.field(w.Victory_Points);
     io.field(w.Night_Loss_Rate);
-    for (int k = 1; k <= 3; ++k) io.field(w.Raid_Targets[k]);
+    for (int k : kWeekRaidTargets) io.field(w.Raid_Targets[k]);
     io.end_line();
 }
 
@@ -244,8 +244,8 @@ void Block_10(Io& io, State& s) {
 // keeps, being read last).
 template <class Io, class State>
 void Block_11(Io& io, State& s) {
-    for (int category = 1; category <= 8; ++category) io.field(s.Research_Points[category]);
-    for (int position = 1; position <= 6; ++position) io.field(s.Reported_Level[position]);
+    for (int category : kResearchCategories) io.field(s.Research_Points[category]);
+    for (int position : kReportedPositions) io.field(s.Reported_Level[position]);
     io.field(s.British_Command_Points);
     io.field(s.German_Command_Points);
     io.field(s.German_Bonus_Points);

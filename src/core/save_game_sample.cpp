@@ -53,7 +53,7 @@ void Fill_Sample_Campaign(GameState& s, int week, int raid_results, int journal_
     s.Illumination = r.small(101);
     s.Landing_Conditions = "Fair, some fog";
 
-    for (int base_type = 1; base_type <= 15; ++base_type) {
+    for (int base_type : kBaseTypes) {
         // Base types 6, 8 and 13 have no pool.
         const bool pooled = base_type != 6 && base_type != 8 && base_type != 13;
         s.Replacement_Pool[base_type] = pooled ? r.small(60) : int16_t{0};
@@ -67,11 +67,11 @@ void Fill_Sample_Campaign(GameState& s, int week, int raid_results, int journal_
     s.German_Losses_Today = r.below(30);
     s.British_Losses_Today = r.small(80);
 
-    for (int category = 1; category <= 8; ++category) {
+    for (int category : kResearchCategories) {
         s.Research_Level[category] = r.small(4);
         s.Research_Points[category] = r.small(300);
     }
-    for (int position = 1; position <= 6; ++position) s.Reported_Level[position] = r.small(4);
+    for (int position : kReportedPositions) s.Reported_Level[position] = r.small(4);
     s.British_Password = "Y2jEn5";
     s.German_Password.clear();
     s.British_RD_Investment = r.small(50);
@@ -79,9 +79,9 @@ void Fill_Sample_Campaign(GameState& s, int week, int raid_results, int journal_
     s.Target3_Acres = r.below(4000);
     s.Target31_Acres = r.below(4000);
 
-    for (int u = 1; u <= 200; ++u) {
+    for (int u : kUnits) {
         Unit& unit = s.Units[u];
-        const bool german = u <= 30;
+        const bool german = kGermanUnits.contains(u);
         const bool in_use = german || u <= 120;
         unit.Name =
             german ? "I./NJG " + std::to_string(u) : "No. " + std::to_string(u) + " Sqn, RAF";
@@ -93,7 +93,7 @@ void Fill_Sample_Campaign(GameState& s, int week, int raid_results, int journal_
         unit.Morale = r.small(101);
         unit.Experience = r.small(101);
         unit.Readiness = r.small(4);
-        for (int k = 1; k <= 4; ++k) {
+        for (int k : kGroups) {
             unit.AC_Type[k] =
                 static_cast<int16_t>(german ? 20 + r.below(30) : (k == 1 ? 1 + r.below(19) : 0));
             unit.AC_Ready[k] = r.small(german ? 13 : 25);
@@ -118,7 +118,7 @@ void Fill_Sample_Campaign(GameState& s, int week, int raid_results, int journal_
         unit.Insignia = r.small(30);
     }
 
-    for (int t = 1; t <= 100; ++t) {
+    for (int t : kLocations) {
         Target& target = s.Targets[t];
         const bool city = t <= 60;
         target.Name = city ? std::string(kCityNames[t % 8]) + " " + std::to_string(t)
@@ -127,7 +127,7 @@ void Fill_Sample_Campaign(GameState& s, int week, int raid_results, int journal_
             static_cast<int16_t>(t > 96 ? kKindFlakSite : (city ? kKindCity : kKindAirfield));
         target.X = r.map_point();
         target.Y = r.map_point();
-        for (int slot = 1; slot <= 8; ++slot) {
+        for (int slot : kIndustrySlots) {
             Industry_Slot& industry = target.Industries[slot];
             industry.Industry_Type = static_cast<int16_t>(city ? r.below(12) : 0);
             industry.Initial_Value = r.small(100);
@@ -146,17 +146,17 @@ void Fill_Sample_Campaign(GameState& s, int week, int raid_results, int journal_
         target.Pulses_To_Target = r.small(20);
     }
     // The last unit in number order based on an airfield is the one it shows.
-    for (int u = 1; u <= 200; ++u) {
+    for (int u : kUnits) {
         const int airfield = s.Units[u].Airfield;
-        if (airfield >= 1 && airfield <= 100 && s.Targets[airfield].Kind >= kKindAirfield &&
+        if (kLocations.contains(airfield) && s.Targets[airfield].Kind >= kKindAirfield &&
             s.Targets[airfield].Kind <= kKindFlakSite) {
             s.Targets[airfield].Based_Unit = static_cast<int16_t>(u);
         }
     }
 
-    for (int m = 1; m <= 45; ++m) {
+    for (int m : kMissionSlots) {
         Mission& mission = s.Missions[m];
-        const bool british = m > 30;
+        const bool british = kBritishRaids.contains(m);
         mission.Activity = r.small(4);
         mission.X = r.map_point();
         mission.Y = r.map_point();
@@ -164,7 +164,7 @@ void Fill_Sample_Campaign(GameState& s, int week, int raid_results, int journal_
             mission.Mission_Type = static_cast<int16_t>(1 + r.below(6));
         } else {
             mission.Mission_Type = 15;
-            for (int k = 1; k <= 4; ++k) {
+            for (int k : kGroups) {
                 if (s.Units[m].AC_Type[k] > 42) mission.Mission_Type = 16;
             }
         }
@@ -202,7 +202,7 @@ void Fill_Sample_Campaign(GameState& s, int week, int raid_results, int journal_
         mission.Plotted = r.small(2);
         mission.Target_Mission = static_cast<int16_t>(british ? 0 : 31 + r.below(15));
     }
-    for (int w = 1; w <= 44; ++w) {
+    for (int w : kCampaignWeeks) {
         Week_Stats& stats = s.Campaign_Weeks[w];
         const bool played = w < week;
         stats.Illumination = played ? r.small(101) : 0;
@@ -211,7 +211,7 @@ void Fill_Sample_Campaign(GameState& s, int week, int raid_results, int journal_
         stats.British_Loss_Rate = played ? r.quarters(12) : 0;
         stats.Victory_Points = played ? r.small(300) : 0;
         stats.Night_Loss_Rate = played ? r.quarters(12) : 0;
-        for (int k = 1; k <= 3; ++k) stats.Raid_Targets[k] = played ? r.small(100) : 0;
+        for (int k : kWeekRaidTargets) stats.Raid_Targets[k] = played ? r.small(100) : 0;
     }
 
     s.Raid_Result_Count = static_cast<int16_t>(raid_results);

@@ -32,14 +32,14 @@ void apply_command_point_defaults(GameState& s) {
 
 void apply_location_fixes(GameState& s) {
     // The last unit in number order that names a location as its airfield is the one based there.
-    IndexedArray<int16_t, 1, 100> last_unit_on;
+    IndexedArray<int16_t, kLocations.first, kLocations.last> last_unit_on;
     last_unit_on.fill(0);
-    for (int u = 1; u <= 200; ++u) {
+    for (int u : kUnits) {
         const int airfield = s.Units[u].Airfield;
         if (decltype(last_unit_on)::contains(airfield))
             last_unit_on[airfield] = static_cast<int16_t>(u);
     }
-    for (int t = 1; t <= 100; ++t) {
+    for (int t : kLocations) {
         Target& target = s.Targets[t];
         if (target.Kind < kKindAirfield || target.Kind > kKindFlakSite) continue;
         if (last_unit_on[t] != 0) target.Based_Unit = last_unit_on[t];
@@ -49,12 +49,12 @@ void apply_location_fixes(GameState& s) {
 }
 
 void apply_sortie_types(GameState& s) {
-    for (int slot = 1; slot <= 30; ++slot) {
+    for (int slot : kGermanSorties) {
         const Unit& unit = s.Units[slot];
         if (unit.Side != kGerman) continue;
         Mission& mission = s.Missions[slot];
         mission.Mission_Type = kNightFighterSortie;
-        for (int k = 1; k <= 4; ++k) {
+        for (int k : kGroups) {
             if (unit.AC_Type[k] > kLastTwinEngineType) mission.Mission_Type = kSingleEngineSortie;
         }
     }
@@ -78,10 +78,10 @@ std::string Game_File_Text(const GameState& state, std::string_view stored_path)
     game_file::Block_1(io, state, stored_path, replay_count, raid_count);
     game_file::Block_2(io, state);
     game_file::Block_3(io, state);
-    for (int u = 1; u <= 200; ++u) game_file::Unit_Line(io, state.Units[u]);
-    for (int t = 1; t <= 100; ++t) game_file::Target_Line(io, state.Targets[t]);
-    for (int m = 1; m <= 45; ++m) game_file::Mission_Line(io, state.Missions[m]);
-    for (int w = 1; w <= 44; ++w) game_file::Week_Line(io, state.Campaign_Weeks[w]);
+    for (int u : kUnits) game_file::Unit_Line(io, state.Units[u]);
+    for (int t : kLocations) game_file::Target_Line(io, state.Targets[t]);
+    for (int m : kMissionSlots) game_file::Mission_Line(io, state.Missions[m]);
+    for (int w : kCampaignWeeks) game_file::Week_Line(io, state.Campaign_Weeks[w]);
     for (int r = 1; r <= raid_count; ++r) {
         game_file::Raid_Line(io, state.Raid_Results[static_cast<std::size_t>(r)]);
     }
@@ -111,21 +111,21 @@ GameFileReadResult Read_Game_File_Text(GameState& s, std::string_view text) {
         game_file::Block_2(io, s);
         at = {3, 0};
         game_file::Block_3(io, s);
-        for (int u = 1; u <= 200; ++u) {
+        for (int u : kUnits) {
             at = {4, u};
             game_file::Unit_Line(io, s.Units[u]);
         }
-        for (int t = 1; t <= 100; ++t) {
+        for (int t : kLocations) {
             at = {5, t};
             game_file::Target_Line(io, s.Targets[t]);
         }
         apply_location_fixes(s);
-        for (int m = 1; m <= 45; ++m) {
+        for (int m : kMissionSlots) {
             at = {6, m};
             game_file::Mission_Line(io, s.Missions[m]);
         }
         apply_sortie_types(s);
-        for (int w = 1; w <= 44; ++w) {
+        for (int w : kCampaignWeeks) {
             at = {7, w};
             game_file::Week_Line(io, s.Campaign_Weeks[w]);
         }

@@ -61,17 +61,17 @@ bool Ask_To_Quit(Game& game) {
 void Release_Game_Data(Game& game) {
     game.Replay_List.assign(1, std::string());
     game.Replay_Count = 0;
-    for (int slot = 1; slot <= 45; ++slot) game.Missions[slot] = Mission{};
-    for (int line = 0; line <= 50; ++line) game.Message_Lines[line] = Message_Line{};
-    for (int unit = 0; unit <= 200; ++unit) game.Units[unit] = Unit{};
-    for (int i = 1; i <= 200; ++i) game.Unit_List_Ids[i] = 0;
-    for (int type = 0; type <= 75; ++type) game.Aircraft_Types[type] = Aircraft_Type{};
-    for (int i = 1; i <= 100; ++i) game.Target_List_Ids[i] = 0;
-    for (int e = 1; e <= 15; ++e) game.Week_Events[e] = Week_Event{};
+    game.Missions.fill(Mission{});
+    game.Message_Lines.fill(Message_Line{});
+    game.Units.fill(Unit{});
+    game.Unit_List_Ids.fill(0);
+    game.Aircraft_Types.fill(Aircraft_Type{});
+    game.Target_List_Ids.fill(0);
+    game.Week_Events.fill(Week_Event{});
     game.Raid_Results.assign(1, Raid_Result{});
     game.Raid_Result_Count = 0;
-    for (int w = 0; w <= 44; ++w) game.Campaign_Weeks[w] = Week_Stats{};
-    for (int r = 1; r <= 10; ++r) game.Map_Regions[r].clear();
+    game.Campaign_Weeks.fill(Week_Stats{});
+    for (std::vector<Map_Point>& region : game.Map_Regions) region.clear();
 }
 
 void End_Program(Game& game) {

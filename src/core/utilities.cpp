@@ -76,7 +76,7 @@ double Unit_Effectiveness(const Game& game, int unit) {
 int Unit_Range(const Game& game, int unit) {
     const Unit& u = game.Units[unit];
     int range = game.Aircraft_Types[u.AC_Type[1]].Max_Range;
-    for (int group = 2; group <= 4; ++group) {
+    for (int group = kGroups.first + 1; group <= kGroups.last; ++group) {
         const int other = game.Aircraft_Types[u.AC_Type[group]].Max_Range;
         if (range > other && other > 0) range = other;
     }
@@ -86,14 +86,14 @@ int Unit_Range(const Game& game, int unit) {
 bool Unit_Available(const Game& game, int unit, int side) {
     const Unit& u = game.Units[unit];
     if (u.In_Use <= 0) return false;
-    if (u.Side != side && side != 3) return false;
+    if (u.Side != side && side != kBothSides) return false;
     if (game.Current_Week < u.Arrival_Turn || game.Current_Week > u.Departure_Turn) return false;
     return true;
 }
 
 bool Has_SingleEngine(const Game& game, int unit) {
     const Unit& u = game.Units[unit];
-    for (int group = 1; group <= 4; ++group) {
+    for (int group : kGroups) {
         if (game.Aircraft_Types[u.AC_Type[group]].Category == kCategorySingleEngine) return true;
     }
     return false;

@@ -11,9 +11,9 @@ namespace render = platform::render;
 
 std::optional<TitleLook> Side_Look(int side) {
     switch (side) {
-        case 1:
+        case core::kBritish:
             return TitleLook::British;
-        case 2:
+        case core::kGerman:
             return TitleLook::German;
         default:
             return std::nullopt;

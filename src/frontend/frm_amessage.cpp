@@ -124,7 +124,7 @@ void frmAMessage::Lay_Out_Style(int style) {
     if (layout.look) {
         set_title_look(*layout.look);
     } else {
-        set_title_look(g.Player_Side == 1 ? TitleLook::British : TitleLook::German);
+        set_title_look(g.Player_Side == core::kBritish ? TitleLook::British : TitleLook::German);
     }
     shpWindow.Move(0, 0, kInnerWidth, layout.outer_height);
     ShpWindow2.Move(layout.inner.x, layout.inner.y, layout.inner.w, layout.inner.h);

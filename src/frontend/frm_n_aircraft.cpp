@@ -69,11 +69,11 @@ void frmNAircraft::Form_Load() {
     core::Game& g = game();
     set_title(kNewAircraftTitle);
     switch (g.Player_Side) {
-        case 1:
+        case core::kBritish:
             set_title_look(TitleLook::British);
             Play_SFX(g, kBritishSound);
             break;
-        case 2:
+        case core::kGerman:
             Play_SFX(g, kGermanSound);
             set_title_look(TitleLook::German);
             break;

@@ -30,9 +30,6 @@ constexpr render::Color kOuterEdge = render::rgb(10, 10, 10);
 constexpr render::Color kInnerEdge = render::rgb(120, 124, 118);
 constexpr render::Color kCaptionInk = render::rgb(236, 232, 220);
 
-// The highest German unit: the range rings belong to the Gruppen.
-constexpr int kLastGermanUnit = 30;
-
 }  // namespace
 
 frmQRVOptions::frmQRVOptions(ui::Application& app, core::Game& game)
@@ -140,7 +137,8 @@ void frmQRVOptions::chkOptions_Click(int k) {
             }
             break;
         case kGruppeRanges:
-            if (g.Current_Unit >= 1 && g.Current_Unit <= kLastGermanUnit && Draw_RangeRing) {
+            // The range rings belong to the Gruppen.
+            if (core::kGermanUnits.contains(g.Current_Unit) && Draw_RangeRing) {
                 Draw_RangeRing(g.Current_Unit);
             }
             break;

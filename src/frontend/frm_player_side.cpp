@@ -202,8 +202,8 @@ void frmPlayerSide::Design() {
 }
 
 int frmPlayerSide::New_Game_Face(int index, bool pressed) const {
-    if (m_game.Player_Side == 1) return (index == 0 ? 350 : 352) + (pressed ? 1 : 0);
-    if (m_game.Player_Side == 2) {
+    if (m_game.Player_Side == core::kBritish) return (index == 0 ? 350 : 352) + (pressed ? 1 : 0);
+    if (m_game.Player_Side == core::kGerman) {
         if (index == 0) return pressed ? 572 : 571;
         return pressed ? 573 : 574;
     }
@@ -274,8 +274,8 @@ void frmPlayerSide::imgside_Click(int Index) {
     core::Game& game = m_game;
     Play_SFX(game, kClickSound);
     game.Player_Side = static_cast<int16_t>(Index);
-    const bool british = Index == 1;
-    if (Index == 1 || Index == 2) {
+    const bool british = Index == core::kBritish;
+    if (Index == core::kBritish || Index == core::kGerman) {
         imgNGame[0].load_resource(british ? 350 : 571);
         imgNGame[1].load_resource(british ? 352 : 574);
         imgSymbol.load_resource(british ? 583 : 582);
@@ -284,11 +284,12 @@ void frmPlayerSide::imgside_Click(int Index) {
         }
         map::Show_City_Markers(game, british);
         map::Show_Airfield_Markers(game, !british);
-        game.Current_Unit = british ? 31 : 1;
+        game.Current_Unit =
+            static_cast<int16_t>(british ? core::kBritishUnits.first : core::kGermanUnits.first);
     }
     picSide.Visible(false);
     if (game.Game_Mode == core::kModeComputer) {
-        game.AI_Side = british ? 2 : 1;
+        game.AI_Side = static_cast<int16_t>(british ? core::kGerman : core::kBritish);
         map::Build_Map_Regions(game);
         picNgame.Visible(true);
         picNgame.ZOrder(0);
@@ -378,7 +379,7 @@ void frmPlayerSide::Form_Unload(int& /*Cancel*/) {
     if (window) window->Show();
 
     const bool gave_up = game.Is_New_Game && game.Password_Failed;
-    if (game.Game_Mode == core::kModeEmail && game.Player_Side == 1) {
+    if (game.Game_Mode == core::kModeEmail && game.Player_Side == core::kBritish) {
         Hide();
         if (game.Is_New_Game) return;
         if (game.Current_Week > 1) Show_Scenario_Settings(game);

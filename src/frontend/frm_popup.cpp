@@ -74,11 +74,11 @@ void frmPopUp::Form_Load() {
     app().bring_to_front(*this);
 
     switch (m_game.Player_Side) {
-        case 1:
+        case core::kBritish:
             lblHeader.Caption(kAssistantBritishHeader);
             lblHeader.BackColor(kBritishTitleBack);
             break;
-        case 2:
+        case core::kGerman:
             lblHeader.Caption(kAssistantGermanHeader);
             lblHeader.BackColor(kGermanTitleBack);
             break;

@@ -102,7 +102,7 @@ void frmGLevel::Form_Load() {
     ShpWindow2.Move(2, 15, kInnerWidth - 4, kInnerHeight - 17);
 
     // Each player sets his own side's difficulty: the other side's row is greyed.
-    const bool british = g.Player_Side == 1;
+    const bool british = g.Player_Side == core::kBritish;
     cboHandicap[kGermanDifficultyRow].Enabled(!british);
     cboHandicap[kBritishDifficultyRow].Enabled(british);
     Label2[kGermanDifficultyRow].ForeColor(british ? kInactiveCaption : kActiveCaption);
@@ -157,7 +157,7 @@ void frmGLevel::imgButton_MouseUp(int index) {
         if (core::frmQRV* window = core::Main_Window(g)) window->imgMenuOff.Visible(false);
         Unload();
     }
-    if (g.Game_Mode == core::kModeEmail && g.Player_Side == 2) Unload();
+    if (g.Game_Mode == core::kModeEmail && g.Player_Side == core::kGerman) Unload();
 
     core::Set_Game_Level(g);
     if (g.Game_Mode == core::kModeHost) {
@@ -175,7 +175,7 @@ void frmGLevel::Form_Unload(int& /*Cancel*/) {
     }
     if (g.Game_Mode == core::kModeHost) {
         // The host always plays the German side.
-        g.Player_Side = 2;
+        g.Player_Side = core::kGerman;
         core::Send_Message(g, core::kKindMessage, core::Set_Side_Message(core::kBritish));
         panels::Select_Side(g);
     } else if (g.Game_Mode == core::kModeClient) {

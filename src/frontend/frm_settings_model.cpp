@@ -73,29 +73,29 @@ std::optional<std::string> Mirrored_Difficulty_Word(int code) {
 
 void Apply_Settings_Defaults(core::GameState& state) {
     if (state.Game_Mode != core::kModeComputer || state.Current_Week != 1) return;
-    if (state.Player_Side == 1) {
+    if (state.Player_Side == core::kBritish) {
         state.British_Difficulty = core::kDifficultyEasy;
-    } else if (state.Player_Side == 2) {
+    } else if (state.Player_Side == core::kGerman) {
         state.Gruppe_Composition = core::kCompositionPure;
     }
 }
 
 bool Settings_Locked(const core::GameState& state) {
     return state.Current_Week > 1 ||
-           (state.Game_Mode == core::kModeEmail && state.Player_Side == 2);
+           (state.Game_Mode == core::kModeEmail && state.Player_Side == core::kGerman);
 }
 
 int Own_Difficulty_Row(const core::GameState& state) {
-    return state.Player_Side == 1 ? kBritishDifficultyRow : kGermanDifficultyRow;
+    return state.Player_Side == core::kBritish ? kBritishDifficultyRow : kGermanDifficultyRow;
 }
 
 std::optional<std::string> Locked_Difficulty_Text(const core::GameState& state) {
     int own = 0;
     int opponent = 0;
-    if (state.Player_Side == 2) {
+    if (state.Player_Side == core::kGerman) {
         own = state.German_Difficulty;
         opponent = state.British_Difficulty;
-    } else if (state.Player_Side == 1) {
+    } else if (state.Player_Side == core::kBritish) {
         own = state.British_Difficulty;
         opponent = state.German_Difficulty;
     } else {

@@ -54,16 +54,16 @@ void Build_Map_Regions(core::Game& game) {
         std::vector<core::Map_Point>& region = game.Map_Regions[static_cast<int>(r) + 1];
         region.clear();
         for (const auto& [x, y] : vertices[r]) {
-            region.push_back({static_cast<float>(x), static_cast<float>(y)});
+            region.push_back({static_cast<double>(x), static_cast<double>(y)});
         }
     }
-    game.Map_Regions[10].clear();
-    for (int t = 1; t <= 100; ++t) {
+    game.Map_Regions[core::kMapRegions.last].clear();
+    for (int t : core::kLocations) {
         core::Target& target = game.Targets[t];
         if (target.Kind != core::kKindCity && target.Kind != core::kKindAirfield) continue;
         const int x = static_cast<int>(core::Round_Half_Even(target.X));
         const int y = static_cast<int>(core::Round_Half_Even(target.Y));
-        for (int area = 1; area <= 7; ++area) {
+        for (int area : core::kMapAreas) {
             if (Point_In_Region(game.Map_Regions[area], x, y)) {
                 target.Area = static_cast<int16_t>(area);
                 break;

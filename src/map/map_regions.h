@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/records.h"
+#include "core/projection.h"
 
 namespace core {
 class Game;

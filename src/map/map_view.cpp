@@ -14,7 +14,7 @@ namespace {
 void show_markers_of_kind(core::Game& game, int kind, bool show) {
     core::frmQRV* window = core::Main_Window(game);
     if (!window) return;
-    for (int t = 1; t <= 100; ++t) {
+    for (int t : core::kLocations) {
         if (game.Targets[t].Kind != kind) continue;
         const std::initializer_list<ui::ControlArrayBase*> all_marks = {
             &window->imgTarget, &window->lblTarget, &window->imgTarget2, &window->lblTarget2};

@@ -49,7 +49,7 @@ bool network_game(const core::Game& game) {
 }  // namespace
 
 int Main_Menu_Face(const core::Game& game, int Index, bool pressed) {
-    const bool british = game.Player_Side == 1;
+    const bool british = game.Player_Side == core::kBritish;
     switch (Index) {
         case kSaveGame:
             return pressed ? 337 : 336;

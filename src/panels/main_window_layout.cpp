@@ -51,8 +51,8 @@ void planning_layout(core::Game& game, core::frmQRV& w) {
     w.imgMenuOff.Visible(false);
     w.shpStaffel.Visible(true);
 
-    const bool german = game.Player_Side == 2;
-    if (german || game.Player_Side == 1) {
+    const bool german = game.Player_Side == core::kGerman;
+    if (german || game.Player_Side == core::kBritish) {
         w.Label1.BackColor(german ? render::kBlack : kOliveBrown);
         w.imgPButton[6].Move(10, german ? 216 : 248);
         if (german) w.imgPButton[6].ZOrder(0);
@@ -63,7 +63,8 @@ void planning_layout(core::Game& game, core::frmQRV& w) {
         w.lblMenu[5].Caption(german ? "Gruppe Status" : "Squadron Status");
         map::Show_City_Markers(game, !german);
         map::Show_Airfield_Markers(game, german);
-        const bool campaign_over = game.Current_Week > 44 && game.Test_Level > 0;
+        const bool campaign_over =
+            game.Current_Week > core::kCampaignWeeks.last && game.Test_Level > 0;
         for (ui::PictureBox* panel : {&w.picPlanning, &w.picOpns, &w.picMainMenu}) {
             panel->Visible(!campaign_over);
             if (!campaign_over) panel->ZOrder(0);
@@ -93,7 +94,7 @@ void night_layout(core::Game& game, core::frmQRV& w) {
     w.imgUInsignia.Visible(false);
     w.ImgUInsignia2.Visible(true);
     w.shpStaffel.Visible(false);
-    if (game.Player_Side == 2) {
+    if (game.Player_Side == core::kGerman) {
         w.picAlert.Visible(true);
         w.picRaids.Move(20, 193);
         w.picRaids.Height(250);
@@ -104,7 +105,7 @@ void night_layout(core::Game& game, core::frmQRV& w) {
         w.PicUnitData2.ZOrder(0);
         w.picInterceptors.Visible(true);
         w.imgMMenu[10].Visible(true);
-    } else if (game.Player_Side == 1) {
+    } else if (game.Player_Side == core::kBritish) {
         w.picUnitData.Visible(false);
         w.PicUnitData2.Visible(false);
         w.picRaids.Move(20, 193);
@@ -124,9 +125,9 @@ const char* Difficulty_Word(int player_side, int british_difficulty, int german_
                                            "- Very Hard"};
     static constexpr const char* kReversed[] = {"", "- Very Hard", "- Hard", "- Easy",
                                                 "- Very Easy"};
-    if (player_side != 1 && player_side != 2) return "";
-    const int own = player_side == 2 ? german_difficulty : british_difficulty;
-    const int opponent = player_side == 2 ? british_difficulty : german_difficulty;
+    if (player_side != core::kBritish && player_side != core::kGerman) return "";
+    const int own = player_side == core::kGerman ? german_difficulty : british_difficulty;
+    const int opponent = player_side == core::kGerman ? british_difficulty : german_difficulty;
     if (opponent == 0) return own >= 0 && own <= 4 ? kOwn[own] : "";
     return opponent >= 1 && opponent <= 4 ? kReversed[opponent] : "";
 }
@@ -152,7 +153,7 @@ void Setup_GUI(core::Game& game) {
         default:
             break;
     }
-    if (game.Current_Week < 44 || game.Test_Level < 1) {
+    if (game.Current_Week < core::kCampaignWeeks.last || game.Test_Level < 1) {
         w.imgExit[3].Visible(true);
         for (int i : {0, 2, 6, 7}) w.imgPButton[i].Visible(true);
         w.imgPButton[1].Top(120);
@@ -161,7 +162,7 @@ void Setup_GUI(core::Game& game) {
     }
     static constexpr const char* kPrefix[] = {"", "Single-player ", "Multi-player (Host) ",
                                               "Multiplayer (Caller) ", "Play-by-Email "};
-    if (game.Game_Mode >= 1 && game.Game_Mode <= 4) {
+    if (game.Game_Mode >= core::kModeComputer && game.Game_Mode <= core::kModeEmail) {
         w.lblGameT.Caption(
             std::string(kPrefix[game.Game_Mode]) +
             Difficulty_Word(game.Player_Side, game.British_Difficulty, game.German_Difficulty));
@@ -170,21 +171,21 @@ void Setup_GUI(core::Game& game) {
             w.imgMMenu[1].Enabled(false);
         }
     }
-    w.lblGameT.ForeColor(game.Player_Side == 2 ? kGreyBlue : kTan);
+    w.lblGameT.ForeColor(game.Player_Side == core::kGerman ? kGreyBlue : kTan);
     Update_Clock_Display(game);
 }
 
 void Select_Side(core::Game& game) {
     core::frmQRV* window = core::Main_Window(game);
-    if (window && (game.Player_Side == 1 || game.Player_Side == 2)) {
+    if (window && (game.Player_Side == core::kBritish || game.Player_Side == core::kGerman)) {
         core::frmQRV& w = *window;
-        const bool german = game.Player_Side == 2;
+        const bool german = game.Player_Side == core::kGerman;
         w.imgTitle.load_resource(german ? 109 : 108);
         w.imgTitle.Move(190, german ? 13 : 15);
         w.picPlane.set_picture(w.app().pictures().resource(german ? 231 : 230));
         w.imgPButton[5].load_resource(german ? 382 : 380);
         w.imgPoster.load_resource(german ? 116 : 187);
-        if (german && game.Current_Mission >= 1 && game.Current_Mission <= 45) {
+        if (german && core::kMissionSlots.contains(game.Current_Mission)) {
             map::Draw_Raid_Route(game, game.Current_Mission, 0);
         }
         map::Show_City_Markers(game, false);
@@ -202,7 +203,7 @@ void Select_Side(core::Game& game) {
     }
     Setup_GUI(game);
     // The first Gruppe's unit panel and the raid panel come with the unit and raid panels.
-    game.Current_Mission = 31;
+    game.Current_Mission = core::kBritishRaids.first;
 }
 
 void imgMaxW_Click(core::Game& game) {

@@ -197,11 +197,11 @@ TEST_F(StartScenario, LocationsStandAtTheirPlaces) {
     for (const Place& p : places) {
         SCOPED_TRACE(p.name);
         const Target& t = game.Targets[p.number];
-        const MapPoint exact = project(p.where);
+        const Map_Point exact = project(p.where);
         EXPECT_EQ(t.Name.trimmed(), p.name);
         EXPECT_EQ(t.Kind, p.kind);
-        EXPECT_EQ(t.X, static_cast<float>(Round_Half_Even(exact.x)));
-        EXPECT_EQ(t.Y, static_cast<float>(Round_Half_Even(exact.y)));
+        EXPECT_EQ(t.X, static_cast<float>(Round_Half_Even(exact.X)));
+        EXPECT_EQ(t.Y, static_cast<float>(Round_Half_Even(exact.Y)));
     }
     for (int t = 1; t <= 100; ++t) {
         const Target& target = game.Targets[t];

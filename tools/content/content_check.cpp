@@ -32,7 +32,7 @@ void print_listing(const content::GameData& data) {
         if (!l.defined) continue;
         std::printf("| %d | %s | %s | %.3f | %.3f | %.0f | %.0f | %d | %d | %d | %d |\n", n,
                     l.name.c_str(), kind_name(l.kind), l.place.latitude, l.place.longitude,
-                    l.point.x, l.point.y, content::map_area(l.point), l.size_acres, l.flak,
+                    l.point.X, l.point.Y, content::map_area(l.point), l.size_acres, l.flak,
                     l.based_unit);
     }
     std::printf("\n| # | Unit | Side | Weeks | Aircraft | Strength | Base |\n");

@@ -58,7 +58,7 @@ struct Location {
     std::string name;
     int kind = 0;  // 0 free slot, 1 airfield, 2 city, 3 flak site, 4 radar site
     core::GeoPoint place;
-    core::MapPoint point;  // projected from place
+    core::Map_Point point;  // projected from place
     int size_acres = 0;
     int intact_acres = 0;
     int flak = 0;

@@ -38,9 +38,9 @@ bool inside(const std::vector<Vertex>& polygon, double x, double y) {
 
 }  // namespace
 
-int map_area(core::MapPoint point) {
-    const double x = std::nearbyint(point.x);
-    const double y = std::nearbyint(point.y);
+int map_area(core::Map_Point point) {
+    const double x = std::nearbyint(point.X);
+    const double y = std::nearbyint(point.Y);
     for (std::size_t i = 0; i < areas().size(); ++i) {
         if (inside(areas()[i], x, y)) return static_cast<int>(i) + 1;
     }

@@ -7,6 +7,6 @@ namespace content {
 
 // Area 1..7 holding the point (rounded to whole map units), or 0 when none does. The areas
 // are tested in order and the first that holds the point wins, as the game does.
-int map_area(core::MapPoint point);
+int map_area(core::Map_Point point);
 
 }  // namespace content

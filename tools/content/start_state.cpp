@@ -210,9 +210,9 @@ void fill_locations(const GameData& data, GameState& s, const Narrower& n) {
         const auto at = [&](const char* field) { return place("location", number, field); };
         r.Name = l.name;
         r.Kind = n(l.kind, at("kind"));
-        const core::MapPoint point = stored_map_point(l.place);
-        r.X = core::narrow<float>(point.x);
-        r.Y = core::narrow<float>(point.y);
+        const core::Map_Point point = stored_map_point(l.place);
+        r.X = core::narrow<float>(point.X);
+        r.Y = core::narrow<float>(point.Y);
         if (l.industries.size() > 8) n.report(at("industries"), "more than eight industries");
         for (std::size_t i = 0; i < l.industries.size() && i < 8; ++i) {
             core::Industry_Slot& slot = r.Industries[static_cast<int>(i) + 1];
@@ -294,9 +294,9 @@ void fill_scenario(const Scenario& scenario, GameState& s, const Narrower& n) {
 
 }  // namespace
 
-core::MapPoint stored_map_point(core::GeoPoint place) {
-    const core::MapPoint exact = core::project(place);
-    return {core::Round_Half_Even(exact.x), core::Round_Half_Even(exact.y)};
+core::Map_Point stored_map_point(core::GeoPoint place) {
+    const core::Map_Point exact = core::project(place);
+    return {core::Round_Half_Even(exact.X), core::Round_Half_Even(exact.Y)};
 }
 
 std::string stored_scenario_path(const GameData& data) {

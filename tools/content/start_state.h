@@ -14,7 +14,7 @@ namespace content {
 
 // A projected map position as the game stores it: whole map units, halves to the even
 // neighbour, so every tool that places a location puts it on the same pixel.
-core::MapPoint stored_map_point(core::GeoPoint place);
+core::Map_Point stored_map_point(core::GeoPoint place);
 
 // The state of week 1 that the three files hold. Every table field goes to its record field;
 // what the tables do not hold is what a new campaign starts with (statistics, research,

@@ -89,7 +89,7 @@ constexpr std::array kGruppeOneDestinations{44, 46, 82};
 constexpr std::array kGruppeElevenDestinations{81, 57};
 
 // The early-patrol reference point and reach.
-constexpr core::MapPoint kPatrolReference{850.0, 330.0};
+constexpr core::Map_Point kPatrolReference{850.0, 330.0};
 constexpr double kPatrolReach = 350.0;
 
 class Checker {
@@ -290,8 +290,8 @@ private:
             if (l->kind < 0 || l->kind > 4) fail(where, "kind must be 0..4");
             if (l->kind == 0) continue;
             check_text(where, l->name, kNameWidth);
-            if (l->point.x < 0 || l->point.y < 0 || l->point.x >= core::kMapWidth ||
-                l->point.y >= core::kMapHeight) {
+            if (l->point.X < 0 || l->point.Y < 0 || l->point.X >= core::kMapWidth ||
+                l->point.Y >= core::kMapHeight) {
                 fail(where, l->name + " lies off the map");
             }
             if (l->kind == 2) {
@@ -537,7 +537,7 @@ private:
             if (!l) continue;
             const int area = map_area(l->point);
             const double distance =
-                std::hypot(l->point.x - kPatrolReference.x, l->point.y - kPatrolReference.y);
+                std::hypot(l->point.X - kPatrolReference.X, l->point.Y - kPatrolReference.Y);
             if ((area == 2 || area == 3) && std::nearbyint(distance) < kPatrolReach) return;
         }
         fail("early patrols", "no twin-engine Gruppe is based within reach of the patrol points");

@@ -53,9 +53,9 @@ public:
     uint8_t& at(int x, int y) { return m_cells[size_t(y) * kGridW + x]; }
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < kGridW && y < kGridH; }
 
-    void wall(core::MapPoint a, core::MapPoint b) {
-        int x0 = int(std::lround(a.x)) + kMargin, y0 = int(std::lround(a.y)) + kMargin;
-        int x1 = int(std::lround(b.x)) + kMargin, y1 = int(std::lround(b.y)) + kMargin;
+    void wall(core::Map_Point a, core::Map_Point b) {
+        int x0 = int(std::lround(a.X)) + kMargin, y0 = int(std::lround(a.Y)) + kMargin;
+        int x1 = int(std::lround(b.X)) + kMargin, y1 = int(std::lround(b.Y)) + kMargin;
         int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
         int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1, err = dx + dy;
         for (;;) {
@@ -105,7 +105,7 @@ std::vector<platform::render::Point> projected(const GeoLine& line) {
     std::vector<platform::render::Point> pts;
     for (auto g : line.points) {
         auto m = core::project(g);
-        pts.push_back({int(std::lround(m.x)), int(std::lround(m.y))});
+        pts.push_back({int(std::lround(m.X)), int(std::lround(m.Y))});
     }
     return pts;
 }
@@ -149,7 +149,7 @@ Bitmap draw_full_map(const Geography& geo, MapLight light) {
     }
     for (auto seed : sea_seeds()) {
         auto m = core::project(seed);
-        grid.flood(int(std::lround(m.x)) + kMargin, int(std::lround(m.y)) + kMargin);
+        grid.flood(int(std::lround(m.X)) + kMargin, int(std::lround(m.Y)) + kMargin);
     }
 
     const MapColours col = colours(light);
@@ -197,13 +197,13 @@ Bitmap draw_full_map(const Geography& geo, MapLight light) {
         for (int i = 0; i < 400; ++i) {
             auto a = core::project({double(lat), -6.0 + 25.0 * i / 400});
             auto b = core::project({double(lat), -6.0 + 25.0 * (i + 1) / 400});
-            c.line(a.x, a.y, b.x, b.y, with_alpha(col.graticule, 70));
+            c.line(a.X, a.Y, b.X, b.Y, with_alpha(col.graticule, 70));
         }
     for (int lon = -4; lon <= 18; lon += 2)
         for (int i = 0; i < 200; ++i) {
             auto a = core::project({45.0 + 14.0 * i / 200, double(lon)});
             auto b = core::project({45.0 + 14.0 * (i + 1) / 200, double(lon)});
-            c.line(a.x, a.y, b.x, b.y, with_alpha(col.graticule, 70));
+            c.line(a.X, a.Y, b.X, b.Y, with_alpha(col.graticule, 70));
         }
     for (const GeoLine& lake : geo.lakes) {
         auto pts = projected(lake);

@@ -55,13 +55,13 @@ void frmQRV::Lay_Out_Main_Window() {
     park(linFacing[0]);
     park(linFacing2[0]);
 
-    for (int n = 1; n <= 45; ++n) {
+    for (int n : kMissionSlots) {
         create_parked(imgMission, n);
         create_parked(linFacing, n);
         create_parked(imgMission2, n);
         create_parked(linFacing2, n);
     }
-    for (int n = 1; n <= 100; ++n) {
+    for (int n : kLocations) {
         create_parked(imgTarget, n);
         create_parked(lblTarget, n);
         create_parked(imgTarget2, n);
@@ -133,7 +133,7 @@ void frmQRV::Lay_Out_Main_Window() {
     place(picPlanning, 18, 120, false, false);
     place(picBMission, 18, 120, false, false);
 
-    for (int n = 1; n <= 44; ++n) {
+    for (int n : kCampaignWeeks) {
         create_parked(imgBomb, n);
         create_parked(Label18, n);
     }

@@ -7,12 +7,12 @@
 namespace {
 
 using core::GeoPoint;
-using core::MapPoint;
+using core::Map_Point;
 
 TEST(Projection, HomePointIsLincoln) {
-    const MapPoint home = core::project(core::kHomeGeoPoint);
-    EXPECT_NEAR(home.x, 208.0, 1e-9);
-    EXPECT_NEAR(home.y, 556.0, 1e-9);
+    const Map_Point home = core::project(core::kHomeGeoPoint);
+    EXPECT_NEAR(home.X, 208.0, 1e-9);
+    EXPECT_NEAR(home.Y, 556.0, 1e-9);
 }
 
 // Map distances must follow 60 units to 25 miles across the map, in every direction.
@@ -29,30 +29,30 @@ TEST(Projection, DistancesKeepTheScale) {
         {"Paris-Kiel", {48.857, 2.352}, {54.323, 10.123}},
     };
     for (const Case& c : cases) {
-        const MapPoint a = core::project(c.a);
-        const MapPoint b = core::project(c.b);
-        const double map_miles = std::hypot(a.x - b.x, a.y - b.y) / core::kMapUnitsPerMile;
+        const Map_Point a = core::project(c.a);
+        const Map_Point b = core::project(c.b);
+        const double map_miles = std::hypot(a.X - b.X, a.Y - b.Y) / core::kMapUnitsPerMile;
         const double true_miles = core::great_circle_miles(c.a, c.b);
         EXPECT_NEAR(map_miles / true_miles, 1.0, 0.01) << c.pair;
     }
 }
 
 TEST(Projection, NorthIsUpAndEastIsRight) {
-    const MapPoint centre = core::project({52.0, 6.0});
-    const MapPoint north = core::project({53.0, 6.0});
-    const MapPoint east = core::project({52.0, 7.0});
-    EXPECT_LT(north.y, centre.y);
-    EXPECT_NEAR(north.x, centre.x, 1e-9);  // the central meridian is vertical
-    EXPECT_GT(east.x, centre.x);
+    const Map_Point centre = core::project({52.0, 6.0});
+    const Map_Point north = core::project({53.0, 6.0});
+    const Map_Point east = core::project({52.0, 7.0});
+    EXPECT_LT(north.Y, centre.Y);
+    EXPECT_NEAR(north.X, centre.X, 1e-9);  // the central meridian is vertical
+    EXPECT_GT(east.X, centre.X);
 }
 
 TEST(Projection, InverseRoundTrips) {
-    const MapPoint points[] = {{0, 0},       {1783, 0},    {0, 1588},
-                               {1783, 1588}, {891.5, 794}, {208, 556}};
-    for (const MapPoint& p : points) {
-        const MapPoint back = core::project(core::unproject(p));
-        EXPECT_NEAR(back.x, p.x, 1e-6);
-        EXPECT_NEAR(back.y, p.y, 1e-6);
+    const Map_Point points[] = {{0, 0},       {1783, 0},    {0, 1588},
+                                {1783, 1588}, {891.5, 794}, {208, 556}};
+    for (const Map_Point& p : points) {
+        const Map_Point back = core::project(core::unproject(p));
+        EXPECT_NEAR(back.X, p.X, 1e-6);
+        EXPECT_NEAR(back.Y, p.Y, 1e-6);
     }
 }
 
@@ -62,11 +62,11 @@ TEST(Projection, MapFramesTheTheatre) {
     const GeoPoint places[] = {{53.234, -0.538}, {53.43, 14.55}, {48.14, 11.58},
                                {48.86, 2.35},    {56.0, 9.0},    {47.66, 9.48}};
     for (const GeoPoint& g : places) {
-        const MapPoint p = core::project(g);
-        EXPECT_GE(p.x, 0);
-        EXPECT_LT(p.x, core::kMapWidth);
-        EXPECT_GE(p.y, 0);
-        EXPECT_LT(p.y, core::kMapHeight);
+        const Map_Point p = core::project(g);
+        EXPECT_GE(p.X, 0);
+        EXPECT_LT(p.X, core::kMapWidth);
+        EXPECT_GE(p.Y, 0);
+        EXPECT_LT(p.Y, core::kMapHeight);
     }
 }
 

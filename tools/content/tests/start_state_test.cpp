@@ -106,19 +106,19 @@ TEST(StartState, EveryTableFieldLandsInItsRecordField) {
 
 TEST(StartState, LocationsStandOnWholeMapUnitsOfTheProjection) {
     // The home point is exact; a place between two units goes to the nearer one.
-    EXPECT_EQ(content::stored_map_point(core::kHomeGeoPoint).x, 208.0);
-    EXPECT_EQ(content::stored_map_point(core::kHomeGeoPoint).y, 556.0);
+    EXPECT_EQ(content::stored_map_point(core::kHomeGeoPoint).X, 208.0);
+    EXPECT_EQ(content::stored_map_point(core::kHomeGeoPoint).Y, 556.0);
 
     const GameData data = real_content();
     std::vector<content::Problem> problems;
     const core::GameState s = content::build_start_state(data, problems);
     for (int n = 1; n <= content::kLocationCount; ++n) {
-        const core::MapPoint exact =
+        const core::Map_Point exact =
             core::project(data.locations[static_cast<std::size_t>(n)].place);
         const core::Target& t = s.Targets[n];
         EXPECT_EQ(t.X, std::nearbyint(t.X)) << n;
-        EXPECT_LE(std::abs(t.X - exact.x), 0.5) << n;
-        EXPECT_LE(std::abs(t.Y - exact.y), 0.5) << n;
+        EXPECT_LE(std::abs(t.X - exact.X), 0.5) << n;
+        EXPECT_LE(std::abs(t.Y - exact.Y), 0.5) << n;
     }
 }
 

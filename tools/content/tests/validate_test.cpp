@@ -71,7 +71,7 @@ TEST(ContentCheck, EachBrokenRuleIsReported) {
          "too few free"},
         {"transfer to a taken field",
          [](GameData& d) { d.units[11].ai_airfield = d.units[3].airfield; }, "is taken"},
-        {"off the map", [](GameData& d) { d.locations[20].point.x = 1800; }, "off the map"},
+        {"off the map", [](GameData& d) { d.locations[20].point.X = 1800; }, "off the map"},
         {"too many arrivals",
          [](GameData& d) {
              for (int n = 31; n <= 42; ++n) d.units[n].arrival = 5;
@@ -94,13 +94,13 @@ TEST(ContentCheck, EachBrokenRuleIsReported) {
 // The area test follows the opponent's polygons: the first area in order wins.
 TEST(MapRegions, PointsFallInTheirAreas) {
     struct Case {
-        core::MapPoint point;
+        core::Map_Point point;
         int area;
     };
     const Case cases[] = {{{700, 100}, 2},   {{100, 100}, 1}, {{1500, 1200}, 6},
                           {{1000, 1400}, 7}, {{370, 500}, 4}, {{1870, 300}, 0}};
     for (const Case& c : cases) {
-        EXPECT_EQ(content::map_area(c.point), c.area) << c.point.x << "," << c.point.y;
+        EXPECT_EQ(content::map_area(c.point), c.area) << c.point.X << "," << c.point.Y;
     }
 }
 

@@ -46,16 +46,16 @@ TEST_F(GeneratedMaps, SeedsAreOpenSeaAndPlacesAreOnLand) {
     const Bitmap& full = s_maps[0];
     for (auto seed : sea_seeds()) {
         auto m = core::project(seed);
-        if (m.x < 0 || m.y < 0 || m.x >= full.width() || m.y >= full.height()) continue;
-        EXPECT_TRUE(sea_at(full, m.x, m.y)) << seed.latitude << " " << seed.longitude;
-        EXPECT_FALSE(land_near(full, m.x, m.y, 8)) << "seed too close to a coast";
+        if (m.X < 0 || m.Y < 0 || m.X >= full.width() || m.Y >= full.height()) continue;
+        EXPECT_TRUE(sea_at(full, m.X, m.Y)) << seed.latitude << " " << seed.longitude;
+        EXPECT_FALSE(land_near(full, m.X, m.Y, 8)) << "seed too close to a coast";
     }
     // Inland places must be land far around, coastal ones at least next to land.
     int checked = 0;
     for (const auto& [number, row] : read_table(kContent / "locations.txt")) {
         auto m = core::project({std::stod(row.at("latitude")), std::stod(row.at("longitude"))});
-        if (m.x < 0 || m.y < 0 || m.x >= full.width() || m.y >= full.height()) continue;
-        EXPECT_TRUE(land_near(full, m.x, m.y, 3)) << row.at("name");
+        if (m.X < 0 || m.Y < 0 || m.X >= full.width() || m.Y >= full.height()) continue;
+        EXPECT_TRUE(land_near(full, m.X, m.Y, 3)) << row.at("name");
         ++checked;
     }
     EXPECT_GT(checked, 90);
@@ -64,7 +64,7 @@ TEST_F(GeneratedMaps, SeedsAreOpenSeaAndPlacesAreOnLand) {
                                   {48.14, 11.58, "Munich"},
                                   {53.23, -0.54, "Lincoln"}}) {
         auto m = core::project({lat, lon});
-        EXPECT_FALSE(sea_at(full, m.x, m.y)) << name;
+        EXPECT_FALSE(sea_at(full, m.X, m.Y)) << name;
     }
 }
 

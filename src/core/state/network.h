@@ -1,0 +1,21 @@
+// The game-message journal is saved in block 9, its count in block 1; the planning handshake,
+// the replay switch and the message being built are not saved.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace core {
+
+struct NetworkState {
+    // The journal of the turn's game messages; element 0 stays empty.
+    std::vector<std::string> Replay_List = std::vector<std::string>(1);
+    int32_t Replay_Count = 0;
+    int16_t Planning_Done = 0;
+    bool Replaying_Turn = false;
+    // The outgoing game message being built.
+    std::string Net_Message;
+};
+
+}  // namespace core

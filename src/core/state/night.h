@@ -1,0 +1,35 @@
+// Not saved: the running night (pulses, day or night, tonight's bombing weather) and the loss
+// and interception tallies, which a load leaves as they were.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/records.h"
+
+namespace core {
+
+struct NightState {
+    // "Day" or "Night": which map pictures the clock shows.
+    std::string Day_Night;
+    int16_t Current_Pulse = 0;
+    int16_t Pulse_Tick = 0;
+    int16_t First_Takeoff_Pulse = 0;
+    int16_t AI_Patrol_Pulse = 0;
+    int16_t Night_Pulses = 0;
+    int16_t Sunset_Pulse = 0;
+    int16_t Bombing_Weather = 0;
+};
+
+struct TallyState {
+    // This turn's British tallies, by cause 1..5.
+    CauseArray<int16_t> British_Destroyed;
+    CauseArray<int16_t> British_Damaged;
+    // The campaign's German tallies; causes 2..5 are used (5 is never counted).
+    CauseArray<int16_t> German_Destroyed;
+    CauseArray<int16_t> German_Damaged;
+    int16_t Nachtjagd_Interceptions = 0;
+    int16_t Nachtjagd_Attacks = 0;
+};
+
+}  // namespace core

@@ -1,0 +1,47 @@
+// Not saved: what the windows select and show: the current unit, mission and location, the
+// lists, the map view and the question box.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/indexed_array.h"
+#include "core/records.h"
+
+namespace core {
+
+struct SelectionState {
+    int16_t Current_Unit = 0;
+    int16_t Last_Selected_Unit = 0;
+    int16_t Current_Mission = 0;
+    int16_t Previous_Mission = 0;
+    int16_t Selected_Target = 0;
+    int16_t Info_List_Kind = 0;
+    int16_t Info_List_Row = 0;
+    IndexedArray<int16_t, kUnits.first, kUnits.last> Unit_List_Ids;
+    IndexedArray<int16_t, kLocations.first, kLocations.last> Target_List_Ids;
+    int16_t First_Side_Unit = 0, Last_Side_Unit = 0;
+    int16_t Alert_Tab = 0;
+    int16_t Repeat_Button = 0;
+    int16_t File_Dialog_Mode = 0;
+};
+
+struct MapViewState {
+    int16_t Map_Zoomed = 0;
+    float Map_Scale = 0;
+    float World_Point_X = 0, World_Point_Y = 0;
+    float Map_Scroll_X = 0, Map_Scroll_Y = 0;
+    float Last_Map_Scroll_X = 0, Last_Map_Scroll_Y = 0;
+    float Map_Mouse_X = 0, Map_Mouse_Y = 0;
+};
+
+// The question box's inputs and the pressed button's word.
+struct QuestionState {
+    std::string Answer_Title;
+    std::string Answer_Text;
+    std::string Answer_Buttons;
+    int16_t Answer_Style = 0;
+    std::string Answer_Result;
+};
+
+}  // namespace core
