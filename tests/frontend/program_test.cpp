@@ -16,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "../support/window_picture.h"
 #include "core/errors.h"
 #include "core/game.h"
 #include "core/main_window/frm_qrv.h"
@@ -92,6 +93,7 @@ protected:
             frmAnswer* box = app.loaded<frmAnswer>();
             ASSERT_NE(box, nullptr);
             box_text = box->lblMsg.Caption();
+            test_support::Window_Picture(app, *box, "internal_error_box");
             driver.click(box->imgButton[frmAnswer::kOK]);
         });
     }
