@@ -1,11 +1,16 @@
 // The varnmoor program: opens the real window, starts the game through its main window's load
-// (title screen, set-up menu) and runs until the player quits.
+// (title screen, set-up menu) and runs until the player quits. An error that escapes the game
+// ends the program with a non-zero status, after the game in memory was saved for recovery.
+#include <SDL.h>
+
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "core/game.h"
 #include "core/main_window/frm_qrv.h"
 #include "core/startup.h"
+#include "frontend/program.h"
 #include "platform/backend/sdl_backend.h"
 #include "platform/files/install_folder.h"
 #include "platform/render/font.h"
@@ -20,14 +25,18 @@ void report(const std::string& line) {
     std::fprintf(stderr, "varnmoor: %s\n", line.c_str());
 }
 
-}  // namespace
+// The machine's own message window, for when the game's windows cannot say it.
+void plain_notice(SDL_Window* window, const std::string& text) {
+    report(text);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Varnmoor", text.c_str(), window);
+}
 
-int main() {
+int run() {
     std::string error;
     auto backend = backend::SdlBackend::create({}, &error);
     if (!backend) {
-        report("cannot open the window: " + error);
-        return 1;
+        plain_notice(nullptr, "cannot open the window: " + error);
+        return frontend::kExitStartupFailed;
     }
     auto install = files::install_folder();
     if (!install) report("no install folder next to the program; pictures will be missing");
@@ -35,17 +44,28 @@ int main() {
 
     render::FontCache fonts;
     resources::ResourceStore pictures(install_dir, report, &fonts);
-    {
-        ui::Application app(*backend, fonts, pictures);
-        core::GameConfig config;
-        config.install_folder = install_dir;
-        config.application = &app;
-        config.seed = 1;
-        core::Game game(config);
-        // The main window's load is the start-up; the program then lives in the event loop
-        // until the main window's unload tells it to end.
-        app.load<core::frmQRV>(game, core::Startup_Environment::From_System());
-        app.run();
+    ui::Application app(*backend, fonts, pictures);
+    core::GameConfig config;
+    config.install_folder = install_dir;
+    config.application = &app;
+    config.seed = 1;
+    core::Game game(config);
+    // The main window's load is the start-up; the program then lives in the event loop until
+    // the main window's unload tells it to end.
+    return frontend::Run_Program(
+        game, app, [&] { app.load<core::frmQRV>(game, core::Startup_Environment::From_System()); },
+        [&backend](const std::string& text) { plain_notice(backend->window(), text); });
+}
+
+}  // namespace
+
+int main() {
+    try {
+        return run();
+    } catch (const std::exception& error) {
+        plain_notice(nullptr, std::string("Varnmoor could not start: ") + error.what());
+    } catch (...) {
+        plain_notice(nullptr, "Varnmoor could not start.");
     }
-    return 0;
+    return frontend::kExitStartupFailed;
 }

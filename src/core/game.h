@@ -107,6 +107,12 @@ public:
         return m_sound_effects;
     }
 
+    // Which game this is: every new game and every load makes another (not saved). A procedure
+    // that waits, and so may run the player's input, compares it across the wait to learn
+    // whether the game it works on is still there.
+    uint64_t game_generation() const { return m_game_generation; }
+    void next_game_generation() { ++m_game_generation; }
+
     // The state alone, e.g. to copy into a staging copy and back.
     GameState& state() { return *this; }
     const GameState& state() const { return *this; }
@@ -120,6 +126,7 @@ private:
     RandomSource m_random;
     GameHooks m_hooks;
     std::unique_ptr<frontend::SoundEffects, frontend::SoundEffectsDeleter> m_sound_effects;
+    uint64_t m_game_generation = 0;
 };
 
 }  // namespace core

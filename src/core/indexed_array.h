@@ -3,8 +3,8 @@
 
 #include <array>
 #include <cstddef>
-#include <stdexcept>
-#include <string>
+
+#include "core/errors.h"
 
 namespace core {
 
@@ -45,8 +45,8 @@ struct IndexRange {
 };
 
 // The game's numbers index records directly, so an array keeps its given first and last index.
-// Every access is checked: an index outside the range is a caller's error, reported as
-// std::out_of_range so that the code meeting it can skip the rest of its step.
+// Every access is checked: an index outside the range is a caller's error, reported as the
+// game-rule error IndexOutOfRange so that the code meeting it can skip the rest of its step.
 template <class T, int First, int Last>
 class IndexedArray {
     static_assert(Last >= First);
@@ -74,10 +74,7 @@ public:
 
 private:
     static std::size_t offset(int index) {
-        if (!contains(index)) {
-            throw std::out_of_range("index " + std::to_string(index) + " outside " +
-                                    std::to_string(First) + ".." + std::to_string(Last));
-        }
+        if (!contains(index)) throw IndexOutOfRange(index, First, Last);
         return static_cast<std::size_t>(index - First);
     }
 

@@ -263,6 +263,7 @@ void Initialize_Game_Data(Game& game) {
 
 void Start_New_Game(Game& game) {
     game.program_log().step_begin("Starting a New Game...");
+    game.next_game_generation();
     game.Is_New_Game = true;
     game.Game_Running = true;
     game.Replaying_Turn = false;

@@ -26,7 +26,8 @@ inline constexpr int kHe219BaseType = 12;
 void Initialize_Game_Data(Game& game);
 
 // Loads the starting scenario ("\Data\start.qrv" of the install folder) and sets every campaign
-// variable to its value at the start of week 1: 1 August, 09:00, planning.
+// variable to its value at the start of week 1: 1 August, 09:00, planning. It is another game
+// from here on (Game::game_generation), so a procedure waiting on the old one gives up.
 void Start_New_Game(Game& game);
 
 // Applies the six scenario settings to a campaign in week 1: command points and combat

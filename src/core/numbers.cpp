@@ -204,4 +204,13 @@ double Val(std::string_view text) {
     return std::strtod(number.c_str(), nullptr);
 }
 
+namespace numbers_detail {
+
+std::string overflow_text(double value, double low, double high) {
+    return "value " + Number_Text(value) + " outside " + Number_Text(low) + ".." +
+           Number_Text(high);
+}
+
+}  // namespace numbers_detail
+
 }  // namespace core

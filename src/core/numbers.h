@@ -6,20 +6,26 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
+#include "core/errors.h"
+
 namespace core {
 
 // A game number that does not fit where it is stored. The code that meets it skips the rest of
 // its step, as the game's rules say.
-class NumberOverflow : public std::range_error {
+class NumberOverflow : public GameRuleError {
 public:
-    using std::range_error::range_error;
+    using GameRuleError::GameRuleError;
 };
+
+namespace numbers_detail {
+// "value 32768 outside -32768..32767": the value and the range it missed, for the message.
+std::string overflow_text(double value, double low, double high);
+}  // namespace numbers_detail
 
 // Int: the whole part, rounding toward minus infinity (Int(-2.5) is -3).
 inline double Int(double value) {
@@ -43,18 +49,25 @@ To narrow(From value) {
         const double v = static_cast<double>(value);
         if (!std::isfinite(v) ||
             std::fabs(v) > static_cast<double>(std::numeric_limits<To>::max())) {
-            throw NumberOverflow("value does not fit a single");
+            constexpr double kMax = std::numeric_limits<To>::max();
+            throw NumberOverflow(numbers_detail::overflow_text(v, -kMax, kMax));
         }
         return static_cast<To>(v);
     } else if constexpr (std::is_floating_point_v<From>) {
         const double v = Round_Half_Even(static_cast<double>(value));
         if (!(v >= static_cast<double>(std::numeric_limits<To>::min()) &&
               v <= static_cast<double>(std::numeric_limits<To>::max()))) {
-            throw NumberOverflow("value out of range");
+            throw NumberOverflow(numbers_detail::overflow_text(
+                static_cast<double>(value), static_cast<double>(std::numeric_limits<To>::min()),
+                static_cast<double>(std::numeric_limits<To>::max())));
         }
         return static_cast<To>(v);
     } else {
-        if (!std::in_range<To>(value)) throw NumberOverflow("value out of range");
+        if (!std::in_range<To>(value)) {
+            throw NumberOverflow(numbers_detail::overflow_text(
+                static_cast<double>(value), static_cast<double>(std::numeric_limits<To>::min()),
+                static_cast<double>(std::numeric_limits<To>::max())));
+        }
         return static_cast<To>(value);
     }
 }

@@ -45,6 +45,7 @@ bool Load_Game_Text(Game& game, std::string_view bytes, const std::string& path_
     }
 
     game.state() = std::move(staging);
+    game.next_game_generation();
     for (int t : kLocations) {
         const int kind = game.Targets[t].Kind;
         if (kind >= kKindAirfield && kind <= kKindFlakSite) Refresh_Location_Marks(game, t);

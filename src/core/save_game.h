@@ -20,7 +20,8 @@ inline constexpr int kGameFileSave = 2;
 // save writes a temporary file beside the old one and renames it over it, so a failed save
 // leaves the old file as it was. Either failure shows the file-error notice with
 // "Cannot load ... " or "Cannot save ... " and the path. After a load Game_File_Path holds the
-// path stored in the file; a save sets it to `path`.
+// path stored in the file; a save sets it to `path`. A load that worked makes the game another
+// one (Game::game_generation), so a procedure waiting on the old one gives up.
 bool Game_File(Game& game, int mode, const std::filesystem::path& path);
 
 bool Load_Game_File(Game& game, const std::filesystem::path& path);

@@ -6,9 +6,14 @@ namespace core {
 
 class Game;
 
-// Yields to the event loop at least once and returns once `milliseconds` have passed on the
-// loop's monotonic clock (the virtual clock in tests), so timers and input run inside the wait.
-// A wait across midnight lasts as long as any other. Without an event loop it returns at once.
-void Wait_Milliseconds(Game& game, double milliseconds);
+// Yields to the event loop at least once and returns once the loop's monotonic clock (the
+// virtual clock in tests) is strictly past the start plus `milliseconds`, so timers and input
+// run inside the wait; even a wait of 0 ms lasts until the clock has moved on. A wait across
+// midnight lasts as long as any other. Without an event loop it returns at once.
+//
+// The player's input inside the wait may start a new game or load one. The result says whether
+// the game is still the one the wait began in; when it is not, the caller's game is gone and it
+// returns at once. Callers with nothing left to do after their wait may ignore it.
+bool Wait_Milliseconds(Game& game, double milliseconds);
 
 }  // namespace core

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/errors.h"
 #include "core/random.h"
 
 namespace core {
@@ -107,20 +108,20 @@ TEST(GameStateTest, RecordArraysKeepTheirGivenIndexRanges) {
     Game game;
     EXPECT_NO_THROW(game.Missions[1]);
     EXPECT_NO_THROW(game.Missions[45]);
-    EXPECT_THROW(game.Missions[0], std::out_of_range);
-    EXPECT_THROW(game.Missions[46], std::out_of_range);
+    EXPECT_THROW(game.Missions[0], IndexOutOfRange);
+    EXPECT_THROW(game.Missions[46], IndexOutOfRange);
     EXPECT_NO_THROW(game.Units[0]);
-    EXPECT_THROW(game.Units[201], std::out_of_range);
-    EXPECT_THROW(game.Targets[0], std::out_of_range);
+    EXPECT_THROW(game.Units[201], IndexOutOfRange);
+    EXPECT_THROW(game.Targets[0], IndexOutOfRange);
     EXPECT_NO_THROW(game.Targets[100]);
     EXPECT_NO_THROW(game.Aircraft_Types[75]);
-    EXPECT_THROW(game.Aircraft_Types[76], std::out_of_range);
+    EXPECT_THROW(game.Aircraft_Types[76], IndexOutOfRange);
     EXPECT_NO_THROW(game.Campaign_Weeks[0]);
     EXPECT_NO_THROW(game.Campaign_Weeks[44]);
     EXPECT_NO_THROW(game.Message_Lines[50]);
-    EXPECT_THROW(game.Replacement_Pool[0], std::out_of_range);
+    EXPECT_THROW(game.Replacement_Pool[0], IndexOutOfRange);
     EXPECT_NO_THROW(game.Replacement_Pool[15]);
-    EXPECT_THROW(game.Missions[1].British_Destroyed[0], std::out_of_range);
+    EXPECT_THROW(game.Missions[1].British_Destroyed[0], IndexOutOfRange);
     EXPECT_NO_THROW(game.Missions[1].German_Destroyed[4]);
 }
 

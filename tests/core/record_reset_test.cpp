@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/errors.h"
 #include "core/game.h"
 
 namespace core {
@@ -71,7 +72,7 @@ TEST_F(RecordResetTest, ZeroRaidFreesOnlyItsOwnSlotAndUnits) {
 }
 
 TEST_F(RecordResetTest, ZeroRaidOutsideTheSlotsChangesNothing) {
-    EXPECT_THROW(Zero_Raid(game, 46), std::out_of_range);
+    EXPECT_THROW(Zero_Raid(game, 46), IndexOutOfRange);
     EXPECT_EQ(game.Units[31].Assigned_Mission, 33);
     EXPECT_TRUE(parked.empty());
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <initializer_list>
 
+#include "core/errors.h"
 #include "core/game.h"
 #include "core/numbers.h"
 
@@ -169,9 +170,9 @@ TEST_F(UnitFiguresTest, EffectivenessIsTheWholePartOfMoraleTimesExperience) {
 }
 
 TEST_F(UnitFiguresTest, UnitNumbersOutsideTheTableAreCallerErrors) {
-    EXPECT_THROW(Unit_Range(game, 201), std::out_of_range);
+    EXPECT_THROW(Unit_Range(game, 201), IndexOutOfRange);
     game.Units[5].AC_Type[2] = 80;
-    EXPECT_THROW(Has_SingleEngine(game, 5), std::out_of_range);
+    EXPECT_THROW(Has_SingleEngine(game, 5), IndexOutOfRange);
 }
 
 }  // namespace

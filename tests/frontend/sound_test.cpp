@@ -105,7 +105,8 @@ protected:
         expected.push_back(
             AudioCall::played(id, c.volume, c.loop ? Looping::Forever : Looping::Once));
         EXPECT_EQ(device.calls(), expected);
-        EXPECT_EQ(backend.now_ms() - start, c.wait_ms);
+        // A wait lasts until the clock is past its length: to its first millisecond after.
+        EXPECT_EQ(backend.now_ms() - start, c.wait_ms == 0 ? 0 : c.wait_ms + 1);
     }
 };
 
