@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/game.h"
+#include "core/numbers.h"
 #include "platform/ui/application.h"
 
 namespace core {
@@ -17,7 +18,7 @@ void Wait_Milliseconds(Game& game, double milliseconds) {
     while (!app->quitting()) {
         const double elapsed = static_cast<double>(app->now_ms() - start);
         if (elapsed >= milliseconds) break;
-        app->Wait(static_cast<int>(std::ceil(milliseconds - elapsed)));
+        app->Wait(to_whole(std::ceil(milliseconds - elapsed), 0, INT32_MAX));
     }
 }
 
