@@ -172,7 +172,7 @@ void base_gruppen_at_random(Game& game) {
             for (int t = 1; t <= 100 && !based; ++t) {
                 Target& target = game.Targets[t];
                 if (target.Kind != kKindAirfield || target.Based_Unit != 0) continue;
-                if (static_cast<int>(Int(Rnd(game) * 10 + 1)) != 1) continue;
+                if (to_whole(Int(Rnd(game) * 10 + 1)) != 1) continue;
                 target.Based_Unit = narrow<int16_t>(g);
                 game.Units[g].Airfield = narrow<int16_t>(t);
                 based = true;

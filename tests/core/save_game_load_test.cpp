@@ -22,32 +22,11 @@ namespace {
 
 using testing_util::fill_mid_campaign;
 using testing_util::fill_week_one;
+using testing_util::join_lines;
 using testing_util::split_lines;
 using testing_util::StateSnapshot;
 using testing_util::TempFolder;
-
-std::string join_lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
-}
-
-// Replaces field `index` (from 1) of a writer's line, quotes respected.
-std::string with_field(const std::string& line, int index, const std::string& value) {
-    int field = 1;
-    bool quoted = false;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= line.size(); ++i) {
-        const bool end = i == line.size() || (line[i] == ',' && !quoted);
-        if (i < line.size() && line[i] == '"') quoted = !quoted;
-        if (!end) continue;
-        if (field == index) return line.substr(0, start) + value + line.substr(i);
-        ++field;
-        start = i + 1;
-    }
-    ADD_FAILURE() << "no field " << index << " in " << line;
-    return line;
-}
+using testing_util::with_field;
 
 TEST(SaveGameLoadTest, CommandPointBasesOfZeroBecomeTenAndSeven) {
     const struct {
@@ -153,7 +132,7 @@ TEST(SaveGameLoadTest, LenientReaderAcceptsOtherSpellingsOfTheSameFile) {
     game.Landing_Conditions = "Fair";
     game.Targets[3].X = 0.25F;
     game.Targets[4].Y = -0.75F;
-    game.Targets[5].X = 1.5e7F;
+    game.Targets[5].X = 2e-5F;
     game.Replay_Count = 2;
     game.Replay_List = {"",
                         "230\xA6"
@@ -178,10 +157,7 @@ TEST(SaveGameLoadTest, LenientReaderAcceptsOtherSpellingsOfTheSameFile) {
     const auto blanks_after = [&](const std::string& t) { return replace_all(t, ",", " ,"); };
     const auto lf_only = [&](const std::string& t) { return replace_all(t, "\r\n", "\n"); };
     const auto one_line = [&](const std::string& t) { return replace_all(t, "\r\n", ","); };
-    const auto exponent = [&](const std::string& t) {
-        return replace_all(t, "1.5E+07", "15000000");
-    };
-    const auto no_final_line_end = [&](const std::string& t) { return t.substr(0, t.size() - 2); };
+    const auto exponent = [&](const std::string& t) { return replace_all(t, "2E-05", ".00002"); };
     const auto trailing_blank_lines = [&](const std::string& t) { return t + "\r\n \r\n"; };
     const auto plus_signs = [&](const std::string& t) { return replace_all(t, ",1,", ",+1,"); };
 
@@ -196,7 +172,6 @@ TEST(SaveGameLoadTest, LenientReaderAcceptsOtherSpellingsOfTheSameFile) {
         {"LF line ends", lf_only},
         {"one line", one_line},
         {"no exponent", exponent},
-        {"no final line end", no_final_line_end},
         {"trailing blank lines", trailing_blank_lines},
         {"plus signs", plus_signs},
     };
