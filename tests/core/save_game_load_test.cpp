@@ -13,6 +13,7 @@
 #include "core/notices.h"
 #include "core/numbers.h"
 #include "core/save_game.h"
+#include "core/save_game_fields.h"
 #include "core/save_game_text.h"
 #include "platform/files/text_file.h"
 #include "save_game_test_util.h"
@@ -306,6 +307,155 @@ TEST_F(SaveGameFailureTest, CountsThatTheFileDoesNotBackAreRefused) {
         lines[0] = with_field(lines[0], c.field, c.count);
         expect_refused(join_lines(lines));
     }
+}
+
+TEST_F(SaveGameFailureTest, RecordCountsAreCheckedBeforeTheirRecordsAreRead) {
+    const struct {
+        const char* name;
+        int field;  // of block 1: 7 journal entries, 8 raid results
+        std::string count;
+        std::size_t empty_fields;  // that follow the file
+    } cases[] = {
+        // Two billion journal entries claimed, and a few MiB of empty fields behind them.
+        {"journal beyond its limit", 7, "2147483647", 4 * 1024 * 1024},
+        {"journal just beyond its limit", 7, std::to_string(kMaxJournalEntries + 1), 300000},
+        // Counts within their limits that the rest of the file cannot hold.
+        {"journal the file cannot hold", 7, std::to_string(kMaxJournalEntries), 100000},
+        {"raid results the file cannot hold", 8, "32767", 50000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = m_lines;
+        lines[0] = with_field(lines[0], c.field, c.count);
+        expect_refused(join_lines(lines) + std::string(c.empty_fields, ','), "File Error at 1!");
+    }
+}
+
+TEST_F(SaveGameFailureTest, AFileCutInsideItsLastNumberIsRefused) {
+    std::vector<std::string> lines = m_lines;
+    lines.back() = with_field(lines.back(), 19, "1234");
+    const std::string whole = join_lines(lines);
+    ASSERT_TRUE(whole.ends_with(",1234\r\n"));
+    // ",1234" cut to ",12" would read as a number; so would the whole number without its line
+    // end, which the writer always writes.
+    expect_refused(whole.substr(0, whole.size() - 4), "File Error at 11!");
+    expect_refused(whole.substr(0, whole.size() - 2), "File Error at 11!");
+    Game copy;
+    ASSERT_TRUE(Load_Game_Text(copy, whole, "whole.btl"));
+    EXPECT_EQ(copy.Main_Force_Roll_Count, 1234);
+}
+
+TEST_F(SaveGameFailureTest, OverlongLinesAndTextsAreRefused) {
+    const std::string too_long_text = "\"" + std::string(game_file::kMaxTextBytes + 1, 'x') + "\"";
+    const std::string blanks(game_file::kMaxLineBytes, ' ');
+    const struct {
+        const char* name;
+        int line;
+        int field;
+        std::string value;
+        const char* log_line;
+    } cases[] = {
+        {"unit name", 4, 1, too_long_text, "File Error at 4! -- b#  1"},
+        {"journal entry", 410, 1, too_long_text, "File Error at 9! -- b#  6"},
+        {"password", 3, 9, too_long_text, "File Error at 3!"},
+        {"blanks before a number", 2, 5, blanks + "7", "File Error at 2!"},
+        {"unquoted text", 340, 30, std::string(game_file::kMaxLineBytes + 1, 'R'),
+         "File Error at 6! -- b#  37"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = m_lines;
+        std::string& changed = lines[static_cast<std::size_t>(c.line - 1)];
+        changed = with_field(changed, c.field, c.value);
+        expect_refused(join_lines(lines), c.log_line);
+    }
+}
+
+TEST_F(SaveGameFailureTest, FilesLargerThanAnyGameAreNotRead) {
+    TempFolder folder;
+    const auto path = folder / "huge.btl";
+    std::ofstream(path, std::ios::binary) << m_text;
+    std::filesystem::resize_file(path, kMaxGameFileBytes + 1);
+    const StateSnapshot before(m_game.state());
+    EXPECT_FALSE(Load_Game_File(m_game, path));
+    EXPECT_TRUE(StateSnapshot(m_game.state()) == before);
+    EXPECT_EQ(m_game.Answer_Text, "Cannot load ... " + path.string());
+    EXPECT_EQ(m_game.program_log().lines().back(), "File Error: " + path.string());
+}
+
+TEST(SaveGameLoadTest, WhatFollowsTheLastLineEndIsLoggedAndIgnored) {
+    Game game;
+    fill_mid_campaign(game);
+    const std::string text = Game_File_Text(game.state(), "p");
+    const std::vector<std::string> lines = split_lines(text);
+    const struct {
+        const char* name;
+        std::string tail;
+        std::size_t ignored;
+    } cases[] = {
+        {"an editor's end-of-file mark", "\x1A", 1},
+        {"a line added by hand", "Week 23, saved before the raid on Kassel\r\n", 42},
+        {"the last block again", lines.back() + "\r\n", lines.back().size() + 2},
+        {"a line without its end", "x", 1},
+        {"blank lines", "\r\n  \r\n", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int level : {0, 2}) {
+            Game copy;
+            copy.Test_Level = static_cast<int16_t>(level);
+            ASSERT_TRUE(Load_Game_Text(copy, text + c.tail, "tail.btl"));
+            EXPECT_EQ(testing_util::first_difference(Game_File_Text(copy.state(), "p"), text), "");
+            const auto& log = copy.program_log().lines();
+            const std::string line =
+                "Ignored after the last block: " + std::to_string(c.ignored) + " bytes";
+            const bool logged = std::find(log.begin(), log.end(), line) != log.end();
+            EXPECT_EQ(logged, level == 0 && c.ignored > 0) << "test level " << level;
+        }
+    }
+}
+
+TEST(SaveGameFileTest, TheWriterStoresTextsAndTheJournalOnlyUpToTheirLimits) {
+    Game game;
+    fill_week_one(game);
+    game.Missions[40].Name = std::string(game_file::kMaxTextBytes + 100, 'N');
+    game.Replay_List.assign(static_cast<std::size_t>(kMaxJournalEntries) + 6, "230\xA6");
+    game.Replay_Count = kMaxJournalEntries + 5;
+    const std::string text = Game_File_Text(game.state(), "p");
+    Game copy;
+    ASSERT_TRUE(Load_Game_Text(copy, text, "p"));
+    EXPECT_EQ(copy.Missions[40].Name, std::string(game_file::kMaxTextBytes, 'N'));
+    EXPECT_EQ(copy.Replay_Count, kMaxJournalEntries);
+    EXPECT_EQ(copy.Replay_List.size(), static_cast<std::size_t>(kMaxJournalEntries) + 1);
+}
+
+TEST(SaveGameFileTest, SavingOverAReadOnlyFileIsRefused) {
+    TempFolder folder;
+    const auto path = folder / "game.btl";
+    Game game;
+    fill_week_one(game);
+    ASSERT_TRUE(Save_Game_File(game, path));
+    const std::string old_bytes = platform::files::read_file(path).value();
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    fill_mid_campaign(game);
+    game.Combat_Reports.Items = {"kept"};
+    EXPECT_FALSE(Save_Game_File(game, path));
+    EXPECT_EQ(platform::files::read_file(path).value(), old_bytes);
+    EXPECT_EQ(game.Answer_Title, kFileErrorTitle);
+    EXPECT_EQ(game.Answer_Text, "Cannot save ... " + path.string());
+    EXPECT_EQ(game.Combat_Reports.Items.size(), 1U);
+}
+
+TEST(SaveGameFileTest, ASaveClearsTheTemporariesThatCrashedSavesLeft) {
+    TempFolder folder;
+    // A process id far above any the system hands out stands for a save that crashed.
+    const auto left_over = folder / "AutoSave1.btl.tmp2147483646";
+    std::ofstream(left_over, std::ios::binary) << "half a game";
+    Game game;
+    ASSERT_TRUE(Save_Game_File(game, folder / "AAR.btl"));
+    EXPECT_FALSE(std::filesystem::exists(left_over));
 }
 
 TEST_F(SaveGameFailureTest, MissingFileIsRefusedWithItsWholePath) {
