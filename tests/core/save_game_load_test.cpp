@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/map_marks.h"
+#include "core/new_game_setup.h"
 #include "core/notices.h"
 #include "core/numbers.h"
 #include "core/save_game.h"
 #include "core/save_game_fields.h"
 #include "core/save_game_text.h"
+#include "core/utilities.h"
 #include "platform/files/text_file.h"
 #include "save_game_test_util.h"
 
@@ -521,8 +524,60 @@ TEST(SaveGameFileTest, SaveClearsTheCombatReportsAndRemembersThePath) {
     EXPECT_EQ(game.Game_File_Path.trimmed(), (folder / "a.btl").string());
 }
 
+// Uses a loaded game's values the way the rules do: every index picks its record, every
+// location's marks get their screen positions, the effectiveness of every unit is formed and
+// the scenario settings are applied on both computers. None of it may throw.
+void use_as_the_rules_do(const GameState& loaded) {
+    Game game;
+    game.state() = loaded;
+    const auto location = [&game](int t) {
+        if (t != 0) static_cast<void>(game.Targets[t]);
+    };
+    const auto slot = [&game](int m) {
+        if (m != 0) static_cast<void>(game.Missions[m]);
+    };
+    for (int u = 1; u <= 200; ++u) {
+        const Unit& unit = game.Units[u];
+        for (int k = 1; k <= 4; ++k) static_cast<void>(game.Aircraft_Types[unit.AC_Type[k]]);
+        location(unit.Airfield);
+        location(unit.AI_Airfield);
+        slot(unit.Assigned_Mission);
+        if (unit.Primary_Type != 0) static_cast<void>(game.Replacement_Pool[unit.Primary_Type]);
+        static_cast<void>(Unit_Effectiveness(game, u));
+    }
+    for (int t = 1; t <= 100; ++t) {
+        static_cast<void>(game.Units[game.Targets[t].Based_Unit]);
+        const Location_Marks marks = Location_Mark_Layout(game.state(), t);
+        for (const double position :
+             {marks.large_label_left, marks.large_label_top, marks.large_icon_left,
+              marks.large_icon_top, marks.small_label_left, marks.small_label_top,
+              marks.small_icon_left, marks.small_icon_top, marks.ring_left, marks.ring_top}) {
+            static_cast<void>(to_whole(position));
+        }
+    }
+    for (int m = 1; m <= 45; ++m) {
+        const Mission& mission = game.Missions[m];
+        location(mission.Target);
+        slot(mission.Target_Mission);
+        static_cast<void>(game.Units[mission.Gruppe]);
+    }
+    for (int w = 1; w <= 44; ++w) {
+        for (int k = 1; k <= 3; ++k) location(game.Campaign_Weeks[w].Raid_Targets[k]);
+    }
+    for (std::size_t r = 1; r < game.Raid_Results.size(); ++r) {
+        slot(game.Raid_Results[r].Mission);
+        location(game.Raid_Results[r].Target);
+        static_cast<void>(game.Campaign_Weeks[game.Raid_Results[r].Week]);
+    }
+    location(game.Directive_Target);
+    game.Current_Week = 1;
+    Set_Game_Level(game);
+    Set_Game_Level(game);
+}
+
 // Thousands of damaged copies of a saved game: each either loads whole (and then saves and
-// loads again to the same file) or fails and leaves the game exactly as it was.
+// loads again to the same file, and every rule can use its values) or fails and leaves the
+// game exactly as it was.
 TEST(SaveGameMutationTest, DamagedFilesNeverLeaveAHalfLoadedGame) {
     Game source;
     Fill_Sample_Campaign(source.state(), 12, 6, 30, 17);
@@ -570,6 +625,7 @@ TEST(SaveGameMutationTest, DamagedFilesNeverLeaveAHalfLoadedGame) {
         const StateSnapshot before(game.state());
         if (Load_Game_Text(game, bytes, "m.btl")) {
             ++loaded;
+            ASSERT_NO_THROW(use_as_the_rules_do(game.state())) << "round " << round;
             const std::string saved = Game_File_Text(game.state(), "m.btl");
             Game again;
             ASSERT_TRUE(Load_Game_Text(again, saved, "m.btl")) << "round " << round;
