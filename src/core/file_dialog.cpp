@@ -6,6 +6,7 @@
 
 #include "core/file_dialog_form.h"
 #include "core/game.h"
+#include "core/numbers.h"
 #include "core/passwords.h"
 #include "core/text.h"
 #include "core/utilities.h"
@@ -96,7 +97,7 @@ FileDialogResult Show_File_Dialog(Game& game, int mode) {
     frmQRVFile& dialog = app->load<frmQRVFile>(game, result);
     const double left = Get_Form_Left(game, 1, dialog.Width());
     const double top = Get_Form_Top(game, 0, dialog.Height());
-    dialog.Move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+    dialog.Move(to_whole(std::round(left)), to_whole(std::round(top)));
     dialog.Show(1);
     game.File_Dialog_Mode = kFileDialogClosed;
     return result;

@@ -45,7 +45,7 @@ LoadOutcome Load_Chosen_Game(Game& game, const std::filesystem::path& path,
                              const std::string& typed_password) {
     const std::string path_text = path.string();
     set_cursor(game, kBusyCursor);
-    const std::optional<std::string> bytes = platform::files::read_file(path);
+    const std::optional<std::string> bytes = platform::files::read_file(path, kMaxGameFileBytes);
     if (!bytes) {
         // The saved-game procedure tells the player, in its own words, that it cannot open it.
         Load_Game_File(game, path);

@@ -67,7 +67,7 @@ void Refresh_Location_Marks(Game& game, int location) {
         image.load_file(platform::files::map_game_path(game.install_folder(), game_path));
     };
     const auto show = [](ui::Control& control, double left, double top) {
-        control.Move(static_cast<int>(left), static_cast<int>(top));
+        control.Move(to_whole(left), to_whole(top));
         control.Visible(true);
         control.ZOrder(0);
     };
@@ -82,8 +82,8 @@ void Refresh_Location_Marks(Game& game, int location) {
     show(large_label, marks.large_label_left, marks.large_label_top);
     if (marks.ring_shown) {
         ui::Shape& ring = window->shpRCircle[location];
-        ring.Width(static_cast<int>(marks.ring_size));
-        ring.Height(static_cast<int>(marks.ring_size));
+        ring.Width(to_whole(marks.ring_size));
+        ring.Height(to_whole(marks.ring_size));
         show(ring, marks.ring_left, marks.ring_top);
     }
     show(large, marks.large_icon_left, marks.large_icon_top);

@@ -25,14 +25,14 @@ void Set_Startup_Values(Game& game) {
     game.Show_Gruppe_Ranges = true;
     game.German_Pause = false;
     game.Auto_Games_Played = 0;
+    // The program starts with no night running: empty mission slots and combat reports.
+    for (int slot : kMissionSlots) Zero_Raid(game, slot);
+    Clear_Messages(game);
 }
 
 void Set_New_Game_Values(Game& game) {
-    // What clearing the night machinery leaves: empty mission slots and combat reports.
-    game.Game_Speed = 1000;
-    for (int slot : kMissionSlots) Zero_Raid(game, slot);
-    Clear_Messages(game);
-
+    // The mission slots are not touched: Initialize_Game_Data empties them before the starting
+    // scenario is read, and the raids the scenario plans stay.
     game.Is_New_Game = true;
     game.Game_Running = true;
     game.Replaying_Turn = false;

@@ -170,7 +170,7 @@ void base_gruppen_at_random(Game& game) {
             for (int t = kLocations.first; t <= kLocations.last && !based; ++t) {
                 Target& target = game.Targets[t];
                 if (target.Kind != kKindAirfield || target.Based_Unit != 0) continue;
-                if (static_cast<int>(Int(Rnd(game) * 10 + 1)) != 1) continue;
+                if (to_whole(Int(Rnd(game) * 10 + 1)) != 1) continue;
                 target.Based_Unit = narrow<int16_t>(g);
                 game.Units[g].Airfield = narrow<int16_t>(t);
                 based = true;
@@ -288,6 +288,9 @@ void Start_New_Game(Game& game) {
     Set_New_Game_Values(game);
     if (both_computer) restore_settings(game, settings);
 
+    // LATER: Init_Target_Flight_Data after the airfield repair; Reset_Chart, Set_Sun_Times (not
+    // on the network client), Victory_Status, Calculate_CommandPoints and Monthly_Replacements
+    // around the clock and map, once the opponent, weather and campaign subsystems give them.
     panels::Update_Clock_Display(game);
     map::Load_Map(game);
     map::Draw_Radar_Arcs(game);

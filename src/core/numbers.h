@@ -72,6 +72,30 @@ To narrow(From value) {
     }
 }
 
+// The one way from a real number to an integer: the fraction cut off toward zero, as a
+// conversion does (pass the result of Int or Round_Half_Even where the rule says which).
+// A value that is not finite or does not fit `To` is a NumberOverflow.
+template <std::integral To = int>
+To to_whole(double value) {
+    const double whole = std::trunc(value);
+    // 2^digits is the first value above the type's maximum, and exact in a double.
+    const double above = std::ldexp(1.0, std::numeric_limits<To>::digits);
+    if (!(whole >= static_cast<double>(std::numeric_limits<To>::min()) && whole < above)) {
+        throw NumberOverflow("real number does not fit a whole number");
+    }
+    return static_cast<To>(whole);
+}
+// The same, held within low..high, for the places that clamp (a wait, a screen position);
+// not a number gives `low`.
+template <std::integral To = int>
+To to_whole(double value, To low, To high) {
+    if (std::isnan(value)) return low;
+    const double whole = std::trunc(value);
+    if (whole <= static_cast<double>(low)) return low;
+    if (whole >= static_cast<double>(high)) return high;
+    return static_cast<To>(whole);
+}
+
 // The plain decimal form with no blank: "44", "-3". For a float, the shortest form with at most
 // 7 significant digits, "." as the decimal point and no zero before it (".25", "-.5", "312.5");
 // beyond 7 integer digits or below .0001 it takes the exponent form ("1E+08", "1.5E+07",

@@ -57,7 +57,7 @@ int Roll_Apart(Game& game, int n) {
     int roll = 0;
     if (game.random().take_scripted_roll(roll)) return roll;
     // The product is formed in double from the single-precision draw, as the rules compute it.
-    return static_cast<int>(Int(static_cast<double>(n) * Rnd(game))) + 1;
+    return to_whole(Int(static_cast<double>(n) * Rnd(game))) + 1;
 }
 
 int Roll(Game& game, int n) {

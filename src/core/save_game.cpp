@@ -39,9 +39,14 @@ bool Load_Game_Text(Game& game, std::string_view bytes, const std::string& path_
     const GameFileReadResult result = Read_Game_File_Text(staging, bytes);
     if (result.block10_read) trace_block_10(game, staging);
     if (result.failure) {
+        if (!result.failure->field.empty())
+            Log_Trace(game, "Out of range: " + result.failure->field);
         Log_Trace(game, failure_line(*result.failure));
         Show_File_Error(game, "Cannot load ... " + path_text);
         return false;
+    }
+    if (result.ignored_bytes > 0) {
+        Log_Trace(game, "Ignored after the last block:" + Str(result.ignored_bytes) + " bytes");
     }
 
     game.state() = std::move(staging);
@@ -62,7 +67,7 @@ bool Load_Game_File(Game& game, const std::filesystem::path& path) {
     const std::string path_text = path.string();
     Log_Trace(game, "** Game File...");
     Log_Trace(game, "Loading.... " + Trim(path_text));
-    const std::optional<std::string> bytes = platform::files::read_file(path);
+    const std::optional<std::string> bytes = platform::files::read_file(path, kMaxGameFileBytes);
     if (!bytes) {
         Log_Trace(game, "File Error: " + path_text);
         Show_File_Error(game, "Cannot load ... " + path_text);

@@ -60,6 +60,7 @@ void FieldWriter::quoted(std::string_view clean) {
 }
 
 void FieldWriter::text(std::string_view value) {
+    value = value.substr(0, kMaxTextBytes);
     if (value.find_first_of("\"\r\n") == std::string_view::npos) {
         quoted(value);
     } else {
@@ -68,7 +69,8 @@ void FieldWriter::text(std::string_view value) {
 }
 
 void FieldWriter::trimmed(std::string_view value) {
-    quoted(Trim(storable(value)));
+    const std::string clean = Trim(storable(value));
+    quoted(std::string_view(clean).substr(0, kMaxTextBytes));
 }
 
 void FieldWriter::end_line() {
@@ -114,9 +116,12 @@ std::string_view FieldReader::next(bool& quoted) {
         quoted = false;
     }
 
-    if (m_pos < size) {
+    if (m_pos - m_line_start > kMaxLineBytes) throw ReadFailure("line too long");
+    m_last_closed = m_pos < size;
+    if (m_last_closed) {
         const char separator = m_data[m_pos++];
         if (separator == '\r' && m_pos < size && m_data[m_pos] == '\n') ++m_pos;
+        if (separator != ',') m_line_start = m_pos;
     }
     return field;
 }
@@ -131,6 +136,7 @@ bool FieldReader::at_end() const {
 
 std::string_view FieldReader::read_text(bool& quoted) {
     const std::string_view field = next(quoted);
+    if (field.size() > kMaxTextBytes) throw ReadFailure("text too long");
     // Unquoted texts (as the network transfer writes them) lose the blanks before the separator.
     return quoted ? field : strip_blanks(field);
 }

@@ -12,6 +12,11 @@
 
 namespace core::game_file {
 
+// The longest line the reader takes (a whole file may stand on one line), and the longest text
+// field. The writer cuts texts to that length, so what it writes always reads back.
+inline constexpr std::size_t kMaxLineBytes = 1024 * 1024;
+inline constexpr std::size_t kMaxTextBytes = 32 * 1024;
+
 // A field that could not be read: the data ended, a quote was not closed, or a number was not a
 // number or did not fit its field.
 class ReadFailure : public std::runtime_error {
@@ -21,7 +26,8 @@ public:
 
 // Appends fields to a text: commas between the fields of a line, CR LF at its end. Texts are
 // quoted and never escaped, so a double quote or a line end inside one is written as a quote
-// mark or a blank: the file must always read back as it was written.
+// mark or a blank, and a text longer than kMaxTextBytes is cut: the file must always read back
+// as it was written.
 class FieldWriter {
 public:
     explicit FieldWriter(std::string& out) : m_out(out) {}
@@ -53,7 +59,8 @@ private:
 // Takes fields one after the other from a text, whatever lines they are spread over: a comma or
 // a line end closes a field, blanks before it are skipped, a quoted field runs to the next quote
 // (what follows it up to the separator is skipped). Numbers may have blanks around them, no
-// zero before the point, or an exponent; an empty field reads as 0 or empty text.
+// zero before the point, or an exponent; an empty field reads as 0 or empty text. A line longer
+// than kMaxLineBytes or a text longer than kMaxTextBytes is a failure.
 class FieldReader {
 public:
     explicit FieldReader(std::string_view data) : m_data(data) {}
@@ -78,6 +85,10 @@ public:
     std::string_view next(bool& quoted);
     // True when only blanks and line ends are left.
     bool at_end() const;
+    // The bytes not read yet.
+    std::size_t bytes_left() const { return m_data.size() - m_pos; }
+    // True when the last field read was closed by a separator, false when the data ended in it.
+    bool last_field_closed() const { return m_last_closed; }
 
 private:
     std::string_view read_text(bool& quoted);
@@ -85,6 +96,8 @@ private:
 
     std::string_view m_data;
     std::size_t m_pos = 0;
+    std::size_t m_line_start = 0;
+    bool m_last_closed = false;
 };
 
 }  // namespace core::game_file

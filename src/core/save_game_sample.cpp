@@ -110,7 +110,8 @@ void Fill_Sample_Campaign(GameState& s, int week, int raid_results, int journal_
         unit.Ace_Choice_2 = r.small(10);
         unit.AI_Airfield = r.small(100);
         unit.Priority = r.small(5);
-        unit.Primary_Type = unit.AC_Type[1];
+        // A base type code 1..15, drawn from the first group's type without a draw of its own.
+        unit.Primary_Type = static_cast<int16_t>(1 + unit.AC_Type[1] % 15);
         unit.Aces = r.small(6);
         unit.Total_Kills = r.small(400);
         unit.Total_Losses = r.quarters(300);
@@ -188,7 +189,7 @@ void Fill_Sample_Campaign(GameState& s, int week, int raid_results, int journal_
         mission.Aircraft = r.small(400);
         mission.Spare_2 = r.small(3);
         mission.Name = british ? "Raid " + std::to_string(m) + ", \xA6 'Gomorrah'" : "";
-        mission.Order = r.small(8);
+        mission.Order = r.small(4);
         mission.Side = static_cast<int16_t>(british ? kBritish : kGerman);
         mission.Spare_3 = r.small(3);
         mission.Gruppe = static_cast<int16_t>(british ? 0 : m);
@@ -257,7 +258,7 @@ void Fill_Sample_Campaign(GameState& s, int week, int raid_results, int journal_
     s.German_Setup = r.small(3);
     s.He219_Availability = r.small(3);
     s.British_NF_Availability = r.small(3);
-    s.Gruppe_Composition = r.small(3);
+    s.Gruppe_Composition = r.small(2);
     s.Key_Target_Bonus = r.small(5);
     s.Flak_In_Transit = r.small(10);
     s.Flak_Reserves = r.small(30);

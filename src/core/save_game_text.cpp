@@ -8,6 +8,7 @@
 
 #include "core/save_game_blocks.h"
 #include "core/save_game_fields.h"
+#include "core/save_game_ranges.h"
 #include "core/state.h"
 
 namespace core {
@@ -22,6 +23,22 @@ using game_file::ReadFailure;
 constexpr int kLastTwinEngineType = 42;
 constexpr int kNightFighterSortie = 15;
 constexpr int kSingleEngineSortie = 16;
+
+// Fields of the blocks after block 1 when the file holds no raid results and no journal: every
+// field takes at least the byte of its separator, so a count of records that the rest of the
+// file cannot hold is refused before any record is made for it.
+constexpr std::size_t kFieldsAfterBlock1 =
+    20 + 14 + 200 * 37 + 100 * 37 + 45 * 43 + 44 * 9 + 29 + 19;
+constexpr std::size_t kRaidResultFields = 10;
+
+void check_record_counts(const FieldReader& io, int32_t replay_count, int16_t raid_count) {
+    if (replay_count < 0 || raid_count < 0) throw ReadFailure("negative record count");
+    if (replay_count > kMaxJournalEntries) throw ReadFailure("journal too long");
+    const std::size_t fields = kFieldsAfterBlock1 +
+                               static_cast<std::size_t>(raid_count) * kRaidResultFields +
+                               static_cast<std::size_t>(replay_count);
+    if (fields > io.bytes_left()) throw ReadFailure("more records than the file holds");
+}
 
 // What a load derives rather than trusts: command-point bases, based units, flak and the German
 // sortie types.
@@ -67,8 +84,8 @@ std::string Game_File_Text(const GameState& state, std::string_view stored_path)
     const auto stored = [](std::size_t size, int64_t limit) {
         return size == 0 ? int64_t{0} : std::min<int64_t>(static_cast<int64_t>(size) - 1, limit);
     };
-    const auto replay_count = static_cast<int32_t>(
-        std::clamp<int64_t>(state.Replay_Count, 0, stored(state.Replay_List.size(), INT32_MAX)));
+    const auto replay_count = static_cast<int32_t>(std::clamp<int64_t>(
+        state.Replay_Count, 0, stored(state.Replay_List.size(), kMaxJournalEntries)));
     const auto raid_count = static_cast<int16_t>(std::clamp<int64_t>(
         state.Raid_Result_Count, 0, stored(state.Raid_Results.size(), INT16_MAX)));
 
@@ -98,48 +115,49 @@ GameFileReadResult Read_Game_File_Text(GameState& s, std::string_view text) {
     FieldReader io(text);
     GameFileFailure at;
     try {
-        at = {1, 0};
+        at = {1, 0, {}};
         std::string path;
         int32_t replay_count = 0;
         int16_t raid_count = 0;
         game_file::Block_1(io, s, path, replay_count, raid_count);
-        if (replay_count < 0 || raid_count < 0) throw ReadFailure("negative record count");
+        check_record_counts(io, replay_count, raid_count);
         s.Game_File_Path = path;
         apply_command_point_defaults(s);
 
-        at = {2, 0};
+        at = {2, 0, {}};
         game_file::Block_2(io, s);
-        at = {3, 0};
+        at = {3, 0, {}};
         game_file::Block_3(io, s);
         for (int u : kUnits) {
-            at = {4, u};
+            at = {4, u, {}};
             game_file::Unit_Line(io, s.Units[u]);
         }
         for (int t : kLocations) {
-            at = {5, t};
+            at = {5, t, {}};
             game_file::Target_Line(io, s.Targets[t]);
         }
         apply_location_fixes(s);
         for (int m : kMissionSlots) {
-            at = {6, m};
+            at = {6, m, {}};
             game_file::Mission_Line(io, s.Missions[m]);
         }
         apply_sortie_types(s);
         for (int w : kCampaignWeeks) {
-            at = {7, w};
+            at = {7, w, {}};
             game_file::Week_Line(io, s.Campaign_Weeks[w]);
         }
 
-        // The counts come from the file, so the records are collected as they are read: a
-        // count that the file does not back fails at its end instead of claiming memory first.
+        // The counts were checked against their limits and the size of the file.
         std::vector<Raid_Result> raids;
+        raids.reserve(static_cast<std::size_t>(raid_count));
         for (int r = 1; r <= raid_count; ++r) {
-            at = {8, r};
+            at = {8, r, {}};
             game_file::Raid_Line(io, raids.emplace_back());
         }
         std::vector<std::string> entries;
+        entries.reserve(static_cast<std::size_t>(replay_count));
         for (int32_t e = 1; e <= replay_count; ++e) {
-            at = {9, static_cast<int>(e)};
+            at = {9, static_cast<int>(e), {}};
             game_file::Replay_Line(io, entries.emplace_back());
         }
         s.Raid_Result_Count = raid_count;
@@ -149,15 +167,20 @@ GameFileReadResult Read_Game_File_Text(GameState& s, std::string_view text) {
         s.Replay_List.resize(1);
         std::move(entries.begin(), entries.end(), std::back_inserter(s.Replay_List));
 
-        at = {10, 0};
+        at = {10, 0, {}};
         game_file::Block_10(io, s);
         result.block10_read = true;
-        at = {11, 0};
+        at = {11, 0, {}};
         game_file::Block_11(io, s);
-        if (!io.at_end()) throw ReadFailure("data after the last block");
+        // The writer ends every line with CR LF: a last field that the data ends in may have
+        // lost digits.
+        if (!io.last_field_closed()) throw ReadFailure("cut inside the last field");
+        if (!io.at_end()) result.ignored_bytes = io.bytes_left();
     } catch (const ReadFailure&) {
         result.failure = at;
+        return result;
     }
+    result.failure = Check_Game_Ranges(s);
     return result;
 }
 

@@ -1,6 +1,8 @@
 // A saved game as text: the whole file from a game state, and a game state from the file.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,11 +11,19 @@ namespace core {
 
 struct GameState;
 
+// The most journal entries a file may hold: far above what the busiest night records. A count
+// above it is refused before anything is read for it, and the writer stores no more.
+inline constexpr int32_t kMaxJournalEntries = 200'000;
+// The largest file a load reads: a full journal of entries of the usual length fits many times.
+inline constexpr std::size_t kMaxGameFileBytes = 64 * 1024 * 1024;
+
 // Where a file failed to read: its block (1..11) and, in the record blocks 4..9, the record
-// number; 0 for the one-line blocks.
+// number; 0 for the one-line blocks. A value read whole but outside its range also names the
+// field, its value and its range.
 struct GameFileFailure {
     int block = 0;
     int record = 0;
+    std::string field;
 
     bool operator==(const GameFileFailure&) const = default;
 };
@@ -22,6 +32,9 @@ struct GameFileReadResult {
     std::optional<GameFileFailure> failure;
     // Block 10 was read whole (its values are in the state given).
     bool block10_read = false;
+    // Bytes after the last block's line end that are not blanks or line ends (an editor's
+    // end-of-file mark, a line added by hand): they are not part of the game and are ignored.
+    std::size_t ignored_bytes = 0;
 };
 
 // The whole file: eleven blocks, CR LF line ends, Windows-1252 bytes. `stored_path` goes into
@@ -32,8 +45,12 @@ std::string Game_File_Text(const GameState& state, std::string_view stored_path)
 // become 10 and 7; for airfields, cities and flak sites the based unit is re-derived from the
 // units' airfields, an airfield's flak becomes 0 and a city's maximum flak its flak; the mission
 // slots 1..30 of German units get the night-fighter sortie type (16 when the unit flies a type
-// above 42, else 15). Anything after block 11 but blanks and line ends is a failure too.
-// On failure `state` holds part of the file and must be thrown away: callers read into a copy.
+// above 42, else 15). Then every value must lie in its range (Check_Game_Ranges). The record
+// counts of block 1 are checked against their limits and against what the rest of the file can
+// hold before any record is read; no line may be longer than the reader's limit; the last field
+// must be closed by its line end (a file cut inside its last number is refused), and whatever
+// follows that line end is ignored. On failure `state` holds part of the file and must be
+// thrown away: callers read into a copy.
 GameFileReadResult Read_Game_File_Text(GameState& state, std::string_view text);
 
 }  // namespace core

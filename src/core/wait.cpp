@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/game.h"
+#include "core/numbers.h"
 #include "platform/ui/application.h"
 
 namespace core {
@@ -28,7 +29,7 @@ bool Wait_Milliseconds(Game& game, double milliseconds) {
         // On to the first whole millisecond past the end, a long wait in slices the loop's
         // millisecond count can hold.
         const double rest = std::floor(milliseconds - elapsed) + 1.0;
-        app->Wait(static_cast<int>(std::min(rest, kLongestSliceMs)));
+        app->Wait(to_whole(std::min(rest, kLongestSliceMs)));
     }
     return game.game_generation() == generation;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "core/numbers.h"
 #include "core/utilities.h"
 #include "core/wait.h"
 #include "frontend/image_button.h"
@@ -139,7 +140,7 @@ frmQRVAbout* Open_About_Box(core::Game& game) {
     frmQRVAbout& box = app->load<frmQRVAbout>(game);
     const double left = core::Get_Form_Left(game, 1, box.Width());
     const double top = core::Get_Form_Top(game, 0, box.Height());
-    box.Move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+    box.Move(core::to_whole(std::round(left)), core::to_whole(std::round(top)));
     box.Show();
     return &box;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "core/numbers.h"
 #include "core/utilities.h"
 #include "frontend/sound.h"
 #include "platform/ui/application.h"
@@ -157,7 +158,7 @@ frmAMessage* Show_Notice(core::Game& game) {
     box.Width(frmAMessage::kWidthTwips);
     const double left = core::Get_Form_Left(game, 1, box.Width());
     const double top = core::Get_Form_Top(game, 0, box.Height());
-    box.Move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+    box.Move(core::to_whole(std::round(left)), core::to_whole(std::round(top)));
     if (style == 0) {
         box.Show(0);
         return &box;

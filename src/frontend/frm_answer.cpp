@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "core/numbers.h"
 #include "core/utilities.h"
 #include "core/wait.h"
 #include "frontend/image_button.h"
@@ -166,7 +167,7 @@ void Show_Question_Box(core::Game& game, int top_mode) {
     frmAnswer& box = app->load<frmAnswer>(game);
     const double left = core::Get_Form_Left(game, 1, box.Width());
     const double top = core::Get_Form_Top(game, top_mode, box.Height());
-    box.Move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+    box.Move(core::to_whole(std::round(left)), core::to_whole(std::round(top)));
     box.Show(1);
 }
 

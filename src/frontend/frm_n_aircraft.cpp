@@ -4,6 +4,7 @@
 
 #include "campaign/new_aircraft.h"
 #include "core/game.h"
+#include "core/numbers.h"
 #include "core/utilities.h"
 #include "frontend/sound.h"
 #include "platform/ui/application.h"
@@ -101,7 +102,7 @@ void Show_New_Aircraft_Notice(core::Game& game) {
     notice.Width(frmNAircraft::kWidthTwips);
     const double left = core::Get_Form_Left(game, 1, notice.Width());
     const double top = core::Get_Form_Top(game, 0, notice.Height());
-    notice.Move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+    notice.Move(core::to_whole(std::round(left)), core::to_whole(std::round(top)));
     notice.Show(1);
 }
 

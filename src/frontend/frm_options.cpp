@@ -5,6 +5,7 @@
 #include "core/data_files.h"
 #include "core/game.h"
 #include "core/game_messages.h"
+#include "core/numbers.h"
 #include "core/send_message.h"
 #include "core/utilities.h"
 #include "frontend/image_button.h"
@@ -160,7 +161,7 @@ void Open_Game_Options(core::Game& game, std::function<void(int unit)> draw_rang
     window.Draw_RangeRing = std::move(draw_range_ring);
     const double left = core::Get_Form_Left(game, 1, window.Width());
     const double top = core::Get_Form_Top(game, 0, window.Height());
-    window.Move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+    window.Move(core::to_whole(std::round(left)), core::to_whole(std::round(top)));
     window.Show(1);
 }
 

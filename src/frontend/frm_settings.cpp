@@ -6,6 +6,7 @@
 #include "core/game_messages.h"
 #include "core/main_window/frm_qrv.h"
 #include "core/new_game_setup.h"
+#include "core/numbers.h"
 #include "core/send_message.h"
 #include "core/utilities.h"
 #include "core/wait.h"
@@ -196,7 +197,7 @@ frmGLevel* Open_Scenario_Settings(core::Game& game) {
     frmGLevel& window = app->load<frmGLevel>(game);
     const double left = core::Get_Form_Left(game, 1, window.Width());
     const double top = core::Get_Form_Top(game, 0, window.Height());
-    window.Move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+    window.Move(core::to_whole(std::round(left)), core::to_whole(std::round(top)));
     if (game.Game_Mode == core::kModeClient) {
         window.Show();
         return &window;

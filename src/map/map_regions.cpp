@@ -61,8 +61,8 @@ void Build_Map_Regions(core::Game& game) {
     for (int t : core::kLocations) {
         core::Target& target = game.Targets[t];
         if (target.Kind != core::kKindCity && target.Kind != core::kKindAirfield) continue;
-        const int x = static_cast<int>(core::Round_Half_Even(target.X));
-        const int y = static_cast<int>(core::Round_Half_Even(target.Y));
+        const int x = core::to_whole(core::Round_Half_Even(target.X));
+        const int y = core::to_whole(core::Round_Half_Even(target.Y));
         for (int area : core::kMapAreas) {
             if (Point_In_Region(game.Map_Regions[area], x, y)) {
                 target.Area = static_cast<int16_t>(area);

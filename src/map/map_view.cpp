@@ -34,7 +34,7 @@ void park_line(ui::Line& line) {
 }  // namespace
 
 int Half_Size(float value) {
-    return static_cast<int>(core::Int(static_cast<double>(value) / 2));
+    return core::to_whole(core::Int(static_cast<double>(value) / 2));
 }
 
 void Load_Map(core::Game& game) {

@@ -3,6 +3,8 @@
 // name.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <utility>
 #include <vector>
 
@@ -10,6 +12,9 @@
 #include "core/game.h"
 #include "core/new_game_setup.h"
 #include "core/text.h"
+#include "platform/files/game_path.h"
+#include "platform/files/text_file.h"
+#include "save_game_test_util.h"
 
 namespace core {
 namespace {
@@ -342,6 +347,51 @@ TEST_F(CompositionTest, HistoricalCompositionChangesNoStaffel) {
     fly(2, 10, {23, 34, 26, 12});
     Set_Game_Level(game);
     EXPECT_EQ(staffeln(2), (std::vector<int>{23, 34, 26, 12}));
+}
+
+// A starting scenario that plans a raid: slot 33 flies against location 12 with squadron 31.
+// The slots are emptied before the scenario is read, so its raid is what the new game holds.
+TEST(NewGameScenarioTest, RaidsThatTheScenarioPlansStay) {
+    testing_util::TempFolder install;
+    const auto scenario = platform::files::map_game_path(VARNMOOR_GAME_DIR, "\\Data\\start.qrv");
+    std::vector<std::string> lines =
+        testing_util::split_lines(platform::files::read_file(scenario).value());
+    ASSERT_EQ(lines.size(), 394U);
+    std::string& raid = lines[303 + 33 - 1];
+    for (const auto& [field, value] :
+         {std::pair{1, "1"}, {4, "1"}, {9, "12"}, {28, "18"}, {30, "\"C\""}, {32, "1"}}) {
+        raid = testing_util::with_field(raid, field, value);
+    }
+    std::string& squadron = lines[3 + 31 - 1];
+    squadron = testing_util::with_field(squadron, 23, "33");
+    std::filesystem::create_directories(install / "Data");
+    std::ofstream(install / "Data" / "start.qrv", std::ios::binary)
+        << testing_util::join_lines(lines);
+
+    GameConfig config;
+    config.install_folder = install.path();
+    Game game(config);
+    // A raid of the campaign before, with values of its night that no file holds.
+    game.Missions[33].Pulses_Flown = 7;
+    game.Missions[33].Time_Over_Target = "0130 hrs";
+    game.Missions[40].Activity = 6;
+    game.Units[35].Assigned_Mission = 40;
+    game.Units[35].Attacks_Made = 2;
+    Initialize_Game_Data(game);
+    Start_New_Game(game);
+
+    const Mission& planned = game.Missions[33];
+    EXPECT_EQ(planned.Activity, 1);
+    EXPECT_EQ(planned.Mission_Type, 1);
+    EXPECT_EQ(planned.Target, 12);
+    EXPECT_EQ(planned.Aircraft, 18);
+    EXPECT_EQ(planned.Name, "C");
+    EXPECT_EQ(planned.Side, kBritish);
+    EXPECT_EQ(game.Units[31].Assigned_Mission, 33);
+    EXPECT_EQ(planned.Pulses_Flown, 0);
+    EXPECT_EQ(planned.Time_Over_Target, "0");
+    EXPECT_EQ(game.Missions[40].Activity, 0);
+    EXPECT_EQ(game.Units[35].Attacks_Made, 0);
 }
 
 TEST(ComputerName, TextBeforeTheFirstZeroOrNothing) {

@@ -44,6 +44,58 @@ TEST(NumbersTest, NarrowRejectsValuesOutsideTheStoredType) {
     EXPECT_THROW(narrow<float>(1e300), NumberOverflow);
 }
 
+TEST(NumbersTest, RealsBecomeWholeNumbersCutTowardZeroOrOverflow) {
+    constexpr double kMaxFloat = std::numeric_limits<float>::max();
+    const struct {
+        double in;
+        bool fits;
+        int out;
+    } cases[] = {
+        {2.9, true, 2},
+        {-2.9, true, -2},
+        {0, true, 0},
+        {2147483647.0, true, 2147483647},
+        {2147483647.9, true, 2147483647},
+        {-2147483648.0, true, -2147483647 - 1},
+        {-2147483648.9, true, -2147483647 - 1},
+        {2147483648.0, false, 0},
+        {-2147483649.0, false, 0},
+        {3e38, false, 0},
+        {kMaxFloat, false, 0},
+        {-kMaxFloat, false, 0},
+        {std::numeric_limits<double>::infinity(), false, 0},
+        {std::numeric_limits<double>::quiet_NaN(), false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        if (c.fits) {
+            EXPECT_EQ(to_whole(c.in), c.out);
+        } else {
+            EXPECT_THROW(to_whole(c.in), NumberOverflow);
+        }
+    }
+    EXPECT_EQ(to_whole<int16_t>(-32768.5), -32768);
+    EXPECT_THROW(to_whole<int16_t>(32768.0), NumberOverflow);
+    EXPECT_EQ(to_whole<int64_t>(-9223372036854775808.0), std::numeric_limits<int64_t>::min());
+    EXPECT_THROW(to_whole<int64_t>(9223372036854775808.0), NumberOverflow);
+    EXPECT_THROW(to_whole<uint16_t>(-1.0), NumberOverflow);
+    EXPECT_EQ(to_whole<uint16_t>(-0.5), 0);
+}
+
+TEST(NumbersTest, ClampedRealsStayWithinTheirBounds) {
+    const struct {
+        double in;
+        int out;
+    } cases[] = {{-5.5, 0},
+                 {0.9, 0},
+                 {99.9, 99},
+                 {100.0, 100},
+                 {1e300, 100},
+                 {-std::numeric_limits<double>::infinity(), 0},
+                 {std::numeric_limits<double>::quiet_NaN(), 0}};
+    for (const auto& c : cases) EXPECT_EQ(to_whole(c.in, 0, 100), c.out) << c.in;
+}
+
 TEST(NumbersTest, StrPutsABlankBeforeValuesNotNegative) {
     const struct {
         std::string got;

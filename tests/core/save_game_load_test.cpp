@@ -10,10 +10,14 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/map_marks.h"
+#include "core/new_game_setup.h"
 #include "core/notices.h"
 #include "core/numbers.h"
 #include "core/save_game.h"
+#include "core/save_game_fields.h"
 #include "core/save_game_text.h"
+#include "core/utilities.h"
 #include "platform/files/text_file.h"
 #include "save_game_test_util.h"
 
@@ -22,32 +26,11 @@ namespace {
 
 using testing_util::fill_mid_campaign;
 using testing_util::fill_week_one;
+using testing_util::join_lines;
 using testing_util::split_lines;
 using testing_util::StateSnapshot;
 using testing_util::TempFolder;
-
-std::string join_lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
-}
-
-// Replaces field `index` (from 1) of a writer's line, quotes respected.
-std::string with_field(const std::string& line, int index, const std::string& value) {
-    int field = 1;
-    bool quoted = false;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= line.size(); ++i) {
-        const bool end = i == line.size() || (line[i] == ',' && !quoted);
-        if (i < line.size() && line[i] == '"') quoted = !quoted;
-        if (!end) continue;
-        if (field == index) return line.substr(0, start) + value + line.substr(i);
-        ++field;
-        start = i + 1;
-    }
-    ADD_FAILURE() << "no field " << index << " in " << line;
-    return line;
-}
+using testing_util::with_field;
 
 TEST(SaveGameLoadTest, CommandPointBasesOfZeroBecomeTenAndSeven) {
     const struct {
@@ -153,7 +136,7 @@ TEST(SaveGameLoadTest, LenientReaderAcceptsOtherSpellingsOfTheSameFile) {
     game.Landing_Conditions = "Fair";
     game.Targets[3].X = 0.25F;
     game.Targets[4].Y = -0.75F;
-    game.Targets[5].X = 1.5e7F;
+    game.Targets[5].X = 2e-5F;
     game.Replay_Count = 2;
     game.Replay_List = {"",
                         "230\xA6"
@@ -178,10 +161,7 @@ TEST(SaveGameLoadTest, LenientReaderAcceptsOtherSpellingsOfTheSameFile) {
     const auto blanks_after = [&](const std::string& t) { return replace_all(t, ",", " ,"); };
     const auto lf_only = [&](const std::string& t) { return replace_all(t, "\r\n", "\n"); };
     const auto one_line = [&](const std::string& t) { return replace_all(t, "\r\n", ","); };
-    const auto exponent = [&](const std::string& t) {
-        return replace_all(t, "1.5E+07", "15000000");
-    };
-    const auto no_final_line_end = [&](const std::string& t) { return t.substr(0, t.size() - 2); };
+    const auto exponent = [&](const std::string& t) { return replace_all(t, "2E-05", ".00002"); };
     const auto trailing_blank_lines = [&](const std::string& t) { return t + "\r\n \r\n"; };
     const auto plus_signs = [&](const std::string& t) { return replace_all(t, ",1,", ",+1,"); };
 
@@ -196,7 +176,6 @@ TEST(SaveGameLoadTest, LenientReaderAcceptsOtherSpellingsOfTheSameFile) {
         {"LF line ends", lf_only},
         {"one line", one_line},
         {"no exponent", exponent},
-        {"no final line end", no_final_line_end},
         {"trailing blank lines", trailing_blank_lines},
         {"plus signs", plus_signs},
     };
@@ -333,6 +312,155 @@ TEST_F(SaveGameFailureTest, CountsThatTheFileDoesNotBackAreRefused) {
     }
 }
 
+TEST_F(SaveGameFailureTest, RecordCountsAreCheckedBeforeTheirRecordsAreRead) {
+    const struct {
+        const char* name;
+        int field;  // of block 1: 7 journal entries, 8 raid results
+        std::string count;
+        std::size_t empty_fields;  // that follow the file
+    } cases[] = {
+        // Two billion journal entries claimed, and a few MiB of empty fields behind them.
+        {"journal beyond its limit", 7, "2147483647", 4 * 1024 * 1024},
+        {"journal just beyond its limit", 7, std::to_string(kMaxJournalEntries + 1), 300000},
+        // Counts within their limits that the rest of the file cannot hold.
+        {"journal the file cannot hold", 7, std::to_string(kMaxJournalEntries), 100000},
+        {"raid results the file cannot hold", 8, "32767", 50000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = m_lines;
+        lines[0] = with_field(lines[0], c.field, c.count);
+        expect_refused(join_lines(lines) + std::string(c.empty_fields, ','), "File Error at 1!");
+    }
+}
+
+TEST_F(SaveGameFailureTest, AFileCutInsideItsLastNumberIsRefused) {
+    std::vector<std::string> lines = m_lines;
+    lines.back() = with_field(lines.back(), 19, "1234");
+    const std::string whole = join_lines(lines);
+    ASSERT_TRUE(whole.ends_with(",1234\r\n"));
+    // ",1234" cut to ",12" would read as a number; so would the whole number without its line
+    // end, which the writer always writes.
+    expect_refused(whole.substr(0, whole.size() - 4), "File Error at 11!");
+    expect_refused(whole.substr(0, whole.size() - 2), "File Error at 11!");
+    Game copy;
+    ASSERT_TRUE(Load_Game_Text(copy, whole, "whole.btl"));
+    EXPECT_EQ(copy.Main_Force_Roll_Count, 1234);
+}
+
+TEST_F(SaveGameFailureTest, OverlongLinesAndTextsAreRefused) {
+    const std::string too_long_text = "\"" + std::string(game_file::kMaxTextBytes + 1, 'x') + "\"";
+    const std::string blanks(game_file::kMaxLineBytes, ' ');
+    const struct {
+        const char* name;
+        int line;
+        int field;
+        std::string value;
+        const char* log_line;
+    } cases[] = {
+        {"unit name", 4, 1, too_long_text, "File Error at 4! -- b#  1"},
+        {"journal entry", 410, 1, too_long_text, "File Error at 9! -- b#  6"},
+        {"password", 3, 9, too_long_text, "File Error at 3!"},
+        {"blanks before a number", 2, 5, blanks + "7", "File Error at 2!"},
+        {"unquoted text", 340, 30, std::string(game_file::kMaxLineBytes + 1, 'R'),
+         "File Error at 6! -- b#  37"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = m_lines;
+        std::string& changed = lines[static_cast<std::size_t>(c.line - 1)];
+        changed = with_field(changed, c.field, c.value);
+        expect_refused(join_lines(lines), c.log_line);
+    }
+}
+
+TEST_F(SaveGameFailureTest, FilesLargerThanAnyGameAreNotRead) {
+    TempFolder folder;
+    const auto path = folder / "huge.btl";
+    std::ofstream(path, std::ios::binary) << m_text;
+    std::filesystem::resize_file(path, kMaxGameFileBytes + 1);
+    const StateSnapshot before(m_game.state());
+    EXPECT_FALSE(Load_Game_File(m_game, path));
+    EXPECT_TRUE(StateSnapshot(m_game.state()) == before);
+    EXPECT_EQ(m_game.Answer_Text, "Cannot load ... " + path.string());
+    EXPECT_EQ(m_game.program_log().lines().back(), "File Error: " + path.string());
+}
+
+TEST(SaveGameLoadTest, WhatFollowsTheLastLineEndIsLoggedAndIgnored) {
+    Game game;
+    fill_mid_campaign(game);
+    const std::string text = Game_File_Text(game.state(), "p");
+    const std::vector<std::string> lines = split_lines(text);
+    const struct {
+        const char* name;
+        std::string tail;
+        std::size_t ignored;
+    } cases[] = {
+        {"an editor's end-of-file mark", "\x1A", 1},
+        {"a line added by hand", "Week 23, saved before the raid on Kassel\r\n", 42},
+        {"the last block again", lines.back() + "\r\n", lines.back().size() + 2},
+        {"a line without its end", "x", 1},
+        {"blank lines", "\r\n  \r\n", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int level : {0, 2}) {
+            Game copy;
+            copy.Test_Level = static_cast<int16_t>(level);
+            ASSERT_TRUE(Load_Game_Text(copy, text + c.tail, "tail.btl"));
+            EXPECT_EQ(testing_util::first_difference(Game_File_Text(copy.state(), "p"), text), "");
+            const auto& log = copy.program_log().lines();
+            const std::string line =
+                "Ignored after the last block: " + std::to_string(c.ignored) + " bytes";
+            const bool logged = std::find(log.begin(), log.end(), line) != log.end();
+            EXPECT_EQ(logged, level == 0 && c.ignored > 0) << "test level " << level;
+        }
+    }
+}
+
+TEST(SaveGameFileTest, TheWriterStoresTextsAndTheJournalOnlyUpToTheirLimits) {
+    Game game;
+    fill_week_one(game);
+    game.Missions[40].Name = std::string(game_file::kMaxTextBytes + 100, 'N');
+    game.Replay_List.assign(static_cast<std::size_t>(kMaxJournalEntries) + 6, "230\xA6");
+    game.Replay_Count = kMaxJournalEntries + 5;
+    const std::string text = Game_File_Text(game.state(), "p");
+    Game copy;
+    ASSERT_TRUE(Load_Game_Text(copy, text, "p"));
+    EXPECT_EQ(copy.Missions[40].Name, std::string(game_file::kMaxTextBytes, 'N'));
+    EXPECT_EQ(copy.Replay_Count, kMaxJournalEntries);
+    EXPECT_EQ(copy.Replay_List.size(), static_cast<std::size_t>(kMaxJournalEntries) + 1);
+}
+
+TEST(SaveGameFileTest, SavingOverAReadOnlyFileIsRefused) {
+    TempFolder folder;
+    const auto path = folder / "game.btl";
+    Game game;
+    fill_week_one(game);
+    ASSERT_TRUE(Save_Game_File(game, path));
+    const std::string old_bytes = platform::files::read_file(path).value();
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    fill_mid_campaign(game);
+    game.Combat_Reports.Items = {"kept"};
+    EXPECT_FALSE(Save_Game_File(game, path));
+    EXPECT_EQ(platform::files::read_file(path).value(), old_bytes);
+    EXPECT_EQ(game.Answer_Title, kFileErrorTitle);
+    EXPECT_EQ(game.Answer_Text, "Cannot save ... " + path.string());
+    EXPECT_EQ(game.Combat_Reports.Items.size(), 1U);
+}
+
+TEST(SaveGameFileTest, ASaveClearsTheTemporariesThatCrashedSavesLeft) {
+    TempFolder folder;
+    // A process id far above any the system hands out stands for a save that crashed.
+    const auto left_over = folder / "AutoSave1.btl.tmp2147483646";
+    std::ofstream(left_over, std::ios::binary) << "half a game";
+    Game game;
+    ASSERT_TRUE(Save_Game_File(game, folder / "AAR.btl"));
+    EXPECT_FALSE(std::filesystem::exists(left_over));
+}
+
 TEST_F(SaveGameFailureTest, MissingFileIsRefusedWithItsWholePath) {
     TempFolder folder;
     const std::string long_name(180, 'n');
@@ -396,8 +524,60 @@ TEST(SaveGameFileTest, SaveClearsTheCombatReportsAndRemembersThePath) {
     EXPECT_EQ(game.Game_File_Path.trimmed(), (folder / "a.btl").string());
 }
 
+// Uses a loaded game's values the way the rules do: every index picks its record, every
+// location's marks get their screen positions, the effectiveness of every unit is formed and
+// the scenario settings are applied on both computers. None of it may throw.
+void use_as_the_rules_do(const GameState& loaded) {
+    Game game;
+    game.state() = loaded;
+    const auto location = [&game](int t) {
+        if (t != 0) static_cast<void>(game.Targets[t]);
+    };
+    const auto slot = [&game](int m) {
+        if (m != 0) static_cast<void>(game.Missions[m]);
+    };
+    for (int u = 1; u <= 200; ++u) {
+        const Unit& unit = game.Units[u];
+        for (int k = 1; k <= 4; ++k) static_cast<void>(game.Aircraft_Types[unit.AC_Type[k]]);
+        location(unit.Airfield);
+        location(unit.AI_Airfield);
+        slot(unit.Assigned_Mission);
+        if (unit.Primary_Type != 0) static_cast<void>(game.Replacement_Pool[unit.Primary_Type]);
+        static_cast<void>(Unit_Effectiveness(game, u));
+    }
+    for (int t = 1; t <= 100; ++t) {
+        static_cast<void>(game.Units[game.Targets[t].Based_Unit]);
+        const Location_Marks marks = Location_Mark_Layout(game.state(), t);
+        for (const double position :
+             {marks.large_label_left, marks.large_label_top, marks.large_icon_left,
+              marks.large_icon_top, marks.small_label_left, marks.small_label_top,
+              marks.small_icon_left, marks.small_icon_top, marks.ring_left, marks.ring_top}) {
+            static_cast<void>(to_whole(position));
+        }
+    }
+    for (int m = 1; m <= 45; ++m) {
+        const Mission& mission = game.Missions[m];
+        location(mission.Target);
+        slot(mission.Target_Mission);
+        static_cast<void>(game.Units[mission.Gruppe]);
+    }
+    for (int w = 1; w <= 44; ++w) {
+        for (int k = 1; k <= 3; ++k) location(game.Campaign_Weeks[w].Raid_Targets[k]);
+    }
+    for (std::size_t r = 1; r < game.Raid_Results.size(); ++r) {
+        slot(game.Raid_Results[r].Mission);
+        location(game.Raid_Results[r].Target);
+        static_cast<void>(game.Campaign_Weeks[game.Raid_Results[r].Week]);
+    }
+    location(game.Directive_Target);
+    game.Current_Week = 1;
+    Set_Game_Level(game);
+    Set_Game_Level(game);
+}
+
 // Thousands of damaged copies of a saved game: each either loads whole (and then saves and
-// loads again to the same file) or fails and leaves the game exactly as it was.
+// loads again to the same file, and every rule can use its values) or fails and leaves the
+// game exactly as it was.
 TEST(SaveGameMutationTest, DamagedFilesNeverLeaveAHalfLoadedGame) {
     Game source;
     Fill_Sample_Campaign(source.state(), 12, 6, 30, 17);
@@ -445,6 +625,7 @@ TEST(SaveGameMutationTest, DamagedFilesNeverLeaveAHalfLoadedGame) {
         const StateSnapshot before(game.state());
         if (Load_Game_Text(game, bytes, "m.btl")) {
             ++loaded;
+            ASSERT_NO_THROW(use_as_the_rules_do(game.state())) << "round " << round;
             const std::string saved = Game_File_Text(game.state(), "m.btl");
             Game again;
             ASSERT_TRUE(Load_Game_Text(again, saved, "m.btl")) << "round " << round;

@@ -8,7 +8,9 @@
 
 #include "core/game.h"
 #include "core/numbers.h"
+#include "core/projection.h"
 #include "core/save_game.h"
+#include "core/save_game_fields.h"
 #include "core/save_game_text.h"
 #include "core/text.h"
 #include "platform/files/text_file.h"
@@ -89,18 +91,44 @@ TEST(SaveGameRoundTripTest, SinglesComeBackAsTheirSevenDigitForm) {
                             0.123456789F, 1e-30F,      -3e38F,     7.1e-3F, 16777217.0F};
     for (const float value : values) {
         SCOPED_TRACE(value);
+        const auto expected = static_cast<float>(Val(Number_Text(value)));
+
+        // Any single, through the writer's and the reader's own field forms.
+        std::string text;
+        game_file::FieldWriter writer(text);
+        writer.field(value);
+        writer.end_line();
+        game_file::FieldReader reader(text);
+        float back = 0;
+        reader.field(back);
+        EXPECT_EQ(back, expected);
+        // Once in its written form a single stays there.
+        std::string again;
+        game_file::FieldWriter rewriter(again);
+        rewriter.field(back);
+        rewriter.end_line();
+        EXPECT_EQ(again, text);
+
+        // Through a whole file, in the fields whose range holds the value: a map position and a
+        // loss rate (a load refuses a file with either outside its range).
+        const bool on_map = std::fabs(value) <= kMapHeight;
+        const bool a_rate = value >= 0 && value <= 100;
         Game original;
         testing_util::loadable(original);
-        original.Targets[5].X = value;
-        original.British_Loss_Rate = value;
-        original.Missions[40].Waypoint6_Y = value;
+        if (on_map) {
+            original.Targets[5].X = value;
+            original.Missions[40].Waypoint6_Y = value;
+        }
+        if (a_rate) original.British_Loss_Rate = value;
         Game copy;
         ASSERT_TRUE(Load_Game_Text(copy, Game_File_Text(original.state(), "p"), "p"));
-        const auto expected = static_cast<float>(Val(Number_Text(value)));
-        EXPECT_EQ(copy.Targets[5].X, expected);
-        EXPECT_EQ(copy.British_Loss_Rate, expected);
-        EXPECT_EQ(copy.Missions[40].Waypoint6_Y, expected);
-        // Once in its written form a single stays there.
+        if (on_map) {
+            EXPECT_EQ(copy.Targets[5].X, expected);
+            EXPECT_EQ(copy.Missions[40].Waypoint6_Y, expected);
+        }
+        if (a_rate) {
+            EXPECT_EQ(copy.British_Loss_Rate, expected);
+        }
         EXPECT_EQ(testing_util::first_difference(Game_File_Text(copy.state(), "p"),
                                                  Game_File_Text(original.state(), "p")),
                   "");

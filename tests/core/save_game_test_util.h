@@ -94,6 +94,29 @@ inline void loadable(Game& game) {
     game.German_CP_Base = 7;
 }
 
+inline std::string join_lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+// Replaces field `index` (from 1) of a writer's line, quotes respected.
+inline std::string with_field(const std::string& line, int index, const std::string& value) {
+    int field = 1;
+    bool quoted = false;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+        const bool end = i == line.size() || (line[i] == ',' && !quoted);
+        if (i < line.size() && line[i] == '"') quoted = !quoted;
+        if (!end) continue;
+        if (field == index) return line.substr(0, start) + value + line.substr(i);
+        ++field;
+        start = i + 1;
+    }
+    ADD_FAILURE() << "no field " << index << " in " << line;
+    return line;
+}
+
 inline std::vector<std::string> split_lines(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t start = 0;

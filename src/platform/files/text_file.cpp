@@ -1,13 +1,81 @@
 #include "platform/files/text_file.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
 namespace platform::files {
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTemporaryMark = ".tmp";
+
+// Reads the whole stream; stops with nothing once more than `limit` bytes have come.
+std::optional<std::string> read_stream(std::ifstream& in, std::size_t limit) {
+    std::string bytes;
+    char chunk[64 * 1024];
+    while (in) {
+        in.read(chunk, sizeof chunk);
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got > limit - bytes.size()) return std::nullopt;
+        bytes.append(chunk, got);
+    }
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+bool process_running(long pid) {
+    if (pid <= 0 || pid > INT32_MAX) return false;
+    if (pid == ::getpid()) return true;
+    // EPERM: it runs, under another user.
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// Removes the temporary files that a save cut short by a crash left in `folder`: regular files
+// of our own name pattern whose process no longer runs. A failed removal is left for next time.
+void remove_stale_temporaries(const fs::path& folder) {
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) return;
+    for (const fs::directory_entry& entry : it) {
+        long pid = 0;
+        if (!is_temporary_name(entry.path().filename().string(), pid)) continue;
+        if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+        if (process_running(pid)) continue;
+        fs::remove(entry.path(), ec);
+    }
+}
+
+// True when `path` exists and may not be written: a read-only file is refused even where the
+// user could override its mode (as root).
+bool read_only_target(const fs::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return false;
+    constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+    return (info.st_mode & kAnyWrite) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+bool write_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
 
 std::optional<std::string> read_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -18,40 +86,66 @@ std::optional<std::string> read_file(const fs::path& path) {
     return std::move(bytes).str();
 }
 
-bool write_file_atomic(const fs::path& path, const std::function<bool(std::ostream&)>& writer) {
-    // One name per process and target: two programs saving side by side do not collide, and
-    // a leftover from a crash is overwritten by the next save rather than piling up.
-    fs::path temp = path;
-    temp += ".tmp" + std::to_string(::getpid());
+std::optional<std::string> read_file(const fs::path& path, std::size_t max_bytes) {
     std::error_code ec;
-    bool ok = false;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (out) {
-            try {
-                ok = writer(out);
-            } catch (...) {
-                out.close();
-                fs::remove(temp, ec);
-                throw;
-            }
-            out.close();
-            ok = ok && !out.fail();
-        }
-    }
+    const auto size = fs::file_size(path, ec);
+    if (!ec && size > max_bytes) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return read_stream(in, max_bytes);
+}
+
+bool DiskSync::sync_file(int fd) const {
+    return ::fsync(fd) == 0;
+}
+
+void DiskSync::sync_folder(const fs::path& folder) const {
+    // Some file systems cannot sync a folder; the file itself is in place either way.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    static_cast<void>(::fsync(fd));
+    ::close(fd);
+}
+
+bool is_temporary_name(std::string_view name, long& pid) {
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string_view::npos || mark == 0) return false;
+    const std::string_view digits = name.substr(mark + kTemporaryMark.size());
+    if (digits.empty() || digits.size() > 10) return false;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    return error == std::errc{} && end == digits.data() + digits.size();
+}
+
+bool write_file_atomic(const fs::path& path, const std::function<bool(std::ostream&)>& writer,
+                       const DiskSync& sync) {
+    std::ostringstream out(std::ios::binary);
+    if (!writer(out) || !out) return false;
+    return write_file_atomic(path, std::move(out).str(), sync);
+}
+
+bool write_file_atomic(const fs::path& path, std::string_view bytes, const DiskSync& sync) {
+    if (read_only_target(path)) return false;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    remove_stale_temporaries(folder);
+
+    // One name per process and target: two programs saving side by side do not collide.
+    fs::path temp = path;
+    temp += std::string(kTemporaryMark) + std::to_string(::getpid());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = write_all(fd, bytes) && sync.sync_file(fd);
+    ok = ::close(fd) == 0 && ok;
+    std::error_code ec;
     if (ok) {
         fs::rename(temp, path, ec);
         ok = !ec;
     }
-    if (!ok) fs::remove(temp, ec);
-    return ok;
-}
-
-bool write_file_atomic(const fs::path& path, std::string_view bytes) {
-    return write_file_atomic(path, [bytes](std::ostream& out) {
-        out.write(bytes.data(), std::streamsize(bytes.size()));
-        return bool(out);
-    });
+    if (!ok) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    sync.sync_folder(folder);
+    return true;
 }
 
 }  // namespace platform::files

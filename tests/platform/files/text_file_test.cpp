@@ -1,6 +1,11 @@
 #include "platform/files/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
 
 #include "temp_folder.h"
 
@@ -70,6 +75,116 @@ TEST_F(AtomicWrite, FailsInAMissingFolderAndWhenTheTargetIsAFolder) {
     EXPECT_FALSE(write_file_atomic(dir.path() / "Saved Games", "data"));
     EXPECT_TRUE(fs::is_directory(dir.path() / "Saved Games" / "inside"));
     EXPECT_EQ(entries_in(dir.path()), 1u);
+}
+
+// Looks at the file system at each sync: the file must hold every byte before its rename, and the
+// folder is synced once the new file stands under its name.
+class RecordingSync : public DiskSync {
+public:
+    RecordingSync(fs::path target, std::string bytes)
+        : m_target(std::move(target)), m_bytes(std::move(bytes)) {}
+
+    bool sync_file(int fd) const override {
+        struct stat info {};
+        ::fstat(fd, &info);
+        const bool whole = static_cast<std::size_t>(info.st_size) == m_bytes.size();
+        steps.push_back(std::string("file ") + (whole ? "whole" : "partial") + ", target " +
+                        read_file(m_target).value_or("missing"));
+        return DiskSync::sync_file(fd);
+    }
+    void sync_folder(const fs::path& folder) const override {
+        steps.push_back("folder " + folder.filename().string() + ", target " +
+                        read_file(m_target).value_or("missing"));
+        DiskSync::sync_folder(folder);
+    }
+
+    mutable std::vector<std::string> steps;
+
+private:
+    fs::path m_target;
+    std::string m_bytes;
+};
+
+TEST_F(AtomicWrite, SyncsTheFileBeforeTheRenameAndTheFolderAfterIt) {
+    ASSERT_TRUE(write_file_atomic(target, "old game"));
+    const RecordingSync sync(target, "new game, longer");
+    ASSERT_TRUE(write_file_atomic(target, "new game, longer", sync));
+    const std::vector<std::string> expected = {
+        "file whole, target old game",
+        "folder " + dir.path().filename().string() + ", target new game, longer"};
+    EXPECT_EQ(sync.steps, expected);
+}
+
+TEST_F(AtomicWrite, AFailedSyncKeepsTheOldFile) {
+    struct FailingSync : DiskSync {
+        bool sync_file(int) const override { return false; }
+    };
+    ASSERT_TRUE(write_file_atomic(target, "old game"));
+    EXPECT_FALSE(write_file_atomic(target, "new game", FailingSync{}));
+    EXPECT_EQ(read_file(target), "old game");
+    EXPECT_EQ(entries_in(dir.path()), 1u);
+}
+
+TEST_F(AtomicWrite, AReadOnlyTargetIsNotReplaced) {
+    ASSERT_TRUE(write_file_atomic(target, "kept game"));
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(write_file_atomic(target, "new game"));
+    EXPECT_FALSE(write_file_atomic(target, [](std::ostream& out) { return bool(out << "new"); }));
+    EXPECT_EQ(read_file(target), "kept game");
+    EXPECT_EQ(entries_in(dir.path()), 1u);
+    // Writable again, it is replaced as usual.
+    fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(write_file_atomic(target, "new game"));
+    EXPECT_EQ(read_file(target), "new game");
+}
+
+TEST_F(AtomicWrite, TemporariesOfProcessesThatAreGoneAreRemovedOnTheNextSave) {
+    // A process id far above any the system hands out stands for a crashed save.
+    const std::string gone = std::to_string(2147483646);
+    const std::string ours = std::to_string(::getpid());
+    const std::string parent = std::to_string(::getppid());
+    const struct {
+        const char* name_start;
+        std::string suffix;
+        bool folder;
+        bool removed;
+    } cases[] = {
+        {"AutoSave1.btl.tmp", gone, false, true},
+        {"Week 3.njg.tmp", gone, false, true},
+        {"AAR.btl.tmp", ours, false, false},
+        {"AAR.btl.tmp", parent, false, false},
+        {"Orders.tmp", gone + "x", false, false},
+        {"notes.tmp", "", false, false},
+        {".tmp", gone, false, false},
+        {"Old.btl.tmp", gone, true, false},
+    };
+    for (const auto& c : cases) {
+        const fs::path file = dir.path() / (c.name_start + c.suffix);
+        if (c.folder) {
+            fs::create_directory(file);
+        } else {
+            dir.write(file.filename(), "left over");
+        }
+    }
+    const fs::path elsewhere = dir.write(fs::path("other") / ("x.btl.tmp" + gone), "left over");
+
+    ASSERT_TRUE(write_file_atomic(target, "game"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name_start + c.suffix);
+        EXPECT_EQ(fs::exists(dir.path() / (c.name_start + c.suffix)), !c.removed);
+    }
+    EXPECT_TRUE(fs::exists(elsewhere));
+    EXPECT_EQ(read_file(target), "game");
+}
+
+TEST(ReadFile, ALimitRefusesLongerFilesOnly) {
+    varnmoor_test::TempFolder dir;
+    const fs::path file = dir.write("game.btl", std::string(1000, 'x'));
+    EXPECT_EQ(read_file(file, 1000), std::string(1000, 'x'));
+    EXPECT_EQ(read_file(file, 999), std::nullopt);
+    EXPECT_EQ(read_file(dir.path() / "missing", 1000), std::nullopt);
+    // A file that reports no size (a device) is cut off by what is read.
+    EXPECT_EQ(read_file("/dev/zero", 70000), std::nullopt);
 }
 
 TEST(ReadFile, MissingFileGivesNothingAndEmptyFileGivesEmptyText) {
