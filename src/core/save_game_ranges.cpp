@@ -13,12 +13,12 @@ namespace {
 
 // Index ranges of the record arrays and the codes, as the records give them; 0 is "none"
 // wherever a field may name no record.
-constexpr int kLastUnit = 200;
-constexpr int kLastLocation = 100;
-constexpr int kLastSlot = 45;
-constexpr int kLastAircraftType = 75;
-constexpr int kLastBaseType = 15;
-constexpr int kLastWeek = 44;
+constexpr int kLastUnit = kUnits.last;
+constexpr int kLastLocation = kLocations.last;
+constexpr int kLastSlot = kMissionSlots.last;
+constexpr int kLastAircraftType = kAircraftTypeCodes.last;
+constexpr int kLastBaseType = kBaseTypes.last;
+constexpr int kLastWeek = kCampaignWeeks.last;
 constexpr int kLastPulse = 96;
 constexpr int kLastRouteLeg = 8;
 constexpr int kLastActivity = 45;
