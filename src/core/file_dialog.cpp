@@ -1,16 +1,13 @@
 #include "core/file_dialog.h"
 
-#include <cmath>
 #include <filesystem>
 #include <optional>
 
-#include "core/file_dialog_form.h"
 #include "core/game.h"
 #include "core/passwords.h"
 #include "core/text.h"
 #include "core/utilities.h"
 #include "platform/files/data_folder.h"
-#include "platform/ui/application.h"
 
 namespace core {
 
@@ -93,20 +90,6 @@ std::string Save_Copy_Message(std::string_view file_name) {
         "9" + std::string(kFieldSeparatorText) + "2" + std::string(kFieldSeparatorText);
     for (int field = 3; field <= 13; ++field) text += "0" + std::string(kFieldSeparatorText);
     return text + Trim(file_name) + std::string(kFieldSeparatorText);
-}
-
-FileDialogResult Show_File_Dialog(Game& game, int mode) {
-    platform::ui::Application* app = game.application();
-    if (app == nullptr) return FileDialogResult::NotShown;
-    FileDialogResult result = FileDialogResult::Cancelled;
-    game.File_Dialog_Mode = static_cast<int16_t>(mode);
-    frmQRVFile& dialog = app->load<frmQRVFile>(game, result);
-    const double left = Get_Form_Left(game, 1, dialog.Width());
-    const double top = Get_Form_Top(game, 0, dialog.Height());
-    dialog.Move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
-    dialog.Show(1);
-    game.File_Dialog_Mode = kFileDialogClosed;
-    return result;
 }
 
 }  // namespace core

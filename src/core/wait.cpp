@@ -3,21 +3,21 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/event_loop.h"
 #include "core/game.h"
-#include "platform/ui/application.h"
 
 namespace core {
 
 void Wait_Milliseconds(Game& game, double milliseconds) {
-    platform::ui::Application* app = game.application();
-    if (app == nullptr) return;
-    const int64_t start = app->now_ms();
+    EventLoop* loop = game.event_loop();
+    if (loop == nullptr) return;
+    const int64_t start = loop->now_ms();
     // Yield at least once, also for a wait of 0 ms.
-    app->DoEvents();
-    while (!app->quitting()) {
-        const double elapsed = static_cast<double>(app->now_ms() - start);
+    loop->do_events();
+    while (!loop->quitting()) {
+        const double elapsed = static_cast<double>(loop->now_ms() - start);
         if (elapsed >= milliseconds) break;
-        app->Wait(static_cast<int>(std::ceil(milliseconds - elapsed)));
+        loop->wait_ms(static_cast<int>(std::ceil(milliseconds - elapsed)));
     }
 }
 
