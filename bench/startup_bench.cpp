@@ -6,8 +6,9 @@
 #include <filesystem>
 
 #include "core/game.h"
-#include "core/main_window/frm_qrv.h"
 #include "core/startup.h"
+#include "frontend/application_loop.h"
+#include "panels/main_window/frm_qrv.h"
 #include "platform/audio/null_device.h"
 #include "platform/backend/headless.h"
 #include "platform/render/font.h"
@@ -27,12 +28,13 @@ void BM_StartupToTitle(benchmark::State& state) {
         platform::render::FontCache fonts;
         platform::resources::ResourceStore pictures{VARNMOOR_GAME_DIR};
         platform::ui::Application app{backend, fonts, pictures};
+        frontend::ApplicationLoop loop{app};
         core::GameConfig config;
-        config.application = &app;
+        config.event_loop = &loop;
         config.audio_device = &device;
         config.install_folder = VARNMOOR_GAME_DIR;
         core::Game game{config};
-        app.load<core::frmQRV>(game, environment);
+        app.load<panels::frmQRV>(game, environment);
         benchmark::DoNotOptimize(app.render_frame());
     }
     std::filesystem::remove_all(root);

@@ -12,16 +12,20 @@ if(VARNMOOR_SANITIZE)
 endif()
 target_include_directories(varnmoor_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
-# varnmoor_add_library(NAME GLOBS... [DEPS targets...])
-# A static library made of every .cpp matching the globs; an empty one becomes an
-# interface library so that folders can be filled in one at a time.
+# varnmoor_add_library(NAME GLOBS... [EXCLUDE regex] [DEPS targets...])
+# A static library made of every .cpp matching the globs (in subfolders too), less the paths
+# matching EXCLUDE; an empty one becomes an interface library so that folders can be filled in
+# one at a time.
 function(varnmoor_add_library name)
-    cmake_parse_arguments(ARG "" "" "GLOBS;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "EXCLUDE" "GLOBS;DEPS" ${ARGN})
     set(sources)
     foreach(pattern IN LISTS ARG_GLOBS)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${pattern})
         list(APPEND sources ${found})
     endforeach()
+    if(ARG_EXCLUDE AND sources)
+        list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+    endif()
     if(sources)
         add_library(${name} STATIC ${sources})
         target_link_libraries(${name} PUBLIC varnmoor_options ${ARG_DEPS})

@@ -8,9 +8,10 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/main_window/frm_qrv.h"
 #include "core/startup.h"
+#include "frontend/application_loop.h"
 #include "frontend/program.h"
+#include "panels/main_window/frm_qrv.h"
 #include "platform/backend/sdl_backend.h"
 #include "platform/files/install_folder.h"
 #include "platform/render/font.h"
@@ -45,15 +46,17 @@ int run() {
     render::FontCache fonts;
     resources::ResourceStore pictures(install_dir, report, &fonts);
     ui::Application app(*backend, fonts, pictures);
+    frontend::ApplicationLoop loop(app);
     core::GameConfig config;
     config.install_folder = install_dir;
-    config.application = &app;
+    config.event_loop = &loop;
     config.seed = 1;
     core::Game game(config);
-    // The main window's load is the start-up; the program then lives in the event loop until
-    // the main window's unload tells it to end.
+    // The main window's load installs its views and is the start-up; the program then lives in the
+    // event loop until the main window's unload tells it to end.
     return frontend::Run_Program(
-        game, app, [&] { app.load<core::frmQRV>(game, core::Startup_Environment::From_System()); },
+        game, app,
+        [&] { app.load<panels::frmQRV>(game, core::Startup_Environment::From_System()); },
         [&backend](const std::string& text) { plain_notice(backend->window(), text); });
 }
 

@@ -1,7 +1,6 @@
 #include "campaign/new_aircraft.h"
 
 #include "core/game.h"
-#include "frontend/frm_n_aircraft.h"
 
 namespace campaign {
 
@@ -27,7 +26,7 @@ std::array<int, 6> Current_Models_For_Week(int week) {
 
 void New_Aircraft(core::Game& game) {
     if (!New_Aircraft_Names(game, game.Current_Week, game.Player_Side).empty()) {
-        frontend::Show_New_Aircraft_Notice(game);
+        game.views().questions().new_aircraft_notice();
     }
     const auto models = Current_Models_For_Week(game.Current_Week);
     for (int i = 0; i < 6; ++i) game.Current_Models[i + 1] = static_cast<int16_t>(models[i]);

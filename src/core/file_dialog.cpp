@@ -1,17 +1,14 @@
 #include "core/file_dialog.h"
 
-#include <cmath>
 #include <filesystem>
 #include <optional>
 
-#include "core/file_dialog_form.h"
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/passwords.h"
 #include "core/text.h"
 #include "core/utilities.h"
 #include "platform/files/data_folder.h"
-#include "platform/ui/application.h"
 
 namespace core {
 
@@ -87,20 +84,6 @@ std::vector<std::pair<std::string, std::string>> File_Dialog_Roots(const Game& g
 
 std::string Default_Dialog_Folder(const Game& game) {
     return File_Dialog_Roots(game).front().second;
-}
-
-FileDialogResult Show_File_Dialog(Game& game, int mode) {
-    platform::ui::Application* app = game.application();
-    if (app == nullptr) return FileDialogResult::NotShown;
-    FileDialogResult result = FileDialogResult::Cancelled;
-    game.File_Dialog_Mode = static_cast<int16_t>(mode);
-    frmQRVFile& dialog = app->load<frmQRVFile>(game, result);
-    const double left = Get_Form_Left(game, 1, dialog.Width());
-    const double top = Get_Form_Top(game, 0, dialog.Height());
-    dialog.Move(to_whole(std::round(left)), to_whole(std::round(top)));
-    dialog.Show(1);
-    game.File_Dialog_Mode = kFileDialogClosed;
-    return result;
 }
 
 }  // namespace core

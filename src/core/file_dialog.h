@@ -1,4 +1,4 @@
-// The load and save dialog's entry and its rules: which files each game type and side sees,
+// The load and save dialog's rules: which files each game type and side sees,
 // the extension a save adds, the keys the name and password boxes refuse, and the roots the
 // drive list offers.
 #pragma once
@@ -29,10 +29,6 @@ enum class FileDialogResult {
     Cancelled,        // Cancel, the close box or Esc
     PasswordRefused,  // a turn file was refused: a fresh game replaced the current one
 };
-
-// Sets File_Dialog_Mode to `mode` (1 load, 2 save), shows frmQRVFile modally over the main
-// window and returns once it has closed. File_Dialog_Mode is 0 afterwards.
-FileDialogResult Show_File_Dialog(Game& game, int mode);
 
 // "*.btl" outside play by e-mail. By e-mail a player loads the other side's turn files and saves
 // his own: the British side writes ".raf" and the German side ".njg".

@@ -6,13 +6,11 @@
 #include "core/game.h"
 #include "core/new_game_setup.h"
 #include "core/passwords.h"
+#include "core/questions.h"
 #include "core/save_game.h"
 #include "core/save_game_text.h"
 #include "core/text.h"
 #include "core/utilities.h"
-#include "frontend/borderless.h"
-#include "frontend/frm_answer.h"
-#include "map/map_view.h"
 #include "platform/files/text_file.h"
 
 namespace core {
@@ -23,15 +21,15 @@ constexpr int kNormalCursor = 1;
 constexpr int kBusyCursor = 2;
 
 void set_cursor(Game& game, int cursor) {
-    map::Load_Cursor(game, cursor);
+    game.views().main_window().set_cursor(cursor);
 }
 
 void say_password_incorrect(Game& game) {
-    game.Answer_Buttons = frontend::kButtonsOK;
+    game.Answer_Buttons = kButtonsOK;
     game.Answer_Text = "Password is Incorrect!";
-    game.Answer_Title = frontend::kTitleVarnmoor;
+    game.Answer_Title = kTitleVarnmoor;
     game.Answer_Style = 1;
-    frontend::Show_Question_Box(game, 0);
+    Show_Question_Box(game, 0);
 }
 
 // The stored password of the player's side in a game read from a file.
@@ -73,7 +71,7 @@ LoadOutcome Load_Chosen_Game(Game& game, const std::filesystem::path& path,
     const bool loaded = Load_Game_Text(game, *bytes, path_text);
     set_cursor(game, kNormalCursor);
     if (!loaded) return LoadOutcome::Failed;
-    if (game.hooks().rebuild_war_diary) game.hooks().rebuild_war_diary();
+    game.views().main_window().rebuild_war_diary();
     return LoadOutcome::Loaded;
 }
 

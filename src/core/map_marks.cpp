@@ -1,10 +1,7 @@
 #include "core/map_marks.h"
 
 #include "core/game.h"
-#include "core/main_window/frm_qrv.h"
 #include "core/numbers.h"
-#include "platform/files/game_path.h"
-#include "platform/ui/application.h"
 
 namespace core {
 
@@ -59,39 +56,8 @@ Location_Marks Location_Mark_Layout(const GameState& state, int location) {
 
 void Refresh_Location_Marks(Game& game, int location) {
     const Location_Marks marks = Location_Mark_Layout(game.state(), location);
-    frmQRV* window = Main_Window(game);
-    if (!marks.shown || !window || !window->imgTarget.exists(location)) return;
-    namespace ui = platform::ui;
-    const auto icon = [&game](ui::Image& image, const std::string& game_path) {
-        if (game_path.empty()) return;
-        image.load_file(platform::files::map_game_path(game.install_folder(), game_path));
-    };
-    const auto show = [](ui::Control& control, double left, double top) {
-        control.Move(to_whole(left), to_whole(top));
-        control.Visible(true);
-        control.ZOrder(0);
-    };
-    ui::Image& large = window->imgTarget[location];
-    ui::Image& small = window->imgTarget2[location];
-    ui::Label& large_label = window->lblTarget[location];
-    ui::Label& small_label = window->lblTarget2[location];
-    icon(large, marks.large_icon);
-    icon(small, marks.small_icon);
-
-    large_label.Caption(marks.caption);
-    show(large_label, marks.large_label_left, marks.large_label_top);
-    if (marks.ring_shown) {
-        ui::Shape& ring = window->shpRCircle[location];
-        ring.Width(to_whole(marks.ring_size));
-        ring.Height(to_whole(marks.ring_size));
-        show(ring, marks.ring_left, marks.ring_top);
-    }
-    show(large, marks.large_icon_left, marks.large_icon_top);
-    large.ToolTipText(marks.caption);
-    small_label.Caption(marks.caption);
-    show(small_label, marks.small_label_left, marks.small_label_top);
-    show(small, marks.small_icon_left, marks.small_icon_top);
-    small.ToolTipText(marks.caption);
+    if (!marks.shown) return;
+    game.views().main_window().show_location_marks(location, marks);
 }
 
 }  // namespace core

@@ -29,10 +29,9 @@ struct Location_Marks {
 // The marks of `location` (1..100) for the state given.
 Location_Marks Location_Mark_Layout(const GameState& state, int location);
 
-// Moves, dresses and shows the marks of `location` on both maps after a load: icon pictures
-// from the install folder, the labels' captions and the icons' tool tips, the ring of a city,
-// each brought to the front. Without the main window's control arrays (before its layout, or
-// with no window system) it does nothing.
+// Tells the main window view to move, dress and show the marks of `location` on both maps after
+// a load (icon pictures from the install folder, the labels' captions and the icons' tool tips,
+// the ring of a city, each brought to the front); a location without marks is left alone.
 void Refresh_Location_Marks(Game& game, int location);
 
 }  // namespace core

@@ -22,7 +22,7 @@ void rebuild_list(Game& game) {
     if (index < 0 || index >= static_cast<int>(view.Items.size()))
         index = game.Last_Message_Line - 2;
     view.ListIndex = index;
-    if (game.hooks().combat_reports_changed) game.hooks().combat_reports_changed();
+    game.views().main_window().combat_reports_changed(view);
 }
 
 }  // namespace
@@ -58,9 +58,10 @@ void Clear_Messages(Game& game) {
     for (int i = 1; i <= kMessageRingLines; ++i) game.Message_Lines[i] = Message_Line{};
     game.Game_Speed = 1000;
     game.Combat_Reports = CombatReportView{};
-    if (game.hooks().combat_reports_changed) game.hooks().combat_reports_changed();
-    if (game.hooks().set_game_timer_interval) game.hooks().set_game_timer_interval(game.Game_Speed);
-    if (game.hooks().set_pulse_length_caption) game.hooks().set_pulse_length_caption("1 sec");
+    MainWindowView& window = game.views().main_window();
+    window.combat_reports_changed(game.Combat_Reports);
+    window.set_game_timer_interval(game.Game_Speed);
+    window.set_pulse_length_caption("1 sec");
 }
 
 }  // namespace core

@@ -6,7 +6,6 @@
 
 #include "core/game.h"
 #include "core/game_messages.h"
-#include "core/main_window/frm_qrv.h"
 #include "core/messages.h"
 #include "core/new_game.h"
 #include "core/numbers.h"
@@ -14,16 +13,12 @@
 #include "core/save_game.h"
 #include "core/send_message.h"
 #include "core/utilities.h"
-#include "map/map_view.h"
-#include "panels/main_window_layout.h"
+#include "map/logic/map_display.h"
+#include "panels/logic/main_window_model.h"
 
 namespace core {
 
 namespace {
-
-// Faces the pause and speed buttons show while no night runs.
-constexpr int kPauseGreyed = 591;
-constexpr int kSpeedGreyed = 609;
 
 struct Scenario_Settings {
     int16_t British_Difficulty, German_Difficulty, German_Setup, He219_Availability,
@@ -247,14 +242,7 @@ void Initialize_Game_Data(Game& game) {
     if (game.Test_Level < 1) game.turn_log().close();
     game.war_diary().close();
     game.Game_Speed = 1000;
-    if (frmQRV* window = Main_Window(game)) {
-        window->tmrGame.Interval(game.Game_Speed);
-        window->tmrGame.Enabled(false);
-        window->tmrGSpeed.Enabled(false);
-        window->tmrTime.Enabled(false);
-        window->imgMMenu[16].load_resource(kPauseGreyed);
-        window->imgMMenu[18].load_resource(kSpeedGreyed);
-    }
+    game.views().main_window().night_stopped(game.Game_Speed);
     for (int slot : kMissionSlots) Zero_Raid(game, slot);
     Clear_Messages(game);
     map::Draw_Raid_Route(game, 1, 0);
@@ -268,7 +256,7 @@ void Start_New_Game(Game& game) {
     game.Game_Running = true;
     game.Replaying_Turn = false;
     if (game.Map_Zoomed == 1) map::Switch_Maps(game);
-    if (frmQRV* window = Main_Window(game)) window->tmrTime.Enabled(false);
+    game.views().main_window().clock_stopped();
 
     const bool both_computer = game.AI_Side == kBothSides;
     const Scenario_Settings settings = remember_settings(game);

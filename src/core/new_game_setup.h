@@ -21,7 +21,7 @@ inline constexpr int kCompositionPure = 1;
 inline constexpr int kHe219Research = 8;
 inline constexpr int kHe219BaseType = 12;
 
-// Closes the night's files, stops the main window's timers, greys the pause and speed buttons,
+// Closes the night's files, stops the main window's timers and greys its pause and speed buttons,
 // empties the mission slots and the combat reports and takes the route off the maps.
 void Initialize_Game_Data(Game& game);
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <utility>
 
+#include "core/event_loop.h"
 #include "core/game.h"
 #include "core/log.h"
-#include "platform/ui/application.h"
 
 namespace core {
 
@@ -34,7 +34,7 @@ constexpr std::array<std::pair<char, std::string_view>, kPasswordTableSize> kTab
 }};
 
 void yield(Game& game) {
-    if (platform::ui::Application* app = game.application()) app->DoEvents();
+    if (EventLoop* loop = game.event_loop()) loop->do_events();
 }
 
 // The code of a table character, or an empty view for a character the table does not cover.

@@ -23,7 +23,7 @@ void Zero_Raid(Game& game, int slot) {
     }
     mission = Mission{};
     mission.Time_Over_Target = "0";
-    if (game.hooks().park_mission_markers) game.hooks().park_mission_markers(slot);
+    game.views().main_window().park_mission_markers(slot);
 }
 
 void Reset_Mission(Game& game, int slot) {
@@ -40,7 +40,7 @@ void Reset_Mission(Game& game, int slot) {
     mission.Takeoff_Pulse = 1;
     mission.Speed = 170;
     mission.Aircraft = 0;
-    if (game.hooks().set_mission_icon) game.hooks().set_mission_icon(slot, kRaidIconPath);
+    game.views().main_window().set_mission_icon(slot, kRaidIconPath);
 }
 
 }  // namespace core

@@ -16,7 +16,7 @@ void Send_Message(Game& game, int32_t kind, const std::string& text) {
         case kModeHost:
         case kModeClient:
             if (kind == kKindPlayerText || kind == kKindMessage || kind == kKindJournalled) {
-                if (game.hooks().send_to_peer) game.hooks().send_to_peer(kind, text);
+                game.views().peer_link().send_to_peer(kind, text);
                 if (kind == kKindJournalled && game.Game_Mode == kModeHost && !replaying) {
                     Add_Replay_Message(game, text);
                 }

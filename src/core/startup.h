@@ -1,5 +1,5 @@
-// The program's start-up: what the main window's load runs, from the program log to a fresh
-// game behind the title screen, and the machine facts it depends on.
+// The rules of the program's start-up: the machine facts it depends on, the log's data folder
+// and the date-time group of its banner. The main window's load runs the rest.
 #pragma once
 
 #include <ctime>
@@ -11,7 +11,6 @@
 namespace core {
 
 class Game;
-class frmQRV;
 
 // What the start-up takes from the machine. Tests give their own folders and a fixed clock.
 struct Startup_Environment {
@@ -41,10 +40,5 @@ std::string Date_Time_Group(const std::tm& time);
 // and long, and the run goes on without a log, with the fallback as its data folder. Returns
 // whether a log is open.
 bool Open_Log_In_Data_Folder(Game& game, const Startup_Environment& environment);
-
-// Everything the main window's load does, in order: log, preferences, random seed, sound, title
-// screen, the main window's layout, the data files, a fresh game and the map regions. False when
-// sound could not start, in which case the program has been told to end.
-bool Start_Program(frmQRV& window);
 
 }  // namespace core

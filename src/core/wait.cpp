@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/event_loop.h"
 #include "core/game.h"
 #include "core/numbers.h"
-#include "platform/ui/application.h"
 
 namespace core {
 
@@ -16,20 +16,20 @@ constexpr double kLongestSliceMs = std::numeric_limits<int>::max();
 }  // namespace
 
 bool Wait_Milliseconds(Game& game, double milliseconds) {
-    platform::ui::Application* app = game.application();
-    if (app == nullptr) return true;
+    EventLoop* loop = game.event_loop();
+    if (loop == nullptr) return true;
     if (std::isnan(milliseconds)) milliseconds = 0;
     const uint64_t generation = game.game_generation();
-    const int64_t start = app->now_ms();
+    const int64_t start = loop->now_ms();
     // Yield at least once, also for a wait of 0 ms.
-    app->DoEvents();
-    while (!app->quitting()) {
-        const double elapsed = static_cast<double>(app->now_ms() - start);
+    loop->do_events();
+    while (!loop->quitting()) {
+        const double elapsed = static_cast<double>(loop->now_ms() - start);
         if (elapsed > milliseconds) break;
         // On to the first whole millisecond past the end, a long wait in slices the loop's
         // millisecond count can hold.
         const double rest = std::floor(milliseconds - elapsed) + 1.0;
-        app->Wait(to_whole(std::min(rest, kLongestSliceMs)));
+        loop->wait_ms(to_whole(std::min(rest, kLongestSliceMs)));
     }
     return game.game_generation() == generation;
 }

@@ -1,7 +1,7 @@
 #include "frontend/borderless.h"
 
 #include "core/game.h"
-#include "frontend/sound.h"
+#include "core/sound_effects.h"
 #include "platform/ui/application.h"
 
 namespace frontend {
@@ -80,7 +80,7 @@ void BorderlessForm::on_close_box(std::function<void()> close, bool click_sound)
     };
     picExit.MouseUp = [this, close = std::move(close), click_sound](int, int, float, float) {
         picExit.set_picture(app().pictures().resource(kCloseBoxFace));
-        if (click_sound) Play_SFX(m_game, kClickSound);
+        if (click_sound) core::Play_SFX(m_game, core::kClickSound);
         close();
     };
 }

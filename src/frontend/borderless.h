@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/questions.h"
 #include "frontend/palette.h"
 #include "platform/render/color.h"
 #include "platform/ui/form.h"
@@ -37,8 +38,8 @@ inline constexpr int kCloseBoxFace = 364;
 inline constexpr int kCloseBoxPressedFace = 365;
 inline constexpr int kCloseBoxSize = 11;
 
-// The titles that open with two blanks as their left margin.
-inline constexpr const char* kTitleVarnmoor = "  Varnmoor";
+// The title that opens with two blanks as its left margin, as the rules name it.
+using core::kTitleVarnmoor;
 
 // A dialog window: no border, a title strip `lblTopic` across the top and a close box `picExit`,
 // holding the game it belongs to. Windows derive from it and add their own controls in their

@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/utilities.h"
 #include "core/wait.h"
+#include "frontend/application_loop.h"
 #include "frontend/image_button.h"
 #include "frontend/message_box.h"
 #include "platform/ui/application.h"
@@ -135,7 +136,7 @@ bool frmQRVAbout::GetKeyValue(int /*root*/, const std::string& /*key_name*/,
 }
 
 frmQRVAbout* Open_About_Box(core::Game& game) {
-    ui::Application* app = game.application();
+    ui::Application* app = Application_Of(game);
     if (app == nullptr) return nullptr;
     frmQRVAbout& box = app->load<frmQRVAbout>(game);
     const double left = core::Get_Form_Left(game, 1, box.Width());

@@ -4,8 +4,9 @@
 
 #include "core/game.h"
 #include "core/numbers.h"
+#include "core/sound_effects.h"
 #include "core/utilities.h"
-#include "frontend/sound.h"
+#include "frontend/application_loop.h"
 #include "platform/ui/application.h"
 
 namespace frontend {
@@ -98,7 +99,7 @@ int frmAMessage::Height_For_Style(int style) {
 void frmAMessage::Form_Load() {
     core::Game& g = game();
     keep_on_top();
-    Play_SFX(g, kOpeningSound);
+    core::Play_SFX(g, core::kOpeningSound);
 
     const int style = g.Answer_Style;
     Lay_Out_Style(style);
@@ -147,7 +148,7 @@ void frmAMessage::tmrForm_Timer() {
 }
 
 frmAMessage* Show_Notice(core::Game& game) {
-    ui::Application* app = game.application();
+    ui::Application* app = Application_Of(game);
     if (app == nullptr) return nullptr;
     const int style = game.Answer_Style;
     // A unit list left open would otherwise be reused as it is, with its old text and list: the

@@ -4,10 +4,11 @@
 
 #include "core/game.h"
 #include "core/numbers.h"
+#include "core/sound_effects.h"
 #include "core/utilities.h"
 #include "core/wait.h"
+#include "frontend/application_loop.h"
 #include "frontend/image_button.h"
-#include "frontend/sound.h"
 #include "platform/ui/application.h"
 
 namespace frontend {
@@ -126,7 +127,7 @@ void frmAnswer::Form_Load() {
     }
 
     lblMsg.Caption(g.Answer_Text);
-    Play_SFX(g, kOpeningSound);
+    core::Play_SFX(g, core::kOpeningSound);
 }
 
 void frmAnswer::Show_Buttons(bool cancel, bool ok, bool yes, bool no) {
@@ -151,18 +152,13 @@ void frmAnswer::picExit_Closed() {
     m_answered = true;
     core::Game& g = game();
     // Closing the box refuses: a question dismissed this way must never act as "Yes".
-    if (g.Answer_Buttons == kButtonsYesNo) {
-        g.Answer_Result = kAnswerNo;
-    } else if (g.Answer_Buttons == kButtonsOKCancel) {
-        g.Answer_Result = kAnswerCancel;
-    } else if (g.Answer_Buttons == kButtonsOK) {
-        g.Answer_Result = kAnswerOK;
-    }
+    const std::string refusal = core::Default_Answer(g.Answer_Buttons);
+    if (!refusal.empty()) g.Answer_Result = refusal;
     Unload();
 }
 
-void Show_Question_Box(core::Game& game, int top_mode) {
-    ui::Application* app = game.application();
+void Open_Question_Box(core::Game& game, int top_mode) {
+    ui::Application* app = Application_Of(game);
     if (app == nullptr) return;
     frmAnswer& box = app->load<frmAnswer>(game);
     const double left = core::Get_Form_Left(game, 1, box.Width());

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/questions.h"
 #include "frontend/borderless.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/image.h"
@@ -13,20 +14,18 @@
 
 namespace frontend {
 
-// The button sets and the words the buttons leave.
-inline constexpr const char* kButtonsYesNo = "Yes/No";
-inline constexpr const char* kButtonsOK = "OK";
-inline constexpr const char* kButtonsOKCancel = "OK/Cancel";
-inline constexpr const char* kAnswerYes = "Yes";
-inline constexpr const char* kAnswerNo = "No";
-inline constexpr const char* kAnswerOK = "OK";
-inline constexpr const char* kAnswerCancel = "Cancel";
-
-// The titles of the boxes (each opens with two blanks as its margin).
-inline constexpr const char* kTitleCommandMessage = "  Command Message";
-inline constexpr const char* kTitleMultiplayer = "  Varnmoor Multiplayer";
-inline constexpr const char* kTitlePBEM = "  Varnmoor PBEM";
-inline constexpr const char* kTitleFileError = "  File Error!";
+// The button sets, the words the buttons leave and the titles, as the rules name them.
+using core::kAnswerCancel;
+using core::kAnswerNo;
+using core::kAnswerOK;
+using core::kAnswerYes;
+using core::kButtonsOK;
+using core::kButtonsOKCancel;
+using core::kButtonsYesNo;
+using core::kTitleCommandMessage;
+using core::kTitleFileError;
+using core::kTitleMultiplayer;
+using core::kTitlePBEM;
 
 class frmAnswer : public BorderlessForm {
 public:
@@ -60,8 +59,9 @@ private:
 };
 
 // Opens the box for the question in the Answer_ variables: loads it, centres it on the main
-// window (its top by `top_mode` of Get_Form_Top) and waits until it has closed. Without a window
+// window (its top by `top_mode` of Get_Form_Top) and waits until it has closed. The rules ask
+// through core::Show_Question_Box, which comes here through the question view. Without a window
 // system nothing is shown and Answer_Result stays as it was.
-void Show_Question_Box(core::Game& game, int top_mode = 0);
+void Open_Question_Box(core::Game& game, int top_mode = 0);
 
 }  // namespace frontend

@@ -5,8 +5,9 @@
 #include "campaign/new_aircraft.h"
 #include "core/game.h"
 #include "core/numbers.h"
+#include "core/sound_effects.h"
 #include "core/utilities.h"
-#include "frontend/sound.h"
+#include "frontend/application_loop.h"
 #include "platform/ui/application.h"
 
 namespace frontend {
@@ -61,7 +62,7 @@ frmNAircraft::frmNAircraft(ui::Application& app, core::Game& game)
         picExit.set_picture(this->app().pictures().resource(kCloseBoxFace));
     };
     picExit.Click = [this] {
-        Play_SFX(this->game(), kClickSound);
+        core::Play_SFX(this->game(), core::kClickSound);
         Unload();
     };
 }
@@ -72,10 +73,10 @@ void frmNAircraft::Form_Load() {
     switch (g.Player_Side) {
         case core::kBritish:
             set_title_look(TitleLook::British);
-            Play_SFX(g, kBritishSound);
+            core::Play_SFX(g, kBritishSound);
             break;
         case core::kGerman:
-            Play_SFX(g, kGermanSound);
+            core::Play_SFX(g, kGermanSound);
             set_title_look(TitleLook::German);
             break;
         default:
@@ -95,7 +96,7 @@ void frmNAircraft::Form_Load() {
 }
 
 void Show_New_Aircraft_Notice(core::Game& game) {
-    ui::Application* app = game.application();
+    ui::Application* app = Application_Of(game);
     if (app == nullptr) return;
     frmNAircraft& notice = app->load<frmNAircraft>(game);
     notice.Height(frmNAircraft::kHeightTwips);

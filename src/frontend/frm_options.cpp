@@ -7,9 +7,11 @@
 #include "core/game_messages.h"
 #include "core/numbers.h"
 #include "core/send_message.h"
+#include "core/sound_effects.h"
+#include "core/text.h"
 #include "core/utilities.h"
+#include "frontend/application_loop.h"
 #include "frontend/image_button.h"
-#include "frontend/sound.h"
 #include "platform/ui/application.h"
 
 namespace frontend {
@@ -71,7 +73,7 @@ frmQRVOptions::frmQRVOptions(ui::Application& app, core::Game& game)
 
     // The close box sounds as it is pressed and closes without saving as it is released.
     picExit.MouseDown = [this](int, int, float, float) {
-        Play_SFX(this->game(), kClickSound);
+        core::Play_SFX(this->game(), core::kClickSound);
         picExit.set_picture(this->app().pictures().resource(kCloseBoxPressedFace));
     };
     picExit.MouseUp = [this](int, int, float, float) {
@@ -129,7 +131,7 @@ void frmQRVOptions::chkOptions_Click(int k) {
     Setting(k) = ticked;
     switch (k) {
         case kSound:
-            if (!ticked) Stop_All_SFX(g);
+            if (!ticked) core::Stop_All_SFX(g);
             break;
         case kGameVideos:
             // Both players of a network game see the same videos.
@@ -155,7 +157,7 @@ void frmQRVOptions::imgButton_Click() {
 }
 
 void Open_Game_Options(core::Game& game, std::function<void(int unit)> draw_range_ring) {
-    ui::Application* app = game.application();
+    ui::Application* app = Application_Of(game);
     if (app == nullptr) return;
     frmQRVOptions& window = app->load<frmQRVOptions>(game);
     window.Draw_RangeRing = std::move(draw_range_ring);

@@ -2,16 +2,16 @@
 
 #include "core/game.h"
 #include "core/log.h"
-#include "core/main_window/frm_qrv.h"
 #include "core/numbers.h"
 #include "core/shutdown.h"
+#include "core/sound_effects.h"
 #include "core/utilities.h"
+#include "frontend/application_loop.h"
 #include "frontend/frm_answer.h"
 #include "frontend/front_end_windows.h"
-#include "frontend/sound.h"
-#include "map/map_regions.h"
-#include "map/map_view.h"
-#include "panels/main_window_layout.h"
+#include "map/logic/map_display.h"
+#include "map/logic/map_regions.h"
+#include "panels/logic/main_window_model.h"
 #include "platform/ui/application.h"
 
 namespace frontend {
@@ -232,18 +232,14 @@ void frmPlayerSide::Timer1_Timer() {
 }
 
 void frmPlayerSide::Centre_Main_Map() {
-    if (core::frmQRV* window = core::Main_Window(m_game)) {
-        ui::PictureBox& back = window->picBackground;
-        back.Move((window->ScaleWidth() - back.Width()) / 2,
-                  (window->ScaleHeight() - back.Height()) / 2);
-    }
+    m_game.views().main_window().centre_background();
     m_game.Map_Zoomed = 1;
     map::Switch_Maps(m_game);
 }
 
 void frmPlayerSide::imgPOption_Click(int Index) {
     core::Game& game = m_game;
-    Play_SFX(game, kClickSound);
+    core::Play_SFX(game, core::kClickSound);
     game.Game_Mode = static_cast<int16_t>(Index);
     // The computer plays no side until the side is chosen against it: a side left from an
     // earlier game would otherwise command a human player's units.
@@ -262,7 +258,7 @@ void frmPlayerSide::imgPOption_Click(int Index) {
             break;
         case core::kModeLeaving:
             Unload();
-            core::Closing_Screen(game);
+            game.views().main_window().closing_screen();
             break;
         default:
             break;
@@ -272,16 +268,14 @@ void frmPlayerSide::imgPOption_Click(int Index) {
 
 void frmPlayerSide::imgside_Click(int Index) {
     core::Game& game = m_game;
-    Play_SFX(game, kClickSound);
+    core::Play_SFX(game, core::kClickSound);
     game.Player_Side = static_cast<int16_t>(Index);
     const bool british = Index == core::kBritish;
     if (Index == core::kBritish || Index == core::kGerman) {
         imgNGame[0].load_resource(british ? 350 : 571);
         imgNGame[1].load_resource(british ? 352 : 574);
         imgSymbol.load_resource(british ? 583 : 582);
-        if (core::frmQRV* window = core::Main_Window(game)) {
-            window->imgTitle.load_resource(british ? 108 : 109);
-        }
+        game.views().main_window().show_side_title(Index);
         map::Show_City_Markers(game, british);
         map::Show_Airfield_Markers(game, !british);
         game.Current_Unit =
@@ -308,7 +302,7 @@ void frmPlayerSide::imgside_Click(int Index) {
 
 void frmPlayerSide::imgNGame_Click(int Index) {
     core::Game& game = m_game;
-    Play_SFX(game, kClickSound);
+    core::Play_SFX(game, core::kClickSound);
     if (Index == 0) {
         game.Is_New_Game = true;
         Show_Scenario_Settings(game);
@@ -339,13 +333,13 @@ void frmPlayerSide::imgExit_Click() {
     core::Game& game = m_game;
     if (!core::Ask_To_Quit(game)) return;
     game.Quitting = true;
-    core::Closing_Screen(game);
+    game.views().main_window().closing_screen();
 }
 
 void frmPlayerSide::Form_KeyDown(int& KeyCode, int Shift) {
     if (Shift == 1 || Shift == 2 || Shift == 4) return;
     if (KeyCode != kEscape) return;
-    if (core::frmQRV* window = core::Main_Window(m_game)) window->Form_KeyDown(KeyCode, Shift);
+    m_game.views().main_window().key_down(KeyCode, Shift);
 }
 
 void frmPlayerSide::Form_QueryUnload(int& Cancel, int UnloadMode) {
@@ -353,30 +347,19 @@ void frmPlayerSide::Form_QueryUnload(int& Cancel, int UnloadMode) {
     // asks the question, and the menu stays when the answer is no.
     if (UnloadMode != ui::kUnloadFromControlMenu || m_game.Quitting) return;
     Cancel = 1;
-    if (core::frmQRV* window = core::Main_Window(m_game)) window->Unload();
+    m_game.views().main_window().close();
 }
 
 void frmPlayerSide::Form_Unload(int& /*Cancel*/) {
     core::Game& game = m_game;
     Timer1.Enabled(false);
     if (game.Quitting) return;
-    core::frmQRV* window = core::Main_Window(game);
+    core::MainWindowView& window = game.views().main_window();
     const bool network = game.Game_Mode == core::kModeHost || game.Game_Mode == core::kModeClient;
-    if (window) {
-        if (network) {
-            window->Timer3.Enabled(true);
-            window->imgMMenu[3].load_resource(342);
-            window->imgMMenu[3].Enabled(true);
-        } else {
-            window->imgMMenu[3].load_resource(346);
-            window->imgMMenu[3].Enabled(false);
-        }
-        panels::Place_Main_Menu(game);
-        if (network) panels::Place_Network_Status(game);
-    }
+    window.prepare_for_game_type(network);
     if (!network) game.Game_State = core::kStatePlanning;
     panels::Select_Side(game);
-    if (window) window->Show();
+    window.show();
 
     const bool gave_up = game.Is_New_Game && game.Password_Failed;
     if (game.Game_Mode == core::kModeEmail && game.Player_Side == core::kBritish) {
@@ -400,7 +383,7 @@ void frmPlayerSide::Form_Unload(int& /*Cancel*/) {
 }
 
 void Open_Setup_Menu(core::Game& game) {
-    ui::Application* app = game.application();
+    ui::Application* app = Application_Of(game);
     if (!app) return;
     auto& menu = app->load<frmPlayerSide>(game);
     menu.picGtype.Visible(true);

@@ -2,8 +2,9 @@
 
 #include "core/game.h"
 #include "core/new_game_setup.h"
+#include "core/sound_effects.h"
+#include "frontend/application_loop.h"
 #include "frontend/borderless.h"
-#include "frontend/sound.h"
 #include "platform/files/game_path.h"
 #include "platform/ui/application.h"
 
@@ -59,7 +60,7 @@ frmPopUp::frmPopUp(ui::Application& app, core::Game& game)
         imgExit[Index].load_resource(kCloseBoxFace);
     };
     imgExit.Click = [this](int) {
-        Play_SFX(m_game, kClickSound);
+        core::Play_SFX(m_game, core::kClickSound);
         Unload();
     };
 
@@ -97,7 +98,7 @@ bool Assistant_Wanted(const core::Game& game) {
 }
 
 frmPopUp* Open_Assistant(core::Game& game) {
-    ui::Application* app = game.application();
+    ui::Application* app = Application_Of(game);
     if (app == nullptr || !Assistant_Wanted(game)) return nullptr;
     frmPopUp& popup = app->load<frmPopUp>(game);
     popup.Move(game.Main_Window_Left + frmPopUp::kLeftOffsetTwips,
@@ -107,7 +108,7 @@ frmPopUp* Open_Assistant(core::Game& game) {
 }
 
 void Close_Assistant(core::Game& game) {
-    ui::Application* app = game.application();
+    ui::Application* app = Application_Of(game);
     if (app == nullptr) return;
     if (frmPopUp* popup = app->loaded<frmPopUp>()) popup->Unload();
 }

@@ -1,13 +1,12 @@
 #include "frontend/frm_qrv_title.h"
 
 #include "core/game.h"
-#include "core/main_window/frm_qrv.h"
 #include "core/messages.h"
 #include "core/new_game_setup.h"
 #include "core/numbers.h"
+#include "core/sound_effects.h"
 #include "frontend/frm_player_side.h"
-#include "frontend/sound.h"
-#include "map/map_view.h"
+#include "map/logic/map_display.h"
 #include "platform/ui/application.h"
 
 namespace frontend {
@@ -76,10 +75,10 @@ void frmQRVTitle::Form_Load() {
         tmrSplash.Enabled(true);
         if (game.Play_Sound) {
             log.write_line("Playing Introductory Music...");
-            if (SoundEffects* sound = game.sound_effects().get()) {
-                sound->device().set_volume(sound->buffer(kTitleMusicBuffer), 0);
+            if (core::SoundEffects* sound = game.sound_effects().get()) {
+                sound->device().set_volume(sound->buffer(core::kTitleMusicBuffer), 0);
             }
-            Play_Buffer(game, kTitleMusicBuffer, true, false);
+            core::Play_Buffer(game, core::kTitleMusicBuffer, true, false);
         }
         log.write_line("<<<<< Splash Screen is Loaded -- " + core::Str(game.Test_Level) + " <<<<<");
         log.blank_line();
@@ -100,11 +99,11 @@ void frmQRVTitle::Centre_Title_Picture(bool with_version) {
 void frmQRVTitle::Form_KeyDown(int& KeyCode, int /*Shift*/) {
     if (KeyCode != kEscape) return;
     if (m_game.Quitting) {
-        if (core::frmQRV* window = core::Main_Window(m_game)) window->Unload();
+        m_game.views().main_window().close();
         return;
     }
-    if (SoundEffects* sound = m_game.sound_effects().get()) {
-        sound->device().stop(sound->buffer(kTitleMusicBuffer));
+    if (core::SoundEffects* sound = m_game.sound_effects().get()) {
+        sound->device().stop(sound->buffer(core::kTitleMusicBuffer));
     }
     Unload();
 }
@@ -123,7 +122,7 @@ void frmQRVTitle::Form_Unload(int& /*Cancel*/) {
     log.step_begin("Unloading Splash Screen...");
     Open_Setup_Menu(game);
     core::Clear_Messages(game);
-    if (core::frmQRV* window = core::Main_Window(game)) window->Hide();
+    game.views().main_window().hide();
     core::Initialize_Game_Data(game);
     core::Start_New_Game(game);
     map::Load_Cursor(game, 1);

@@ -4,16 +4,16 @@
 
 #include "core/game.h"
 #include "core/game_messages.h"
-#include "core/main_window/frm_qrv.h"
 #include "core/new_game_setup.h"
 #include "core/numbers.h"
 #include "core/send_message.h"
+#include "core/sound_effects.h"
 #include "core/utilities.h"
 #include "core/wait.h"
+#include "frontend/application_loop.h"
 #include "frontend/frm_settings_model.h"
 #include "frontend/image_button.h"
-#include "frontend/sound.h"
-#include "panels/main_window_layout.h"
+#include "panels/logic/main_window_model.h"
 #include "platform/ui/application.h"
 #include "platform/ui/classic_look.h"
 
@@ -94,7 +94,7 @@ void frmGLevel::Form_Load() {
 
     if (g.Game_Mode == core::kModeClient) {
         keep_on_top();
-        if (core::frmQRV* window = core::Main_Window(g)) window->lblMPStatus.Visible(false);
+        g.views().main_window().hide_network_status();
     }
 
     set_title(kSettingsTitle);
@@ -144,7 +144,7 @@ void frmGLevel::Timer1_Timer() {
 void frmGLevel::cboHandicap_Click(int k) {
     if (m_loading) return;
     core::Game& g = game();
-    Play_SFX(g, kClickSound);
+    core::Play_SFX(g, core::kClickSound);
     Setting_Variable(g, k) = static_cast<int16_t>(cboHandicap[k].ListIndex());
 }
 
@@ -155,7 +155,7 @@ void frmGLevel::imgButton_MouseUp(int index) {
     // The joining computer and the German e-mail player only close: their closing steps run
     // first, while the settings are still applied on this computer below.
     if (g.Game_Mode == core::kModeClient) {
-        if (core::frmQRV* window = core::Main_Window(g)) window->imgMenuOff.Visible(false);
+        g.views().main_window().hide_planning_cover();
         Unload();
     }
     if (g.Game_Mode == core::kModeEmail && g.Player_Side == core::kGerman) Unload();
@@ -172,7 +172,7 @@ void frmGLevel::imgButton_MouseUp(int index) {
 void frmGLevel::Form_Unload(int& /*Cancel*/) {
     core::Game& g = game();
     if (auto& sound = g.sound_effects()) {
-        sound->device().stop(sound->buffer(kTitleMusicBuffer));
+        sound->device().stop(sound->buffer(core::kTitleMusicBuffer));
     }
     if (g.Game_Mode == core::kModeHost) {
         // The host always plays the German side.
@@ -183,13 +183,13 @@ void frmGLevel::Form_Unload(int& /*Cancel*/) {
         core::Send_Message(g, core::kKindMessage, core::Settings_Accepted_Message());
         core::Send_Message(g, core::kKindMessage,
                            core::Ready_To_Play_Message(core::Get_Computer_Name()));
-        if (core::frmQRV* window = core::Main_Window(g)) window->lblMPStatus.Visible(false);
-        Play_SFX(g, kOpeningSound);
+        g.views().main_window().hide_network_status();
+        core::Play_SFX(g, core::kOpeningSound);
     }
 }
 
 frmGLevel* Open_Scenario_Settings(core::Game& game) {
-    ui::Application* app = game.application();
+    ui::Application* app = Application_Of(game);
     if (app == nullptr) {
         core::Set_Game_Level(game);
         return nullptr;

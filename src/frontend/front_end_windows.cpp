@@ -2,11 +2,12 @@
 
 #include "core/file_dialog.h"
 #include "core/game.h"
+#include "frontend/file_dialog_form.h"
 #include "frontend/frm_about.h"
 #include "frontend/frm_options.h"
 #include "frontend/frm_settings.h"
 #include "frontend/help.h"
-#include "map/map_view.h"
+#include "map/logic/map_display.h"
 
 namespace frontend {
 
@@ -28,7 +29,7 @@ void Show_Help(core::Game& game) {
 }
 
 void Show_Load_Dialog(core::Game& game) {
-    core::Show_File_Dialog(game, core::kFileDialogLoad);
+    Show_File_Dialog(game, core::kFileDialogLoad);
 }
 
 void Open_Network_Window(core::Game& /*game*/) {}

@@ -36,7 +36,7 @@ int Load_Help_Document(core::Game& game, const std::filesystem::path& path) {
 }
 
 int Open_Help(core::Game& game, platform::shell::DocumentOpener& opener) {
-    if (game.hooks().load_cursor) game.hooks().load_cursor(1);
+    game.views().main_window().set_cursor(1);
     game.Pending_Action = 0;
     return Load_Help_Document(
         game, platform::files::map_game_path(game.install_folder(), kHelpDocument), opener);

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/game.h"
-#include "frontend/sound.h"
+#include "core/sound_effects.h"
 
 namespace frontend {
 
@@ -14,7 +14,7 @@ void Bind_Image_Button(core::Game& game, ui::Image& button, int normal_face,
     button.load_resource(normal_face);
     button.MouseDown = [&game, &button, normal_face, timing](int, int, float, float) {
         button.load_resource(Pressed_Face(normal_face));
-        if (timing == ButtonTiming::PressAndRelease) Play_SFX(game, kClickSound);
+        if (timing == ButtonTiming::PressAndRelease) core::Play_SFX(game, core::kClickSound);
     };
     // The action is shared by the two handlers that may run it.
     auto shared_action = std::make_shared<std::function<void()>>(std::move(action));
@@ -24,7 +24,7 @@ void Bind_Image_Button(core::Game& game, ui::Image& button, int normal_face,
     };
     if (timing == ButtonTiming::OnClick) {
         button.Click = [&game, shared_action] {
-            Play_SFX(game, kClickSound);
+            core::Play_SFX(game, core::kClickSound);
             if (*shared_action) (*shared_action)();
         };
     }
@@ -38,7 +38,7 @@ void Bind_Image_Buttons(core::Game& game, ui::ControlArray<ui::Image>& buttons,
     }
     buttons.MouseDown = [&game, &buttons, normal_face, timing](int Index, int, int, float, float) {
         buttons[Index].load_resource(Pressed_Face(normal_face(Index)));
-        if (timing == ButtonTiming::PressAndRelease) Play_SFX(game, kClickSound);
+        if (timing == ButtonTiming::PressAndRelease) core::Play_SFX(game, core::kClickSound);
     };
     auto shared_action = std::make_shared<std::function<void(int)>>(std::move(action));
     buttons.MouseUp = [&buttons, normal_face, timing, shared_action](int Index, int, int, float,
@@ -48,7 +48,7 @@ void Bind_Image_Buttons(core::Game& game, ui::ControlArray<ui::Image>& buttons,
     };
     if (timing == ButtonTiming::OnClick) {
         buttons.Click = [&game, shared_action](int Index) {
-            Play_SFX(game, kClickSound);
+            core::Play_SFX(game, core::kClickSound);
             if (*shared_action) (*shared_action)(Index);
         };
     }

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/log.h"
 #include "core/save_game_text.h"
+#include "frontend/application_loop.h"
 #include "frontend/message_box.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/text_file.h"
@@ -35,7 +36,7 @@ void stop_every_timer(ui::Application& app) {
 // none or the box itself fails.
 void tell_player(core::Game& game, const std::string& text, const PlainNotice& plain_notice) {
     try {
-        if (game.application() != nullptr) {
+        if (Application_Of(game) != nullptr) {
             Message_Box(game, text);
             return;
         }
@@ -90,7 +91,7 @@ int Handle_Escaped_Error(core::Game& game, std::string_view what, const PlainNot
     try {
         core::Log& log = game.program_log();
         log.error("Internal error: " + std::string(what));
-        if (ui::Application* app = game.application()) stop_every_timer(*app);
+        if (ui::Application* app = Application_Of(game)) stop_every_timer(*app);
         const std::optional<std::filesystem::path> saved = Save_Recovery_Game(game);
         if (saved) {
             log.write_line("Game saved as " + saved->string());

@@ -1,39 +1,36 @@
-// The map views in the least form the start-up and the set-up menu need: the map pictures, the
-// switch between the close and the overview map, the location markers by kind, the route
-// markers taken off the maps and the main window's pointer.
+// The maps on the main window: the map pictures, the close and overview map frames, the
+// location marks by kind and one location's marks, the route markers parked and the pointer,
+// as the main window applies what the map rules tell it.
 #pragma once
 
 namespace core {
-class Game;
+struct Location_Marks;
+struct GameState;
+}  // namespace core
+namespace panels {
+class frmQRV;
 }
 
 namespace map {
 
-// Picture numbers of the maps: full, overview and half scale, by day and by night.
-inline constexpr int kDayMapFull = 300, kDayMapOverview = 301, kDayMapHalf = 302;
-inline constexpr int kNightMapFull = 303, kNightMapOverview = 304, kNightMapHalf = 305;
+// Loads the day or night pictures of both maps and of the small overview and sets the outline
+// around the map frame to the frame's size plus 2 pixels on every side.
+void Apply_Map_Pictures(panels::frmQRV& window, bool day);
 
-// A close-map coordinate on the half-scale overview map: Int(value / 2).
-int Half_Size(float value);
+// The overview map's frame in front, or the close map's.
+void Apply_Overview_Map(panels::frmQRV& window, bool overview);
 
-// Loads the day or night pictures of both maps and of the small overview by Day_Night and
-// sets the outline around the map frame to the frame's size plus 2 pixels on every side.
-void Load_Map(core::Game& game);
+// Shows or hides the icons, labels and range rings of every location of `kind`.
+void Apply_Location_Kind(panels::frmQRV& window, const core::GameState& state, int kind, bool show);
 
-// The radar range arcs; drawn once radar sites are shown on the maps.
-void Draw_Radar_Arcs(core::Game& game);
+// Moves, dresses and shows the marks of one location on both maps; without the map's control
+// arrays (before the layout) it does nothing.
+void Apply_Location_Marks(panels::frmQRV& window, int location, const core::Location_Marks& marks);
 
-// Shows the overview map when the close map is up (Map_Zoomed 1), else the close map.
-void Switch_Maps(core::Game& game);
+// Every route line and waypoint marker of both maps parked off the maps.
+void Park_Raid_Route(panels::frmQRV& window);
 
-// Shows or hides the icons, labels and range rings of every city, or of every airfield.
-void Show_City_Markers(core::Game& game, bool show);
-void Show_Airfield_Markers(core::Game& game, bool show);
-
-// Mode 0 takes every route line and waypoint marker of both maps off the maps.
-void Draw_Raid_Route(core::Game& game, int mission, int mode);
-
-// The main window's pointer: 0 the default, 1 the normal pointer, 2 the hourglass.
-void Load_Cursor(core::Game& game, int code);
+// The window's pointer: 2 the hourglass, else the default.
+void Apply_Cursor(panels::frmQRV& window, int code);
 
 }  // namespace map

@@ -5,17 +5,17 @@
 #include "core/file_dialog.h"
 #include "core/game.h"
 #include "core/game_messages.h"
-#include "core/main_window/frm_qrv.h"
 #include "core/new_game_setup.h"
+#include "core/questions.h"
 #include "core/send_message.h"
+#include "core/sound_effects.h"
 #include "core/state.h"
 #include "core/wait.h"
-#include "frontend/borderless.h"
-#include "frontend/frm_answer.h"
+#include "frontend/application_loop.h"
+#include "frontend/file_dialog_form.h"
 #include "frontend/frm_player_side.h"
 #include "frontend/front_end_windows.h"
-#include "frontend/sound.h"
-#include "map/map_view.h"
+#include "map/logic/map_display.h"
 #include "platform/ui/application.h"
 
 namespace panels {
@@ -28,18 +28,16 @@ constexpr int kSaveGame = 1, kZoom = 2, kSendMessage = 3, kQuitGame = 13, kSendM
 constexpr int kNightAmbienceBuffer = 25;
 
 void set_face(core::Game& game, int index, bool pressed) {
-    core::frmQRV* w = core::Main_Window(game);
-    if (!w || !w->imgMMenu.exists(index)) return;
     if (const int face = Main_Menu_Face(game, index, pressed))
-        w->imgMMenu[index].load_resource(face);
+        game.views().main_window().set_menu_face(index, face);
 }
 
 void ask(core::Game& game, const char* buttons, const char* text) {
     game.Answer_Buttons = buttons;
     game.Answer_Text = text;
-    game.Answer_Title = frontend::kTitleVarnmoor;
+    game.Answer_Title = core::kTitleVarnmoor;
     game.Answer_Style = 1;
-    frontend::Show_Question_Box(game);
+    core::Show_Question_Box(game);
 }
 
 bool network_game(const core::Game& game) {
@@ -104,18 +102,17 @@ void imgMMenu_MouseUp(core::Game& game, int Index) {
 }
 
 void imgMMenu_Click(core::Game& game, int Index) {
-    frontend::Play_SFX(game, frontend::kClickSound);
-    core::frmQRV* w = core::Main_Window(game);
+    core::Play_SFX(game, core::kClickSound);
     if (Index == kSaveGame || Index == kQuitGame || Index == kPause) {
         if (game.Game_State == core::kStateRaidPlanner) {
-            ask(game, frontend::kButtonsOK, "Exit the Raid Planner before continuing further!");
+            ask(game, core::kButtonsOK, "Exit the Raid Planner before continuing further!");
             return;
         }
-        if (w) w->picBMission.Visible(false);
+        game.views().main_window().hide_mission_panel();
     }
     switch (Index) {
         case kSaveGame:
-            core::Show_File_Dialog(game, core::kFileDialogSave);
+            frontend::Show_File_Dialog(game, core::kFileDialogSave);
             break;
         case kZoom:
             map::Switch_Maps(game);
@@ -141,26 +138,21 @@ void imgMMenu_Click(core::Game& game, int Index) {
 
 void Quit_This_Game(core::Game& game) {
     if (network_game(game)) {
-        game.Answer_Result = frontend::kAnswerYes;
+        game.Answer_Result = core::kAnswerYes;
     } else {
-        ask(game, frontend::kButtonsYesNo, "Are you sure you want to quit this game?");
+        ask(game, core::kButtonsYesNo, "Are you sure you want to quit this game?");
     }
-    if (game.Answer_Result != frontend::kAnswerYes) return;
+    if (game.Answer_Result != core::kAnswerYes) return;
 
     if (auto& sound = game.sound_effects())
         sound->device().stop(sound->buffer(kNightAmbienceBuffer));
-    core::frmQRV* w = core::Main_Window(game);
-    if (w) {
-        w->tmrGame.Enabled(false);
-        w->tmrGSpeed.Enabled(false);
-        w->tmrTime.Enabled(false);
-    }
+    game.views().main_window().stop_timers();
     game.Game_Running = false;
-    frontend::Stop_All_SFX(game);
+    core::Stop_All_SFX(game);
     map::Load_Cursor(game, 0);
     game.Game_State = core::kStatePlanning;
 
-    ui::Application* app = game.application();
+    ui::Application* app = frontend::Application_Of(game);
     if (!app) {
         core::Initialize_Game_Data(game);
         core::Start_New_Game(game);
@@ -189,7 +181,7 @@ void Quit_This_Game(core::Game& game) {
         menu.Show();
     }
     centre_background();
-    if (w) w->Hide();
+    game.views().main_window().hide();
     core::Wait_Milliseconds(game, 1000);
     core::Initialize_Game_Data(game);
     core::Start_New_Game(game);

@@ -1,12 +1,14 @@
 #include "panels/main_window_layout.h"
-#include "frontend/palette.h"
 
 #include <string>
 
 #include "core/game.h"
-#include "core/main_window/frm_qrv.h"
 #include "core/numbers.h"
-#include "map/map_view.h"
+#include "core/views.h"
+#include "frontend/palette.h"
+#include "map/logic/map_display.h"
+#include "panels/logic/main_window_model.h"
+#include "panels/main_window/frm_qrv.h"
 #include "platform/ui/application.h"
 
 namespace panels {
@@ -22,7 +24,7 @@ using palette::kGreyBlue;
 using palette::kPaleYellow;
 using palette::kTan;
 
-void planning_layout(core::Game& game, core::frmQRV& w) {
+void planning_layout(core::Game& game, frmQRV& w) {
     w.PicUnitData2.Visible(false);
     w.PicUnitData2.Top(310);
     w.picUnitData.Visible(false);
@@ -72,7 +74,7 @@ void planning_layout(core::Game& game, core::frmQRV& w) {
     }
 }
 
-void night_layout(core::Game& game, core::frmQRV& w) {
+void night_layout(core::Game& game, frmQRV& w) {
     w.PicUnitData2.Top(410);
     w.PicUnitData2.Height(345);
     w.picUnitData.Top(350);
@@ -120,23 +122,9 @@ void night_layout(core::Game& game, core::frmQRV& w) {
 
 }  // namespace
 
-const char* Difficulty_Word(int player_side, int british_difficulty, int german_difficulty) {
-    static constexpr const char* kOwn[] = {"- Historical", "- Very Easy", "- Easy", "- Hard",
-                                           "- Very Hard"};
-    static constexpr const char* kReversed[] = {"", "- Very Hard", "- Hard", "- Easy",
-                                                "- Very Easy"};
-    if (player_side != core::kBritish && player_side != core::kGerman) return "";
-    const int own = player_side == core::kGerman ? german_difficulty : british_difficulty;
-    const int opponent = player_side == core::kGerman ? british_difficulty : german_difficulty;
-    if (opponent == 0) return own >= 0 && own <= 4 ? kOwn[own] : "";
-    return opponent >= 1 && opponent <= 4 ? kReversed[opponent] : "";
-}
-
-void Setup_GUI(core::Game& game) {
+void Setup_GUI(frmQRV& w) {
+    core::Game& game = w.game();
     core::Log_Trace(game, "** Setup GUI...");
-    core::frmQRV* window = core::Main_Window(game);
-    if (!window) return;
-    core::frmQRV& w = *window;
     switch (game.Game_State) {
         case core::kStatePlanning:
         case core::kStateRaidPlanner:
@@ -160,12 +148,8 @@ void Setup_GUI(core::Game& game) {
         w.imgPButton[3].Top(152);
         w.imgPButton[5].Top(184);
     }
-    static constexpr const char* kPrefix[] = {"", "Single-player ", "Multi-player (Host) ",
-                                              "Multiplayer (Caller) ", "Play-by-Email "};
     if (game.Game_Mode >= core::kModeComputer && game.Game_Mode <= core::kModeEmail) {
-        w.lblGameT.Caption(
-            std::string(kPrefix[game.Game_Mode]) +
-            Difficulty_Word(game.Player_Side, game.British_Difficulty, game.German_Difficulty));
+        w.lblGameT.Caption(Game_Title(game));
         if (game.Game_Mode == core::kModeEmail) {
             w.imgMMenu[1].load_resource(347);
             w.imgMMenu[1].Enabled(false);
@@ -175,10 +159,9 @@ void Setup_GUI(core::Game& game) {
     Update_Clock_Display(game);
 }
 
-void Select_Side(core::Game& game) {
-    core::frmQRV* window = core::Main_Window(game);
-    if (window && (game.Player_Side == core::kBritish || game.Player_Side == core::kGerman)) {
-        core::frmQRV& w = *window;
+void Apply_Select_Side(frmQRV& w) {
+    core::Game& game = w.game();
+    if (game.Player_Side == core::kBritish || game.Player_Side == core::kGerman) {
         const bool german = game.Player_Side == core::kGerman;
         w.imgTitle.load_resource(german ? 109 : 108);
         w.imgTitle.Move(190, german ? 13 : 15);
@@ -201,47 +184,35 @@ void Select_Side(core::Game& game) {
         w.lblMenu[5].Caption(german ? "Gruppe Status" : "Squadron Status");
         w.imgMenuOff.load_resource(german ? 636 : 635);
     }
-    Setup_GUI(game);
-    // The first Gruppe's unit panel and the raid panel come with the unit and raid panels.
-    game.Current_Mission = core::kBritishRaids.first;
+    Setup_GUI(w);
 }
 
-void imgMaxW_Click(core::Game& game) {
-    core::frmQRV* window = core::Main_Window(game);
-    if (!window) return;
-    if (window->WindowState() == 0) {
-        window->WindowState(2);
-        window->imgMaxW.load_resource(519);
+void imgMaxW_Click(frmQRV& window) {
+    if (window.WindowState() == 0) {
+        window.WindowState(2);
+        window.imgMaxW.load_resource(519);
     } else {
-        window->WindowState(0);
-        window->app().send_to_back(*window);
-        window->imgMaxW.load_resource(520);
+        window.WindowState(0);
+        window.app().send_to_back(window);
+        window.imgMaxW.load_resource(520);
     }
 }
 
-void Place_Main_Menu(core::Game& game) {
-    core::frmQRV* window = core::Main_Window(game);
-    if (!window) return;
-    window->picMainMenu.Move(770, 5);
-    window->picMainMenu.Visible(true);
-    window->picMainMenu.ZOrder(0);
+void Place_Main_Menu(frmQRV& window) {
+    window.picMainMenu.Move(770, 5);
+    window.picMainMenu.Visible(true);
+    window.picMainMenu.ZOrder(0);
 }
 
-void Place_Network_Status(core::Game& game) {
-    core::frmQRV* window = core::Main_Window(game);
-    if (!window) return;
-    window->lblMPStatus.Move(800, 40);
-    window->lblMPStatus.BackColor(kPaleYellow);
-    window->lblMPStatus.Visible(false);
+void Place_Network_Status(frmQRV& window) {
+    window.lblMPStatus.Move(800, 40);
+    window.lblMPStatus.BackColor(kPaleYellow);
+    window.lblMPStatus.Visible(false);
 }
 
-void Update_Clock_Display(core::Game& game) {
-    core::frmQRV* window = core::Main_Window(game);
-    if (!window) return;
-    window->lblTime.Caption(game.Game_Time);
-    // Two lines: the week, then the day.
-    window->lblDate.Caption("Week" + core::Str(game.Current_Week) + " " +
-                            std::to_string(game.Game_Day) + "\xA0" + game.Game_Month);
+void Apply_Clock_Display(frmQRV& window, const core::Clock_Display& clock) {
+    window.lblTime.Caption(clock.time);
+    window.lblDate.Caption(clock.date);
 }
 
 }  // namespace panels

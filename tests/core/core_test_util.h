@@ -20,10 +20,4 @@ inline GameConfig in_folder(const std::filesystem::path& data_folder) {
     return config;
 }
 
-inline GameConfig on_loop(platform::ui::Application& app) {
-    GameConfig config;
-    config.application = &app;
-    return config;
-}
-
 }  // namespace core::testing_util

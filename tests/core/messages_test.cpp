@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/recording_views.h"
 #include "core/game.h"
 
 namespace core {
@@ -19,9 +20,7 @@ protected:
     MessagesTest() {
         game.Game_Mode = 1;
         game.Game_Time = "2130";
-        game.hooks().send_to_peer = [this](int32_t kind, const std::string& text) {
-            sent.emplace_back(kind, text);
-        };
+        views.install(game);
     }
     void post(const std::string& text) {
         game.Message_Text = text;
@@ -37,7 +36,8 @@ protected:
     }
 
     Game game;
-    std::vector<std::pair<int, std::string>> sent;
+    test_support::RecordingViews views;
+    std::vector<std::pair<int32_t, std::string>>& sent = views.sent;
 };
 
 TEST_F(MessagesTest, ReportIsStampedFiledAndSelected) {
@@ -94,8 +94,8 @@ TEST_F(MessagesTest, NoNetworkCopyOnTheClientInModeSixOrDuringAReplay) {
     };
     for (const auto& c : cases) {
         Game g;
-        std::vector<std::string> out;
-        g.hooks().send_to_peer = [&out](int32_t, const std::string& text) { out.push_back(text); };
+        test_support::RecordingViews peer;
+        peer.install(g);
         g.Game_Mode = static_cast<int16_t>(c.mode);
         g.Replaying_Turn = c.replaying;
         g.Game_State = 30;
@@ -103,6 +103,8 @@ TEST_F(MessagesTest, NoNetworkCopyOnTheClientInModeSixOrDuringAReplay) {
         g.war_diary().open_in_memory();
         g.Message_Text = "All air units have landed!";
         Post_Message(g);
+        std::vector<std::string> out;
+        for (const auto& [kind, text] : peer.sent) out.push_back(text);
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " replaying " << c.replaying);
         ASSERT_EQ(out.size(), c.copy_sent ? 1U : 0U);
         if (c.copy_sent) {
@@ -130,10 +132,6 @@ TEST_F(MessagesTest, DiaryAndTurnLogGetTheUnstampedLine) {
 }
 
 TEST_F(MessagesTest, ClearMessagesEmptiesTheRingAndResetsTheSpeed) {
-    std::vector<int> intervals;
-    std::vector<std::string> captions;
-    game.hooks().set_game_timer_interval = [&](int ms) { intervals.push_back(ms); };
-    game.hooks().set_pulse_length_caption = [&](const std::string& c) { captions.push_back(c); };
     post_numbered(1, 5);
     game.Game_Speed = 200;
 
@@ -141,8 +139,8 @@ TEST_F(MessagesTest, ClearMessagesEmptiesTheRingAndResetsTheSpeed) {
     EXPECT_EQ(used_lines(), 0);
     EXPECT_TRUE(game.Combat_Reports.Items.empty());
     EXPECT_EQ(game.Game_Speed, 1000);
-    EXPECT_EQ(intervals, std::vector<int>{1000});
-    EXPECT_EQ(captions, std::vector<std::string>{"1 sec"});
+    EXPECT_EQ(views.of("set_game_timer_interval"), std::vector<std::string>{"1000"});
+    EXPECT_EQ(views.of("set_pulse_length_caption"), std::vector<std::string>{"1 sec"});
 
     post("first after clearing");
     EXPECT_EQ(game.Last_Message_Line, 1);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/recording_views.h"
 #include "core/data_files.h"
 #include "core/game.h"
 #include "core/new_game_setup.h"
@@ -32,9 +33,7 @@ protected:
         ASSERT_TRUE(Data_File_IO(game, kLoadAircraftFile));
         Start_New_Game(game);
         game.Game_Mode = kModeComputer;
-        game.hooks().send_to_peer = [this](int32_t kind, const std::string& text) {
-            sent.emplace_back(kind, text);
-        };
+        peer.install(game);
     }
     std::vector<int> based_gruppen() const {
         std::vector<int> based;
@@ -50,7 +49,8 @@ protected:
     }
 
     Game game{scenario_config()};
-    std::vector<std::pair<int32_t, std::string>> sent;
+    test_support::RecordingViews peer{{"send_to_peer"}};
+    std::vector<std::pair<int32_t, std::string>>& sent = peer.sent;
 };
 
 TEST_F(NewGameTest, StartsInPlanningOnTheFirstOfAugust) {

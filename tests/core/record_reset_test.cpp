@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/recording_views.h"
 #include "core/errors.h"
 #include "core/game.h"
 
@@ -17,10 +18,7 @@ namespace {
 class RecordResetTest : public ::testing::Test {
 protected:
     RecordResetTest() {
-        game.hooks().park_mission_markers = [this](int slot) { parked.push_back(slot); };
-        game.hooks().set_mission_icon = [this](int slot, const std::string& path) {
-            icons.emplace_back(slot, path);
-        };
+        window.install(game);
         Mission& raid = game.Missions[33];
         raid.Activity = 6;
         raid.Side = 1;
@@ -34,12 +32,15 @@ protected:
             game.Units[unit].Assigned_Mission = static_cast<int16_t>(slot);
             game.Units[unit].Attacks_Made = 3;
         }
-        parked.clear();
+        window.calls.clear();
     }
 
+    // The mission markers parked and the icons set, as the main window view was told.
+    std::vector<std::string> parked() const { return window.of("park_mission_markers"); }
+    std::vector<std::string> icons() const { return window.of("set_mission_icon"); }
+
     Game game;
-    std::vector<int> parked;
-    std::vector<std::pair<int, std::string>> icons;
+    test_support::RecordingViews window{{"park_mission_markers", "set_mission_icon"}};
     const std::vector<std::pair<int, int>> links = {{0, 33},   {31, 33}, {45, 33},
                                                     {200, 33}, {32, 34}, {7, 7}};
 };
@@ -68,13 +69,13 @@ TEST_F(RecordResetTest, ZeroRaidFreesOnlyItsOwnSlotAndUnits) {
         EXPECT_EQ(game.Units[e.unit].Assigned_Mission, e.mission) << e.unit;
         EXPECT_EQ(game.Units[e.unit].Attacks_Made, e.attacks) << e.unit;
     }
-    EXPECT_EQ(parked, std::vector<int>{33});
+    EXPECT_EQ(parked(), std::vector<std::string>{"33"});
 }
 
 TEST_F(RecordResetTest, ZeroRaidOutsideTheSlotsChangesNothing) {
     EXPECT_THROW(Zero_Raid(game, 46), IndexOutOfRange);
     EXPECT_EQ(game.Units[31].Assigned_Mission, 33);
-    EXPECT_TRUE(parked.empty());
+    EXPECT_TRUE(parked().empty());
 }
 
 TEST_F(RecordResetTest, ResetMissionSetsTheRaidDefaultsAndKeepsTheRest) {
@@ -107,9 +108,7 @@ TEST_F(RecordResetTest, ResetMissionSetsTheRaidDefaultsAndKeepsTheRest) {
     want.Speed = 170;
     want.Aircraft = 0;
     EXPECT_EQ(raid, want);
-    ASSERT_EQ(icons.size(), 1U);
-    EXPECT_EQ(icons[0].first, 33);
-    EXPECT_EQ(icons[0].second, "\\icons\\rafraid1.ico");
+    EXPECT_EQ(icons(), std::vector<std::string>{"33 \\icons\\rafraid1.ico"});
 }
 
 TEST_F(RecordResetTest, ZeroUnitClearsEveryFieldAndTracesBelowLevelOne) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/recording_views.h"
 #include "core/game.h"
 
 namespace core {
@@ -29,10 +30,9 @@ TEST(SendMessageTest, JournalAndPeerByGameModeStateAndKind) {
     };
     for (const auto& c : cases) {
         Game game;
-        std::vector<std::pair<int, std::string>> sent;
-        game.hooks().send_to_peer = [&sent](int32_t kind, const std::string& text) {
-            sent.emplace_back(kind, text);
-        };
+        test_support::RecordingViews peer;
+        peer.install(game);
+        const std::vector<std::pair<int32_t, std::string>>& sent = peer.sent;
         game.Game_Mode = static_cast<int16_t>(c.mode);
         game.Game_State = static_cast<int16_t>(c.state);
         Send_Message(game, c.kind, "231\xA6");

@@ -11,6 +11,7 @@
 
 #include "../support/window_picture.h"
 #include "core/game.h"
+#include "frontend/application_loop.h"
 #include "frontend/borderless.h"
 #include "frontend/frm_popup.h"
 #include "frontend_fixture.h"
@@ -119,8 +120,9 @@ TEST_F(AssistantWithoutNotesTest, WindowStillOpensBareAndCloses) {
     platform::resources::ResourceStore pictures{game_dir()};
     platform::ui::Application app{backend, fonts, pictures};
     platform::backend::HeadlessDriver driver{app, backend};
+    ApplicationLoop loop{app};
     core::GameConfig config;
-    config.application = &app;
+    config.event_loop = &loop;
     config.install_folder = folder;
     core::Game game(config);
     game.Current_Week = 1;

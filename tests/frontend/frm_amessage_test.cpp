@@ -172,8 +172,9 @@ TEST_F(NoticeTest, CloseBoxClosesWithoutAnAnswerAndTheOpeningSoundPlays) {
     show_waiting([&](frmAMessage& box) { driver.click(box.picExit); });
     EXPECT_EQ(game.Answer_Result, "Yes");
     ASSERT_FALSE(device.calls_of(AudioCallKind::Play).empty());
-    EXPECT_EQ(device.calls_of(AudioCallKind::Play).front(),
-              AudioCall::played(buffer(kDialogSoundBuffer), -500, platform::audio::Looping::Once));
+    EXPECT_EQ(
+        device.calls_of(AudioCallKind::Play).front(),
+        AudioCall::played(buffer(core::kDialogSoundBuffer), -500, platform::audio::Looping::Once));
 }
 
 TEST_F(NoticeTest, ClickOnTheMessageTextDoesNotCloseTheNotice) {

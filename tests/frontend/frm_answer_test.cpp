@@ -202,9 +202,9 @@ TEST_F(AnswerBoxTest, OpensOnTopWithTheOpeningSoundAndPressedFacesWhileHeld) {
     ask([&](frmAnswer& box) {
         EXPECT_TRUE(box.TopMost());
         EXPECT_TRUE(box.is_modal());
-        EXPECT_EQ(
-            device.calls_of(AudioCallKind::Play).at(0),
-            AudioCall::played(buffer(kDialogSoundBuffer), -500, platform::audio::Looping::Once));
+        EXPECT_EQ(device.calls_of(AudioCallKind::Play).at(0),
+                  AudioCall::played(buffer(core::kDialogSoundBuffer), -500,
+                                    platform::audio::Looping::Once));
         EXPECT_EQ(box.imgButton[frmAnswer::kYes].picture(), pictures.resource(100));
         driver.press(box.imgButton[frmAnswer::kYes]);
         driver.call([&box, this] {

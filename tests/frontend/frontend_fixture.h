@@ -1,5 +1,6 @@
 // A game on the headless window system with a recording sound device, for the dialog and sound
-// tests: the real pictures of the build's game folder, the virtual clock and scripted input.
+// tests: the real pictures of the build's game folder, the virtual clock, scripted input and the
+// real modal dialogs as the question view (there is no main window).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +11,9 @@
 #include <vector>
 
 #include "core/game.h"
-#include "frontend/sound.h"
+#include "core/sound_effects.h"
+#include "frontend/application_loop.h"
+#include "frontend/modal_dialogs.h"
 #include "platform/audio/recording_device.h"
 #include "platform/backend/headless.h"
 #include "platform/backend/headless_driver.h"
@@ -26,16 +29,17 @@ inline std::filesystem::path game_dir() {
 
 class FrontendTest : public ::testing::Test {
 protected:
-    static core::GameConfig config_for(platform::ui::Application& app,
+    static core::GameConfig config_for(core::EventLoop& loop,
                                        platform::audio::AudioDevice& device) {
         core::GameConfig config;
-        config.application = &app;
+        config.event_loop = &loop;
         config.audio_device = &device;
         config.install_folder = game_dir();
         return config;
     }
 
     void SetUp() override {
+        game.views().install(dialogs);
         ASSERT_TRUE(Init_DirectSound(game));
         device.clear_calls();
         game.Play_Sound = true;
@@ -60,7 +64,9 @@ protected:
     platform::resources::ResourceStore pictures{game_dir()};
     platform::ui::Application app{backend, fonts, pictures};
     platform::backend::HeadlessDriver driver{app, backend};
-    core::Game game{config_for(app, device)};
+    ApplicationLoop loop{app};
+    core::Game game{config_for(loop, device)};
+    ModalDialogs dialogs{game};
 };
 
 }  // namespace frontend::testing

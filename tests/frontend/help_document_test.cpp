@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/recording_views.h"
 #include "core/game.h"
 #include "frontend/frm_answer.h"
 #include "frontend/help.h"
@@ -102,11 +103,11 @@ TEST_F(HelpDocumentTest, TraceLineOnlyBelowTestLevelOne) {
 
 TEST_F(HelpDocumentTest, HelpButtonOpensTheInstalledDocumentWithTheNormalPointer) {
     ASSERT_TRUE(fs::exists(installed_help())) << "the build installs the help document";
-    std::vector<int> cursors;
-    game.hooks().load_cursor = [&](int cursor) { cursors.push_back(cursor); };
+    test_support::RecordingViews window{{"set_cursor"}};
+    window.install(game);
     game.Pending_Action = 4;
     EXPECT_GT(Open_Help(game, opener), 32);
-    EXPECT_EQ(cursors, std::vector<int>{1});
+    EXPECT_EQ(window.of("set_cursor"), std::vector<std::string>{"1"});
     EXPECT_EQ(game.Pending_Action, 0);
     ASSERT_EQ(opener.launched().size(), 1u);
     EXPECT_EQ(opener.launched()[0], installed_help());

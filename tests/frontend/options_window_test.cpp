@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/recording_views.h"
 #include "../support/window_picture.h"
 #include "core/game.h"
 #include "frontend/frm_options.h"
@@ -37,9 +38,7 @@ protected:
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         game.set_data_folder(folder);
-        game.hooks().send_to_peer = [this](int32_t kind, const std::string& text) {
-            sent.emplace_back(kind, text);
-        };
+        peer.install(game);
         set_preferences(true, true, true, true, false);
     }
     void TearDown() override { fs::remove_all(folder); }
@@ -81,7 +80,8 @@ protected:
     size_t stops() { return device.calls_of(AudioCallKind::Stop).size(); }
 
     fs::path folder;
-    std::vector<Sent> sent;
+    test_support::RecordingViews peer{{"send_to_peer"}};
+    std::vector<Sent>& sent = peer.sent;
     std::vector<int> rings;
 };
 

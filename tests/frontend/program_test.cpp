@@ -19,11 +19,12 @@
 #include "../support/window_picture.h"
 #include "core/errors.h"
 #include "core/game.h"
-#include "core/main_window/frm_qrv.h"
 #include "core/save_game.h"
 #include "core/startup.h"
+#include "frontend/application_loop.h"
 #include "frontend/frm_answer.h"
 #include "frontend_fixture.h"
+#include "panels/main_window/frm_qrv.h"
 #include "platform/ui/label.h"
 #include "platform/ui/timer.h"
 
@@ -59,9 +60,10 @@ protected:
         std::filesystem::remove_all(folder, ignored);
     }
 
-    static core::GameConfig config_for(ui::Application& app, platform::audio::AudioDevice& device) {
+    static core::GameConfig config_for(core::EventLoop& loop,
+                                       platform::audio::AudioDevice& device) {
         core::GameConfig config;
-        config.application = &app;
+        config.event_loop = &loop;
         config.audio_device = &device;
         config.install_folder = game_dir();
         return config;
@@ -105,7 +107,8 @@ protected:
     platform::resources::ResourceStore pictures{game_dir()};
     ui::Application app{backend, fonts, pictures};
     platform::backend::HeadlessDriver driver{app, backend};
-    core::Game game{config_for(app, device)};
+    ApplicationLoop loop{app};
+    core::Game game{config_for(loop, device)};
     std::optional<std::string> box_text;
     std::vector<std::string> plain;
     PlainNotice plain_notice = [this](const std::string& text) { plain.push_back(text); };
@@ -244,7 +247,7 @@ TEST_F(ProgramTest, TheRealStartUpWithoutSoundOutputEndsTheProgramNonZero) {
         driver.click(box->imgButton[frmAnswer::kOK]);
     });
     const int status = Run_Program(
-        game, app, [&] { app.load<core::frmQRV>(game, environment); }, plain_notice);
+        game, app, [&] { app.load<panels::frmQRV>(game, environment); }, plain_notice);
     EXPECT_EQ(status, kExitStartupFailed);
     EXPECT_EQ(shown, "DirectSound Initialization Failed");
 }

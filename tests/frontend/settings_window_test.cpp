@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/recording_views.h"
 #include "../support/window_picture.h"
 #include "core/game.h"
 #include "core/game_messages.h"
@@ -35,9 +36,7 @@ protected:
         FrontendTest::SetUp();
         core::Start_New_Game(game);
         game.Player_Side = 1;
-        game.hooks().send_to_peer = [this](int32_t kind, const std::string& text) {
-            sent.emplace_back(kind, text);
-        };
+        peer.install(game);
     }
 
     // Opens the window as its callers do; `while_open` runs once it is up and must queue what
@@ -67,7 +66,8 @@ protected:
         return std::find(stops.begin(), stops.end(), AudioCall::stopped(buffer(19))) != stops.end();
     }
 
-    std::vector<Sent> sent;
+    test_support::RecordingViews peer{{"send_to_peer"}};
+    std::vector<Sent>& sent = peer.sent;
 };
 
 TEST_F(SettingsWindowTest,

@@ -2,8 +2,8 @@
 // does: the title, the menu's steps, the question box, the scenario settings and the load dialog.
 #pragma once
 
-#include "../core/startup_test_fixture.h"
-#include "core/file_dialog_form.h"
+#include "../support/startup_test_fixture.h"
+#include "frontend/file_dialog_form.h"
 #include "frontend/frm_answer.h"
 #include "frontend/frm_player_side.h"
 #include "frontend/frm_qrv_title.h"
@@ -55,12 +55,22 @@ protected:
     void click_and_cancel_load(const ui::Control& c) {
         driver.click(c);
         driver.call([this] {
-            auto* dialog = app.loaded<core::frmQRVFile>();
+            auto* dialog = app.loaded<frontend::frmQRVFile>();
             ASSERT_NE(dialog, nullptr);
-            driver.click(dialog->imgAnswer[core::frmQRVFile::kCancel]);
+            driver.click(dialog->imgAnswer[frontend::frmQRVFile::kCancel]);
         });
         driver.run();
         driver.run_for(50);
+    }
+    // The set-up menu is up again at its game-type step, over the hidden main window.
+    void expect_back_at_the_setup_menu() {
+        frmPlayerSide* back = app.loaded<frmPlayerSide>();
+        ASSERT_NE(back, nullptr) << "the set-up menu is not back";
+        EXPECT_TRUE(back->Visible());
+        EXPECT_TRUE(back->picGtype.Visible());
+        EXPECT_FALSE(back->picSide.Visible());
+        EXPECT_FALSE(back->picNgame.Visible());
+        EXPECT_FALSE(main_window()->Visible());
     }
     // Against the computer, on `side`, a new campaign with the default settings: the main window
     // in the planning phase of week 1.

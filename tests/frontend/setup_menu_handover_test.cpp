@@ -1,14 +1,14 @@
 // The set-up menu's steps and its hand-over to the main window for each game type and side.
 #include <gtest/gtest.h>
 
-#include "core/file_dialog_form.h"
 #include "core/numbers.h"
 #include "core/shutdown.h"
+#include "frontend/file_dialog_form.h"
 #include "frontend/frm_answer.h"
 #include "frontend/frm_player_side.h"
 #include "frontend/frm_qrv_title.h"
 #include "frontend/frm_settings.h"
-#include "panels/main_window_layout.h"
+#include "panels/logic/main_window_model.h"
 #include "setup_menu_fixture.h"
 
 namespace frontend {
@@ -42,7 +42,7 @@ TEST_P(SetupMenuBySide, AgainstTheComputerANewCampaignOpensThePlanningPhase) {
     EXPECT_TRUE(shows(m.imgNGame[0], pictures, british ? 350 : 571));
     EXPECT_TRUE(shows(m.imgNGame[1], pictures, british ? 352 : 574));
     EXPECT_TRUE(shows(m.imgSymbol, pictures, british ? 583 : 582));
-    core::frmQRV& w = *main_window();
+    panels::frmQRV& w = *main_window();
     EXPECT_TRUE(shows(w.imgTitle, pictures, british ? 108 : 109));
     EXPECT_FALSE(w.Visible());
 
@@ -82,16 +82,15 @@ TEST_P(SetupMenuBySide, AgainstTheComputerANewCampaignOpensThePlanningPhase) {
     }
 }
 
-TEST_P(SetupMenuBySide, LoadSavedGameThatIsGivenUpHandsOverAFreshGame) {
+TEST_P(SetupMenuBySide, LoadSavedGameThatIsGivenUpReturnsToTheSetupMenuWithAFreshGame) {
     const int side = GetParam();
     frmPlayerSide& m = menu();
     click(m.imgPOption[1]);
     click(m.imgside[side]);
     click_and_cancel_load(m.imgNGame[1]);
-    EXPECT_EQ(app.loaded<frmPlayerSide>(), nullptr);
+    expect_back_at_the_setup_menu();
     EXPECT_TRUE(game.Is_New_Game);
     EXPECT_TRUE(game.Password_Failed);
-    EXPECT_TRUE(main_window()->Visible());
     EXPECT_EQ(game.Current_Week, 1);
 }
 
@@ -105,7 +104,7 @@ TEST_P(SetupMenuNetwork, HostOrJoinHandsOverAtOnceAndArmsTheNetworkStart) {
     click(m.imgPOption[GetParam()]);
     EXPECT_EQ(game.Game_Mode, GetParam());
     EXPECT_EQ(app.loaded<frmPlayerSide>(), nullptr);
-    core::frmQRV& w = *main_window();
+    panels::frmQRV& w = *main_window();
     EXPECT_TRUE(w.Visible());
     EXPECT_EQ(game.Game_State, 0);
     EXPECT_TRUE(shows(w.imgMMenu[3], pictures, 342));
@@ -159,9 +158,8 @@ TEST_F(SetupMenu, PlayByEmailGermanGoesStraightToTheLoadDialog) {
     frmPlayerSide& m = menu();
     click(m.imgPOption[4]);
     click_and_cancel_load(m.imgside[2]);
-    // The new-or-saved step is never shown: the menu is gone.
-    EXPECT_EQ(app.loaded<frmPlayerSide>(), nullptr);
-    EXPECT_TRUE(main_window()->Visible());
+    // The new-or-saved step is never shown: the cancelled load goes back to the first step.
+    expect_back_at_the_setup_menu();
 }
 
 TEST_F(SetupMenu, LeaveShowsTheClosingScreenAndEndsTheProgram) {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "../core/startup_test_fixture.h"
+#include "../support/startup_test_fixture.h"
 #include "frontend/frm_player_side.h"
 #include "frontend/frm_qrv_title.h"
 #include "frontend/frm_settings.h"
@@ -64,7 +64,7 @@ TEST_P(SetupMenuScreensBySide, FromTitleToMainWindow) {
     driver.run();
     driver.run_for(500);
     ASSERT_EQ(app.loaded<frmPlayerSide>(), nullptr);
-    core::frmQRV* window = main_window();
+    panels::frmQRV* window = main_window();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->Visible());
     EXPECT_EQ(game.Game_State, core::kStatePlanning);

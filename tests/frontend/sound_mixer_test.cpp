@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "core/game.h"
-#include "frontend/sound.h"
-#include "frontend_fixture.h"
 #include "../support/skip_or_fail.h"
+#include "core/game.h"
+#include "core/sound_effects.h"
+#include "frontend_fixture.h"
 
 namespace frontend::testing {
 namespace {
@@ -25,7 +25,7 @@ TEST(SoundOnTheMixerTest, StartsPlaysEveryIdStopsAndReleasesWithTheGeneratedFile
     game.Play_Sound = true;
     ASSERT_TRUE(Init_DirectSound(game));
     ASSERT_NE(game.sound_effects(), nullptr);
-    for (int number = 1; number <= kSoundBufferCount; ++number) {
+    for (int number = 1; number <= core::kSoundBufferCount; ++number) {
         EXPECT_EQ(game.sound_effects()->buffer(number).valid(), number != 18) << number;
     }
     // Without an event loop the waits after some sounds return at once.
@@ -33,7 +33,7 @@ TEST(SoundOnTheMixerTest, StartsPlaysEveryIdStopsAndReleasesWithTheGeneratedFile
     Play_SFX(game, 100);
     Play_SFX(game, 101);
     auto& device = game.sound_effects()->device();
-    EXPECT_TRUE(device.playing(game.sound_effects()->buffer(kDialogSoundBuffer)));
+    EXPECT_TRUE(device.playing(game.sound_effects()->buffer(core::kDialogSoundBuffer)));
     EXPECT_TRUE(device.playing(game.sound_effects()->buffer(21))) << "the stream loops";
     Stop_All_SFX(game);
     EXPECT_FALSE(device.playing(game.sound_effects()->buffer(21)));
@@ -78,7 +78,7 @@ TEST(SoundOnTheMixerTest, WithoutASoundCardTheGameRunsSilentAndTheLogSaysSo) {
     }
     EXPECT_TRUE(said_so);
     EXPECT_EQ(game.sound_effects()->device().driver(), "dummy");
-    Play_SFX(game, kClickSound);
+    Play_SFX(game, core::kClickSound);
     Release_DirectSound(game);
 }
 

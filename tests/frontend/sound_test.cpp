@@ -1,7 +1,7 @@
 // The sound service: the buffers made at start, every sound id's buffer, volume, loop, refill
 // and wait, the sounds that ignore the preference, the relay to the peer, stopping, releasing,
 // the event sounds, and missing files or output.
-#include "frontend/sound.h"
+#include "core/sound_effects.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/recording_views.h"
 #include "frontend/frm_answer.h"
 #include "frontend_fixture.h"
 
@@ -34,7 +35,9 @@ TEST_F(FrontendTest, StartLoadsEachFileIntoItsBufferInTheStartOrder) {
     EXPECT_FALSE(buffer(18).valid());
 
     // A fresh start, to see the order in which the files are read.
-    core::Game second{config_for(app, device)};
+    core::Game second{config_for(loop, device)};
+    ModalDialogs second_dialogs{second};
+    second.views().install(second_dialogs);
     device.clear_calls();
     ASSERT_TRUE(Init_DirectSound(second));
     std::vector<std::string> order;
@@ -128,7 +131,7 @@ TEST_F(SoundTableTest, SoundsSwitchedOffPlayNothingAndDoNotWait) {
 
 TEST_F(SoundTableTest, ClickAndMapScrollShareBuffer18FilledOnFirstUse) {
     game.Play_Sound = false;
-    Play_SFX(game, kClickSound);
+    Play_SFX(game, core::kClickSound);
     const platform::audio::BufferId shared = buffer(18);
     ASSERT_TRUE(shared.valid());
     const std::vector<AudioCall> first = {
@@ -159,11 +162,8 @@ TEST_F(SoundTableTest, Sound58EndsTheStreamLoopAndPlaysNothing) {
 }
 
 TEST_F(FrontendTest, RelayGoesToThePeerOnlyDuringTheNightAndNotFromTheClient) {
-    std::vector<std::string> sent;
-    game.hooks().send_to_peer = [&sent](int32_t kind, const std::string& text) {
-        EXPECT_EQ(kind, 6);
-        sent.push_back(text);
-    };
+    test_support::RecordingViews peer;
+    peer.install(game);
     const struct {
         int mode;
         int state;
@@ -187,14 +187,17 @@ TEST_F(FrontendTest, RelayGoesToThePeerOnlyDuringTheNightAndNotFromTheClient) {
         {core::kModeHost, 30, true, 100, nullptr},
     };
     for (const auto& c : cases) {
-        sent.clear();
+        peer.sent.clear();
         game.Game_Mode = static_cast<int16_t>(c.mode);
         game.Game_State = static_cast<int16_t>(c.state);
         game.Play_Sound = c.play_sound;
         Play_SFX(game, c.id);
-        const std::vector<std::string> expected =
-            c.relayed ? std::vector<std::string>{c.relayed} : std::vector<std::string>{};
-        EXPECT_EQ(sent, expected) << "mode " << c.mode << " state " << c.state << " id " << c.id;
+        // The relay is a journalled message, kind 6.
+        using Sent = std::pair<int32_t, std::string>;
+        const std::vector<Sent> expected =
+            c.relayed ? std::vector<Sent>{{6, c.relayed}} : std::vector<Sent>{};
+        EXPECT_EQ(peer.sent, expected)
+            << "mode " << c.mode << " state " << c.state << " id " << c.id;
     }
 }
 
@@ -211,7 +214,7 @@ TEST_F(FrontendTest, StopAllStopsEveryFilledEffectBufferButNeverTheDialogSound) 
     const auto stopped_numbers = [this] {
         std::vector<int> numbers;
         for (const AudioCall& call : device.calls_of(AudioCallKind::Stop)) {
-            for (int n = 1; n <= kSoundBufferCount; ++n) {
+            for (int n = 1; n <= core::kSoundBufferCount; ++n) {
                 if (buffer(n) == call.buffer) numbers.push_back(n);
             }
         }
@@ -226,14 +229,14 @@ TEST_F(FrontendTest, StopAllStopsEveryFilledEffectBufferButNeverTheDialogSound) 
     EXPECT_EQ(device.calls().size(), all_but_18.size()) << "no call for the empty buffer";
     EXPECT_TRUE(logged(">>>>> Stopping All SFX!..."));
 
-    Play_SFX(game, kClickSound);
-    Play_SFX(game, kOpeningSound);
+    Play_SFX(game, core::kClickSound);
+    Play_SFX(game, core::kOpeningSound);
     device.clear_calls();
     Stop_All_SFX(game);
     std::vector<int> all;
     for (int n = 1; n <= 32; ++n) all.push_back(n);
     EXPECT_EQ(stopped_numbers(), all);
-    EXPECT_TRUE(device.playing(buffer(kDialogSoundBuffer)));
+    EXPECT_TRUE(device.playing(buffer(core::kDialogSoundBuffer)));
 }
 
 TEST_F(FrontendTest, EventSoundRollsForEveryCodeAndMapsTheEvents) {
@@ -282,12 +285,12 @@ TEST_F(FrontendTest, EventSoundRollIsTheGamesOwnDieOfTen) {
 
 TEST_F(FrontendTest, PlayBufferRestartsOrContinuesAndLoops) {
     device.clear_calls();
-    Play_Buffer(game, kAmbienceBuffer, true, true);
-    Play_Buffer(game, kTitleMusicBuffer, false, false);
+    Play_Buffer(game, core::kAmbienceBuffer, true, true);
+    Play_Buffer(game, core::kTitleMusicBuffer, false, false);
     Play_Buffer(game, 18, true, false);  // still empty: nothing to play
     const std::vector<AudioCall> expected = {
-        AudioCall::played(buffer(kAmbienceBuffer), 0, Looping::Forever),
-        AudioCall::played(buffer(kTitleMusicBuffer), 0, Looping::Once,
+        AudioCall::played(buffer(core::kAmbienceBuffer), 0, Looping::Forever),
+        AudioCall::played(buffer(core::kTitleMusicBuffer), 0, Looping::Once,
                           platform::audio::Restart::Continue),
     };
     EXPECT_EQ(device.calls(), expected);
@@ -299,7 +302,7 @@ TEST_F(FrontendTest, ReleaseClosesTheOutputAndLaterSoundsDoNothing) {
               (std::vector<AudioCall>{AudioCall::released_all(), AudioCall::closed()}));
     EXPECT_EQ(game.sound_effects(), nullptr);
     device.clear_calls();
-    Play_SFX(game, kClickSound);
+    Play_SFX(game, core::kClickSound);
     Play_SFX(game, 1);
     Stop_All_SFX(game);
     Release_DirectSound(game);
@@ -312,7 +315,7 @@ TEST(SoundWithoutStartTest, PlaysNothingButStillRelaysAndWaitsNowhere) {
     game.Game_Mode = core::kModeComputer;
     game.Game_State = core::kStateNightRunning;
     Play_SFX(game, 9);
-    Play_SFX(game, kClickSound);
+    Play_SFX(game, core::kClickSound);
     Stop_All_SFX(game);
     ASSERT_GE(game.Replay_Count, 1);
     EXPECT_EQ(game.Replay_List.back(), "240\xA6 9\xA6");
@@ -320,7 +323,9 @@ TEST(SoundWithoutStartTest, PlaysNothingButStillRelaysAndWaitsNowhere) {
 
 // A missing file ends the program after telling the player; the box is answered by the script.
 TEST_F(FrontendTest, MissingSoundFileAtStartShowsTheMessageLogsAndEndsTheProgram) {
-    core::Game second{config_for(app, device)};
+    core::Game second{config_for(loop, device)};
+    ModalDialogs second_dialogs{second};
+    second.views().install(second_dialogs);
     device.fail_loads_of(sound_file("26b"));
     std::string shown;
     driver.call([&] {
@@ -355,7 +360,9 @@ TEST_F(FrontendTest, MissingFileOfARefillIsReportedWhenTheSoundPlays) {
 TEST_F(FrontendTest, NoOutputAtAllIsReportedAndEndsTheProgram) {
     platform::audio::RecordingDevice dead;
     dead.set_open_result(false);
-    core::Game second{config_for(app, dead)};
+    core::Game second{config_for(loop, dead)};
+    ModalDialogs second_dialogs{second};
+    second.views().install(second_dialogs);
     std::string shown;
     driver.call([&] {
         auto* box = app.loaded<frmAnswer>();

@@ -4,11 +4,12 @@
 
 #include <fstream>
 
-#include "../core/startup_test_fixture.h"
+#include "../support/startup_test_fixture.h"
 #include "core/shutdown.h"
+#include "core/sound_effects.h"
 #include "frontend/frm_player_side.h"
 #include "frontend/frm_qrv_title.h"
-#include "frontend/sound.h"
+#include "panels/main_window/program_end.h"
 
 namespace frontend {
 namespace {
@@ -18,7 +19,9 @@ constexpr int kEscape = 27;
 
 class TitleScreen : public StartupTest {
 protected:
-    bool music_playing() { return device.playing(game.sound_effects()->buffer(kTitleMusicBuffer)); }
+    bool music_playing() {
+        return device.playing(game.sound_effects()->buffer(core::kTitleMusicBuffer));
+    }
 };
 
 TEST_F(TitleScreen, ShowsTheCentredPictureAndVersionWhateverTheVideoPreference) {
@@ -93,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(TimerOrEscape, TitleWayOut, ::testing::Bool());
 TEST_F(TitleScreen, EscapeOnTheClosingScreenEndsTheProgramAtOnce) {
     start();
     driver.run_for(kTitlePictureMs + 200);
-    core::Closing_Screen(game);
+    panels::Closing_Screen(*main_window());
     auto* title = app.loaded<frmQRVTitle>();
     ASSERT_NE(title, nullptr);
     EXPECT_TRUE(game.Quitting);

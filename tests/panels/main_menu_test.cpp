@@ -13,10 +13,10 @@ using frontend::testing_util::SetupMenu;
 
 class MainMenu : public SetupMenu {
 protected:
-    core::frmQRV& window() { return *main_window(); }
+    panels::frmQRV& window() { return *main_window(); }
 
     // Clicks a file of the load dialog's list by its name.
-    void click_file(core::frmQRVFile& dialog, const std::string& name) {
+    void click_file(frontend::frmQRVFile& dialog, const std::string& name) {
         for (int row = 0; row < dialog.File1.ListCount(); ++row) {
             if (dialog.File1.List(row) != name) continue;
             dialog.File1.TopIndex(row);
@@ -70,7 +70,7 @@ TEST_F(MainMenu, SaveQuitAndPauseAreRefusedWhileTheRaidPlannerIsOpen) {
             driver.click(box->imgButton[frontend::frmAnswer::kOK]);
         });
         imgMMenu_Click(game, index);
-        EXPECT_EQ(app.loaded<core::frmQRVFile>(), nullptr);
+        EXPECT_EQ(app.loaded<frontend::frmQRVFile>(), nullptr);
         EXPECT_TRUE(window().picBMission.Visible());
         EXPECT_EQ(game.Game_State, core::kStateRaidPlanner);
     }
@@ -94,15 +94,15 @@ TEST_F(MainMenu, CampaignSavedFromTheMainMenuLoadsAgainFromTheSetupMenu) {
     // Save through the main menu's diskette.
     driver.click(window().imgMMenu[1]);
     driver.call([this] {
-        auto* dialog = app.loaded<core::frmQRVFile>();
+        auto* dialog = app.loaded<frontend::frmQRVFile>();
         ASSERT_NE(dialog, nullptr);
         driver.click(dialog->txtFileName);
         driver.type("Week one");
-        driver.click(dialog->imgAnswer[core::frmQRVFile::kOK]);
+        driver.click(dialog->imgAnswer[frontend::frmQRVFile::kOK]);
     });
     driver.run();
     driver.run_for(50);
-    EXPECT_EQ(app.loaded<core::frmQRVFile>(), nullptr);
+    EXPECT_EQ(app.loaded<frontend::frmQRVFile>(), nullptr);
     EXPECT_TRUE(std::filesystem::exists(root / "first" / "Saved Games" / "Week one.btl"));
 
     // Quit this game: the set-up menu returns with a fresh campaign behind it.
@@ -120,10 +120,10 @@ TEST_F(MainMenu, CampaignSavedFromTheMainMenuLoadsAgainFromTheSetupMenu) {
     click(m->imgside[1]);
     driver.click(m->imgNGame[1]);
     driver.call([this] {
-        auto* dialog = app.loaded<core::frmQRVFile>();
+        auto* dialog = app.loaded<frontend::frmQRVFile>();
         ASSERT_NE(dialog, nullptr);
         click_file(*dialog, "Week one.btl");
-        driver.click(dialog->imgAnswer[core::frmQRVFile::kOK]);
+        driver.click(dialog->imgAnswer[frontend::frmQRVFile::kOK]);
     });
     driver.run();
     driver.run_for(50);

@@ -2,7 +2,8 @@
 //
 // Checked forms: resource(123) / resource(123, w, h) / load_resource(123) / LoadResPicture(123 /
 // load_res_picture(123 and constants named like faces or pictures (kOKFace = 104,
-// kBackgroundPicture = 608, and faces listed in a window's table of faces) for numbered bitmaps, named("NAME") for named pictures, and string literals holding
+// kBackgroundPicture = 608, and faces listed in a window's table of faces) for numbered bitmaps,
+// named("NAME") for named pictures, and string literals holding
 // "\\icons\\file.ext" for picture files. Numbers computed at run time (457 + Moon_Phase) are
 // not seen; the manifest lists those ranges whole.
 #include <gtest/gtest.h>
@@ -29,8 +30,7 @@ struct Uses {
 Uses uses_in(const std::string& text) {
     static const std::regex kNumbered(
         R"(\b(?:resource|load_resource|LoadResPicture|load_res_picture)\s*\(\s*(\d+)\b)");
-    static const std::regex kConstant(
-        R"(\bk[A-Za-z0-9_]*(?:Face|Picture|Bitmap)\s*=\s*(\d+)\b)");
+    static const std::regex kConstant(R"(\bk[A-Za-z0-9_]*(?:Face|Picture|Bitmap)\s*=\s*(\d+)\b)");
     static const std::regex kNamed(R"(\bnamed\s*\(\s*"([A-Za-z0-9_]+)\")");
     static const std::regex kFile(R"re("((?:\\\\)?icons\\\\[^"\\]+\.(?:ico|bmp|cur))")re",
                                   std::regex::icase);

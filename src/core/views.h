@@ -1,0 +1,155 @@
+// The views: what the rules tell the screens. One small interface per thing that shows the game,
+// each method a thing the game tells it, with do-nothing defaults; the game holds null views
+// until a window installs its own.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/map_marks.h"
+#include "core/state.h"
+
+namespace core {
+
+// The clock and calendar of the operations panel, as captions.
+struct Clock_Display {
+    std::string time;
+    std::string date;
+};
+
+// The main window with its panels and maps.
+class MainWindowView {
+public:
+    virtual ~MainWindowView() = default;
+
+    // -- what the rules tell it
+    // A mission slot's icons and heading lines are parked off the map on both maps.
+    virtual void park_mission_markers(int slot) {}
+    // A mission slot's icon on both maps takes a picture file of the install folder.
+    virtual void set_mission_icon(int slot, const std::string& icon_path) {}
+    // Combat_Reports has changed: the list on screen follows it.
+    virtual void combat_reports_changed(const CombatReportView& reports) {}
+    // The game timer takes a new interval.
+    virtual void set_game_timer_interval(int interval_ms) {}
+    // The developer panel's pulse-length button takes a new caption.
+    virtual void set_pulse_length_caption(const std::string& caption) {}
+    // The night's timers stop (the game timer keeps `game_interval_ms` for the next night) and
+    // the pause and speed buttons show their greyed faces.
+    virtual void night_stopped(int game_interval_ms) {}
+    // The timer of the clock display stops.
+    virtual void clock_stopped() {}
+    // The operations panel's clock and calendar.
+    virtual void show_clock(const Clock_Display& clock) {}
+    // The day or night pictures of both maps and of the small overview.
+    virtual void show_map_pictures(bool day) {}
+    // The overview map in front (true) or the close map.
+    virtual void show_overview_map(bool overview) {}
+    // Every location mark of `kind` (1 airfield, 2 city) shown or hidden on both maps.
+    virtual void show_location_kind(int kind, bool show) {}
+    // The marks of one location on both maps, moved and dressed as computed.
+    virtual void show_location_marks(int location, const Location_Marks& marks) {}
+    // Every route line and waypoint marker taken off both maps.
+    virtual void clear_raid_route() {}
+    // The pointer: 0 the default, 1 the normal pointer, 2 busy.
+    virtual void set_cursor(int cursor) {}
+    // The window dressed for Player_Side and laid out for the phase of the turn.
+    virtual void select_side() {}
+    // The campaign is over.
+    virtual void end_of_game() {}
+    // Back to the set-up menu with a fresh game, once the running handler has returned.
+    virtual void return_to_setup_menu() {}
+    // The war diary rewritten from the game just loaded.
+    virtual void rebuild_war_diary() {}
+
+    // -- what the other windows tell it
+    virtual void show() {}
+    virtual void hide() {}
+    // The main window's unload: the quit question unless the program is already ending.
+    virtual void close() {}
+    // The closing screen, after which the main window ends the program.
+    virtual void closing_screen() {}
+    // A key the set-up menu passes on (Esc).
+    virtual void key_down(int& key_code, int shift) {}
+    // The panels' background centred in the window.
+    virtual void centre_background() {}
+    // The title strip of `side`.
+    virtual void show_side_title(int side) {}
+    // The main menu placed for a game of the chosen type, the network start armed for a
+    // network game.
+    virtual void prepare_for_game_type(bool network) {}
+    // The network status line hidden.
+    virtual void hide_network_status() {}
+    // The cover over the planning menu hidden.
+    virtual void hide_planning_cover() {}
+    // The raid panel hidden.
+    virtual void hide_mission_panel() {}
+    // The night's timers stopped as the game is abandoned.
+    virtual void stop_timers() {}
+    // A main-menu button shows picture `face`.
+    virtual void set_menu_face(int index, int face) {}
+};
+
+// The modal questions and notices; each shows its box and waits until it is answered.
+class QuestionView {
+public:
+    virtual ~QuestionView() = default;
+
+    // The question box over the Answer_ variables, its top by `top_mode` of Get_Form_Top;
+    // returns the word of the button that answered. Without a window the game's default
+    // answer: the refusal a closed box gives.
+    virtual std::string question_box(const QuestionState& question, int top_mode);
+    // The plain notice of the machine's own errors: `text` with an OK button, the question
+    // box's variables left as they were.
+    virtual void notice_box(const std::string& text) {}
+    // The "  File Error!" notice over the Answer_ variables; returns the answer.
+    virtual std::string file_error_notice(const QuestionState& question);
+    // The week's new aircraft of the player's side.
+    virtual void new_aircraft_notice() {}
+};
+
+// The other computer of a network game.
+class PeerLinkView {
+public:
+    virtual ~PeerLinkView() = default;
+
+    // A game message of the given kind for the other computer.
+    virtual void send_to_peer(int32_t kind, const std::string& text) {}
+    // The whole saved game sent to the other computer under a file name.
+    virtual void send_game_state(const std::string& file_name) {}
+};
+
+// The views of one game: the installed ones, else null views that do nothing. A view is not
+// owned: the window that installs itself removes itself before it goes.
+class Views {
+public:
+    MainWindowView& main_window() { return m_main_window ? *m_main_window : m_null_main_window; }
+    QuestionView& questions() { return m_questions ? *m_questions : m_null_questions; }
+    PeerLinkView& peer_link() { return m_peer_link ? *m_peer_link : m_null_peer_link; }
+
+    void install(MainWindowView& view) { m_main_window = &view; }
+    void install(QuestionView& view) { m_questions = &view; }
+    void install(PeerLinkView& view) { m_peer_link = &view; }
+    // Removes `view` when it is the installed one (another may have replaced it).
+    void remove(const MainWindowView& view) { remove_if(m_main_window, view); }
+    void remove(const QuestionView& view) { remove_if(m_questions, view); }
+    void remove(const PeerLinkView& view) { remove_if(m_peer_link, view); }
+
+    bool has_main_window() const { return m_main_window != nullptr; }
+    bool has_questions() const { return m_questions != nullptr; }
+    bool has_peer_link() const { return m_peer_link != nullptr; }
+
+private:
+    template <typename View>
+    static void remove_if(View*& slot, const View& view) {
+        if (slot == &view) slot = nullptr;
+    }
+
+    MainWindowView* m_main_window = nullptr;
+    QuestionView* m_questions = nullptr;
+    PeerLinkView* m_peer_link = nullptr;
+    MainWindowView m_null_main_window;
+    QuestionView m_null_questions;
+    PeerLinkView m_null_peer_link;
+};
+
+}  // namespace core

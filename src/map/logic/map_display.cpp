@@ -1,0 +1,42 @@
+#include "map/logic/map_display.h"
+
+#include "core/game.h"
+#include "core/numbers.h"
+
+namespace map {
+
+int Half_Size(float value) {
+    return core::to_whole(core::Int(static_cast<double>(value) / 2));
+}
+
+void Load_Map(core::Game& game) {
+    game.views().main_window().show_map_pictures(game.Day_Night == "Day");
+}
+
+// LATER: the radar range arcs, once radar sites are shown on the maps.
+void Draw_Radar_Arcs(core::Game& /*game*/) {}
+
+void Switch_Maps(core::Game& game) {
+    const bool to_overview = game.Map_Zoomed == 1;
+    game.Map_Zoomed = to_overview ? 0 : 1;
+    game.views().main_window().show_overview_map(to_overview);
+}
+
+void Show_City_Markers(core::Game& game, bool show) {
+    game.views().main_window().show_location_kind(core::kKindCity, show);
+}
+
+void Show_Airfield_Markers(core::Game& game, bool show) {
+    game.views().main_window().show_location_kind(core::kKindAirfield, show);
+}
+
+void Draw_Raid_Route(core::Game& game, int /*mission*/, int mode) {
+    // LATER: modes 1 and 2 draw the route of `mission` once raids are planned on the map.
+    if (mode == 0) game.views().main_window().clear_raid_route();
+}
+
+void Load_Cursor(core::Game& game, int code) {
+    game.views().main_window().set_cursor(code);
+}
+
+}  // namespace map

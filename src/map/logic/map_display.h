@@ -1,0 +1,38 @@
+// What the maps show, as rules: which map pictures, which map is in front, which location marks
+// are up, the route taken off and the pointer. Each procedure sets the game's variables and
+// tells the main window view.
+#pragma once
+
+namespace core {
+class Game;
+}
+
+namespace map {
+
+// Picture numbers of the maps: full, overview and half scale, by day and by night.
+inline constexpr int kDayMapFull = 300, kDayMapOverview = 301, kDayMapHalf = 302;
+inline constexpr int kNightMapFull = 303, kNightMapOverview = 304, kNightMapHalf = 305;
+
+// A close-map coordinate on the half-scale overview map: Int(value / 2).
+int Half_Size(float value);
+
+// The day or night pictures of both maps and of the small overview, by Day_Night.
+void Load_Map(core::Game& game);
+
+// The radar range arcs; drawn once radar sites are shown on the maps.
+void Draw_Radar_Arcs(core::Game& game);
+
+// Shows the overview map when the close map is up (Map_Zoomed 1), else the close map.
+void Switch_Maps(core::Game& game);
+
+// Shows or hides the icons, labels and range rings of every city, or of every airfield.
+void Show_City_Markers(core::Game& game, bool show);
+void Show_Airfield_Markers(core::Game& game, bool show);
+
+// Mode 0 takes every route line and waypoint marker of both maps off the maps.
+void Draw_Raid_Route(core::Game& game, int mission, int mode);
+
+// The main window's pointer: 0 the default, 1 the normal pointer, 2 the hourglass.
+void Load_Cursor(core::Game& game, int code);
+
+}  // namespace map

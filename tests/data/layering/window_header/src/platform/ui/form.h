@@ -1,0 +1,1 @@
+// A window header of the fixture tree.

@@ -1,0 +1,244 @@
+// Turn files of a game by e-mail: each side's patterns, saving a turn with the side's password,
+// loading the other side's turn with the right password, a wrong one, a side that never saved,
+// and the password box's refused keys.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/new_game_setup.h"
+#include "core/passwords.h"
+#include "core/save_game_text.h"
+#include "file_dialog_test_fixture.h"
+#include "platform/files/text_file.h"
+
+namespace core::testing_util {
+namespace {
+
+class FileDialogEmailTest : public FileDialogTest {
+protected:
+    void SetUp() override {
+        FileDialogTest::SetUp();
+        game.Game_Mode = kModeEmail;
+        std::filesystem::create_directories(saved_games());
+    }
+
+    // A mid-campaign turn file whose sides hold these passwords (plain; stored scrambled).
+    std::string write_turn(const std::string& name, const std::string& british,
+                           const std::string& german) {
+        Game other;
+        fill_mid_campaign(other);
+        other.British_Password = Encrypt_String(other, british);
+        other.German_Password = Encrypt_String(other, german);
+        write_game(other, saved_games() / name);
+        return Game_File_Text(other.state(), "p");
+    }
+    std::string file_bytes(const std::string& name) const {
+        return platform::files::read_file(saved_games() / name).value_or("");
+    }
+    // Loads `name` through the dialog with `typed` in the password box.
+    FileDialogResult load_turn(const std::string& name, const std::string& typed,
+                               bool refused = false) {
+        return open(kFileDialogLoad, [&, refused](frmQRVFile& dialog) {
+            click_file(dialog, name);
+            if (!typed.empty()) type_into(dialog.txtPassW, typed);
+            driver.click(dialog.imgAnswer[frmQRVFile::kOK]);
+            if (refused) answer_question("OK");
+        });
+    }
+};
+
+TEST_F(FileDialogEmailTest, EachSideSeesTheOtherSidesTurnsAndSavesItsOwn) {
+    std::filesystem::create_directories(saved_games() / "Archive");
+    for (const char* name : {"Campaign.btl", "Week 3.raf", "Week 3.njg"}) {
+        std::ofstream(saved_games() / name) << "x";
+        std::ofstream(saved_games() / "Archive" / (std::string("Old ") + name)) << "x";
+    }
+    const struct {
+        int side;
+        int mode;
+        const char* listed;
+        const char* extension;
+    } cases[] = {
+        {1, kFileDialogLoad, ".njg", ""},
+        {1, kFileDialogSave, ".raf", ".raf"},
+        {2, kFileDialogLoad, ".raf", ""},
+        {2, kFileDialogSave, ".njg", ".njg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "side " << c.side << " mode " << c.mode);
+        game.Player_Side = static_cast<int16_t>(c.side);
+        open(c.mode, [&](frmQRVFile& dialog) {
+            EXPECT_TRUE(dialog.txtPassW.Visible());
+            EXPECT_TRUE(dialog.Label3.Visible());
+            EXPECT_EQ(dialog.txtFileName.Visible(), c.mode == kFileDialogSave);
+            if (c.mode == kFileDialogSave) {
+                EXPECT_EQ(dialog.lblFileX.Caption(), c.extension);
+            }
+            EXPECT_EQ(dialog.Dir1.Height(), frmQRVFile::kShortDirHeight);
+            EXPECT_EQ(dialog.File1.Height(), frmQRVFile::kShortFileHeight);
+            EXPECT_EQ(rows(dialog.File1),
+                      std::vector<std::string>{"Week 3" + std::string(c.listed)});
+            dialog.Dir1.Path((saved_games() / "Archive").string());
+            EXPECT_EQ(rows(dialog.File1),
+                      std::vector<std::string>{"Old Week 3" + std::string(c.listed)});
+            driver.click(dialog.imgAnswer[frmQRVFile::kCancel]);
+        });
+    }
+}
+
+TEST_F(FileDialogEmailTest, SavingATurnStoresOnlyTheSidesPasswordAndReturnsToTheSetupMenu) {
+    const struct {
+        int side;
+        const char* file;
+    } cases[] = {{1, "Turn 24.raf"}, {2, "Turn 24.njg"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        fill_mid_campaign(game);
+        game.Player_Side = static_cast<int16_t>(c.side);
+        game.British_Password = Encrypt_String(game, "old british");
+        game.German_Password = Encrypt_String(game, "old german");
+        calls.clear();
+        const FileDialogResult result = open(kFileDialogSave, [&](frmQRVFile& dialog) {
+            type_into(dialog.txtFileName, "Turn 24");
+            type_into(dialog.txtPassW, " Lanc 7 ");
+            driver.click(dialog.imgAnswer[frmQRVFile::kOK]);
+        });
+        EXPECT_EQ(result, FileDialogResult::Saved);
+        const std::string& own = c.side == 1 ? game.British_Password : game.German_Password;
+        const std::string& other = c.side == 1 ? game.German_Password : game.British_Password;
+        EXPECT_EQ(Decrypt_String(game, own), " Lanc 7 ") << "scrambled as typed";
+        EXPECT_EQ(Decrypt_String(game, other), c.side == 1 ? "old german" : "old british");
+        Game reader;
+        ASSERT_TRUE(Load_Game_File(reader, saved_games() / c.file));
+        EXPECT_EQ(reader.British_Password, game.British_Password);
+        EXPECT_EQ(reader.German_Password, game.German_Password);
+        EXPECT_TRUE(game.Is_New_Game);
+        EXPECT_TRUE(game.Password_Failed);
+        EXPECT_EQ(calls, std::vector<std::string>{"return_to_setup_menu"});
+    }
+}
+
+TEST_F(FileDialogEmailTest, TheRightPasswordLoadsTheOtherSidesTurn) {
+    const std::string british_turn = write_turn("Turn 23.raf", "Lanc 7", "Nacht!");
+    const std::string german_turn = write_turn("Turn 23.njg", "Lanc 7", "Nacht!");
+    const struct {
+        int side;
+        const char* file;
+        const char* typed;
+        const char* buffer;
+    } cases[] = {
+        {1, "Turn 23.njg", "Lanc 7", "Lanc 7"},
+        {1, "Turn 23.njg", "  Lanc 7   ", "Lanc 7"},
+        {2, "Turn 23.raf", "Nacht!", "Nacht!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.file << " [" << c.typed << "]");
+        fill_week_one(game);
+        game.Player_Side = static_cast<int16_t>(c.side);
+        calls.clear();
+        EXPECT_EQ(load_turn(c.file, c.typed), FileDialogResult::Loaded);
+        EXPECT_EQ(first_difference(Game_File_Text(game.state(), "p"),
+                                   c.side == 1 ? german_turn : british_turn),
+                  "");
+        EXPECT_EQ(game.Password_Buffer, c.buffer);
+        EXPECT_FALSE(game.Password_Failed);
+        EXPECT_EQ(calls, std::vector<std::string>{"rebuild_war_diary"});
+    }
+}
+
+TEST_F(FileDialogEmailTest, AWrongPasswordLeavesAFreshGameTheSetupMenuAndTheTurnFileUntouched) {
+    write_turn("Turn 23.njg", "Lanc 7", "Nacht!");
+    const std::string file_before = file_bytes("Turn 23.njg");
+    game.Player_Side = 1;
+    fill_mid_campaign(game, 99);
+
+    EXPECT_EQ(load_turn("Turn 23.njg", "Lanc 8", true), FileDialogResult::PasswordRefused);
+    Game expected{config_for(folder.path(), loop, device)};
+    expected.Game_Mode = kModeEmail;
+    expected.Player_Side = 1;
+    Initialize_Game_Data(expected);
+    Start_New_Game(expected);
+    EXPECT_EQ(questions, std::vector<std::string>{"Password is Incorrect!"});
+    EXPECT_EQ(game.Answer_Title, "  Varnmoor");
+    EXPECT_EQ(game.Current_Week, 1);
+    EXPECT_EQ(
+        first_difference(Game_File_Text(game.state(), "p"), Game_File_Text(expected.state(), "p")),
+        "");
+    EXPECT_TRUE(game.Password_Failed);
+    EXPECT_EQ(game.Password_Buffer, "Lanc 7");
+    // The war diary is never rebuilt from a refused turn.
+    EXPECT_EQ(calls, std::vector<std::string>{"return_to_setup_menu"});
+    EXPECT_EQ(file_bytes("Turn 23.njg"), file_before);
+}
+
+TEST_F(FileDialogEmailTest, ASideThatNeverSavedPassesOnlyAnEmptyOrBlankEntry) {
+    write_turn("First.njg", "", "Nacht!");
+    const struct {
+        const char* typed;
+        bool passes;
+    } cases[] = {{"", true}, {"   ", true}, {"x", false}, {" Lanc ", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("[") + c.typed + "]");
+        game.Player_Side = 1;
+        questions.clear();
+        EXPECT_EQ(load_turn("First.njg", c.typed, !c.passes),
+                  c.passes ? FileDialogResult::Loaded : FileDialogResult::PasswordRefused);
+        EXPECT_EQ(game.Password_Failed, !c.passes);
+    }
+}
+
+TEST_F(FileDialogEmailTest, EveryCharacterThePasswordBoxTakesSurvivesATurnAndBack) {
+    std::string every;
+    for (const auto& [plain, code] : Password_Table()) every += plain;
+    game.Player_Side = 1;
+    fill_mid_campaign(game);
+    open(kFileDialogSave, [&](frmQRVFile& dialog) {
+        type_into(dialog.txtFileName, "Turn 30");
+        type_into(dialog.txtPassW, every);
+        driver.click(dialog.imgAnswer[frmQRVFile::kOK]);
+    });
+    // The German side loads the turn and sends its own back; the British password rides along.
+    std::filesystem::copy_file(saved_games() / "Turn 30.raf", saved_games() / "Turn 30.njg");
+    fill_week_one(game);
+    EXPECT_EQ(load_turn("Turn 30.njg", every), FileDialogResult::Loaded);
+    EXPECT_EQ(game.Password_Buffer, every);
+}
+
+TEST_F(FileDialogEmailTest, PasswordBoxRefusesWhatCannotComeBackAndAClickEmptiesIt) {
+    const struct {
+        const char* typed;
+        const char* kept;
+        int refused;
+    } cases[] = {
+        {"Nacht 1943!", "Nacht 1943!", 0}, {"a|b~c`d", "abcd", 3},
+        {"M\xFCller", "Mller", 1},         {"\xDC\xA6", "", 2},
+        {"\"quoted\"", "\"quoted\"", 0},
+    };
+    game.Player_Side = 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept);
+        device.clear_calls();
+        std::string text;
+        std::string after_click = "?";
+        open(kFileDialogLoad, [&](frmQRVFile& dialog) {
+            type_into(dialog.txtPassW, c.typed);
+            driver.call([&] {
+                text = dialog.txtPassW.Text();
+                driver.click(dialog.txtPassW);
+                driver.call([&] {
+                    after_click = dialog.txtPassW.Text();
+                    driver.key(platform::ui::vk::Escape);
+                });
+            });
+        });
+        EXPECT_EQ(text, c.kept);
+        EXPECT_EQ(refusal_sounds(), c.refused);
+        EXPECT_EQ(after_click, "");
+    }
+}
+
+}  // namespace
+}  // namespace core::testing_util

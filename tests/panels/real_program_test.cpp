@@ -1,0 +1,161 @@
+// The real program started headless as main.cpp starts it: its windows install the real views,
+// what the rules tell them reaches the controls, and both ways out of the load dialog that give
+// up (Cancel, a refused turn-file password) bring the set-up menu back over a fresh game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "../core/save_game_test_util.h"
+#include "../frontend/setup_menu_fixture.h"
+#include "core/messages.h"
+#include "core/passwords.h"
+#include "core/save_game.h"
+#include "frontend/modal_dialogs.h"
+#include "panels/main_window/frm_qrv.h"
+
+namespace panels {
+namespace {
+
+using frontend::frmAnswer;
+using frontend::frmPlayerSide;
+using frontend::frmQRVFile;
+using frontend::testing_util::SetupMenu;
+
+class RealProgram : public SetupMenu {
+protected:
+    void post(const std::string& text) {
+        game.Message_Text = text;
+        core::Post_Message(game);
+    }
+
+    // Queues, once the load dialog is up, the choice of `name`, `password` in its password box
+    // and OK; `then` runs after.
+    void choose_in_load_dialog(const std::string& name, const std::string& password,
+                               std::function<void()> then) {
+        driver.call([this, name, password, then] {
+            frmQRVFile* dialog = app.loaded<frmQRVFile>();
+            ASSERT_NE(dialog, nullptr) << "the load dialog is not up";
+            bool listed = false;
+            for (int row = 0; row < dialog->File1.ListCount(); ++row) {
+                if (dialog->File1.List(row) != name) continue;
+                listed = true;
+                dialog->File1.TopIndex(row);
+                driver.click_at(dialog->File1, 10, 5);
+            }
+            ASSERT_TRUE(listed) << name << " is not listed";
+            driver.click(dialog->txtPassW);
+            driver.type(password);
+            driver.click(dialog->imgAnswer[frmQRVFile::kOK]);
+            then();
+        });
+    }
+    // Answers the question box with OK once it is up; the password scrambling yields to the
+    // loop, so the box may come only after a few passes.
+    void answer_ok(int passes = 100) {
+        driver.call([this, passes] {
+            frmAnswer* box = app.loaded<frmAnswer>();
+            if (box == nullptr && passes > 0) {
+                driver.advance(1);
+                answer_ok(passes - 1);
+                return;
+            }
+            ASSERT_NE(box, nullptr) << "no question was asked";
+            questions.push_back(game.Answer_Text);
+            driver.click(box->imgButton[frmAnswer::kOK]);
+        });
+    }
+
+    // A campaign left behind the set-up menu: the fresh game must not keep any of it.
+    void leave_a_campaign_behind() {
+        game.Current_Week = 17;
+        post("Essen bombed");
+    }
+    void expect_a_fresh_game() {
+        EXPECT_EQ(game.Current_Week, 1);
+        EXPECT_TRUE(game.Combat_Reports.Items.empty());
+        EXPECT_EQ(main_window()->lstMessages.ListCount(), 0);
+    }
+
+    std::vector<std::string> questions;
+};
+
+TEST_F(RealProgram, EveryWindowOfTheStartUpInstallsItsRealView) {
+    EXPECT_FALSE(game.views().has_main_window());
+    EXPECT_FALSE(game.views().has_questions());
+    menu();
+    frmQRV* window = main_window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(&game.views().main_window(), static_cast<core::MainWindowView*>(window));
+    EXPECT_NE(dynamic_cast<frontend::ModalDialogs*>(&game.views().questions()), nullptr);
+    // The peer link is the network session's, which opens only in a network game.
+    EXPECT_FALSE(game.views().has_peer_link());
+}
+
+TEST_F(RealProgram, UnloadingTheMainWindowRemovesItsViews) {
+    menu();
+    game.Quitting = true;
+    main_window()->Unload();
+    driver.run();
+    EXPECT_FALSE(game.views().has_main_window());
+    EXPECT_FALSE(game.views().has_questions());
+}
+
+TEST_F(RealProgram, PostedCombatReportsAreListedNewestSelected) {
+    start_new_campaign(1);
+    game.Game_Time = "2130";
+    const platform::ui::ListBox& list = main_window()->lstMessages;
+    post("Bombers crossing the coast");
+    post("Flak over Essen");
+    ASSERT_EQ(list.ListCount(), 2);
+    EXPECT_EQ(list.List(0), "2130:  Bombers crossing the coast");
+    EXPECT_EQ(list.List(1), "2130:  Flak over Essen");
+    EXPECT_EQ(list.ListIndex(), 1);
+}
+
+TEST_F(RealProgram, ClearMessagesEmptiesTheListAndResetsTheGameTimerAndPulseButton) {
+    start_new_campaign(2);
+    frmQRV& w = *main_window();
+    post("Nachtjagd alarm");
+    w.tmrGame.Interval(200);
+    w.Command2.Caption("0.2 sec");
+    core::Clear_Messages(game);
+    EXPECT_EQ(w.lstMessages.ListCount(), 0);
+    EXPECT_EQ(w.tmrGame.Interval(), 1000);
+    EXPECT_EQ(w.Command2.Caption(), "1 sec");
+}
+
+TEST_F(RealProgram, CancelInTheLoadDialogReturnsToTheSetupMenuWithAFreshGame) {
+    frmPlayerSide& m = menu();
+    click(m.imgPOption[1]);
+    click(m.imgside[1]);
+    leave_a_campaign_behind();
+    click_and_cancel_load(m.imgNGame[1]);
+    expect_back_at_the_setup_menu();
+    expect_a_fresh_game();
+}
+
+TEST_F(RealProgram, AWrongTurnPasswordReturnsToTheSetupMenuWithAFreshGame) {
+    frmPlayerSide& m = menu();
+    // The German side's turn file for the British player, with its password.
+    core::Game other;
+    core::testing_util::fill_mid_campaign(other);
+    other.British_Password = core::Encrypt_String(other, "Lanc 7");
+    ASSERT_TRUE(core::Save_Game_File(other, game.data_folder() / "Saved Games" / "Turn 9.njg"));
+
+    click(m.imgPOption[4]);
+    click(m.imgside[1]);
+    leave_a_campaign_behind();
+    driver.click(m.imgNGame[1]);
+    choose_in_load_dialog("Turn 9.njg", "Lanc 8", [this] { answer_ok(); });
+    driver.run();
+    driver.run_for(50);
+    EXPECT_EQ(questions, std::vector<std::string>{"Password is Incorrect!"});
+    EXPECT_TRUE(game.Password_Failed);
+    expect_back_at_the_setup_menu();
+    expect_a_fresh_game();
+}
+
+}  // namespace
+}  // namespace panels

@@ -1,0 +1,145 @@
+// Views for tests: a recorder of what the game tells the main window and the peer link, and a
+// question view that answers from a script.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/game.h"
+#include "core/questions.h"
+#include "core/views.h"
+
+namespace test_support {
+
+// One line a call, in order: the method's name, then its arguments after blanks
+// ("park_mission_markers 3"). With `only` given, only the calls of those names are kept. Peer
+// messages are kept apart as (kind, text) too.
+class RecordingViews : public core::MainWindowView, public core::PeerLinkView {
+public:
+    explicit RecordingViews(std::set<std::string, std::less<>> only = {})
+        : m_only(std::move(only)) {}
+
+    void install(core::Game& game) {
+        game.views().install(static_cast<core::MainWindowView&>(*this));
+        game.views().install(static_cast<core::PeerLinkView&>(*this));
+    }
+
+    // The arguments of every kept call of `name`, in order.
+    std::vector<std::string> of(const std::string& name) const {
+        std::vector<std::string> found;
+        for (const std::string& call : calls) {
+            if (call == name) found.emplace_back();
+            if (call.rfind(name + " ", 0) == 0) found.push_back(call.substr(name.size() + 1));
+        }
+        return found;
+    }
+
+    std::vector<std::string> calls;
+    std::vector<std::pair<int32_t, std::string>> sent;
+
+    void park_mission_markers(int slot) override { record("park_mission_markers", slot); }
+    void set_mission_icon(int slot, const std::string& path) override {
+        record("set_mission_icon", std::to_string(slot) + " " + path);
+    }
+    void combat_reports_changed(const core::CombatReportView& reports) override {
+        record("combat_reports_changed", reports.Items.size());
+    }
+    void set_game_timer_interval(int ms) override { record("set_game_timer_interval", ms); }
+    void set_pulse_length_caption(const std::string& caption) override {
+        record("set_pulse_length_caption", caption);
+    }
+    void night_stopped(int ms) override { record("night_stopped", ms); }
+    void clock_stopped() override { record("clock_stopped"); }
+    void show_clock(const core::Clock_Display& clock) override {
+        record("show_clock", clock.time + " " + clock.date);
+    }
+    void show_map_pictures(bool day) override { record("show_map_pictures", day); }
+    void show_overview_map(bool overview) override { record("show_overview_map", overview); }
+    void show_location_kind(int kind, bool show) override {
+        record("show_location_kind", std::to_string(kind) + " " + std::to_string(show));
+    }
+    void show_location_marks(int location, const core::Location_Marks& marks) override {
+        record("show_location_marks", std::to_string(location) + " " + marks.caption);
+    }
+    void clear_raid_route() override { record("clear_raid_route"); }
+    void set_cursor(int cursor) override { record("set_cursor", cursor); }
+    void select_side() override { record("select_side"); }
+    void end_of_game() override { record("end_of_game"); }
+    void return_to_setup_menu() override { record("return_to_setup_menu"); }
+    void rebuild_war_diary() override { record("rebuild_war_diary"); }
+    void show() override { record("show"); }
+    void hide() override { record("hide"); }
+    void close() override { record("close"); }
+    void closing_screen() override { record("closing_screen"); }
+    void key_down(int& key_code, int shift) override {
+        record("key_down", std::to_string(key_code) + " " + std::to_string(shift));
+    }
+    void centre_background() override { record("centre_background"); }
+    void show_side_title(int side) override { record("show_side_title", side); }
+    void prepare_for_game_type(bool network) override { record("prepare_for_game_type", network); }
+    void hide_network_status() override { record("hide_network_status"); }
+    void hide_planning_cover() override { record("hide_planning_cover"); }
+    void hide_mission_panel() override { record("hide_mission_panel"); }
+    void stop_timers() override { record("stop_timers"); }
+    void set_menu_face(int index, int face) override {
+        record("set_menu_face", std::to_string(index) + " " + std::to_string(face));
+    }
+
+    void send_to_peer(int32_t kind, const std::string& text) override {
+        sent.emplace_back(kind, text);
+        record("send_to_peer", std::to_string(kind) + ":" + text);
+    }
+    void send_game_state(const std::string& file_name) override {
+        record("send_game_state", file_name);
+    }
+
+private:
+    void record(const std::string& name) {
+        if (m_only.empty() || m_only.contains(name)) calls.push_back(name);
+    }
+    void record(const std::string& name, const std::string& arguments) {
+        if (m_only.empty() || m_only.contains(name)) calls.push_back(name + " " + arguments);
+    }
+    template <typename Number>
+    void record(const std::string& name, Number value) {
+        record(name, std::to_string(value));
+    }
+
+    std::set<std::string, std::less<>> m_only;
+};
+
+// Answers each question with the next word of `answers` (the game's default answer once they
+// run out) and keeps the text of every question and notice it was shown.
+class ScriptedQuestionView : public core::QuestionView {
+public:
+    void install(core::Game& game) { game.views().install(*this); }
+
+    std::deque<std::string> answers;
+    std::vector<std::string> asked;
+    std::vector<std::string> notices;
+    int new_aircraft_notices = 0;
+
+    std::string question_box(const core::QuestionState& question, int /*top_mode*/) override {
+        return answer(question);
+    }
+    void notice_box(const std::string& text) override { notices.push_back(text); }
+    std::string file_error_notice(const core::QuestionState& question) override {
+        return answer(question);
+    }
+    void new_aircraft_notice() override { ++new_aircraft_notices; }
+
+private:
+    std::string answer(const core::QuestionState& question) {
+        asked.push_back(question.Answer_Text);
+        if (answers.empty()) return core::Default_Answer(question.Answer_Buttons);
+        std::string word = answers.front();
+        answers.pop_front();
+        return word;
+    }
+};
+
+}  // namespace test_support
