@@ -16,6 +16,7 @@
 #include "core/utilities.h"
 #include "map/map_view.h"
 #include "panels/main_window_layout.h"
+#include "simulation/weather.h"
 
 namespace core {
 
@@ -289,6 +290,8 @@ void Start_New_Game(Game& game) {
     if (both_computer) restore_settings(game, settings);
 
     panels::Update_Clock_Display(game);
+    // The client takes the week's weather from the host.
+    if (game.Game_Mode != kModeClient) simulation::Set_Sun_Times(game);
     map::Load_Map(game);
     map::Draw_Radar_Arcs(game);
     if (game.Test_Level < 1) game.program_log().write_line("<<<<< New Game is Loaded >>>>>");
