@@ -134,7 +134,7 @@ int Nightly_Cloud_Cover(Month_Group group, int roll, int cover) {
     } else if (roll > table.stays) {
         changed = cover - 1;
     }
-    return std::clamp(changed, kCloudCovers.first, kCloudCovers.last);
+    return std::clamp(changed, core::kCloudCovers.first, core::kCloudCovers.last);
 }
 
 int Illumination_Of(int moon_value, int high_clouds) {
@@ -143,13 +143,13 @@ int Illumination_Of(int moon_value, int high_clouds) {
 
 std::optional<std::string> Landing_Conditions_Of(int low_clouds, int illumination) {
     switch (low_clouds) {
-        case kClear:
+        case core::kClear:
             return illumination < 30 ? "Good" : "Very Good";
-        case kScattered:
+        case core::kScattered:
             return illumination > 50 ? "Very Good" : "Good";
-        case kBroken:
+        case core::kBroken:
             return illumination > 50 ? "Good" : "Poor";
-        case kOvercast:
+        case core::kOvercast:
             return illumination > 50 ? "Poor" : "Very Poor";
         default:
             return std::nullopt;
@@ -158,9 +158,9 @@ std::optional<std::string> Landing_Conditions_Of(int low_clouds, int illuminatio
 
 std::optional<int> Bombing_Weather_Of(int low_clouds, int illumination) {
     constexpr std::array<int, 4> kBase = {75, 60, 50, 40};
-    if (!kCloudCovers.contains(low_clouds)) return std::nullopt;
+    if (!core::kCloudCovers.contains(low_clouds)) return std::nullopt;
     const int moonlight = static_cast<int>(core::Int(static_cast<double>(illumination) / 4));
-    return moonlight + kBase[static_cast<std::size_t>(low_clouds - kCloudCovers.first)];
+    return moonlight + kBase[static_cast<std::size_t>(low_clouds - core::kCloudCovers.first)];
 }
 
 std::string Illumination_Rating(int illumination) {
@@ -184,13 +184,13 @@ std::string Bombing_Rating(int bombing_weather) {
 
 std::string Cloud_Cover_Name(int cover) {
     switch (cover) {
-        case kClear:
+        case core::kClear:
             return "Clear";
-        case kScattered:
+        case core::kScattered:
             return "Scattered";
-        case kBroken:
+        case core::kBroken:
             return "Broken";
-        case kOvercast:
+        case core::kOvercast:
             return "Overcast";
         default:
             return {};
@@ -208,9 +208,9 @@ std::string Low_Cloud_Text(int cover) {
 Weather_Display Weather_Display_Of(const core::GameState& state) {
     Weather_Display display;
     if (state.Day_Night != "Day") {
-        display.imgMoon = picture_of(kNightMoonFirst, state.Moon_Phase, kMoonPhases);
-        display.imgClouds = picture_of(kNightHighCloudFirst, state.High_Clouds, kCloudCovers);
-        display.ImgLClouds = picture_of(kNightLowCloudFirst, state.Low_Clouds, kCloudCovers);
+        display.imgMoon = picture_of(kNightMoonFirst, state.Moon_Phase, core::kMoonPhases);
+        display.imgClouds = picture_of(kNightHighCloudFirst, state.High_Clouds, core::kCloudCovers);
+        display.ImgLClouds = picture_of(kNightLowCloudFirst, state.Low_Clouds, core::kCloudCovers);
         display.Show_Moon_And_Clouds = true;
         display.lblIllumination = "Illumination: " + core::Str(state.Illumination) + "%";
         display.lblLight_Width =
@@ -222,8 +222,8 @@ Weather_Display Weather_Display_Of(const core::GameState& state) {
         display.imgMoon = kDayMoon;
         display.lblIllumination = "Illumination: 100%";
         display.lblLight_Width = kFullLightWidth;
-        display.imgClouds = picture_of(kDayHighCloudFirst, state.High_Clouds, kCloudCovers);
-        display.ImgLClouds = picture_of(kDayLowCloudFirst, state.Low_Clouds, kCloudCovers);
+        display.imgClouds = picture_of(kDayHighCloudFirst, state.High_Clouds, core::kCloudCovers);
+        display.ImgLClouds = picture_of(kDayLowCloudFirst, state.Low_Clouds, core::kCloudCovers);
         if (state.Player_Side == core::kBritish) {
             display.shpWorld_BorderColor = kBritishDayFrameColour;
         } else if (state.Player_Side == core::kGerman) {

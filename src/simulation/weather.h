@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/indexed_array.h"
+#include "core/state/clock.h"
 
 namespace core {
 class Game;
@@ -16,16 +16,6 @@ struct GameState;
 }  // namespace core
 
 namespace simulation {
-
-// Codes of High_Clouds and Low_Clouds.
-inline constexpr int kClear = 1;
-inline constexpr int kScattered = 2;
-inline constexpr int kBroken = 3;
-inline constexpr int kOvercast = 4;
-inline constexpr core::IndexRange kCloudCovers{kClear, kOvercast};
-
-// Moon_Phase runs 1 (no moon), 2 (half), 3 (full), 4 (half), then 1 again.
-inline constexpr core::IndexRange kMoonPhases{1, 4};
 
 // The weeks of the sun table (the campaign uses 1..44).
 inline constexpr core::IndexRange kSunTableWeeks{1, 48};
@@ -42,7 +32,7 @@ struct Sun_Times_Row {
 std::optional<Sun_Times_Row> Sun_Times_Of_Week(int week);
 
 // The moon's part of the illumination: -1 for no moon, 3 for a half moon, 6 for a full moon;
-// none for a phase outside kMoonPhases.
+// none for a phase outside core::kMoonPhases.
 std::optional<int> Moon_Value(int phase);
 
 // The months that share a cloud table.
@@ -57,14 +47,14 @@ Month_Group Month_Group_Of(std::string_view month);
 // in the changeable months (and any roll outside 1..10) keeps `previous`.
 int Weekly_Cloud_Cover(Month_Group group, bool low_cloud, int roll, int previous);
 // Tonight's change of `cover` for a d10 `roll`: it stays, clears by one step or doubles, then is
-// held within kCloudCovers.
+// held within core::kCloudCovers.
 int Nightly_Cloud_Cover(Month_Group group, int roll, int cover);
 
 // (moon value - high cloud + 5) x 10: 0..100 in steps of ten.
 int Illumination_Of(int moon_value, int high_clouds);
 
 // "Very Good", "Good", "Poor" or "Very Poor" by low cloud and illumination; none for a low cloud
-// outside kCloudCovers (the conditions stay).
+// outside core::kCloudCovers (the conditions stay).
 std::optional<std::string> Landing_Conditions_Of(int low_clouds, int illumination);
 // Int(illumination / 4) plus 75, 60, 50 or 40 by low cloud; none for another low cloud.
 std::optional<int> Bombing_Weather_Of(int low_clouds, int illumination);

@@ -49,9 +49,9 @@ std::string values(const core::GameState& s) {
 }
 
 void expect_in_range(const core::GameState& s) {
-    EXPECT_TRUE(kCloudCovers.contains(s.High_Clouds)) << s.High_Clouds;
-    EXPECT_TRUE(kCloudCovers.contains(s.Low_Clouds)) << s.Low_Clouds;
-    EXPECT_TRUE(kMoonPhases.contains(s.Moon_Phase)) << s.Moon_Phase;
+    EXPECT_TRUE(core::kCloudCovers.contains(s.High_Clouds)) << s.High_Clouds;
+    EXPECT_TRUE(core::kCloudCovers.contains(s.Low_Clouds)) << s.Low_Clouds;
+    EXPECT_TRUE(core::kMoonPhases.contains(s.Moon_Phase)) << s.Moon_Phase;
     EXPECT_TRUE(s.Illumination >= 0 && s.Illumination <= 100 && s.Illumination % 10 == 0)
         << s.Illumination;
     EXPECT_TRUE(s.Bombing_Weather >= 40 && s.Bombing_Weather <= 100) << s.Bombing_Weather;

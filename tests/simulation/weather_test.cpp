@@ -15,6 +15,10 @@
 namespace simulation {
 namespace {
 
+using core::kBroken;
+using core::kClear;
+using core::kOvercast;
+using core::kScattered;
 using testing_util::message;
 using testing_util::NightTest;
 
