@@ -93,6 +93,15 @@ std::string Sound_Effect_Message(int id) {
     return join({code(MessageType::Sound_Effect), Str(id)});
 }
 
+std::string Weather_Message(int illumination, int high_clouds, int low_clouds, int moon_phase) {
+    return join({code(MessageType::Weather), Str(illumination), Str(high_clouds), Str(low_clouds),
+                 Str(moon_phase)});
+}
+
+std::string Clock_Pulse_Message() {
+    return join({code(MessageType::Clock_Pulse)});
+}
+
 std::string Combat_Report_Message(std::string_view text) {
     return join({code(MessageType::Game_Message), "0", text});
 }

@@ -140,6 +140,10 @@ std::string Airfield_Assign_Message(int unit, int airfield);
 std::string Airfield_Leave_Message(int unit);
 // Sound_Effect: the peer plays sound `id`.
 std::string Sound_Effect_Message(int id);
+// Weather: tonight's illumination, high and low cloud and moon phase, each in the Str form.
+std::string Weather_Message(int illumination, int high_clouds, int low_clouds, int moon_phase);
+// Clock_Pulse: the other computer steps its game clock.
+std::string Clock_Pulse_Message();
 // Game_Message: a combat report line, sent as it is.
 std::string Combat_Report_Message(std::string_view text);
 // Player_Quit: this player closed the program.

@@ -15,6 +15,7 @@
 #include "core/utilities.h"
 #include "map/logic/map_display.h"
 #include "panels/logic/main_window_model.h"
+#include "simulation/weather.h"
 
 namespace core {
 
@@ -280,6 +281,8 @@ void Start_New_Game(Game& game) {
     // on the network client), Victory_Status, Calculate_CommandPoints and Monthly_Replacements
     // around the clock and map, once the opponent, weather and campaign subsystems give them.
     panels::Update_Clock_Display(game);
+    // The client takes the week's weather from the host.
+    if (game.Game_Mode != kModeClient) simulation::Set_Sun_Times(game);
     map::Load_Map(game);
     map::Draw_Radar_Arcs(game);
     if (game.Test_Level < 1) game.program_log().write_line("<<<<< New Game is Loaded >>>>>");

@@ -101,6 +101,15 @@ struct Mission {
     bool operator==(const Mission&) const = default;
 };
 
+// Codes of Mission.Mission_Type of a British raid.
+enum Mission_Type_Code : int {
+    kMissionMainForce = 1,
+    kMissionPathfinder = 2,
+    kMissionSpoof = 3,
+    kMissionIntruder = 4,
+    kMissionNightfighter = 5,
+};
+
 // Aircraft groups of a unit: the four Staffeln of a German Gruppe, group 1 of a British squadron.
 inline constexpr IndexRange kGroups{1, 4};
 template <class T>

@@ -79,6 +79,8 @@ TEST(GameMessages, EveryBuilderSplitsBackIntoItsTypeAndFields) {
          MessageType::Airfield_Assignment,
          {"2", " 30"}},
         {"sound effect", Sound_Effect_Message(101), MessageType::Sound_Effect, {" 101"}},
+        {"weather", Weather_Message(60, 2, 4, 1), MessageType::Weather, {" 60", " 2", " 4", " 1"}},
+        {"clock pulse", Clock_Pulse_Message(), MessageType::Clock_Pulse, {}},
         // A report that starts with digits or has blanks at its ends is carried as it is.
         {"combat report",
          Combat_Report_Message(" 12 Lancasters lost over K\xF6ln "),
@@ -112,6 +114,8 @@ TEST(GameMessages, FixedLayoutsByteForByte) {
     EXPECT_EQ(Settings_Accepted_Message(), fields({"0", "15"}));
     EXPECT_EQ(Leave_Game_Message(), fields({"0", "12"}));
     EXPECT_EQ(Player_Quit_Message(), fields({"500"}));
+    EXPECT_EQ(Clock_Pulse_Message(), fields({"231"}));
+    EXPECT_EQ(Weather_Message(0, 4, 3, 1), fields({"220", " 0", " 4", " 3", " 1"}));
     EXPECT_EQ(Ready_To_Play_Message("  Pilot Officer  "),
               fields({"6", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
                       "Ready to Play...", "Pilot Officer"}));

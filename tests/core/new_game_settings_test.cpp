@@ -73,6 +73,49 @@ TEST_F(NewGameTest, StartsInPlanningOnTheFirstOfAugust) {
     }
 }
 
+TEST_F(NewGameTest, ANewGameRollsTheFirstWeeksWeatherExceptOnTheClient) {
+    using Sent = std::pair<int32_t, std::string>;
+    struct Case {
+        int mode;
+        bool rolled;
+        std::vector<Sent> weather;
+    };
+    const Case cases[] = {
+        {kModeComputer, true, {}},
+        {kModeHost, true, {{5, message({"220", " 70", " 1", " 3", " 2"})}}},
+        {kModeEmail, true, {}},
+        {kModeClient, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        sent.clear();
+        game.Game_Mode = static_cast<int16_t>(c.mode);
+        game.Sunset_Pulse = 0;
+        // Under week 1's half moon, August's 2 clears the high cloud and 9 breaks the low cloud.
+        game.random().script_rolls({2, 9});
+        Start_New_Game(game);
+        EXPECT_EQ(game.random().scripted_rolls_left(), c.rolled ? 0U : 2U);
+        while (game.random().scripted_rolls_left() > 0) Roll(game, 10);
+        if (c.rolled) {
+            EXPECT_EQ(game.Sunset_Pulse, 24);
+            EXPECT_EQ(game.Moon_Phase, 2);
+            EXPECT_EQ(game.High_Clouds, 1);
+            EXPECT_EQ(game.Low_Clouds, 3);
+            EXPECT_EQ(game.Illumination, 70);
+            EXPECT_EQ(game.Landing_Conditions, "Good");
+            EXPECT_EQ(game.Bombing_Weather, 67);
+        } else {
+            EXPECT_EQ(game.Sunset_Pulse, 0);
+            EXPECT_EQ(game.Moon_Phase, 1);
+        }
+        std::vector<Sent> weather;
+        for (const Sent& s : sent) {
+            if (s.second.rfind(message({"220"}), 0) == 0) weather.push_back(s);
+        }
+        EXPECT_EQ(weather, c.weather);
+    }
+}
+
 TEST_F(NewGameTest, ANewGameForgetsTheCampaignBefore) {
     const Unit first_squadron = game.Units[31];
     game.British_Losses = 412;

@@ -4,7 +4,19 @@
 #include <cstdint>
 #include <string>
 
+#include "core/indexed_array.h"
+
 namespace core {
+
+// Codes of High_Clouds and Low_Clouds.
+inline constexpr int kClear = 1;
+inline constexpr int kScattered = 2;
+inline constexpr int kBroken = 3;
+inline constexpr int kOvercast = 4;
+inline constexpr IndexRange kCloudCovers{kClear, kOvercast};
+
+// Moon_Phase runs 1 (no moon), 2 (half), 3 (full), 4 (half), then 1 again.
+inline constexpr IndexRange kMoonPhases{1, 4};
 
 struct ClockState {
     int16_t Current_Week = 0;

@@ -1,0 +1,72 @@
+// The routes of British raids: the default route, the route's length, flight time and times at
+// its points, the raid selection's steps from raid to raid, and the compass heading between two
+// map points.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace core {
+class Game;
+}
+
+namespace simulation {
+
+// Every British raid flies at 170 miles an hour.
+inline constexpr int16_t kRaidSpeed = 170;
+// Pulses of forming up before a raid sets course.
+inline constexpr int kFormingUpPulses = 3;
+// Pulses a Nightfighter raid patrols over its target before it turns for home.
+inline constexpr int kNightfighterPatrolPulses = 12;
+// The return waypoints lie this many map units east of the outbound ones.
+inline constexpr int kReturnOffset = 21;
+
+// Route-point codes: 1..6 the waypoints, 7 the target point, 8 home.
+inline constexpr int kRoutePointTarget = 7;
+inline constexpr int kRoutePointHome = 8;
+
+// Map units covered in one pulse of ten minutes: Speed / 6 x 60 / 25 (68 at 170).
+double Pulse_Distance(int speed);
+
+// The default route of British raid `mission` (31..45) to location `target`: the target point,
+// outbound waypoints at one, three and five sevenths of the way out (each seventh rounded to
+// whole map units), return waypoints 21 map units east of them. A target outside 1..100 changes
+// nothing. Callers follow it with Calc_Raid_Distance.
+void Plot_Initial_Route(core::Game& game, int mission, int target);
+
+// The route texts of the raid panel (and of the raid planner while it is open).
+struct Raid_Route_Texts {
+    std::string lblTakeoff;    // "HHMM hrs"
+    std::string lblTOT;        // "HHMM hrs"
+    std::string lblLanding;    // "HHMM hrs"
+    std::string lblTDistance;  // "Distance:  287 miles"
+    // lblMenu(0): " Target # 12 -- FlightPulses:  14".
+    std::string lblMenu0;
+
+    bool operator==(const Raid_Route_Texts&) const = default;
+};
+
+// Measures British raid `mission`: speed 170, Fuel (the flight pulses: the outbound leg's pulses
+// plus the 3 of forming up, plus the return's, a Nightfighter raid's patrol not counted), the
+// time over target, and the target's Pulses_To_Target. Slot 0 and a slot not flown by the
+// British side change nothing and give none.
+std::optional<Raid_Route_Texts> Calc_Raid_Distance(core::Game& game, int mission);
+
+// The pulse at which raid `mission` reaches route point `point` (codes 1..8): the take-off pulse
+// plus 3 plus the legs up to the point, each rounded on its own, in pulses rounded up. Any other
+// code measures nothing (take-off + 3). Sets the raid's speed to 170.
+float Route_Distance(core::Game& game, int mission, int point);
+
+// Move Current_Mission to the next (previous) raid slot that may be shown, wrapping between 45
+// and 31: for the British player any slot in use, for the German player only a raid its side has
+// plotted. After 46 steps without one the search gives up where it stands.
+void Next_Raid(core::Game& game);
+void Previous_Raid(core::Game& game);
+
+// The compass heading in whole degrees 0..359 from (x1, y1) to (x2, y2); 0 is up the map and
+// headings run clockwise. Offsets are rounded to whole map units and a vertical offset of 0
+// counts as 1, so two identical points give 180 and a course due west 269.
+float Get_Heading(float x1, float y1, float x2, float y2);
+
+}  // namespace simulation
