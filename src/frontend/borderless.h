@@ -25,9 +25,9 @@ namespace frontend {
 // messages that belong to neither.
 enum class TitleLook { British, German, Neutral };
 
-inline constexpr platform::render::Color kBritishTitleBack = palette::kOlive;
-inline constexpr platform::render::Color kGermanTitleBack = platform::render::kBlack;
-inline constexpr platform::render::Color kNeutralTitleBack = palette::kGreyBlue;
+using palette::kBritishTitleBack;
+using palette::kGermanTitleBack;
+using palette::kNeutralTitleBack;
 
 // The look of a side (1 British, 2 German); none for any other value.
 std::optional<TitleLook> Side_Look(int side);

@@ -9,6 +9,7 @@
 #include "frontend/application_loop.h"
 #include "frontend/image_button.h"
 #include "frontend/message_box.h"
+#include "frontend/palette.h"
 #include "platform/ui/application.h"
 
 namespace frontend {
@@ -31,12 +32,12 @@ constexpr const char* kToolValue = "PATH";
 constexpr const char* kToolFolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 constexpr const char* kToolFolderValue = "MSINFO";
 
-constexpr render::Color kBack = render::rgb(40, 40, 34);
-constexpr render::Color kOuterEdge = render::rgb(10, 10, 10);
-constexpr render::Color kInnerEdge = render::rgb(150, 110, 60);
-constexpr render::Color kVersionInk = render::rgb(226, 208, 160);
-constexpr render::Color kTextInk = render::rgb(232, 228, 214);
-constexpr render::Color kNoticeInk = render::rgb(170, 166, 150);
+constexpr render::Color kBack = palette::kPanelBack;
+constexpr render::Color kOuterEdge = palette::kFrameOuter;
+constexpr render::Color kInnerEdge = palette::kAccentFrame;
+constexpr render::Color kVersionInk = palette::kAccentInk;
+constexpr render::Color kTextInk = palette::kPanelInk;
+constexpr render::Color kNoticeInk = palette::kPanelInkDim;
 
 }  // namespace
 

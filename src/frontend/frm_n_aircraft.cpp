@@ -8,6 +8,7 @@
 #include "core/sound_effects.h"
 #include "core/utilities.h"
 #include "frontend/application_loop.h"
+#include "frontend/palette.h"
 #include "platform/ui/application.h"
 
 namespace frontend {
@@ -20,11 +21,11 @@ namespace {
 constexpr int kInnerWidth = frmNAircraft::kWidthTwips / ui::kTwipsPerPixel;
 constexpr int kInnerHeight = frmNAircraft::kHeightTwips / ui::kTwipsPerPixel;
 
-constexpr render::Color kNoticeBack = render::rgb(30, 32, 34);
-constexpr render::Color kOuterEdge = render::rgb(10, 10, 10);
-constexpr render::Color kInnerEdge = render::rgb(120, 124, 118);
-constexpr render::Color kListBack = render::rgb(22, 24, 26);
-constexpr render::Color kListInk = render::rgb(236, 232, 220);
+constexpr render::Color kNoticeBack = palette::kPanelBack;
+constexpr render::Color kOuterEdge = palette::kFrameOuter;
+constexpr render::Color kInnerEdge = palette::kFrameInner;
+constexpr render::Color kListBack = palette::kListBack;
+constexpr render::Color kListInk = palette::kPanelInk;
 
 }  // namespace
 

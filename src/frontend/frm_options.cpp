@@ -12,6 +12,7 @@
 #include "core/utilities.h"
 #include "frontend/application_loop.h"
 #include "frontend/image_button.h"
+#include "frontend/palette.h"
 #include "platform/ui/application.h"
 
 namespace frontend {
@@ -28,10 +29,10 @@ constexpr int kBoxLeft = 28;
 constexpr int kBoxSize = 14;
 constexpr int kCaptionLeft = 50;
 
-constexpr render::Color kBack = render::rgb(34, 36, 38);
-constexpr render::Color kOuterEdge = render::rgb(10, 10, 10);
-constexpr render::Color kInnerEdge = render::rgb(120, 124, 118);
-constexpr render::Color kCaptionInk = render::rgb(236, 232, 220);
+constexpr render::Color kBack = palette::kPanelBack;
+constexpr render::Color kOuterEdge = palette::kFrameOuter;
+constexpr render::Color kInnerEdge = palette::kFrameInner;
+constexpr render::Color kCaptionInk = palette::kPanelInk;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "frontend/application_loop.h"
 #include "frontend/frm_answer.h"
 #include "frontend/front_end_windows.h"
+#include "frontend/palette.h"
 #include "map/logic/map_display.h"
 #include "map/logic/map_regions.h"
 #include "panels/logic/main_window_model.h"
@@ -29,8 +30,8 @@ constexpr render::Rect kGtypeRect{412, 280, 200, 225};
 constexpr render::Rect kSideRect{387, 272, 250, 230};
 constexpr render::Rect kNgameRect{324, 280, 376, 225};
 
-constexpr render::Color kPanelBack = render::rgb(28, 30, 32);
-constexpr render::Color kPanelInk = render::rgb(236, 232, 220);
+using palette::kPanelBack;
+using palette::kPanelInk;
 
 // Faces of the game-type buttons by index (no button 5) and of the side buttons.
 int option_face(int index) {

@@ -13,6 +13,7 @@
 #include "frontend/application_loop.h"
 #include "frontend/frm_settings_model.h"
 #include "frontend/image_button.h"
+#include "frontend/palette.h"
 #include "panels/logic/main_window_model.h"
 #include "platform/ui/application.h"
 #include "platform/ui/classic_look.h"
@@ -35,11 +36,11 @@ constexpr int kButtonTop = 214;
 // COLOR_HIGHLIGHTTEXT and COLOR_APPWORKSPACE of the classic scheme: a usable row and a row that
 // belongs to the other side.
 constexpr render::Color kActiveCaption = render::kWhite;
-constexpr render::Color kInactiveCaption = render::rgb(128, 128, 128);
+constexpr render::Color kInactiveCaption = ui::look::kGrayText;
 
-constexpr render::Color kBack = render::rgb(34, 36, 38);
-constexpr render::Color kOuterEdge = render::rgb(10, 10, 10);
-constexpr render::Color kInnerEdge = render::rgb(120, 124, 118);
+constexpr render::Color kBack = palette::kPanelBack;
+constexpr render::Color kOuterEdge = palette::kFrameOuter;
+constexpr render::Color kInnerEdge = palette::kFrameInner;
 
 }  // namespace
 
