@@ -116,7 +116,7 @@ frmQRVFile::frmQRVFile(ui::Application& app, Game& game, FileDialogResult& resul
                         kButtonHeight);
     imgAnswer[kCancel].Move(kInnerWidth / 2 + 16, kButtonTop, kButtonWidth, kButtonHeight);
     Bind_Image_Buttons(
-        game, imgAnswer, [](int index) { return index == kOK ? kOKFace : kCancelFace; },
+        game, imgAnswer, [](int index) { return kAnswerFaces[index]; },
         [this](int index) { imgAnswer_Click(index); });
     on_close_box([this] { Cancel_Dialog(); });
     enable_title_drag();

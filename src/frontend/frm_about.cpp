@@ -19,8 +19,8 @@ namespace render = platform::render;
 
 namespace {
 
-constexpr int kOKFace = 104;
-constexpr int kSystemFace = 639;
+// imgButton(i)'s faces: 0 OK, 1 System Info.
+constexpr ButtonFaces kAboutFaces[] = {{104, 105}, {639, 640}};
 constexpr int kButtonTop = 198;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 28;
@@ -90,7 +90,7 @@ frmQRVAbout::frmQRVAbout(ui::Application& app, core::Game& game)
     imgButton[kSystem].Move(kInnerWidth / 2 + 10, kButtonTop, kButtonWidth, kButtonHeight);
     // These buttons sound as they are pressed and act as they are released.
     Bind_Image_Buttons(
-        game, imgButton, [](int index) { return index == kOK ? kOKFace : kSystemFace; },
+        game, imgButton, [](int index) { return kAboutFaces[index]; },
         [this](int index) { imgButton_Released(index); }, ButtonTiming::PressAndRelease);
 
     shpWindow.BorderColor(kOuterEdge);

@@ -64,22 +64,9 @@ frmAnswer::frmAnswer(ui::Application& app, core::Game& game)
         imgButton[i].Visible(false);
     }
     Bind_Image_Buttons(
-        game, imgButton, [](int index) { return Button_Face(index); },
+        game, imgButton, [](int index) { return kAnswerFaces[index]; },
         [this](int index) { imgButton_Click(index); });
     on_close_box([this] { picExit_Closed(); });
-}
-
-int frmAnswer::Button_Face(int index) {
-    switch (index) {
-        case kCancel:
-            return 106;
-        case kOK:
-            return 104;
-        case kYes:
-            return 100;
-        default:
-            return 102;
-    }
 }
 
 const char* frmAnswer::Button_Word(int index) {

@@ -57,10 +57,10 @@ frmNAircraft::frmNAircraft(ui::Application& app, core::Game& game)
 
     // The close box acts on its click, after the release has put its normal face back.
     picExit.MouseDown = [this](int, int, float, float) {
-        picExit.set_picture(this->app().pictures().resource(kCloseBoxPressedFace));
+        picExit.set_picture(this->app().pictures().resource(kCloseBoxFaces.pressed));
     };
     picExit.MouseUp = [this](int, int, float, float) {
-        picExit.set_picture(this->app().pictures().resource(kCloseBoxFace));
+        picExit.set_picture(this->app().pictures().resource(kCloseBoxFaces.normal));
     };
     picExit.Click = [this] {
         core::Play_SFX(this->game(), core::kClickSound);

@@ -22,7 +22,8 @@ namespace render = platform::render;
 
 namespace {
 
-constexpr int kSaveFace = 606;
+// The window's own faces (the close box is the dialogs' shared one).
+constexpr ButtonFaces kOptionsFaces{606, 607};  // imgButton, "Save"
 constexpr int kFirstRowTop = 26;
 constexpr int kRowHeight = 24;
 constexpr int kBoxLeft = 28;
@@ -64,7 +65,7 @@ frmQRVOptions::frmQRVOptions(ui::Application& app, core::Game& game)
     chkOptions.Click = [this](int k) { chkOptions_Click(k); };
 
     imgButton.Move((kInnerWidth - 121) / 2, kInnerHeight - 40, 121, 28);
-    Bind_Image_Button(game, imgButton, kSaveFace, [this] { imgButton_Click(); });
+    Bind_Image_Button(game, imgButton, kOptionsFaces, [this] { imgButton_Click(); });
 
     shpWindow.BorderColor(kOuterEdge);
     for (int i = 1; i <= 3; ++i) add_element(linWindow, *this, i);
@@ -75,10 +76,10 @@ frmQRVOptions::frmQRVOptions(ui::Application& app, core::Game& game)
     // The close box sounds as it is pressed and closes without saving as it is released.
     picExit.MouseDown = [this](int, int, float, float) {
         core::Play_SFX(this->game(), core::kClickSound);
-        picExit.set_picture(this->app().pictures().resource(kCloseBoxPressedFace));
+        picExit.set_picture(this->app().pictures().resource(kCloseBoxFaces.pressed));
     };
     picExit.MouseUp = [this](int, int, float, float) {
-        picExit.set_picture(this->app().pictures().resource(kCloseBoxFace));
+        picExit.set_picture(this->app().pictures().resource(kCloseBoxFaces.normal));
         Unload();
     };
 }

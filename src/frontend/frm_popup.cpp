@@ -53,12 +53,12 @@ frmPopUp::frmPopUp(ui::Application& app, core::Game& game)
     RichTextBox1.ForeColor(kNotesInk);
 
     imgExit[0].Move(kInnerWidth - 14, 2, kCloseBoxSize, kCloseBoxSize);
-    imgExit[0].load_resource(kCloseBoxFace);
+    imgExit[0].load_resource(kCloseBoxFaces.normal);
     imgExit.MouseDown = [this](int Index, int, int, float, float) {
-        imgExit[Index].load_resource(kCloseBoxPressedFace);
+        imgExit[Index].load_resource(kCloseBoxFaces.pressed);
     };
     imgExit.MouseUp = [this](int Index, int, int, float, float) {
-        imgExit[Index].load_resource(kCloseBoxFace);
+        imgExit[Index].load_resource(kCloseBoxFaces.normal);
     };
     imgExit.Click = [this](int) {
         core::Play_SFX(m_game, core::kClickSound);

@@ -25,7 +25,8 @@ namespace render = platform::render;
 
 namespace {
 
-constexpr int kOKFace = 104;
+// imgButton(i)'s faces: 0 OK, 1 Cancel (never shown).
+constexpr ButtonFaces kSettingsFaces[] = {{104, 105}, {106, 107}};
 constexpr int kFirstRowTop = 26;
 constexpr int kRowHeight = 29;
 constexpr int kCaptionLeft = 18;
@@ -77,7 +78,7 @@ frmGLevel::frmGLevel(ui::Application& app, core::Game& game)
     imgButton[1].Move(kOKLeft + 85, kButtonTop, 75, 28);
     // OK sounds as it is pressed and acts as it is released; the second button is never shown.
     Bind_Image_Buttons(
-        game, imgButton, [](int index) { return index == 0 ? kOKFace : 106; },
+        game, imgButton, [](int index) { return kSettingsFaces[index]; },
         [this](int index) { imgButton_MouseUp(index); }, ButtonTiming::PressAndRelease);
 
     shpWindow.BorderColor(kOuterEdge);

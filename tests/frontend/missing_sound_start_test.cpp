@@ -63,7 +63,7 @@ protected:
     fs::path missing_path() const {
         return install / "sounds" / (GetParam().file + std::string(".wav"));
     }
-    long times_logged() const {
+    long times_logged() {
         const std::string line =
             " ...ERROR: Unable to Find SFX: " + missing_path().string() + " ***";
         const auto& lines = damaged.program_log().lines();
