@@ -40,6 +40,10 @@ void SoundEffects::set_buffer(int number, BufferId id) {
     m_buffers[static_cast<std::size_t>(number)] = id;
 }
 
+bool SoundEffects::first_failure_of(const std::filesystem::path& file) {
+    return m_failed_files.insert(file).second;
+}
+
 void SoundEffectsDeleter::operator()(SoundEffects* sound) const {
     std::default_delete<SoundEffects>()(sound);
 }
@@ -113,12 +117,11 @@ void end_the_program(Game& game) {
     if (EventLoop* loop = game.event_loop()) loop->quit();
 }
 
-// A sound file the game cannot do without is missing: the player is told, the log records it
-// and the program ends.
-void Report_Missing_Sound(Game& game, const std::filesystem::path& path) {
-    game.views().questions().notice_box("Unable to Find Sound File: " + path.string());
+// A sound file is missing or cannot be read: that sound stays silent and the game goes on. The
+// log names each file once, however often the sound is asked for again.
+void Report_Missing_Sound(Game& game, SoundEffects& sound, const std::filesystem::path& path) {
+    if (!sound.first_failure_of(path)) return;
     game.program_log().error("Unable to Find SFX: " + path.string() + " ***");
-    end_the_program(game);
 }
 
 // Re-creates buffer `number` from a file, or creates it when it is still empty.
@@ -128,7 +131,7 @@ bool Refill_Buffer(Game& game, SoundEffects& sound, int number, std::string_view
     const platform::audio::LoadResult result =
         current.valid() ? sound.device().replace(current, path) : sound.device().load(path);
     if (!result) {
-        Report_Missing_Sound(game, path);
+        Report_Missing_Sound(game, sound, path);
         return false;
     }
     sound.set_buffer(number, current.valid() ? current : result.buffer);
@@ -172,10 +175,10 @@ bool Init_DirectSound(Game& game) {
     }
     game.sound_effects() = std::unique_ptr<SoundEffects, SoundEffectsDeleter>(sound.release());
 
+    // A buffer whose file is missing stays empty and plays nothing.
     for (const BufferFile& start : kStartBuffers) {
-        const BufferId id = Load_Sound_Buffer(game, sound_path(start.file));
-        if (!id.valid()) return false;
-        game.sound_effects()->set_buffer(start.buffer, id);
+        game.sound_effects()->set_buffer(start.buffer,
+                                         Load_Sound_Buffer(game, sound_path(start.file)));
     }
     return true;
 }
@@ -186,7 +189,7 @@ BufferId Load_Sound_Buffer(Game& game, std::string_view game_path) {
     if (sound == nullptr) return {};
     const platform::audio::LoadResult result = sound->device().load(path);
     if (!result) {
-        Report_Missing_Sound(game, path);
+        Report_Missing_Sound(game, *sound, path);
         return {};
     }
     return result.buffer;

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -42,11 +44,14 @@ public:
     // out of range.
     platform::audio::BufferId buffer(int number) const;
     void set_buffer(int number, platform::audio::BufferId id);
+    // True the first time a file is found missing or unreadable, false every later time.
+    bool first_failure_of(const std::filesystem::path& file);
 
 private:
     std::unique_ptr<platform::audio::AudioDevice> m_owned;
     platform::audio::AudioDevice* m_device;
     std::array<platform::audio::BufferId, kSoundBufferCount + 1> m_buffers{};
+    std::set<std::filesystem::path> m_failed_files;
 };
 
 // The sound file each buffer holds when sound starts, in the order the files are loaded;
@@ -65,14 +70,15 @@ inline constexpr std::array<BufferFile, 32> kStartBuffers = {{
 
 // Starts sound: opens the output (GameConfig::audio_device, else the machine's own, which runs
 // silent on the dummy driver when there is no sound card, and the log says so) and loads every
-// buffer. False when there is no output at all or a file is missing; the message has been shown,
-// the log written and the program told to end.
+// buffer. A missing or unreadable file leaves its buffer empty (logged, silent). False only when
+// there is no output at all; the message has been shown, the log written and the program told to
+// end.
 bool Init_DirectSound(Game& game);
 
 // A buffer made from a file of the install folder given as the game writes it
-// ("\sounds\26b.wav"). A missing or broken file shows "Unable to Find Sound File: " with the
-// path, logs " ...ERROR: Unable to Find SFX: " with the path and " ***", ends the program and
-// returns an invalid buffer.
+// ("\sounds\26b.wav"). A missing or broken file returns an invalid buffer, so the sound stays
+// silent; the first failure of each file logs " ...ERROR: Unable to Find SFX: " with the path and
+// " ***", and the game goes on.
 platform::audio::BufferId Load_Sound_Buffer(Game& game, std::string_view game_path);
 
 // Plays buffer 1..33: from its beginning when `restart`, looping when `loop`. An empty buffer or

@@ -57,7 +57,7 @@ BorderlessForm::BorderlessForm(ui::Application& app, core::Game& game, std::stri
     picExit.Move(inner_width - 14, 2, kCloseBoxSize, kCloseBoxSize);
     picExit.BorderStyle(0);
     picExit.BackColor(render::kBlack);
-    picExit.set_picture(app.pictures().resource(kCloseBoxFace));
+    picExit.set_picture(app.pictures().resource(kCloseBoxFaces.normal));
 }
 
 void BorderlessForm::keep_on_top() {
@@ -76,10 +76,10 @@ void BorderlessForm::place_close_box(int from_right) {
 
 void BorderlessForm::on_close_box(std::function<void()> close, bool click_sound) {
     picExit.MouseDown = [this](int, int, float, float) {
-        picExit.set_picture(app().pictures().resource(kCloseBoxPressedFace));
+        picExit.set_picture(app().pictures().resource(kCloseBoxFaces.pressed));
     };
     picExit.MouseUp = [this, close = std::move(close), click_sound](int, int, float, float) {
-        picExit.set_picture(app().pictures().resource(kCloseBoxFace));
+        picExit.set_picture(app().pictures().resource(kCloseBoxFaces.normal));
         if (click_sound) core::Play_SFX(m_game, core::kClickSound);
         close();
     };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/questions.h"
+#include "frontend/image_button.h"
 #include "frontend/palette.h"
 #include "platform/render/color.h"
 #include "platform/ui/form.h"
@@ -25,17 +26,16 @@ namespace frontend {
 // messages that belong to neither.
 enum class TitleLook { British, German, Neutral };
 
-inline constexpr platform::render::Color kBritishTitleBack = palette::kOlive;
-inline constexpr platform::render::Color kGermanTitleBack = platform::render::kBlack;
-inline constexpr platform::render::Color kNeutralTitleBack = palette::kGreyBlue;
+using palette::kBritishTitleBack;
+using palette::kGermanTitleBack;
+using palette::kNeutralTitleBack;
 
 // The look of a side (1 British, 2 German); none for any other value.
 std::optional<TitleLook> Side_Look(int side);
 void Set_Title_Look(platform::ui::Label& title, TitleLook look);
 
-// Faces of the close box.
-inline constexpr int kCloseBoxFace = 364;
-inline constexpr int kCloseBoxPressedFace = 365;
+// The close box every dialog shares: its faces and its size.
+inline constexpr ButtonFaces kCloseBoxFaces{364, 365};
 inline constexpr int kCloseBoxSize = 11;
 
 // The title that opens with two blanks as its left margin, as the rules name it.

@@ -16,6 +16,7 @@
 #include "core/utilities.h"
 #include "frontend/application_loop.h"
 #include "frontend/image_button.h"
+#include "frontend/palette.h"
 #include "panels/logic/main_window_model.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
@@ -33,11 +34,11 @@ namespace render = platform::render;
 
 namespace {
 
-constexpr render::Color kBoxBack = render::rgb(28, 30, 32);
-constexpr render::Color kOuterEdge = render::rgb(12, 12, 12);
-constexpr render::Color kInnerEdge = render::rgb(120, 124, 118);
-constexpr render::Color kLabelInk = render::rgb(236, 232, 220);
-constexpr render::Color kExtensionInk = render::rgb(200, 170, 110);
+constexpr render::Color kBoxBack = palette::kPanelBack;
+constexpr render::Color kOuterEdge = palette::kFrameOuter;
+constexpr render::Color kInnerEdge = palette::kFrameInner;
+constexpr render::Color kLabelInk = palette::kPanelInk;
+constexpr render::Color kExtensionInk = palette::kAccentInk;
 
 constexpr int kMargin = 14;
 constexpr int kListsTop = 44;
@@ -45,6 +46,9 @@ constexpr int kFileWidth = 196;
 constexpr int kDirLeft = kMargin + kFileWidth + 10;
 constexpr int kDirWidth = frmQRVFile::kInnerWidth - kMargin - kDirLeft;
 constexpr int kDriveHeight = 21;
+// The drive list heads the folder column, level with the "Look in..." label, so that the two
+// lists below it keep their full heights in every mode.
+constexpr int kDriveTop = kListsTop - kDriveHeight - 2;
 constexpr int kRowHeight = 20;
 constexpr int kFirstRowTop = kListsTop + frmQRVFile::kShortFileHeight + 10;
 constexpr int kSecondRowTop = kFirstRowTop + kRowHeight + 6;
@@ -95,7 +99,7 @@ frmQRVFile::frmQRVFile(ui::Application& app, Game& game, FileDialogResult& resul
     dress_label(Label5, kMargin, kListsTop - 19, kFileWidth, "Look in...");
     File1.Move(kMargin, kListsTop, kFileWidth, kTallFileHeight);
     Dir1.Move(kDirLeft, kListsTop, kDirWidth, kTallDirHeight);
-    Drive1.Move(kDirLeft, kListsTop + kTallFileHeight - kDriveHeight, kDirWidth, kDriveHeight);
+    Drive1.Move(kDirLeft, kDriveTop, kDirWidth, kDriveHeight);
     Drive1.Style(ui::kComboDropDownList);
 
     dress_label(Label2, kMargin, kFirstRowTop + 2, kBoxLeft - kMargin, "File name:");
@@ -112,7 +116,7 @@ frmQRVFile::frmQRVFile(ui::Application& app, Game& game, FileDialogResult& resul
                         kButtonHeight);
     imgAnswer[kCancel].Move(kInnerWidth / 2 + 16, kButtonTop, kButtonWidth, kButtonHeight);
     Bind_Image_Buttons(
-        game, imgAnswer, [](int index) { return index == kOK ? kOKFace : kCancelFace; },
+        game, imgAnswer, [](int index) { return kAnswerFaces[index]; },
         [this](int index) { imgAnswer_Click(index); });
     on_close_box([this] { Cancel_Dialog(); });
     enable_title_drag();
@@ -162,7 +166,6 @@ void frmQRVFile::Arrange(bool show_name, bool show_password) {
     const bool shortened = show_name || show_password;
     Dir1.Height(shortened ? kShortDirHeight : kTallDirHeight);
     File1.Height(shortened ? kShortFileHeight : kTallFileHeight);
-    Drive1.Top(File1.Top() + File1.Height() - kDriveHeight);
 
     Label2.Visible(show_name);
     txtFileName.Visible(show_name);

@@ -6,6 +6,7 @@
 
 #include "core/file_dialog.h"
 #include "frontend/borderless.h"
+#include "frontend/image_button.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/dir_list.h"
 #include "platform/ui/drive_list.h"
@@ -31,7 +32,8 @@ public:
     static constexpr int kShortFileHeight = 123;
     // imgAnswer(i): 0 OK, 1 Cancel.
     static constexpr int kOK = 0, kCancel = 1;
-    static constexpr int kOKFace = 104, kCancelFace = 106;
+    // imgAnswer(i)'s faces, by index.
+    static constexpr ButtonFaces kAnswerFaces[] = {{104, 105}, {106, 107}};
 
     // `result` receives how the dialog ended; it must outlive the window's modal show.
     frmQRVFile(platform::ui::Application& app, core::Game& game, core::FileDialogResult& result);

@@ -9,6 +9,7 @@
 #include "frontend/application_loop.h"
 #include "frontend/image_button.h"
 #include "frontend/message_box.h"
+#include "frontend/palette.h"
 #include "platform/ui/application.h"
 
 namespace frontend {
@@ -18,8 +19,8 @@ namespace render = platform::render;
 
 namespace {
 
-constexpr int kOKFace = 104;
-constexpr int kSystemFace = 639;
+// imgButton(i)'s faces: 0 OK, 1 System Info.
+constexpr ButtonFaces kAboutFaces[] = {{104, 105}, {639, 640}};
 constexpr int kButtonTop = 198;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 28;
@@ -31,12 +32,12 @@ constexpr const char* kToolValue = "PATH";
 constexpr const char* kToolFolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 constexpr const char* kToolFolderValue = "MSINFO";
 
-constexpr render::Color kBack = render::rgb(40, 40, 34);
-constexpr render::Color kOuterEdge = render::rgb(10, 10, 10);
-constexpr render::Color kInnerEdge = render::rgb(150, 110, 60);
-constexpr render::Color kVersionInk = render::rgb(226, 208, 160);
-constexpr render::Color kTextInk = render::rgb(232, 228, 214);
-constexpr render::Color kNoticeInk = render::rgb(170, 166, 150);
+constexpr render::Color kBack = palette::kPanelBack;
+constexpr render::Color kOuterEdge = palette::kFrameOuter;
+constexpr render::Color kInnerEdge = palette::kAccentFrame;
+constexpr render::Color kVersionInk = palette::kAccentInk;
+constexpr render::Color kTextInk = palette::kPanelInk;
+constexpr render::Color kNoticeInk = palette::kPanelInkDim;
 
 }  // namespace
 
@@ -89,7 +90,7 @@ frmQRVAbout::frmQRVAbout(ui::Application& app, core::Game& game)
     imgButton[kSystem].Move(kInnerWidth / 2 + 10, kButtonTop, kButtonWidth, kButtonHeight);
     // These buttons sound as they are pressed and act as they are released.
     Bind_Image_Buttons(
-        game, imgButton, [](int index) { return index == kOK ? kOKFace : kSystemFace; },
+        game, imgButton, [](int index) { return kAboutFaces[index]; },
         [this](int index) { imgButton_Released(index); }, ButtonTiming::PressAndRelease);
 
     shpWindow.BorderColor(kOuterEdge);

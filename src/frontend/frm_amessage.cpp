@@ -7,6 +7,7 @@
 #include "core/sound_effects.h"
 #include "core/utilities.h"
 #include "frontend/application_loop.h"
+#include "frontend/palette.h"
 #include "platform/ui/application.h"
 
 namespace frontend {
@@ -20,10 +21,10 @@ constexpr int kDesignHeight = frmAMessage::kNoticeHeightTwips / ui::kTwipsPerPix
 constexpr int kMessageTop = 32;
 constexpr int kMessageHeight = 18;
 
-constexpr render::Color kNoticeBack = render::rgb(30, 32, 34);
-constexpr render::Color kOuterEdge = render::rgb(10, 10, 10);
-constexpr render::Color kInnerEdge = render::rgb(120, 124, 118);
-constexpr render::Color kMessageInk = render::rgb(236, 232, 220);
+constexpr render::Color kNoticeBack = palette::kPanelBack;
+constexpr render::Color kOuterEdge = palette::kFrameOuter;
+constexpr render::Color kInnerEdge = palette::kFrameInner;
+constexpr render::Color kMessageInk = palette::kPanelInk;
 
 // One style's layout: the title look (none: by the player's side), whether it shows the
 // background texture and the unit list, and its two rectangles.
@@ -67,7 +68,7 @@ frmAMessage::frmAMessage(ui::Application& app, core::Game& game)
     lblMsg.UseMnemonic(false);
 
     List1.Move(10, 52, kInnerWidth - 20, 48);
-    List1.BackColor(render::rgb(22, 24, 26));
+    List1.BackColor(palette::kListBack);
     List1.ForeColor(kMessageInk);
     List1.Visible(false);
 

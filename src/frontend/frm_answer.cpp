@@ -9,6 +9,7 @@
 #include "core/wait.h"
 #include "frontend/application_loop.h"
 #include "frontend/image_button.h"
+#include "frontend/palette.h"
 #include "platform/ui/application.h"
 
 namespace frontend {
@@ -26,10 +27,10 @@ constexpr int kPairLeft = 88;
 constexpr int kPairRight = 216;
 constexpr int kSingleLeft = 152;
 
-constexpr render::Color kBoxBack = render::rgb(28, 30, 32);
-constexpr render::Color kOuterEdge = render::rgb(12, 12, 12);
-constexpr render::Color kInnerEdge = render::rgb(120, 124, 118);
-constexpr render::Color kMessageInk = render::rgb(236, 232, 220);
+constexpr render::Color kBoxBack = palette::kPanelBack;
+constexpr render::Color kOuterEdge = palette::kFrameOuter;
+constexpr render::Color kInnerEdge = palette::kFrameInner;
+constexpr render::Color kMessageInk = palette::kPanelInk;
 
 }  // namespace
 
@@ -63,22 +64,9 @@ frmAnswer::frmAnswer(ui::Application& app, core::Game& game)
         imgButton[i].Visible(false);
     }
     Bind_Image_Buttons(
-        game, imgButton, [](int index) { return Button_Face(index); },
+        game, imgButton, [](int index) { return kAnswerFaces[index]; },
         [this](int index) { imgButton_Click(index); });
     on_close_box([this] { picExit_Closed(); });
-}
-
-int frmAnswer::Button_Face(int index) {
-    switch (index) {
-        case kCancel:
-            return 106;
-        case kOK:
-            return 104;
-        case kYes:
-            return 100;
-        default:
-            return 102;
-    }
 }
 
 const char* frmAnswer::Button_Word(int index) {

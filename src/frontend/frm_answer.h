@@ -6,6 +6,7 @@
 
 #include "core/questions.h"
 #include "frontend/borderless.h"
+#include "frontend/image_button.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -34,6 +35,8 @@ public:
     static constexpr int kTitleHeight = 15;
     // imgButton(i): 0 Cancel, 1 OK, 2 Yes, 3 No.
     static constexpr int kCancel = 0, kOK = 1, kYes = 2, kNo = 3;
+    // imgButton(i)'s faces, by index.
+    static constexpr ButtonFaces kAnswerFaces[] = {{106, 107}, {104, 105}, {100, 101}, {102, 103}};
 
     frmAnswer(platform::ui::Application& app, core::Game& game);
 
@@ -44,8 +47,7 @@ public:
     platform::ui::Label& lblMsg;
     platform::ui::ControlArray<platform::ui::Image>& imgButton;
 
-    // The normal face and the word of each button.
-    static int Button_Face(int index);
+    // The word of each button.
     static const char* Button_Word(int index);
 
 private:

@@ -8,6 +8,7 @@
 #include "core/sound_effects.h"
 #include "core/utilities.h"
 #include "frontend/application_loop.h"
+#include "frontend/palette.h"
 #include "platform/ui/application.h"
 
 namespace frontend {
@@ -20,11 +21,11 @@ namespace {
 constexpr int kInnerWidth = frmNAircraft::kWidthTwips / ui::kTwipsPerPixel;
 constexpr int kInnerHeight = frmNAircraft::kHeightTwips / ui::kTwipsPerPixel;
 
-constexpr render::Color kNoticeBack = render::rgb(30, 32, 34);
-constexpr render::Color kOuterEdge = render::rgb(10, 10, 10);
-constexpr render::Color kInnerEdge = render::rgb(120, 124, 118);
-constexpr render::Color kListBack = render::rgb(22, 24, 26);
-constexpr render::Color kListInk = render::rgb(236, 232, 220);
+constexpr render::Color kNoticeBack = palette::kPanelBack;
+constexpr render::Color kOuterEdge = palette::kFrameOuter;
+constexpr render::Color kInnerEdge = palette::kFrameInner;
+constexpr render::Color kListBack = palette::kListBack;
+constexpr render::Color kListInk = palette::kPanelInk;
 
 }  // namespace
 
@@ -56,10 +57,10 @@ frmNAircraft::frmNAircraft(ui::Application& app, core::Game& game)
 
     // The close box acts on its click, after the release has put its normal face back.
     picExit.MouseDown = [this](int, int, float, float) {
-        picExit.set_picture(this->app().pictures().resource(kCloseBoxPressedFace));
+        picExit.set_picture(this->app().pictures().resource(kCloseBoxFaces.pressed));
     };
     picExit.MouseUp = [this](int, int, float, float) {
-        picExit.set_picture(this->app().pictures().resource(kCloseBoxFace));
+        picExit.set_picture(this->app().pictures().resource(kCloseBoxFaces.normal));
     };
     picExit.Click = [this] {
         core::Play_SFX(this->game(), core::kClickSound);

@@ -12,6 +12,7 @@
 #include "core/utilities.h"
 #include "frontend/application_loop.h"
 #include "frontend/image_button.h"
+#include "frontend/palette.h"
 #include "platform/ui/application.h"
 
 namespace frontend {
@@ -21,17 +22,18 @@ namespace render = platform::render;
 
 namespace {
 
-constexpr int kSaveFace = 606;
+// The window's own faces (the close box is the dialogs' shared one).
+constexpr ButtonFaces kOptionsFaces{606, 607};  // imgButton, "Save"
 constexpr int kFirstRowTop = 26;
 constexpr int kRowHeight = 24;
 constexpr int kBoxLeft = 28;
 constexpr int kBoxSize = 14;
 constexpr int kCaptionLeft = 50;
 
-constexpr render::Color kBack = render::rgb(34, 36, 38);
-constexpr render::Color kOuterEdge = render::rgb(10, 10, 10);
-constexpr render::Color kInnerEdge = render::rgb(120, 124, 118);
-constexpr render::Color kCaptionInk = render::rgb(236, 232, 220);
+constexpr render::Color kBack = palette::kPanelBack;
+constexpr render::Color kOuterEdge = palette::kFrameOuter;
+constexpr render::Color kInnerEdge = palette::kFrameInner;
+constexpr render::Color kCaptionInk = palette::kPanelInk;
 
 }  // namespace
 
@@ -63,7 +65,7 @@ frmQRVOptions::frmQRVOptions(ui::Application& app, core::Game& game)
     chkOptions.Click = [this](int k) { chkOptions_Click(k); };
 
     imgButton.Move((kInnerWidth - 121) / 2, kInnerHeight - 40, 121, 28);
-    Bind_Image_Button(game, imgButton, kSaveFace, [this] { imgButton_Click(); });
+    Bind_Image_Button(game, imgButton, kOptionsFaces, [this] { imgButton_Click(); });
 
     shpWindow.BorderColor(kOuterEdge);
     for (int i = 1; i <= 3; ++i) add_element(linWindow, *this, i);
@@ -74,10 +76,10 @@ frmQRVOptions::frmQRVOptions(ui::Application& app, core::Game& game)
     // The close box sounds as it is pressed and closes without saving as it is released.
     picExit.MouseDown = [this](int, int, float, float) {
         core::Play_SFX(this->game(), core::kClickSound);
-        picExit.set_picture(this->app().pictures().resource(kCloseBoxPressedFace));
+        picExit.set_picture(this->app().pictures().resource(kCloseBoxFaces.pressed));
     };
     picExit.MouseUp = [this](int, int, float, float) {
-        picExit.set_picture(this->app().pictures().resource(kCloseBoxFace));
+        picExit.set_picture(this->app().pictures().resource(kCloseBoxFaces.normal));
         Unload();
     };
 }

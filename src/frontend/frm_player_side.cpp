@@ -9,6 +9,8 @@
 #include "frontend/application_loop.h"
 #include "frontend/frm_answer.h"
 #include "frontend/front_end_windows.h"
+#include "frontend/image_button.h"
+#include "frontend/palette.h"
 #include "map/logic/map_display.h"
 #include "map/logic/map_regions.h"
 #include "panels/logic/main_window_model.h"
@@ -29,38 +31,52 @@ constexpr render::Rect kGtypeRect{412, 280, 200, 225};
 constexpr render::Rect kSideRect{387, 272, 250, 230};
 constexpr render::Rect kNgameRect{324, 280, 376, 225};
 
-constexpr render::Color kPanelBack = render::rgb(28, 30, 32);
-constexpr render::Color kPanelInk = render::rgb(236, 232, 220);
+using palette::kPanelBack;
+using palette::kPanelInk;
 
-// Faces of the game-type buttons by index (no button 5) and of the side buttons.
-int option_face(int index) {
-    switch (index) {
-        case 1:
-            return 390;
-        case 2:
-            return 392;
-        case 3:
-            return 394;
-        case 4:
-            return 396;
-        default:
-            return 400;
-    }
+// Every face of the menu, normal and pressed; 0 where an index has no button.
+constexpr struct {
+    // imgPOption by index: 1 against the computer, 2 host, 3 join, 4 by e-mail, 6 leave.
+    ButtonFaces game_types[7];
+    // imgside by index: 1 British, 2 German.
+    ButtonFaces sides[3];
+    // imgNGame by index (0 new campaign, 1 saved game) for each side; the German saved game's
+    // faces run backwards.
+    ButtonFaces british_games[2];
+    ButtonFaces german_games[2];
+    // imgSymbol, the emblem between them, for each side.
+    int british_symbol;
+    int german_symbol;
+    // imgMMenu 15, 17 and 21 (the help faces run backwards), and imgExit.
+    ButtonFaces options;
+    ButtonFaces help;
+    ButtonFaces about;
+    ButtonFaces exit;
+} kSetupMenuFaces{
+    {{0, 0}, {390, 391}, {392, 393}, {394, 395}, {396, 397}, {0, 0}, {400, 401}},
+    {{0, 0}, {587, 588}, {589, 590}},
+    {{350, 351}, {352, 353}},
+    {{571, 572}, {574, 573}},
+    583,
+    582,
+    {344, 345},
+    {593, 592},
+    {637, 638},
+    {633, 634},
+};
+
+ButtonFaces option_faces(int index) {
+    return kSetupMenuFaces.game_types[index];
 }
 
-int side_face(int index) {
-    return index == 1 ? 587 : 589;
-}
-
-// Faces of the small buttons, normal and pressed: the help faces run backwards.
-int menu_face(int index, bool pressed) {
+ButtonFaces menu_faces(int index) {
     switch (index) {
         case 15:
-            return pressed ? 345 : 344;
+            return kSetupMenuFaces.options;
         case 17:
-            return pressed ? 592 : 593;
+            return kSetupMenuFaces.help;
         default:
-            return pressed ? 638 : 637;
+            return kSetupMenuFaces.about;
     }
 }
 
@@ -118,7 +134,7 @@ void frmPlayerSide::Design() {
     const char* tips[] = {"", kTipComputer, kTipHost, kTipJoin, kTipEmail, "", ""};
     int top = 14;
     for (int i : {1, 2, 3, 4, 6}) {
-        imgPOption[i].load_resource(option_face(i));
+        imgPOption[i].load_resource(option_faces(i).normal);
         imgPOption[i].Move(18, top);
         imgPOption[i].ToolTipText(tips[i]);
         top += 42;
@@ -135,7 +151,7 @@ void frmPlayerSide::Design() {
     imgside[2].Move(126, 38);
     imgside[1].ToolTipText(kTipBritish);
     imgside[2].ToolTipText(kTipGerman);
-    for (int i : {1, 2}) imgside[i].load_resource(side_face(i));
+    for (int i : {1, 2}) imgside[i].load_resource(kSetupMenuFaces.sides[i].normal);
 
     style_panel(picNgame, kNgameRect);
     style_caption(Label1, 18, kNgameRect.w);
@@ -160,22 +176,22 @@ void frmPlayerSide::Design() {
     imgMMenu[17].ToolTipText("Help");
     imgMMenu[21].ToolTipText("About");
     imgExit.ToolTipText("End Varnmoor");
-    for (int i : {15, 17, 21}) imgMMenu[i].load_resource(menu_face(i, false));
-    imgExit.load_resource(633);
+    for (int i : {15, 17, 21}) imgMMenu[i].load_resource(menu_faces(i).normal);
+    imgExit.load_resource(kSetupMenuFaces.exit.normal);
 
     // Pressed faces while the button is held; the game-type, side and new-game buttons click.
     imgPOption.MouseDown = [this](int i, int, int, float, float) {
-        imgPOption[i].load_resource(option_face(i) + 1);
+        imgPOption[i].load_resource(option_faces(i).pressed);
     };
     imgPOption.MouseUp = [this](int i, int, int, float, float) {
-        imgPOption[i].load_resource(option_face(i));
+        imgPOption[i].load_resource(option_faces(i).normal);
     };
     imgPOption.Click = [this](int i) { imgPOption_Click(i); };
     imgside.MouseDown = [this](int i, int, int, float, float) {
-        imgside[i].load_resource(side_face(i) + 1);
+        imgside[i].load_resource(kSetupMenuFaces.sides[i].pressed);
     };
     imgside.MouseUp = [this](int i, int, int, float, float) {
-        imgside[i].load_resource(side_face(i));
+        imgside[i].load_resource(kSetupMenuFaces.sides[i].normal);
     };
     imgside.Click = [this](int i) { imgside_Click(i); };
     imgNGame.MouseDown = [this](int i, int, int, float, float) {
@@ -186,14 +202,18 @@ void frmPlayerSide::Design() {
     };
     imgNGame.Click = [this](int i) { imgNGame_Click(i); };
     imgMMenu.MouseDown = [this](int i, int, int, float, float) {
-        imgMMenu[i].load_resource(menu_face(i, true));
+        imgMMenu[i].load_resource(menu_faces(i).pressed);
     };
     imgMMenu.MouseUp = [this](int i, int, int, float, float) {
-        imgMMenu[i].load_resource(menu_face(i, false));
+        imgMMenu[i].load_resource(menu_faces(i).normal);
     };
     imgMMenu.Click = [this](int i) { imgMMenu_Click(i); };
-    imgExit.MouseDown = [this](int, int, float, float) { imgExit.load_resource(634); };
-    imgExit.MouseUp = [this](int, int, float, float) { imgExit.load_resource(633); };
+    imgExit.MouseDown = [this](int, int, float, float) {
+        imgExit.load_resource(kSetupMenuFaces.exit.pressed);
+    };
+    imgExit.MouseUp = [this](int, int, float, float) {
+        imgExit.load_resource(kSetupMenuFaces.exit.normal);
+    };
     imgExit.Click = [this] { imgExit_Click(); };
 
     Timer1.Interval(100);
@@ -202,12 +222,12 @@ void frmPlayerSide::Design() {
 }
 
 int frmPlayerSide::New_Game_Face(int index, bool pressed) const {
-    if (m_game.Player_Side == core::kBritish) return (index == 0 ? 350 : 352) + (pressed ? 1 : 0);
-    if (m_game.Player_Side == core::kGerman) {
-        if (index == 0) return pressed ? 572 : 571;
-        return pressed ? 573 : 574;
-    }
-    return 0;
+    if (index < 0 || index > 1) return 0;
+    const ButtonFaces* faces = nullptr;
+    if (m_game.Player_Side == core::kBritish) faces = &kSetupMenuFaces.british_games[index];
+    if (m_game.Player_Side == core::kGerman) faces = &kSetupMenuFaces.german_games[index];
+    if (faces == nullptr) return 0;
+    return pressed ? faces->pressed : faces->normal;
 }
 
 void frmPlayerSide::Form_Load() {
@@ -272,9 +292,11 @@ void frmPlayerSide::imgside_Click(int Index) {
     game.Player_Side = static_cast<int16_t>(Index);
     const bool british = Index == core::kBritish;
     if (Index == core::kBritish || Index == core::kGerman) {
-        imgNGame[0].load_resource(british ? 350 : 571);
-        imgNGame[1].load_resource(british ? 352 : 574);
-        imgSymbol.load_resource(british ? 583 : 582);
+        const auto& games = british ? kSetupMenuFaces.british_games : kSetupMenuFaces.german_games;
+        imgNGame[0].load_resource(games[0].normal);
+        imgNGame[1].load_resource(games[1].normal);
+        imgSymbol.load_resource(british ? kSetupMenuFaces.british_symbol
+                                        : kSetupMenuFaces.german_symbol);
         game.views().main_window().show_side_title(Index);
         map::Show_City_Markers(game, british);
         map::Show_Airfield_Markers(game, !british);

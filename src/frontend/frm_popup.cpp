@@ -5,6 +5,7 @@
 #include "core/sound_effects.h"
 #include "frontend/application_loop.h"
 #include "frontend/borderless.h"
+#include "frontend/palette.h"
 #include "platform/files/game_path.h"
 #include "platform/ui/application.h"
 
@@ -15,11 +16,11 @@ namespace render = platform::render;
 
 namespace {
 
-constexpr render::Color kWindowBack = render::rgb(34, 36, 38);
-constexpr render::Color kOuterEdge = render::rgb(10, 10, 10);
-constexpr render::Color kInnerEdge = render::rgb(120, 124, 118);
-constexpr render::Color kNotesBack = render::rgb(236, 230, 212);
-constexpr render::Color kNotesInk = render::rgb(34, 30, 24);
+constexpr render::Color kWindowBack = palette::kPanelBack;
+constexpr render::Color kOuterEdge = palette::kFrameOuter;
+constexpr render::Color kInnerEdge = palette::kFrameInner;
+constexpr render::Color kNotesBack = palette::kPaper;
+constexpr render::Color kNotesInk = palette::kPaperInk;
 // COLOR_WINDOW of the classic scheme.
 constexpr render::Color kHeaderInk = render::kWhite;
 
@@ -52,12 +53,12 @@ frmPopUp::frmPopUp(ui::Application& app, core::Game& game)
     RichTextBox1.ForeColor(kNotesInk);
 
     imgExit[0].Move(kInnerWidth - 14, 2, kCloseBoxSize, kCloseBoxSize);
-    imgExit[0].load_resource(kCloseBoxFace);
+    imgExit[0].load_resource(kCloseBoxFaces.normal);
     imgExit.MouseDown = [this](int Index, int, int, float, float) {
-        imgExit[Index].load_resource(kCloseBoxPressedFace);
+        imgExit[Index].load_resource(kCloseBoxFaces.pressed);
     };
     imgExit.MouseUp = [this](int Index, int, int, float, float) {
-        imgExit[Index].load_resource(kCloseBoxFace);
+        imgExit[Index].load_resource(kCloseBoxFaces.normal);
     };
     imgExit.Click = [this](int) {
         core::Play_SFX(m_game, core::kClickSound);

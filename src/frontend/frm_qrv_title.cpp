@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/sound_effects.h"
 #include "frontend/frm_player_side.h"
+#include "frontend/palette.h"
 #include "map/logic/map_display.h"
 #include "platform/ui/application.h"
 
@@ -19,7 +20,7 @@ namespace {
 constexpr int kEscape = 27;
 constexpr int kVersionOffsetX = 280;
 constexpr int kVersionOffsetY = 500;
-constexpr render::Color kVersionInk = render::rgb(214, 190, 140);
+constexpr render::Color kVersionInk = palette::kAccentInk;
 
 }  // namespace
 

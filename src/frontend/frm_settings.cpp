@@ -13,6 +13,7 @@
 #include "frontend/application_loop.h"
 #include "frontend/frm_settings_model.h"
 #include "frontend/image_button.h"
+#include "frontend/palette.h"
 #include "panels/logic/main_window_model.h"
 #include "platform/ui/application.h"
 #include "platform/ui/classic_look.h"
@@ -24,7 +25,8 @@ namespace render = platform::render;
 
 namespace {
 
-constexpr int kOKFace = 104;
+// imgButton(i)'s faces: 0 OK, 1 Cancel (never shown).
+constexpr ButtonFaces kSettingsFaces[] = {{104, 105}, {106, 107}};
 constexpr int kFirstRowTop = 26;
 constexpr int kRowHeight = 29;
 constexpr int kCaptionLeft = 18;
@@ -35,11 +37,11 @@ constexpr int kButtonTop = 214;
 // COLOR_HIGHLIGHTTEXT and COLOR_APPWORKSPACE of the classic scheme: a usable row and a row that
 // belongs to the other side.
 constexpr render::Color kActiveCaption = render::kWhite;
-constexpr render::Color kInactiveCaption = render::rgb(128, 128, 128);
+constexpr render::Color kInactiveCaption = ui::look::kGrayText;
 
-constexpr render::Color kBack = render::rgb(34, 36, 38);
-constexpr render::Color kOuterEdge = render::rgb(10, 10, 10);
-constexpr render::Color kInnerEdge = render::rgb(120, 124, 118);
+constexpr render::Color kBack = palette::kPanelBack;
+constexpr render::Color kOuterEdge = palette::kFrameOuter;
+constexpr render::Color kInnerEdge = palette::kFrameInner;
 
 }  // namespace
 
@@ -76,7 +78,7 @@ frmGLevel::frmGLevel(ui::Application& app, core::Game& game)
     imgButton[1].Move(kOKLeft + 85, kButtonTop, 75, 28);
     // OK sounds as it is pressed and acts as it is released; the second button is never shown.
     Bind_Image_Buttons(
-        game, imgButton, [](int index) { return index == 0 ? kOKFace : 106; },
+        game, imgButton, [](int index) { return kSettingsFaces[index]; },
         [this](int index) { imgButton_MouseUp(index); }, ButtonTiming::PressAndRelease);
 
     shpWindow.BorderColor(kOuterEdge);

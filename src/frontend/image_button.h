@@ -18,17 +18,32 @@ namespace frontend {
 // release wherever the mouse then is.
 enum class ButtonTiming { OnClick, PressAndRelease };
 
-// The face a button shows while pressed.
+// A button's two faces (picture numbers): the one it shows at rest and the one while it is held.
+// Each window keeps its faces in one table of these, named k...Faces; 0 there means no face.
+struct ButtonFaces {
+    int normal = 0;
+    int pressed = 0;
+};
+
+// The face a button shows while pressed, for most buttons the next number up.
 constexpr int Pressed_Face(int normal_face) {
     return normal_face + 1;
 }
 
-// Binds one image button: shows `normal_face` now and runs `action` when it is used.
+// Binds one image button: shows `faces.normal` now and runs `action` when it is used.
+void Bind_Image_Button(core::Game& game, platform::ui::Image& button, ButtonFaces faces,
+                       std::function<void()> action, ButtonTiming timing = ButtonTiming::OnClick);
+// The same, pressed showing the face one number up.
 void Bind_Image_Button(core::Game& game, platform::ui::Image& button, int normal_face,
                        std::function<void()> action, ButtonTiming timing = ButtonTiming::OnClick);
 
-// Binds every element of an image-button array, present and future: `normal_face(index)` gives
-// each element's normal face, `action(index)` what it does. Existing elements show their face.
+// Binds every element of an image-button array, present and future: `faces(index)` gives each
+// element's faces, `action(index)` what it does. Existing elements show their normal face.
+void Bind_Image_Buttons(core::Game& game, platform::ui::ControlArray<platform::ui::Image>& buttons,
+                        std::function<ButtonFaces(int index)> faces,
+                        std::function<void(int index)> action,
+                        ButtonTiming timing = ButtonTiming::OnClick);
+// The same, given each element's normal face; pressed shows the face one number up.
 void Bind_Image_Buttons(core::Game& game, platform::ui::ControlArray<platform::ui::Image>& buttons,
                         std::function<int(int index)> normal_face,
                         std::function<void(int index)> action,

@@ -1,15 +1,65 @@
-// The game's colours: British dark olive, tan and copper; German black and grey-blue.
+// The game's one palette, by role, shared by the windows and the picture generators: British dark
+// olive, tan and copper; German black and grey-blue; the dark panels every dialog is drawn on.
 #pragma once
 
 #include "platform/render/color.h"
 
 namespace palette {
 
-inline constexpr platform::render::Color kOlive = platform::render::rgb(107, 99, 74);
-inline constexpr platform::render::Color kGreyBlue = platform::render::rgb(155, 176, 180);
-inline constexpr platform::render::Color kCopper = platform::render::rgb(181, 115, 66);
-inline constexpr platform::render::Color kTan = platform::render::rgb(184, 157, 110);
+using platform::render::Color;
+using platform::render::rgb;
+
+// ---- the British side: dark olive, tan and copper
+inline constexpr Color kOlive = rgb(107, 99, 74);
+inline constexpr Color kOliveDark = rgb(64, 59, 43);
+inline constexpr Color kOliveDeep = rgb(38, 35, 26);
+inline constexpr Color kTan = rgb(201, 182, 140);
+inline constexpr Color kTanLight = rgb(232, 218, 184);
+inline constexpr Color kCopper = rgb(184, 115, 51);
+inline constexpr Color kCopperLight = rgb(222, 160, 98);
+inline constexpr Color kCopperDark = rgb(112, 64, 28);
+
+// ---- the German side: black and grey-blue
+inline constexpr Color kGreyBlue = rgb(155, 176, 180);
+inline constexpr Color kGreyBlueLight = rgb(196, 212, 215);
+inline constexpr Color kGreyBlueDark = rgb(86, 102, 108);
+inline constexpr Color kSlate = rgb(44, 50, 54);
+inline constexpr Color kNearBlack = rgb(18, 19, 20);
+
+// ---- the sides' markings
+inline constexpr Color kRoundelRed = rgb(178, 34, 34);
+inline constexpr Color kRoundelBlue = rgb(30, 48, 120);
+inline constexpr Color kRoundelYellow = rgb(236, 196, 52);
+inline constexpr Color kCrossBlack = rgb(12, 12, 12);
+
+// ---- shared by both sides
+inline constexpr Color kWhiteSoft = rgb(240, 238, 230);
+// A button that cannot be used: its face and its ink.
+inline constexpr Color kDeadFace = rgb(120, 120, 116);
+inline constexpr Color kDeadInk = rgb(88, 88, 86);
 // The network status line's light yellow.
-inline constexpr platform::render::Color kPaleYellow = platform::render::rgb(255, 255, 128);
+inline constexpr Color kPaleYellow = rgb(255, 255, 128);
+
+// ---- the windows' roles
+// Title strips: a side's own colours, or grey-blue for what belongs to neither side.
+inline constexpr Color kBritishTitleBack = kOlive;
+inline constexpr Color kGermanTitleBack = platform::render::kBlack;
+inline constexpr Color kNeutralTitleBack = kGreyBlue;
+// The dark panel every dialog and the set-up menu's steps are drawn on, the text on it and a
+// list set into it.
+inline constexpr Color kPanelBack = rgb(30, 32, 34);
+inline constexpr Color kPanelInk = rgb(236, 232, 220);
+inline constexpr Color kPanelInkDim = rgb(170, 166, 150);
+inline constexpr Color kListBack = rgb(22, 24, 26);
+// The double frame of a dialog: the outer edge and the inner line.
+inline constexpr Color kFrameOuter = rgb(10, 10, 10);
+inline constexpr Color kFrameInner = rgb(120, 124, 118);
+// Version captions, the file dialog's extension and other touches of the British colours on a
+// dark panel.
+inline constexpr Color kAccentInk = kTan;
+inline constexpr Color kAccentFrame = kCopper;
+// Notes printed on paper, as the assistant's.
+inline constexpr Color kPaper = rgb(236, 230, 212);
+inline constexpr Color kPaperInk = rgb(34, 30, 24);
 
 }  // namespace palette

@@ -157,7 +157,7 @@ TEST_F(ChromeTest, CloseBoxShowsItsPressedFaceAndClosesOnRelease) {
         dialog.on_close_box([&dialog] { dialog.Unload(); }, c.click_sound);
         driver.press(dialog.picExit);
         driver.run();
-        EXPECT_EQ(dialog.picExit.picture(), pictures.resource(kCloseBoxPressedFace));
+        EXPECT_EQ(dialog.picExit.picture(), pictures.resource(kCloseBoxFaces.pressed));
         EXPECT_NE(app.loaded<SampleDialog>(), nullptr);
         driver.release(dialog.picExit);
         driver.run();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -321,40 +322,63 @@ TEST(SoundWithoutStartTest, PlaysNothingButStillRelaysAndWaitsNowhere) {
     EXPECT_EQ(game.Replay_List.back(), "240\xA6 9\xA6");
 }
 
-// A missing file ends the program after telling the player; the box is answered by the script.
-TEST_F(FrontendTest, MissingSoundFileAtStartShowsTheMessageLogsAndEndsTheProgram) {
+// A missing or unreadable file leaves its sound silent: logged once, no box, the program goes on.
+TEST_F(FrontendTest, MissingSoundFileAtStartLeavesItsBufferEmptyLogsOnceAndGoesOn) {
     core::Game second{config_for(loop, device)};
     ModalDialogs second_dialogs{second};
     second.views().install(second_dialogs);
     device.fail_loads_of(sound_file("26b"));
-    std::string shown;
-    driver.call([&] {
-        auto* box = app.loaded<frmAnswer>();
-        ASSERT_NE(box, nullptr);
-        shown = box->lblMsg.Caption();
-        driver.click(box->imgButton[frmAnswer::kOK]);
-    });
-    EXPECT_FALSE(Init_DirectSound(second));
-    const std::string path = sound_file("26b").string();
-    EXPECT_EQ(shown, "Unable to Find Sound File: " + path);
-    const auto& lines = second.program_log().lines();
-    EXPECT_NE(
-        std::find(lines.begin(), lines.end(), " ...ERROR: Unable to Find SFX: " + path + " ***"),
-        lines.end());
-    EXPECT_TRUE(app.quitting());
-    // Nothing after the missing file was loaded.
-    EXPECT_FALSE(second.sound_effects()->buffer(20).valid());
+    device.fail_loads_of(sound_file("21"), platform::audio::LoadError::NotAWave);
+    EXPECT_TRUE(Init_DirectSound(second));
+    EXPECT_EQ(app.loaded<frmAnswer>(), nullptr) << "no box per missing file";
+    EXPECT_FALSE(app.quitting());
+
+    const auto count_of = [&](const std::string& line) {
+        const auto& lines = second.program_log().lines();
+        return std::count(lines.begin(), lines.end(), line);
+    };
+    for (const char* file : {"26b", "21"}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(count_of(" ...ERROR: Unable to Find SFX: " + sound_file(file).string() + " ***"),
+                  1);
+    }
+    // Their buffers (30 and 15) stay empty; every file after them was still loaded.
+    core::SoundEffects& sound = *second.sound_effects();
+    EXPECT_FALSE(sound.buffer(30).valid());
+    EXPECT_FALSE(sound.buffer(15).valid());
+    for (int number : {19, 20, 31, 32, 33}) EXPECT_TRUE(sound.buffer(number).valid()) << number;
+
+    // Their sounds play nothing, as often as they are asked for, and log nothing more.
+    second.Play_Sound = true;
+    device.clear_calls();
+    for (int round = 0; round < 2; ++round) {
+        Play_SFX(second, 26);
+        Play_SFX(second, 21);
+    }
+    EXPECT_TRUE(device.calls_of(AudioCallKind::Play).empty());
+    EXPECT_EQ(count_of(" ...ERROR: Unable to Find SFX: " + sound_file("26b").string() + " ***"), 1);
+    Play_SFX(second, 1);
+    EXPECT_EQ(device.calls_of(AudioCallKind::Play).size(), 1U) << "the others still play";
 }
 
-TEST_F(FrontendTest, MissingFileOfARefillIsReportedWhenTheSoundPlays) {
+TEST_F(FrontendTest, MissingFileOfARefillIsLoggedOnceAndThatSoundStaysSilent) {
     device.fail_loads_of(sound_file("33"));
-    driver.call([&] { driver.click(app.loaded<frmAnswer>()->imgButton[frmAnswer::kOK]); });
-    Play_SFX(game, 33);
-    EXPECT_TRUE(logged(" ...ERROR: Unable to Find SFX: " + sound_file("33").string() + " ***"));
-    for (const AudioCall& call : device.calls_of(AudioCallKind::Play)) {
-        EXPECT_NE(call.buffer, buffer(31)) << "the old sound of the buffer played instead";
+    const std::string line = " ...ERROR: Unable to Find SFX: " + sound_file("33").string() + " ***";
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Play_SFX(game, 33);
+        for (const AudioCall& call : device.calls_of(AudioCallKind::Play)) {
+            EXPECT_NE(call.buffer, buffer(31)) << "the old sound of the buffer played instead";
+        }
+        const auto& lines = game.program_log().lines();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1);
     }
-    EXPECT_TRUE(app.quitting());
+    EXPECT_EQ(app.loaded<frmAnswer>(), nullptr);
+    EXPECT_FALSE(app.quitting());
+    // The buffer it shares is refilled by the next sound that uses it, which plays.
+    device.clear_calls();
+    Play_SFX(game, 27);
+    EXPECT_EQ(device.calls_of(AudioCallKind::Play).size(), 1U);
 }
 
 TEST_F(FrontendTest, NoOutputAtAllIsReportedAndEndsTheProgram) {

@@ -1,8 +1,10 @@
 // Fails when the game's code asks for a picture the manifest does not list.
 //
 // Checked forms: resource(123) / resource(123, w, h) / load_resource(123) / LoadResPicture(123 /
-// load_res_picture(123 and constants named like faces or pictures (kOKFace = 104,
-// kBackgroundPicture = 608, and faces listed in a window's table of faces) for numbered bitmaps,
+// load_res_picture(123, constants named like faces or pictures (kOKFace = 104,
+// kBackgroundPicture = 608) and a window's table of faces, a constant named k...Faces whose
+// initializer holds only picture numbers, 0 for none (kAnswerFaces[] = {{104, 105}, ...},
+// kCloseBoxFaces{364, 365}; comments in it are skipped) for numbered bitmaps,
 // named("NAME") for named pictures, and string literals holding
 // "\\icons\\file.ext" for picture files. Numbers computed at run time (457 + Moon_Phase) are
 // not seen; the manifest lists those ranges whole.
@@ -32,6 +34,9 @@ Uses uses_in(const std::string& text) {
         R"(\b(?:resource|load_resource|LoadResPicture|load_res_picture)\s*\(\s*(\d+)\b)");
     static const std::regex kConstant(R"(\bk[A-Za-z0-9_]*(?:Face|Picture|Bitmap)\s*=\s*(\d+)\b)");
     static const std::regex kNamed(R"(\bnamed\s*\(\s*"([A-Za-z0-9_]+)\")");
+    static const std::regex kFaceTable(R"(\bk[A-Za-z0-9_]*Faces\s*(?:\[[^\]]*\])?\s*=?\s*\{)");
+    static const std::regex kComment(R"(//[^\n]*)");
+    static const std::regex kNumber(R"(\b\d+\b)");
     static const std::regex kFile(R"re("((?:\\\\)?icons\\\\[^"\\]+\.(?:ico|bmp|cur))")re",
                                   std::regex::icase);
     Uses u;
@@ -43,6 +48,20 @@ Uses uses_in(const std::string& text) {
         u.numbers.insert(std::stoi((*it)[1]));
     for (std::sregex_iterator it(text.begin(), text.end(), kConstant), end; it != end; ++it)
         u.numbers.insert(std::stoi((*it)[1]));
+    for (std::sregex_iterator it(text.begin(), text.end(), kFaceTable), end; it != end; ++it) {
+        // The initializer runs to the brace that closes the one the match ends on.
+        const size_t open = size_t(it->position(0) + it->length(0)) - 1;
+        size_t close = open;
+        for (int depth = 0; close < text.size(); ++close) {
+            if (text[close] == '{') ++depth;
+            if (text[close] == '}' && --depth == 0) break;
+        }
+        const std::string body =
+            std::regex_replace(text.substr(open, close - open), kComment, std::string());
+        for (std::sregex_iterator n(body.begin(), body.end(), kNumber), none; n != none; ++n) {
+            if (const int number = std::stoi(n->str()); number != 0) u.numbers.insert(number);
+        }
+    }
     for (std::sregex_iterator it(text.begin(), text.end(), kNamed), end; it != end; ++it)
         u.names.insert(lower((*it)[1]));
     for (std::sregex_iterator it(text.begin(), text.end(), kFile), end; it != end; ++it) {
@@ -67,8 +86,14 @@ TEST(SourceScan, PatternsSeeTheCallsTheyShould) {
         "f(\"icons\\\\City5.bmp\");\n"
         "resources(12); my_resource(13); named(kName);\n"
         "imgExit.load_resource(633); constexpr int kOKFace = 104, kCancelFace = 106;\n"
-        "static constexpr int kBackgroundPicture = 608; constexpr int kTitlePictureMs = 5000;");
-    EXPECT_EQ(u.numbers, (std::set<int>{104, 106, 126, 364, 608, 633, 1131}));
+        "static constexpr int kBackgroundPicture = 608; constexpr int kTitlePictureMs = 5000;\n"
+        "static constexpr ButtonFaces kAnswerFaces[] = {{106, 107}, {100, 101}};\n"
+        "inline constexpr ButtonFaces kCloseBoxFaces{364, 365};\n"
+        "constexpr struct {\n ButtonFaces sides[3]; int symbol;\n} kMenuFaces{\n"
+        "    {{0, 0}, {587, 588}},  // 1 British, 2 German\n    583,\n};\n"
+        "load(kAnswerFaces[2].normal); use(kMenuFaces.sides[1]); kTableFaces = other;");
+    EXPECT_EQ(u.numbers, (std::set<int>{100, 101, 104, 106, 107, 126, 364, 365, 583, 587, 588, 608,
+                                        633, 1131}));
     EXPECT_EQ(u.names, (std::set<std::string>{"qrv_skin"}));
     EXPECT_EQ(u.files, (std::set<std::string>{"\\icons\\qrvmouse6.ico", "\\icons\\city5.bmp"}));
 }
