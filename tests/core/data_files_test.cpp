@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
+#include "../support/save_game_test_util.h"
 #include "core/game.h"
 #include "platform/files/text_file.h"
-#include "save_game_test_util.h"
 
 namespace core {
 namespace {

@@ -8,11 +8,11 @@
 #include <initializer_list>
 #include <string>
 
+#include "../support/save_game_test_util.h"
 #include "core/game.h"
 #include "core/passwords.h"
 #include "core/text.h"
 #include "core_test_util.h"
-#include "save_game_test_util.h"
 
 namespace core {
 namespace {

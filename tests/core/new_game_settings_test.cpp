@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "../support/recording_views.h"
+#include "../support/save_game_test_util.h"
 #include "core/data_files.h"
 #include "core/game.h"
 #include "core/new_game_setup.h"
 #include "core/text.h"
 #include "platform/files/game_path.h"
 #include "platform/files/text_file.h"
-#include "save_game_test_util.h"
 
 namespace core {
 namespace {

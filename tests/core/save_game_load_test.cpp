@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/save_game_test_util.h"
 #include "core/game.h"
 #include "core/map_marks.h"
 #include "core/new_game_setup.h"
@@ -19,7 +20,6 @@
 #include "core/save_game_text.h"
 #include "core/utilities.h"
 #include "platform/files/text_file.h"
-#include "save_game_test_util.h"
 
 namespace core {
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/save_game_test_util.h"
 #include "core/game.h"
 #include "core/new_game_setup.h"
 #include "core/notices.h"
@@ -16,7 +17,6 @@
 #include "core/save_game_text.h"
 #include "platform/files/game_path.h"
 #include "platform/files/text_file.h"
-#include "save_game_test_util.h"
 
 namespace core {
 namespace {

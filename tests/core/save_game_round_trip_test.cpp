@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/save_game_test_util.h"
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/projection.h"
@@ -14,7 +15,6 @@
 #include "core/save_game_text.h"
 #include "core/text.h"
 #include "platform/files/text_file.h"
-#include "save_game_test_util.h"
 
 namespace core {
 namespace {

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "../support/save_game_test_util.h"
 #include "core/data_files.h"
 #include "core/game.h"
 #include "core/numbers.h"
@@ -17,7 +18,6 @@
 #include "core/save_game_text.h"
 #include "platform/files/game_path.h"
 #include "platform/files/text_file.h"
-#include "save_game_test_util.h"
 
 namespace core {
 namespace {

@@ -101,7 +101,7 @@ TEST_F(AssistantTest, OpeningAgainOnlyMovesItAndTheRaidPlannerClosesIt) {
     Close_Assistant(game);  // nothing to close
 }
 
-// A game whose install folder has no notes, beside the real pictures and sounds.
+// A game whose install folder has no notes, with the real pictures.
 class AssistantWithoutNotesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -109,22 +109,19 @@ protected:
         fs::remove_all(folder);
         fs::create_directories(folder / "Data");
         std::ofstream(folder / "Data" / "Other.txt") << "not the notes";
+        fs::create_directory_symlink(game_dir() / "resources", folder / "resources");
     }
     void TearDown() override { fs::remove_all(folder); }
     fs::path folder;
 };
 
 TEST_F(AssistantWithoutNotesTest, WindowStillOpensBareAndCloses) {
-    platform::backend::HeadlessBackend backend;
-    platform::render::FontCache fonts;
-    platform::resources::ResourceStore pictures{game_dir()};
-    platform::ui::Application app{backend, fonts, pictures};
-    platform::backend::HeadlessDriver driver{app, backend};
-    ApplicationLoop loop{app};
-    core::GameConfig config;
-    config.event_loop = &loop;
-    config.install_folder = folder;
-    core::Game game(config);
+    test_support::HarnessOptions options = test_support::no_data_folder();
+    options.install_folder = folder;
+    test_support::GameHarness harness(options);
+    core::Game& game = harness.game;
+    platform::ui::Application& app = harness.app;
+    platform::backend::HeadlessDriver& driver = harness.driver;
     game.Current_Week = 1;
     game.British_Difficulty = 1;
     game.Player_Side = 2;

@@ -156,7 +156,7 @@ TEST_F(FileDialogEmailTest, AWrongPasswordLeavesAFreshGameTheSetupMenuAndTheTurn
     fill_mid_campaign(game, 99);
 
     EXPECT_EQ(load_turn("Turn 23.njg", "Lanc 8", true), FileDialogResult::PasswordRefused);
-    Game expected{config_for(folder.path(), loop, device)};
+    Game expected{game_config()};
     expected.Game_Mode = kModeEmail;
     expected.Player_Side = 1;
     Initialize_Game_Data(expected);

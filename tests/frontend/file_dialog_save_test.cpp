@@ -206,7 +206,7 @@ TEST_F(FileDialogSaveTest, CampaignSavedThroughTheDialogLoadsAgainIntoAFreshGame
     });
     const std::string saved_text = Game_File_Text(game.state(), "p");
 
-    Game fresh{config_for(folder.path(), loop, device)};
+    Game fresh{game_config()};
     frontend::ModalDialogs fresh_dialogs{fresh};
     fresh.views().install(fresh_dialogs);
     recorder.install(fresh);

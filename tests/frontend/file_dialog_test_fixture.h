@@ -12,22 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "../core/save_game_test_util.h"
-#include "../support/recording_views.h"
+#include "../support/game_harness.h"
+#include "../support/save_game_test_util.h"
 #include "core/file_dialog.h"
-#include "core/game.h"
 #include "core/save_game.h"
 #include "core/sound_effects.h"
-#include "frontend/application_loop.h"
-#include "frontend/file_dialog_form.h"
-#include "frontend/frm_answer.h"
-#include "frontend/modal_dialogs.h"
-#include "platform/audio/recording_device.h"
-#include "platform/backend/headless.h"
-#include "platform/backend/headless_driver.h"
-#include "platform/render/font.h"
-#include "platform/resources/resource_store.h"
-#include "platform/ui/application.h"
 
 namespace core::testing_util {
 
@@ -35,21 +24,20 @@ using frontend::frmQRVFile;
 using frontend::Show_File_Dialog;
 using Sent = std::pair<int32_t, std::string>;
 
-class FileDialogTest : public ::testing::Test {
+// What the dialog tells its callers, the main window and the peer, is recorded.
+inline test_support::HarnessOptions file_dialog_options() {
+    test_support::HarnessOptions options;
+    options.record_only = {"return_to_setup_menu", "end_of_game", "rebuild_war_diary",
+                           "send_game_state"};
+    return options;
+}
+
+class FileDialogTest : public ::testing::Test, protected test_support::GameHarness {
 protected:
-    static GameConfig config_for(const std::filesystem::path& data_folder, EventLoop& loop,
-                                 platform::audio::AudioDevice& device) {
-        GameConfig config;
-        config.data_folder = data_folder;
-        config.install_folder = VARNMOOR_GAME_DIR;
-        config.event_loop = &loop;
-        config.audio_device = &device;
-        return config;
-    }
+    FileDialogTest() : GameHarness(file_dialog_options()) {}
 
     void SetUp() override {
-        game.views().install(dialogs);
-        recorder.install(game);
+        install_dialogs();
         ASSERT_TRUE(Init_DirectSound(game));
         game.Play_Sound = true;
         game.Test_Level = 2;
@@ -82,29 +70,9 @@ protected:
     }
 
     // Queues the answer to a question box that the previous actions open and records its text;
-    // `then` runs once the answer's click has been played. The password scrambling yields to
-    // the event loop, so the box may come up only after a few passes: the answer waits for it.
+    // `then` runs once the box has gone.
     void answer_question(const char* word, std::function<void()> then = {}, int passes = 100) {
-        driver.call([this, word, then, passes] {
-            frontend::frmAnswer* box = app.loaded<frontend::frmAnswer>();
-            if (box == nullptr && passes > 0) {
-                // A moment of time ends the pass, so the retry comes after the next yield.
-                driver.advance(1);
-                answer_question(word, then, passes - 1);
-                return;
-            }
-            ASSERT_NE(box, nullptr) << "no question was asked";
-            questions.push_back(game.Answer_Text);
-            for (int i = 0; i <= 3; ++i) {
-                if (frontend::frmAnswer::Button_Word(i) == std::string(word)) {
-                    driver.click(box->imgButton[i]);
-                }
-            }
-            if (!then) return;
-            // The box stays up a moment after its button; `then` comes once it has gone.
-            driver.advance(1000);
-            driver.call(then);
-        });
+        queue_answer(word, std::move(then), passes);
     }
 
     // As answer_question, for a notice that a window system may show or only record: when no
@@ -169,22 +137,9 @@ protected:
         ASSERT_TRUE(Save_Game_File(g, path));
     }
 
-    TempFolder folder;
-    platform::audio::RecordingDevice device;
-    platform::backend::HeadlessBackend backend;
-    platform::render::FontCache fonts;
-    platform::resources::ResourceStore pictures{VARNMOOR_GAME_DIR};
-    platform::ui::Application app{backend, fonts, pictures};
-    platform::backend::HeadlessDriver driver{app, backend};
-    frontend::ApplicationLoop loop{app};
-    Game game{config_for(folder.path(), loop, device)};
-    frontend::ModalDialogs dialogs{game};
-    // What the dialog tells its callers: the main window and the peer.
-    test_support::RecordingViews recorder{
-        {"return_to_setup_menu", "end_of_game", "rebuild_war_diary", "send_game_state"}};
     std::vector<std::string>& calls = recorder.calls;
     std::vector<Sent>& sent = recorder.sent;
-    std::vector<std::string> questions;
+    std::vector<std::string>& questions = answered;
 };
 
 }  // namespace core::testing_util

@@ -8,18 +8,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
-#include <vector>
 
-#include "core/game.h"
+#include "../support/game_harness.h"
 #include "core/sound_effects.h"
-#include "frontend/application_loop.h"
-#include "frontend/modal_dialogs.h"
-#include "platform/audio/recording_device.h"
-#include "platform/backend/headless.h"
-#include "platform/backend/headless_driver.h"
-#include "platform/render/font.h"
-#include "platform/resources/resource_store.h"
-#include "platform/ui/application.h"
 
 namespace frontend::testing {
 
@@ -27,19 +18,13 @@ inline std::filesystem::path game_dir() {
     return VARNMOOR_GAME_DIR;
 }
 
-class FrontendTest : public ::testing::Test {
+// The game has no data folder: logs stay in memory.
+class FrontendTest : public ::testing::Test, protected test_support::GameHarness {
 protected:
-    static core::GameConfig config_for(core::EventLoop& loop,
-                                       platform::audio::AudioDevice& device) {
-        core::GameConfig config;
-        config.event_loop = &loop;
-        config.audio_device = &device;
-        config.install_folder = game_dir();
-        return config;
-    }
+    FrontendTest() : GameHarness(test_support::no_data_folder()) {}
 
     void SetUp() override {
-        game.views().install(dialogs);
+        install_dialogs();
         ASSERT_TRUE(Init_DirectSound(game));
         device.clear_calls();
         game.Play_Sound = true;
@@ -56,17 +41,6 @@ protected:
     std::filesystem::path sound_file(const std::string& name) const {
         return game_dir() / "sounds" / (name + ".wav");
     }
-
-    // Declared before the game, which only borrows it.
-    platform::audio::RecordingDevice device;
-    platform::backend::HeadlessBackend backend;
-    platform::render::FontCache fonts;
-    platform::resources::ResourceStore pictures{game_dir()};
-    platform::ui::Application app{backend, fonts, pictures};
-    platform::backend::HeadlessDriver driver{app, backend};
-    ApplicationLoop loop{app};
-    core::Game game{config_for(loop, device)};
-    ModalDialogs dialogs{game};
 };
 
 }  // namespace frontend::testing

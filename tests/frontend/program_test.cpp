@@ -4,7 +4,6 @@
 #include "frontend/program.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,9 +12,9 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "../support/game_harness.h"
 #include "../support/window_picture.h"
 #include "core/errors.h"
 #include "core/game.h"
@@ -44,33 +43,10 @@ public:
     ui::TimerControl& tmrBreak = add<ui::TimerControl>(*this, "tmrBreak");
 };
 
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public ::testing::Test, protected test_support::GameHarness {
 protected:
-    ProgramTest() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("varnmoor_program_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        game.set_data_folder(folder);
-    }
-    ~ProgramTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-
-    static core::GameConfig config_for(core::EventLoop& loop,
-                                       platform::audio::AudioDevice& device) {
-        core::GameConfig config;
-        config.event_loop = &loop;
-        config.audio_device = &device;
-        config.install_folder = game_dir();
-        return config;
-    }
-
     std::filesystem::path recovery_file() const {
-        return folder / "Saved Games" / kRecoveryFileName;
+        return folder.path() / "Saved Games" / kRecoveryFileName;
     }
     bool logged(const std::string& line) {
         const auto& lines = game.program_log().lines();
@@ -100,15 +76,6 @@ protected:
         });
     }
 
-    std::filesystem::path folder;
-    platform::audio::RecordingDevice device;
-    platform::backend::HeadlessBackend backend;
-    platform::render::FontCache fonts;
-    platform::resources::ResourceStore pictures{game_dir()};
-    ui::Application app{backend, fonts, pictures};
-    platform::backend::HeadlessDriver driver{app, backend};
-    ApplicationLoop loop{app};
-    core::Game game{config_for(loop, device)};
     std::optional<std::string> box_text;
     std::vector<std::string> plain;
     PlainNotice plain_notice = [this](const std::string& text) { plain.push_back(text); };

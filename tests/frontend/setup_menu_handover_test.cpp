@@ -1,6 +1,7 @@
 // The set-up menu's steps and its hand-over to the main window for each game type and side.
 #include <gtest/gtest.h>
 
+#include "../support/setup_menu_fixture.h"
 #include "core/numbers.h"
 #include "core/shutdown.h"
 #include "frontend/file_dialog_form.h"
@@ -9,7 +10,6 @@
 #include "frontend/frm_qrv_title.h"
 #include "frontend/frm_settings.h"
 #include "panels/logic/main_window_model.h"
-#include "setup_menu_fixture.h"
 
 namespace frontend {
 namespace {
@@ -201,7 +201,7 @@ TEST_F(SetupMenu, EscapeAsksOnlyWithoutASingleModifier) {
         game.Answer_Text.clear();
         driver.key(kEscape, c.shift);
         if (c.asks) {
-            answer_then_settle(frmAnswer::kNo);
+            answer_question(frmAnswer::kNo);
         } else {
             driver.run_for(50);
         }

@@ -36,7 +36,7 @@ TEST_F(FrontendTest, StartLoadsEachFileIntoItsBufferInTheStartOrder) {
     EXPECT_FALSE(buffer(18).valid());
 
     // A fresh start, to see the order in which the files are read.
-    core::Game second{config_for(loop, device)};
+    core::Game second{game_config()};
     ModalDialogs second_dialogs{second};
     second.views().install(second_dialogs);
     device.clear_calls();
@@ -324,7 +324,7 @@ TEST(SoundWithoutStartTest, PlaysNothingButStillRelaysAndWaitsNowhere) {
 
 // A missing or unreadable file leaves its sound silent: logged once, no box, the program goes on.
 TEST_F(FrontendTest, MissingSoundFileAtStartLeavesItsBufferEmptyLogsOnceAndGoesOn) {
-    core::Game second{config_for(loop, device)};
+    core::Game second{game_config()};
     ModalDialogs second_dialogs{second};
     second.views().install(second_dialogs);
     device.fail_loads_of(sound_file("26b"));
@@ -384,7 +384,9 @@ TEST_F(FrontendTest, MissingFileOfARefillIsLoggedOnceAndThatSoundStaysSilent) {
 TEST_F(FrontendTest, NoOutputAtAllIsReportedAndEndsTheProgram) {
     platform::audio::RecordingDevice dead;
     dead.set_open_result(false);
-    core::Game second{config_for(loop, dead)};
+    core::GameConfig on_dead = game_config();
+    on_dead.audio_device = &dead;
+    core::Game second{on_dead};
     ModalDialogs second_dialogs{second};
     second.views().install(second_dialogs);
     std::string shown;

@@ -8,39 +8,19 @@
 #include <functional>
 #include <memory>
 
-#include "../core/core_test_util.h"
-#include "../core/save_game_test_util.h"
+#include "../support/game_harness.h"
 #include "core/game.h"
 #include "core/messages.h"
 #include "core/new_game_setup.h"
 #include "core/save_game.h"
-#include "frontend/application_loop.h"
-#include "platform/backend/headless.h"
-#include "platform/render/font.h"
-#include "platform/ui/application.h"
 
 namespace core {
 namespace {
 
-class NoPictures : public platform::ui::PictureSource {
-public:
-    platform::ui::Picture resource(int) override { return nullptr; }
-    platform::ui::Picture named(std::string_view) override { return nullptr; }
-    platform::ui::Picture file(const std::filesystem::path&) override { return nullptr; }
-};
-
-class WaitTest : public ::testing::Test {
+// A game on the event loop of the headless window system, with no data folder.
+class WaitTest : public ::testing::Test, protected test_support::GameHarness {
 protected:
-    platform::backend::HeadlessBackend backend;
-    platform::render::FontCache fonts;
-    NoPictures pictures;
-    platform::ui::Application app{backend, fonts, pictures};
-    frontend::ApplicationLoop loop{app};
-    Game game{[this] {
-        GameConfig config;
-        config.event_loop = &loop;
-        return config;
-    }()};
+    WaitTest() : GameHarness(test_support::no_data_folder()) {}
 };
 
 TEST_F(WaitTest, WaitRunsTheLoopUntilTheTimeHasPassed) {
@@ -106,7 +86,7 @@ TEST(WaitWithoutLoopTest, ReturnsAtOnce) {
 
 // A new game or a load makes the game another one; nothing else does, a failed load included.
 TEST(GameGenerationTest, ANewGameOrALoadThatWorkedMakesAnotherGame) {
-    testing_util::TempFolder folder;
+    test_support::TempFolder folder;
     GameConfig config;
     config.install_folder = VARNMOOR_GAME_DIR;
     Game game(config);
@@ -148,7 +128,6 @@ protected:
         config.install_folder = VARNMOOR_GAME_DIR;
         return config;
     }
-    testing_util::TempFolder folder;
     Game installed_game{installed(loop)};
 };
 

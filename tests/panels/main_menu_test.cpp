@@ -2,7 +2,7 @@
 // and a campaign saved from the main menu that loads again from the set-up menu.
 #include <gtest/gtest.h>
 
-#include "../frontend/setup_menu_fixture.h"
+#include "../support/setup_menu_fixture.h"
 #include "panels/main_menu.h"
 
 namespace panels {

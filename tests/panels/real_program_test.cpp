@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "../core/save_game_test_util.h"
-#include "../frontend/setup_menu_fixture.h"
+#include "../support/save_game_test_util.h"
+#include "../support/setup_menu_fixture.h"
 #include "core/messages.h"
 #include "core/passwords.h"
 #include "core/save_game.h"
@@ -51,21 +51,8 @@ protected:
             then();
         });
     }
-    // Answers the question box with OK once it is up; the password scrambling yields to the
-    // loop, so the box may come only after a few passes.
-    void answer_ok(int passes = 100) {
-        driver.call([this, passes] {
-            frmAnswer* box = app.loaded<frmAnswer>();
-            if (box == nullptr && passes > 0) {
-                driver.advance(1);
-                answer_ok(passes - 1);
-                return;
-            }
-            ASSERT_NE(box, nullptr) << "no question was asked";
-            questions.push_back(game.Answer_Text);
-            driver.click(box->imgButton[frmAnswer::kOK]);
-        });
-    }
+    // Answers the question box with OK once it is up.
+    void answer_ok() { queue_answer(frmAnswer::Button_Word(frmAnswer::kOK)); }
 
     // A campaign left behind the set-up menu: the fresh game must not keep any of it.
     void leave_a_campaign_behind() {
@@ -78,7 +65,7 @@ protected:
         EXPECT_EQ(main_window()->lstMessages.ListCount(), 0);
     }
 
-    std::vector<std::string> questions;
+    std::vector<std::string>& questions = answered;
 };
 
 TEST_F(RealProgram, EveryWindowOfTheStartUpInstallsItsRealView) {

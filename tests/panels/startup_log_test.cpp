@@ -135,10 +135,11 @@ TEST_F(StartupTest, DataFolderChoices) {
         Startup_Environment env;
         env.first_choice = c.first_usable ? dir / "first" : unusable(dir, "first");
         env.fallback = c.fallback_usable ? dir / "fallback" : unusable(dir, "fallback");
-        platform::backend::HeadlessBackend own_backend;
-        platform::ui::Application own_app{own_backend, fonts, pictures};
-        frontend::ApplicationLoop own_loop{own_app};
-        Game own_game{config_for(own_loop, device)};
+        test_support::HarnessOptions options = test_support::no_data_folder();
+        options.tag = "own";  // a temporary folder apart from the fixture's
+        test_support::GameHarness own(options);
+        Game& own_game = own.game;
+        platform::backend::HeadlessBackend& own_backend = own.backend;
         EXPECT_EQ(Open_Log_In_Data_Folder(own_game, env), c.log_opened);
         EXPECT_EQ(own_backend.beeps(), c.beeps);
         const std::filesystem::path chosen = c.first_usable ? *env.first_choice : *env.fallback;

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "../support/recording_views.h"
+#include "../support/rules_harness.h"
 #include "core/game.h"
 #include "core/send_message.h"
 #include "core/text.h"
@@ -26,10 +26,18 @@ inline std::string message(std::initializer_list<std::string> fields) {
     return text;
 }
 
-class NightTest : public ::testing::Test {
+// No data folder: the night's logs stay in memory.
+inline test_support::HarnessOptions night_options() {
+    test_support::HarnessOptions options = test_support::no_data_folder();
+    options.record_views = true;
+    return options;
+}
+
+class NightTest : public ::testing::Test, protected test_support::RulesHarness {
 protected:
+    NightTest() : RulesHarness(night_options()) {}
+
     void SetUp() override {
-        views.install(game);
         game.Game_Mode = core::kModeComputer;
         game.Player_Side = core::kBritish;
     }
@@ -44,9 +52,7 @@ protected:
         return found;
     }
 
-    // Declared before the game, which only borrows it.
-    test_support::RecordingViews views;
-    core::Game game;
+    test_support::RecordingViews& views = recorder;
     // The messages sent to the other computer, as (kind, text).
     std::vector<Sent>& sent = views.sent;
 };

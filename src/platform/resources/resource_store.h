@@ -36,6 +36,9 @@ public:
     ui::Picture named(std::string_view name, int width, int height);
 
     const std::filesystem::path& folder() const { return m_folder; }
+    // Every picture given out as a placeholder so far, by the key it was logged under ("#123",
+    // "QRV_SKIN"): a test can fail when a window shows one.
+    const std::set<std::string>& missing() const { return m_reported; }
 
 private:
     // `key` names the picture in the caches and the log ("#123", "QRV_SKIN").

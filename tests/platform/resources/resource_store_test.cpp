@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,22 @@ TEST_F(ResourceStoreTest, MissingPictureIsReportedOnceWhateverSizeIsAskedFor) {
     EXPECT_EQ(log.size(), 1u);
     ASSERT_FALSE(log.empty());
     EXPECT_NE(log[0].find("42"), std::string::npos) << log[0];
+}
+
+// The store tells which pictures it gave out as placeholders, so a test can fail on them; a
+// present picture, a picture file by path and a repeated ask add nothing.
+TEST_F(ResourceStoreTest, MissingListsEveryPlaceholderGivenOutOnce) {
+    put("103.png", sample(5, 4));
+    ResourceStore store = make_store();
+    EXPECT_TRUE(store.missing().empty());
+    store.resource(103);
+    store.file(install / "icons" / "missing.ico");
+    EXPECT_TRUE(store.missing().empty()) << "a present picture or a file is not a placeholder";
+    store.resource(999);
+    store.resource(999, 40, 40);
+    store.named("NO_SUCH");
+    store.named("../103");
+    EXPECT_EQ(store.missing(), (std::set<std::string>{"#999", "NO_SUCH", "../103"}));
 }
 
 TEST_F(ResourceStoreTest, FileIsNullWhenItCannotBeReadAndSharedWhenItCan) {

@@ -3,42 +3,21 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "core/game.h"
 #include "core/save_game_sample.h"
 #include "core/save_game_text.h"
+#include "temp_folder.h"
 
 namespace core::testing_util {
 
-// A fresh folder under the system's temporary folder, removed at the end of the test.
-class TempFolder {
-public:
-    explicit TempFolder(const std::string& tag = "folder") {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_path = std::filesystem::temp_directory_path() /
-                 ("varnmoor_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                  tag + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_path);
-        std::filesystem::create_directories(m_path);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    const std::filesystem::path& path() const { return m_path; }
-    std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
-
-private:
-    std::filesystem::path m_path;
-};
+using test_support::TempFolder;
 
 inline void fill_mid_campaign(Game& game, uint64_t seed = 7) {
     Fill_Sample_Campaign(game.state(), 23, 140, 3000, seed);
