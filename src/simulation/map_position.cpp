@@ -18,6 +18,8 @@ namespace {
 
 // Pi as the heading lines take it.
 constexpr double kLinePi = 3.14159;
+// A flight is looked up in the map areas from its first pulse of assembling until it lands.
+constexpr int kFirstAreaActivity = core::kActivityTakingOff + 1;
 
 bool is_flying(int activity) {
     return activity >= core::kActivityTakingOff && activity <= core::kActivityLandingLast;
@@ -70,7 +72,8 @@ core::Mission_Marker_Place Mission_Marker_Of(const core::GameState& state, int s
 void Update_Raid_Position(core::Game& game, int slot) {
     core::Mission& m = game.Missions[slot];
     const bool german_sortie = core::kGermanSorties.contains(slot) && m.Side == core::kGerman;
-    if (m.X > 0 && m.Y > 0 && m.Activity >= 3 && m.Activity <= core::kActivityLandingLast) {
+    if (m.X > 0 && m.Y > 0 && m.Activity >= kFirstAreaActivity &&
+        m.Activity <= core::kActivityLandingLast) {
         const int area = area_of(game, m.X, m.Y);
         if (german_sortie && area > 0) game.Units[slot].Area = core::narrow<int16_t>(area);
     }
