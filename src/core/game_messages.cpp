@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "core/numbers.h"
+#include "core/records.h"
 #include "core/state.h"
 #include "core/text.h"
 
@@ -100,6 +101,21 @@ std::string Weather_Message(int illumination, int high_clouds, int low_clouds, i
 
 std::string Clock_Pulse_Message() {
     return join({code(MessageType::Clock_Pulse)});
+}
+
+std::string Fighter_Sortie_Message(int unit, float x, float y, int target_raid, int order) {
+    return join({code(MessageType::Fighter_Sortie), Str(unit), Str(x), Str(y), Str(target_raid),
+                 Str(unit), Number_Text(order)});
+}
+
+std::string Fighter_Move_Message(int unit, float x, float y) {
+    return join({code(MessageType::Fighter_Move), Str(unit), Str(x), Str(y)});
+}
+
+std::string Mission_Position_Message(int slot, const Mission& m) {
+    return join({code(MessageType::Mission_Position), Str(slot), Str(m.X), Str(m.Y), Str(m.Dest_X),
+                 Str(m.Dest_Y), Str(m.Activity), Str(m.Plotted), Str(m.Side), Str(m.Identified),
+                 Str(m.Attackers), Str(m.Mission_Type)});
 }
 
 std::string Combat_Report_Message(std::string_view text) {

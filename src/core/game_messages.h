@@ -12,6 +12,7 @@
 namespace core {
 
 struct GameState;
+struct Mission;
 
 // A game message is a line of Windows-1252 fields, each ended by kFieldSeparator. Field 1 is the
 // type; for type Session field 2 is a SessionCode, for the others the first parameter. Numbers
@@ -144,6 +145,15 @@ std::string Sound_Effect_Message(int id);
 std::string Weather_Message(int illumination, int high_clouds, int low_clouds, int moon_phase);
 // Clock_Pulse: the other computer steps its game clock.
 std::string Clock_Pulse_Message();
+// Fighter_Sortie: German unit `unit` launches a sortie to (x, y) against raid `target_raid` (0
+// for a point order) with order `order` (1 intercept, 2 patrol); the unit stands in fields 2
+// and 6, the order is written without a blank.
+std::string Fighter_Sortie_Message(int unit, float x, float y, int target_raid, int order);
+// Fighter_Move: the sortie of German unit `unit`, already ordered or flying, heads for (x, y).
+std::string Fighter_Move_Message(int unit, float x, float y);
+// Mission_Position: slot `slot`'s position, destination, activity, plotted flag, side, identified
+// flag, attackers and mission type, each in the Str form.
+std::string Mission_Position_Message(int slot, const Mission& mission);
 // Game_Message: a combat report line, sent as it is.
 std::string Combat_Report_Message(std::string_view text);
 // Player_Quit: this player closed the program.

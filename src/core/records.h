@@ -39,6 +39,31 @@ inline constexpr IndexRange kBritishRaids{31, 45};
 // Mission.Activity codes of a German sortie refuelling after landing.
 inline constexpr IndexRange kRefuellingActivities{21, 45};
 
+// Codes of Mission.Activity, the flight phase (8, 9 and 13..16 are never assigned).
+enum Activity_Code : int {
+    kActivityFree = 0,
+    kActivityOrdered = 1,
+    kActivityTakingOff = 2,
+    kActivityAssemblingLast = 5,
+    kActivityFlying = 6,
+    kActivityBombing = 7,
+    kActivityIntercepting = 10,
+    kActivityPatrolling = 11,
+    kActivityAttacking = 12,
+    kActivityFlyingHome = 17,
+    kActivityLanding = 18,
+    kActivityLandingLast = 19,
+    kActivityLanded = 20,
+};
+
+// Codes of Mission.Order, what a flight does off its route.
+enum Order_Code : int {
+    kOrderNone = 0,
+    kOrderIntercept = 1,
+    kOrderPatrol = 2,
+    kOrderReturn = 3,
+};
+
 // One flying mission slot (kMissionSlots).
 struct Mission {
     int16_t Activity = 0;
@@ -108,6 +133,11 @@ enum Mission_Type_Code : int {
     kMissionSpoof = 3,
     kMissionIntruder = 4,
     kMissionNightfighter = 5,
+};
+// Codes of Mission.Mission_Type of a German sortie.
+enum German_Mission_Type : int {
+    kMissionGermanNightfighter = 15,
+    kMissionWildeSau = 16,
 };
 
 // Aircraft groups of a unit: the four Staffeln of a German Gruppe, group 1 of a British squadron.

@@ -17,6 +17,19 @@ struct Clock_Display {
     std::string date;
 };
 
+// Where a mission's icon and heading line stand on the full map and on the half-size map: the
+// icon centred on the position, the line from it toward the heading, in the game's colour number
+// (65280 green, 65535 yellow, 255 red).
+struct Mission_Marker_Place {
+    double x = 0, y = 0;
+    double line_end_x = 0, line_end_y = 0;
+    double half_x = 0, half_y = 0;
+    double half_line_end_x = 0, half_line_end_y = 0;
+    int32_t line_colour = 0;
+
+    bool operator==(const Mission_Marker_Place&) const = default;
+};
+
 // The main window with its panels and maps.
 class MainWindowView {
 public:
@@ -27,6 +40,18 @@ public:
     virtual void park_mission_markers(int slot) {}
     // A mission slot's icon on both maps takes a picture file of the install folder.
     virtual void set_mission_icon(int slot, const std::string& icon_path) {}
+    // A mission slot's icons take numbered pictures, one for each map.
+    virtual void set_mission_bitmaps(int slot, int full_map_bitmap, int half_map_bitmap) {}
+    // A mission slot's icons and heading lines move to `place` on both maps.
+    virtual void place_mission_marker(int slot, const Mission_Marker_Place& place) {}
+    // A mission slot's icons and heading lines shown on both maps, the icons in front.
+    virtual void show_mission_markers(int slot) {}
+    // A mission slot's icons and heading lines hidden on both maps.
+    virtual void hide_mission_markers(int slot) {}
+    // A mission slot's heading lines hidden on both maps, the icons left as they are.
+    virtual void hide_mission_heading_lines(int slot) {}
+    // The unit panel's fuel label takes a new caption.
+    virtual void set_fuel_caption(const std::string& caption) {}
     // Combat_Reports has changed: the list on screen follows it.
     virtual void combat_reports_changed(const CombatReportView& reports) {}
     // The game timer takes a new interval.

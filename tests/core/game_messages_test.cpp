@@ -45,6 +45,16 @@ TEST(GameMessages, EveryBuilderSplitsBackIntoItsTypeAndFields) {
         after.insert(after.end(), texts.begin(), texts.end());
         return after;
     };
+    Mission position;
+    position.X = 120.5F;
+    position.Y = 400;
+    position.Dest_X = 180;
+    position.Dest_Y = 390;
+    position.Activity = 6;
+    position.Plotted = 1;
+    position.Side = kBritish;
+    position.Attackers = 2;
+    position.Mission_Type = kMissionMainForce;
 
     const struct {
         const char* name;
@@ -88,6 +98,22 @@ TEST(GameMessages, EveryBuilderSplitsBackIntoItsTypeAndFields) {
          {"0", " 12 Lancasters lost over K\xF6ln "}},
         {"empty combat report", Combat_Report_Message(""), MessageType::Game_Message, {"0", ""}},
         {"player quit", Player_Quit_Message(), MessageType::Player_Quit, {}},
+        {"patrol sortie",
+         Fighter_Sortie_Message(5, 300, 420, 0, 2),
+         MessageType::Fighter_Sortie,
+         {" 5", " 300", " 420", " 0", " 5", "2"}},
+        {"interception sortie at a fractional point",
+         Fighter_Sortie_Message(12, 312.5F, -4, 37, 1),
+         MessageType::Fighter_Sortie,
+         {" 12", " 312.5", "-4", " 37", " 12", "1"}},
+        {"fighter move",
+         Fighter_Move_Message(5, 300, 420),
+         MessageType::Fighter_Move,
+         {" 5", " 300", " 420"}},
+        {"mission position",
+         Mission_Position_Message(33, position),
+         MessageType::Mission_Position,
+         {" 33", " 120.5", " 400", " 180", " 390", " 6", " 1", " 1", " 0", " 2", " 1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -40,10 +40,28 @@ public:
 
     std::vector<std::string> calls;
     std::vector<std::pair<int32_t, std::string>> sent;
+    // Every placement of a mission marker, as (slot, place).
+    std::vector<std::pair<int, core::Mission_Marker_Place>> places;
 
     void park_mission_markers(int slot) override { record("park_mission_markers", slot); }
     void set_mission_icon(int slot, const std::string& path) override {
         record("set_mission_icon", std::to_string(slot) + " " + path);
+    }
+    void set_mission_bitmaps(int slot, int full_map_bitmap, int half_map_bitmap) override {
+        record("set_mission_bitmaps", std::to_string(slot) + " " + std::to_string(full_map_bitmap) +
+                                          " " + std::to_string(half_map_bitmap));
+    }
+    void place_mission_marker(int slot, const core::Mission_Marker_Place& p) override {
+        places.emplace_back(slot, p);
+        record("place_mission_marker", slot);
+    }
+    void show_mission_markers(int slot) override { record("show_mission_markers", slot); }
+    void hide_mission_markers(int slot) override { record("hide_mission_markers", slot); }
+    void hide_mission_heading_lines(int slot) override {
+        record("hide_mission_heading_lines", slot);
+    }
+    void set_fuel_caption(const std::string& caption) override {
+        record("set_fuel_caption", caption);
     }
     void combat_reports_changed(const core::CombatReportView& reports) override {
         record("combat_reports_changed", reports.Items.size());

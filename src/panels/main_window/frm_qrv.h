@@ -195,6 +195,7 @@ public:
     void hide_mission_panel() override;
     void stop_timers() override;
     void set_menu_face(int index, int face) override;
+    // LATER: the mission markers placed, shown, hidden and given bitmaps, and the fuel caption.
 
 private:
     // The design, in two halves: the panels down the left and across the top, and the maps.

@@ -1,0 +1,16 @@
+// What the unit panel and the raid panel show, as rules.
+#pragma once
+
+namespace core {
+class Game;
+}
+
+namespace panels {
+
+// Shows raid slot 31..45 in the raid panel.
+void Get_Raid(core::Game& game, int slot);
+
+// Shows `unit` in the unit panel and centres the map on it; `mode` is not read (callers pass 1).
+void Get_Unit(core::Game& game, int unit, int mode);
+
+}  // namespace panels

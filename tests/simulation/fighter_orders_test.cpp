@@ -1,0 +1,221 @@
+// The night-fighter orders: new sorties by order code, redirects of sorties in the air, the
+// messages 50 and 52, the engine sounds, interceptions, and orders refused to a Gruppe without an
+// airfield.
+#include "simulation/fighter_orders.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "flight_fixture.h"
+
+namespace simulation {
+namespace {
+
+using testing_util::FlightTest;
+using testing_util::kAirfieldX;
+using testing_util::kAirfieldY;
+using testing_util::kRaid;
+using testing_util::kUnit;
+using Fields = std::vector<std::vector<std::string>>;
+
+class FighterOrdersTest : public FlightTest {};
+
+TEST_F(FighterOrdersTest, AnOrderToNoGermanUnitDoesNothing) {
+    const core::GameState before = game;
+    for (int unit : {0, 31}) {
+        SCOPED_TRACE(unit);
+        Order_Fighter_Mission(game, unit, unit, 300, 420, kOrderCodePatrol);
+    }
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(game.Missions == before.Missions);
+    EXPECT_TRUE(game.Units == before.Units);
+}
+
+TEST_F(FighterOrdersTest, APointOrderLaunchesANewSortieByItsCode) {
+    struct Case {
+        int code;
+        int type;
+        int fuel;
+        const char* bitmaps;
+        int sound;
+    };
+    // Group 1 flies a twin-engine type of range 20, group 2 a single-engine type of range 8.
+    const Case cases[] = {
+        {kOrderCodePatrol, core::kMissionGermanNightfighter, 8, "5 123 122", 10},
+        {kOrderCodeSingleEngine, core::kMissionWildeSau, 20, "5 125 124", 10},
+    };
+    game.Units[kUnit].AC_Type[2] = testing_util::kSingleEngineType;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        sent.clear();
+        views.calls.clear();
+        game.Units[kUnit].Total_Sorties = 100;
+        sortie() = core::Mission{};
+        Order_Fighter_Mission(game, kUnit, 0, 300, 420, c.code);
+
+        EXPECT_EQ(messages_of("50"), (Fields{{" 5", " 300", " 420", " 0", " 5", "2"}}));
+        const core::Mission& m = sortie();
+        EXPECT_EQ(m.Activity, core::kActivityOrdered);
+        EXPECT_EQ(m.X, kAirfieldX);
+        EXPECT_EQ(m.Y, kAirfieldY);
+        EXPECT_EQ(m.Name, "II./NJG 1           ") << "the name as stored, 20 characters";
+        EXPECT_EQ(m.Aircraft, 18);
+        EXPECT_EQ(m.Side, core::kGerman);
+        EXPECT_EQ(m.Mission_Type, c.type);
+        EXPECT_EQ(m.Takeoff_Pulse, 21);
+        EXPECT_EQ(m.Dest_X, 300);
+        EXPECT_EQ(m.Dest_Y, 420);
+        EXPECT_EQ(m.Target_Mission, 0);
+        EXPECT_EQ(m.Speed, 270);
+        EXPECT_EQ(m.Order, core::kOrderPatrol);
+        EXPECT_EQ(m.Gruppe, kUnit);
+        EXPECT_EQ(m.Fuel, c.fuel);
+        const core::Unit& u = game.Units[kUnit];
+        EXPECT_EQ(u.Assigned_Mission, kUnit);
+        EXPECT_EQ(u.Total_Sorties, 118);
+        EXPECT_EQ(u.Status, core::kStatusCommitted);
+        EXPECT_EQ(views.of("set_mission_bitmaps"), std::vector<std::string>{c.bitmaps});
+        EXPECT_EQ(sounds(), std::vector<int>{c.sound});
+    }
+}
+
+TEST_F(FighterOrdersTest, ASortieHomewardOrLandedGetsANewSortieFromItsAirfield) {
+    for (int activity : {int{core::kActivityFlyingHome}, int{core::kActivityLanded}, 30}) {
+        SCOPED_TRACE(activity);
+        sent.clear();
+        flying_sortie(100, 100, 50, 50, core::kOrderReturn).Activity =
+            static_cast<int16_t>(activity);
+        Order_Fighter_Mission(game, kUnit, 0, 300, 420, kOrderCodePatrol);
+        EXPECT_EQ(messages_of("50").size(), 1U);
+        EXPECT_EQ(sortie().Activity, core::kActivityOrdered);
+        EXPECT_EQ(sortie().X, kAirfieldX);
+    }
+}
+
+TEST_F(FighterOrdersTest, APointOrderRedirectsASortieOrderedOrInTheAir) {
+    struct Case {
+        const char* name;
+        int activity;
+        int order;
+        int code;
+        int activity_after;
+        int order_after;
+    };
+    const Case cases[] = {
+        // An intercepting sortie told to patrol patrols; it must not chase a raid it dropped.
+        {"patrol to an interceptor", core::kActivityIntercepting, core::kOrderIntercept,
+         kOrderCodePatrol, core::kActivityFlying, core::kOrderPatrol},
+        {"patrol to one waiting for take-off", core::kActivityOrdered, core::kOrderPatrol,
+         kOrderCodePatrol, core::kActivityFlying, core::kOrderPatrol},
+        {"single-engine order to an interceptor", core::kActivityIntercepting,
+         core::kOrderIntercept, kOrderCodeSingleEngine, core::kActivityIntercepting,
+         core::kOrderIntercept},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent.clear();
+        core::Mission& m = flying_sortie(500, 500, 700, 300, c.order);
+        m.Activity = static_cast<int16_t>(c.activity);
+        m.Target_Mission = kRaid;
+        m.Speed = 100;
+        Order_Fighter_Mission(game, kUnit, 0, 300, 420, c.code);
+        EXPECT_EQ(messages_of("52"), (Fields{{" 5", " 300", " 420"}}));
+        EXPECT_TRUE(messages_of("50").empty());
+        EXPECT_EQ(m.Activity, c.activity_after);
+        EXPECT_EQ(m.Order, c.order_after);
+        EXPECT_EQ(m.Target_Mission, 0);
+        EXPECT_EQ(m.Dest_X, 300);
+        EXPECT_EQ(m.Dest_Y, 420);
+        EXPECT_EQ(m.Speed, 270);
+        EXPECT_EQ(m.X, 500) << "still where it was";
+        EXPECT_EQ(sounds(), std::vector<int>{22});
+    }
+}
+
+TEST_F(FighterOrdersTest, AnotherCodeChangesNoRecordButIsStillHeard) {
+    const core::GameState before = game;
+    Order_Fighter_Mission(game, kUnit, 0, 300, 420, 7);
+    EXPECT_TRUE(game.Missions == before.Missions);
+    EXPECT_TRUE(messages_of("50").empty());
+    EXPECT_EQ(sounds(), std::vector<int>{22});
+}
+
+TEST_F(FighterOrdersTest, TheComputersOrdersMakeNoEngineSound) {
+    game.AI_Side = core::kGerman;
+    game.Player_Side = core::kBritish;
+    Order_Fighter_Mission(game, kUnit, 0, 300, 420, kOrderCodePatrol);
+    EXPECT_EQ(messages_of("50").size(), 1U);
+    EXPECT_TRUE(sounds().empty());
+}
+
+TEST_F(FighterOrdersTest, InterceptorsTakeOffAfreshAgainstTheRaid) {
+    game.Pending_Action = 16;
+    game.Units[kUnit].Total_Sorties = 3;
+    flying_raid(core::kMissionMainForce, 640, 300, 200, 556);
+    flying_sortie(500, 500, 700, 300, core::kOrderPatrol);
+    Commit_Interceptors(game, kUnit, kRaid);
+
+    EXPECT_EQ(game.Pending_Action, 0);
+    EXPECT_EQ(views.of("set_cursor"), std::vector<std::string>{"1"});
+    EXPECT_EQ(messages_of("50"), (Fields{{" 5", " 640", " 300", " 33", " 5", "1"}}));
+    const core::Mission& m = sortie();
+    EXPECT_EQ(m.Activity, core::kActivityOrdered);
+    EXPECT_EQ(m.Name, "II./NJG 1") << "the name trimmed";
+    EXPECT_EQ(m.X, kAirfieldX);
+    EXPECT_EQ(m.Y, kAirfieldY);
+    EXPECT_EQ(m.Side, core::kGerman);
+    EXPECT_EQ(m.Mission_Type, core::kMissionGermanNightfighter);
+    EXPECT_EQ(m.Target_Mission, kRaid);
+    EXPECT_EQ(m.Takeoff_Pulse, 21);
+    EXPECT_EQ(m.Dest_X, 640);
+    EXPECT_EQ(m.Dest_Y, 300);
+    EXPECT_EQ(m.Aircraft, 18);
+    EXPECT_EQ(m.Speed, 270);
+    EXPECT_EQ(m.Gruppe, kUnit);
+    EXPECT_EQ(m.Order, core::kOrderIntercept);
+    EXPECT_EQ(m.Fuel, testing_util::kTwinEngineRange);
+    EXPECT_EQ(game.Units[kUnit].Total_Sorties, 21);
+    EXPECT_EQ(game.Units[kUnit].Status, core::kStatusCommitted);
+    EXPECT_EQ(views.of("set_mission_bitmaps"), std::vector<std::string>{"5 123 122"});
+    EXPECT_TRUE(sounds().empty());
+}
+
+TEST_F(FighterOrdersTest, AGruppeWithoutAnAirfieldIsRefusedANewSortie) {
+    struct Case {
+        const char* name;
+        int ai_side;
+        bool heard;
+    };
+    const Case cases[] = {{"the player's order", 0, true},
+                          {"the computer's order", core::kGerman, false},
+                          {"the computer playing both sides", core::kBothSides, false}};
+    game.Units[kUnit].Airfield = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent.clear();
+        game.AI_Side = static_cast<int16_t>(c.ai_side);
+        const core::GameState before = game;
+        EXPECT_NO_THROW(Order_Fighter_Mission(game, kUnit, 0, 300, 420, kOrderCodePatrol));
+        EXPECT_NO_THROW(Order_Fighter_Mission(game, kUnit, 0, 300, 420, kOrderCodeSingleEngine));
+        flying_raid(core::kMissionMainForce, 640, 300, 200, 556);
+        EXPECT_NO_THROW(Commit_Interceptors(game, kUnit, kRaid));
+        EXPECT_TRUE(messages_of("50").empty());
+        EXPECT_TRUE(game.Missions[kUnit] == before.Missions[kUnit]);
+        EXPECT_TRUE(game.Units[kUnit] == before.Units[kUnit]);
+        const std::vector<int> heard = {101, 101, 101};
+        EXPECT_EQ(sounds(), c.heard ? heard : std::vector<int>{});
+    }
+}
+
+TEST_F(FighterOrdersTest, AGruppeWithoutAnAirfieldFlyingAnywayCanBeRedirected) {
+    game.Units[kUnit].Airfield = 0;
+    flying_sortie(500, 500, 700, 300, core::kOrderPatrol);
+    Order_Fighter_Mission(game, kUnit, 0, 300, 420, kOrderCodePatrol);
+    EXPECT_EQ(messages_of("52").size(), 1U);
+    EXPECT_EQ(sortie().Dest_X, 300);
+}
+
+}  // namespace
+}  // namespace simulation
