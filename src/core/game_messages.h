@@ -144,8 +144,10 @@ std::string Sound_Effect_Message(int id);
 std::string Weather_Message(int illumination, int high_clouds, int low_clouds, int moon_phase);
 // Clock_Pulse: the other computer steps its game clock.
 std::string Clock_Pulse_Message();
-// Game_Message: a combat report line, sent as it is.
+// Game_Message: a combat report line, sent whole (a separator byte in it goes as the stand-in).
 std::string Combat_Report_Message(std::string_view text);
+// Diary_Line for both sides (side "0"): a war-diary line, sent whole as the report line is.
+std::string Diary_Line_Message(std::string_view text);
 // Player_Quit: this player closed the program.
 std::string Player_Quit_Message();
 

@@ -87,6 +87,21 @@ TEST(GameMessages, EveryBuilderSplitsBackIntoItsTypeAndFields) {
          MessageType::Game_Message,
          {"0", " 12 Lancasters lost over K\xF6ln "}},
         {"empty combat report", Combat_Report_Message(""), MessageType::Game_Message, {"0", ""}},
+        // A separator byte inside a text must not cut it into two fields.
+        {"combat report holding the separator",
+         Combat_Report_Message("Raid \xA6"
+                               "B\xA6 lands"),
+         MessageType::Game_Message,
+         {"0", "Raid |B| lands"}},
+        {"diary line",
+         Diary_Line_Message(" Attack fails!"),
+         MessageType::Diary_Line,
+         {"0", " Attack fails!"}},
+        {"empty diary line", Diary_Line_Message(""), MessageType::Diary_Line, {"0", ""}},
+        {"diary line holding the separator",
+         Diary_Line_Message("\xA6\xA6"),
+         MessageType::Diary_Line,
+         {"0", "||"}},
         {"player quit", Player_Quit_Message(), MessageType::Player_Quit, {}},
     };
     for (const auto& c : cases) {
