@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../core/save_game_test_util.h"
 #include "../support/recording_views.h"
+#include "campaign/war_diary.h"
 #include "core/file_dialog.h"
 #include "core/game.h"
 #include "core/save_game.h"
@@ -25,6 +27,7 @@
 #include "platform/audio/recording_device.h"
 #include "platform/backend/headless.h"
 #include "platform/backend/headless_driver.h"
+#include "platform/files/text_file.h"
 #include "platform/render/font.h"
 #include "platform/resources/resource_store.h"
 #include "platform/ui/application.h"
@@ -64,6 +67,18 @@ protected:
     }
 
     std::filesystem::path saved_games() const { return folder.path() / "Saved Games"; }
+
+    // A load that works rebuilds the war diary file of the data folder from the game loaded.
+    std::filesystem::path war_diary_file() const { return folder.path() / "Data" / "Radio.txt"; }
+    void forget_war_diary() const { std::filesystem::remove(war_diary_file()); }
+    // True when the diary file begins with the header a rebuild writes for `loaded`'s date.
+    bool war_diary_rebuilt(const Game& loaded) const {
+        const std::optional<std::string> text = platform::files::read_file(war_diary_file());
+        const std::string header =
+            campaign::Diary_Header(loaded.state(), campaign::kRebuiltHeaderStars) + "\r\n";
+        return text && text->starts_with(header);
+    }
+    bool war_diary_rebuilt() const { return war_diary_rebuilt(game); }
 
     // Opens the dialog in `mode`; `while_open` runs once it is up and must queue what closes
     // it. Fails the test when the dialog is still loaded afterwards.
@@ -181,7 +196,7 @@ protected:
     frontend::ModalDialogs dialogs{game};
     // What the dialog tells its callers: the main window and the peer.
     test_support::RecordingViews recorder{
-        {"return_to_setup_menu", "end_of_game", "rebuild_war_diary", "send_game_state"}};
+        {"return_to_setup_menu", "end_of_game", "send_game_state"}};
     std::vector<std::string>& calls = recorder.calls;
     std::vector<Sent>& sent = recorder.sent;
     std::vector<std::string> questions;
