@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "campaign/war_diary.h"
 #include "core/game.h"
 #include "core/new_game_setup.h"
 #include "core/passwords.h"
@@ -71,7 +72,7 @@ LoadOutcome Load_Chosen_Game(Game& game, const std::filesystem::path& path,
     const bool loaded = Load_Game_Text(game, *bytes, path_text);
     set_cursor(game, kNormalCursor);
     if (!loaded) return LoadOutcome::Failed;
-    game.views().main_window().rebuild_war_diary();
+    campaign::Write_Radio_Log(game);
     return LoadOutcome::Loaded;
 }
 

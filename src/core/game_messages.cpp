@@ -119,7 +119,11 @@ std::string Mission_Position_Message(int slot, const Mission& m) {
 }
 
 std::string Combat_Report_Message(std::string_view text) {
-    return join({code(MessageType::Game_Message), "0", text});
+    return join({code(MessageType::Game_Message), "0", Field_Text(text)});
+}
+
+std::string Diary_Line_Message(std::string_view text) {
+    return join({code(MessageType::Diary_Line), "0", Field_Text(text)});
 }
 
 std::string Player_Quit_Message() {

@@ -1,5 +1,7 @@
 #include "core/text.h"
 
+#include <algorithm>
+
 namespace core {
 
 std::string LTrim(std::string_view text) {
@@ -14,6 +16,12 @@ std::string RTrim(std::string_view text) {
 
 std::string Trim(std::string_view text) {
     return LTrim(RTrim(text));
+}
+
+std::string Field_Text(std::string_view text) {
+    std::string result(text);
+    std::replace(result.begin(), result.end(), kFieldSeparator, kSeparatorStandIn);
+    return result;
 }
 
 std::string Fixed_Width(std::string_view text, std::size_t width) {

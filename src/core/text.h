@@ -13,6 +13,13 @@ namespace core {
 // single bytes everywhere, so this is a byte, never a UTF-8 sequence.
 inline constexpr char kFieldSeparator = '\xA6';
 inline constexpr std::string_view kFieldSeparatorText{"\xA6", 1};
+// What stands for the separator inside a text sent as one field: the plain bar, which looks
+// the same to a reader but does not cut the message.
+inline constexpr char kSeparatorStandIn = '|';
+
+// `text` with every separator byte replaced by kSeparatorStandIn, so that a name or report that
+// holds one travels as a single field.
+std::string Field_Text(std::string_view text);
 
 // Blanks only, as the game's Trim does; tabs and other characters stay.
 std::string LTrim(std::string_view text);

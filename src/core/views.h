@@ -83,8 +83,6 @@ public:
     virtual void end_of_game() {}
     // Back to the set-up menu with a fresh game, once the running handler has returned.
     virtual void return_to_setup_menu() {}
-    // The war diary rewritten from the game just loaded.
-    virtual void rebuild_war_diary() {}
 
     // -- what the other windows tell it
     virtual void show() {}

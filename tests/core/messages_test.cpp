@@ -53,6 +53,18 @@ TEST_F(MessagesTest, ReportIsStampedFiledAndSelected) {
     EXPECT_EQ(game.Replay_List[1], "250" + kSep + "0" + kSep + "Flak hits raid A" + kSep);
 }
 
+TEST_F(MessagesTest, SeparatorInAReportGoesOutAsTheStandInAndStaysInTheDiary) {
+    // A unit named with the separator byte would otherwise cut the "250" copy into four fields
+    // and leave only its first part for the other computer and the rebuilt diary.
+    game.war_diary().open_in_memory();
+    post("II./NJG " + kSep + "3" + kSep + " lands");
+    ASSERT_EQ(game.Replay_Count, 1);
+    EXPECT_EQ(game.Replay_List[1], "250" + kSep + "0" + kSep + "II./NJG |3| lands" + kSep);
+    EXPECT_EQ(game.war_diary().lines(),
+              std::vector<std::string>{"II./NJG " + kSep + "3" + kSep + " lands"});
+    EXPECT_EQ(game.Message_Text, "2130:  II./NJG " + kSep + "3" + kSep + " lands");
+}
+
 TEST_F(MessagesTest, ClockTextIsTrimmedBeforeTheStamp) {
     game.Game_Time = " 0010 ";
     post("x");

@@ -139,13 +139,15 @@ TEST_F(FileDialogEmailTest, TheRightPasswordLoadsTheOtherSidesTurn) {
         fill_week_one(game);
         game.Player_Side = static_cast<int16_t>(c.side);
         calls.clear();
+        forget_war_diary();
         EXPECT_EQ(load_turn(c.file, c.typed), FileDialogResult::Loaded);
         EXPECT_EQ(first_difference(Game_File_Text(game.state(), "p"),
                                    c.side == 1 ? german_turn : british_turn),
                   "");
         EXPECT_EQ(game.Password_Buffer, c.buffer);
         EXPECT_FALSE(game.Password_Failed);
-        EXPECT_EQ(calls, std::vector<std::string>{"rebuild_war_diary"});
+        EXPECT_TRUE(calls.empty());
+        EXPECT_TRUE(war_diary_rebuilt());
     }
 }
 

@@ -46,6 +46,7 @@ TEST_F(FileDialogLoadTest, ChosenGameLoadsByOKOrDoubleClick) {
         SCOPED_TRACE(c.how);
         fill_week_one(game);
         calls.clear();
+        forget_war_diary();
         game.Last_Folder.clear();
         const FileDialogResult result = open(kFileDialogLoad, [&](frmQRVFile& dialog) {
             EXPECT_EQ(dialog.lblTopic.Caption(), " Load a Game");
@@ -63,7 +64,8 @@ TEST_F(FileDialogLoadTest, ChosenGameLoadsByOKOrDoubleClick) {
         });
         EXPECT_EQ(result, FileDialogResult::Loaded);
         EXPECT_EQ(first_difference(game_text(), campaign_text), "");
-        EXPECT_EQ(calls, std::vector<std::string>{"rebuild_war_diary"});
+        EXPECT_TRUE(calls.empty());
+        EXPECT_TRUE(war_diary_rebuilt());
         EXPECT_FALSE(game.Password_Failed);
         EXPECT_EQ(game.File_Dialog_Mode, kFileDialogClosed);
         EXPECT_EQ(game.Last_Folder, saved_games().string());
@@ -85,7 +87,7 @@ TEST_F(FileDialogLoadTest, OKWithNothingChosenIsRefusedAndLoadsNothing) {
     });
     EXPECT_EQ(result, FileDialogResult::Cancelled);
     EXPECT_EQ(game_text(), before);
-    EXPECT_FALSE(called("rebuild_war_diary"));
+    EXPECT_FALSE(war_diary_rebuilt());
     // Leaving the load dialog without a game goes back to the set-up menu.
     EXPECT_TRUE(game.Is_New_Game);
     EXPECT_TRUE(game.Password_Failed);
@@ -125,7 +127,7 @@ TEST_F(FileDialogLoadTest, FailedLoadKeepsTheGameSaysSoAndStaysOpen) {
         EXPECT_TRUE(after == before);
         EXPECT_EQ(game.Answer_Title, "  File Error!");
         EXPECT_EQ(game.Answer_Text, "Cannot load ... " + (saved_games() / c.name).string());
-        EXPECT_FALSE(called("rebuild_war_diary"));
+        EXPECT_FALSE(war_diary_rebuilt());
     }
 }
 

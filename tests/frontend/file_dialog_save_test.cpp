@@ -222,7 +222,7 @@ TEST_F(FileDialogSaveTest, CampaignSavedThroughTheDialogLoadsAgainIntoAFreshGame
     EXPECT_EQ(first_difference(Game_File_Text(fresh.state(), "p"), saved_text), "");
     EXPECT_EQ(fresh.Game_File_Path.trimmed(),
               (saved_games() / "Winter campaign.btl").string().substr(0, 100));
-    EXPECT_TRUE(called("rebuild_war_diary"));
+    EXPECT_TRUE(war_diary_rebuilt(fresh));
     EXPECT_FALSE(fresh.Password_Failed);
 }
 

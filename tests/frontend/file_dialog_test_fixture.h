@@ -9,14 +9,17 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../support/game_harness.h"
 #include "../support/save_game_test_util.h"
+#include "campaign/war_diary.h"
 #include "core/file_dialog.h"
 #include "core/save_game.h"
 #include "core/sound_effects.h"
+#include "platform/files/text_file.h"
 
 namespace core::testing_util {
 
@@ -27,8 +30,7 @@ using Sent = std::pair<int32_t, std::string>;
 // What the dialog tells its callers, the main window and the peer, is recorded.
 inline test_support::HarnessOptions file_dialog_options() {
     test_support::HarnessOptions options;
-    options.record_only = {"return_to_setup_menu", "end_of_game", "rebuild_war_diary",
-                           "send_game_state"};
+    options.record_only = {"return_to_setup_menu", "end_of_game", "send_game_state"};
     return options;
 }
 
@@ -52,6 +54,18 @@ protected:
     }
 
     std::filesystem::path saved_games() const { return folder.path() / "Saved Games"; }
+
+    // A load that works rebuilds the war diary file of the data folder from the game loaded.
+    std::filesystem::path war_diary_file() const { return folder.path() / "Data" / "Radio.txt"; }
+    void forget_war_diary() const { std::filesystem::remove(war_diary_file()); }
+    // True when the diary file begins with the header a rebuild writes for `loaded`'s date.
+    bool war_diary_rebuilt(const Game& loaded) const {
+        const std::optional<std::string> text = platform::files::read_file(war_diary_file());
+        const std::string header =
+            campaign::Diary_Header(loaded.state(), campaign::kRebuiltHeaderStars) + "\r\n";
+        return text && text->starts_with(header);
+    }
+    bool war_diary_rebuilt() const { return war_diary_rebuilt(game); }
 
     // Opens the dialog in `mode`; `while_open` runs once it is up and must queue what closes
     // it. Fails the test when the dialog is still loaded afterwards.

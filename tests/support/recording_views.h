@@ -88,7 +88,6 @@ public:
     void select_side() override { record("select_side"); }
     void end_of_game() override { record("end_of_game"); }
     void return_to_setup_menu() override { record("return_to_setup_menu"); }
-    void rebuild_war_diary() override { record("rebuild_war_diary"); }
     void show() override { record("show"); }
     void hide() override { record("hide"); }
     void close() override { record("close"); }

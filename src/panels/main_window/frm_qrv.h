@@ -181,7 +181,6 @@ public:
     void select_side() override;
     void end_of_game() override;
     void return_to_setup_menu() override;
-    void rebuild_war_diary() override;
     void show() override;
     void hide() override;
     void close() override;

@@ -105,9 +105,6 @@ void frmQRV::return_to_setup_menu() {
     Timer1.Enabled(true);
 }
 
-// LATER: Write_Radio_Log rewrites the war diary once the diary's records are kept.
-void frmQRV::rebuild_war_diary() {}
-
 void frmQRV::show() {
     Show();
 }

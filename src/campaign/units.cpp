@@ -1,0 +1,122 @@
+#include "campaign/units.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/game.h"
+#include "core/game_messages.h"
+#include "core/numbers.h"
+#include "core/random.h"
+#include "core/send_message.h"
+#include "core/utilities.h"
+
+namespace campaign {
+
+namespace {
+
+// Passes over the airfields before a unit that kept losing its rolls takes the first free one.
+constexpr int kAirfieldPasses = 100;
+
+void clear_negative(int16_t& count) {
+    if (count < 0) count = 0;
+}
+
+void hold_percentage(int16_t& value) {
+    value = static_cast<int16_t>(std::clamp<int>(value, 0, 100));
+}
+
+// Ready aircraft are kept first; those in repair fill what the limit leaves.
+void hold_to_limit(int16_t& ready, int16_t& in_repair, int limit) {
+    if (ready + in_repair <= limit) return;
+    if (ready > limit) ready = static_cast<int16_t>(limit);
+    in_repair = static_cast<int16_t>(limit - ready);
+}
+
+bool free_airfield(const core::Game& game, int location) {
+    const core::Target& field = game.Targets[location];
+    return field.Kind == core::kKindAirfield && field.Based_Unit == 0;
+}
+
+// True when the unit is based on an airfield that has it as its unit.
+bool holds_airfield(const core::Game& game, int unit) {
+    const int airfield = game.Units[unit].Airfield;
+    return core::kLocations.contains(airfield) && game.Targets[airfield].Based_Unit == unit;
+}
+
+void place(core::Game& game, int unit, int airfield) {
+    game.Units[unit].Airfield = static_cast<int16_t>(airfield);
+    game.Targets[airfield].Based_Unit = static_cast<int16_t>(unit);
+    if (game.Game_Mode == core::kModeHost || game.Game_Mode == core::kModeClient) {
+        core::Send_Message(game, core::kKindMessage, core::Airfield_Assign_Message(unit, airfield));
+    }
+}
+
+// The field a single-engine unit takes when slot `slot` is the free one in hand: the first
+// preferred field still free (its kind is not asked again), else that slot.
+int single_engine_choice(const core::Game& game, int slot) {
+    for (int preferred : kSingleEngineAirfields) {
+        if (game.Targets[preferred].Based_Unit == 0) return preferred;
+    }
+    return slot;
+}
+
+// The airfield the passes choose, or 0 when every pass went by without one.
+int choose_airfield(core::Game& game, int unit) {
+    const bool single_engine = core::Has_SingleEngine(game, unit);
+    for (int pass = 1; pass <= kAirfieldPasses; ++pass) {
+        for (int slot : core::kLocations) {
+            if (!free_airfield(game, slot)) continue;
+            if (single_engine) return single_engine_choice(game, slot);
+            if (core::Roll_Apart(game, 2) == 1) return slot;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+void Check_Unit_Strength(core::Game& game, int unit) {
+    core::Unit& u = game.Units[unit];
+    // Negatives are cleared before the limits: a negative ready count must not make room for
+    // more aircraft in repair than the group may hold.
+    for (int k : core::kGroups) {
+        clear_negative(u.AC_Ready[k]);
+        clear_negative(u.AC_In_Repair[k]);
+        clear_negative(u.AC_Damaged[k]);
+    }
+    clear_negative(u.Total_Aircraft);
+
+    if (u.Side == core::kBritish) {
+        hold_to_limit(u.AC_Ready[1], u.AC_In_Repair[1], kBritishGroupLimit);
+    } else if (u.Side == core::kGerman) {
+        for (int k : core::kGroups) hold_to_limit(u.AC_Ready[k], u.AC_In_Repair[k], kStaffelLimit);
+    }
+
+    hold_percentage(u.Experience);
+    hold_percentage(u.Morale);
+    hold_percentage(u.Readiness);
+    clear_negative(u.Aces);
+
+    int total = 0;
+    for (int k : core::kGroups) total += u.AC_Ready[k] + u.AC_In_Repair[k];
+    u.Total_Aircraft = core::narrow<int16_t>(total);
+}
+
+void Assign_Airfield(core::Game& game, int unit) {
+    // A unit already based keeps its field: placing it again would leave it on two.
+    if (holds_airfield(game, unit)) return;
+    if (const int chosen = choose_airfield(game, unit); chosen != 0) {
+        place(game, unit, chosen);
+        return;
+    }
+    const bool log = game.Test_Level < 1;
+    if (log) game.ai_log().write_line("+++++ERROR: UNABLE TO ASSIGN UNIT TO AIRFIELD++++++");
+    for (int slot : core::kLocations) {
+        if (!free_airfield(game, slot)) continue;
+        place(game, unit, slot);
+        if (log) game.ai_log().write_line("+++++ERROR HAS BEEN CORRECTED!!!++++++");
+        return;
+    }
+}
+
+}  // namespace campaign

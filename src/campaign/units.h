@@ -1,0 +1,34 @@
+// The order of battle kept consistent: a unit's strength within its limits, and German units
+// placed on free airfields.
+#pragma once
+
+#include <array>
+
+namespace core {
+class Game;
+}  // namespace core
+
+namespace campaign {
+
+// Aircraft a group may hold, ready and in repair together: group 1 of a British squadron, and
+// each Staffel of a German Gruppe. British groups 2..4 have no limit.
+inline constexpr int kBritishGroupLimit = 24;
+inline constexpr int kStaffelLimit = 12;
+
+// The airfields single-engine Gruppen are placed on first, in order of preference.
+inline constexpr std::array<int, 8> kSingleEngineAirfields{80, 76, 71, 43, 46, 50, 56, 54};
+
+// Unit `unit` (0..200) made consistent after any change to it: negative aircraft counts,
+// Total_Aircraft and Aces become 0; then every limited group holds at most its limit, ready
+// aircraft kept before those in repair; Experience, Morale and Readiness are held within 0..100;
+// Total_Aircraft is the sum of ready and in-repair aircraft of the four groups.
+void Check_Unit_Strength(core::Game& game, int unit);
+
+// Places German unit `unit` on a free airfield (Kind 1, no unit based): a single-engine unit on
+// the first free field of kSingleEngineAirfields, else the first free slot; any other unit on
+// free slots in order, each taken on an even roll, over up to 100 passes; failing that the
+// first free slot. In a network game the other computer is told ("24"). A unit that already
+// holds an airfield keeps it, and with no free airfield at all the unit stays without one.
+void Assign_Airfield(core::Game& game, int unit);
+
+}  // namespace campaign
