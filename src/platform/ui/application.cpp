@@ -320,6 +320,11 @@ void Application::run_modal(Form& form) {
 
 // ---- drawing
 
+void Application::refresh() {
+    update_cursor();
+    m_backend.present(render_frame());
+}
+
 const render::Bitmap& Application::render_frame() {
     // Forms in drawing order are those that are not TopMost, then the TopMost ones. Drawing
     // starts at the last that hides the whole screen; the black under it would never show.

@@ -71,6 +71,10 @@ void Form::Hide() {
     Visible(false);
 }
 
+void Form::Refresh() {
+    m_app.refresh();
+}
+
 bool Form::Unload() {
     return m_app.unload(*this, kUnloadFromCode);
 }

@@ -66,6 +66,8 @@ public:
     // unloaded; timers of every form keep firing meanwhile, and input goes to this form only.
     void Show(int modal = 0);
     void Hide();
+    // Shows the screen as it is now, without running the event loop.
+    void Refresh();
     // Unloads through the application (query-unload veto, Form_Unload, destruction later).
     bool Unload();
     bool is_modal() const { return m_modal_depth > 0; }
