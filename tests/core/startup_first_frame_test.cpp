@@ -72,7 +72,7 @@ TEST(StartupFirstFrame, ShowsTheTitleBeforeTheDataFilesAreRead) {
     ASSERT_NE(title, nullptr);
     const ui::Picture& picture = title->imgTitle.picture();
     ASSERT_NE(picture, nullptr);
-    const platform::render::Bitmap& pixels = *picture;
+    const platform::render::Bitmap& pixels = picture->pixels();
     const int left = title->imgTitle.Left(), top = title->imgTitle.Top();
     const ui::Label& version = title->lblVersion;
     const platform::render::Rect over_picture{version.Left() - left, version.Top() - top,

@@ -142,7 +142,6 @@ private:
     bool m_top_most = false;
     render::Color m_back_color = render::kBlack;
     Picture m_picture;
-    bool m_picture_opaque = false;
     bool m_key_preview = false;
     ui::MousePointer m_pointer = ui::MousePointer::Default;
     Control* m_active = nullptr;

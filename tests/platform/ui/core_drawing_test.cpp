@@ -316,5 +316,26 @@ TEST_F(DrawingTest, RefreshPresentsTheScreenWithoutRunningTheLoop) {
     EXPECT_EQ(ticks, 2);
 }
 
+// A picture read from a file costs nothing until it is drawn, and is read once; the picture
+// source hears of every frame shown, so that it can let go of pictures off the screen.
+TEST_F(DrawingTest, APictureIsReadWhenItsControlIsFirstDrawn) {
+    int reads = 0;
+    auto lazy = std::make_shared<PictureData>(30, 20, [&] {
+        ++reads;
+        return render::Bitmap(30, 20, render::rgb(1, 2, 3));
+    });
+    form.picMap.Visible(false);
+    form.picMap.set_picture(lazy);
+    const int frames = pictures.frames_shown;
+    app.DoEvents();
+    EXPECT_EQ(reads, 0);
+    form.picMap.Visible(true);
+    app.DoEvents();
+    form.Refresh();
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(backend.last_frame().pixel(5, 5), render::rgb(1, 2, 3));
+    EXPECT_EQ(pictures.frames_shown, frames + 3);
+}
+
 }  // namespace
 }  // namespace platform::ui::testing
