@@ -37,7 +37,7 @@ ui::Picture backdrop() {
     for (int y = 0; y < 768; ++y)
         for (int x = 0; x < 1024; ++x)
             b->set_pixel(x, y, rgb(20 + (x >> 4), 30 + (y >> 4), 60 + ((x ^ y) & 31)));
-    return b;
+    return ui::make_picture(std::move(*b));
 }
 
 // A 32 x 32 icon with a transparent surround, as the map's unit icons have.
@@ -46,7 +46,7 @@ ui::Picture icon() {
     render::Canvas c(*b);
     c.fill_circle(15.5, 15.5, 12, rgb(107, 99, 74));
     c.fill_rect({10, 14, 12, 4}, rgb(230, 220, 190));
-    return b;
+    return ui::make_picture(std::move(*b));
 }
 
 class BusyForm : public ui::Form {

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/backend/headless.h"
@@ -123,6 +124,23 @@ void check_keys(Checks& checks) {
     checks.check(backend::shift_mask(KMOD_LSHIFT | KMOD_RALT) == 5, "shift mask");
 }
 
+// Under X the frame is shown by the software renderer, and no GPU driver is loaded for it.
+void check_software_presentation(Checks& checks, backend::SdlBackend& sdl) {
+    SDL_RendererInfo info{};
+    SDL_Renderer* renderer = SDL_GetRenderer(sdl.window());
+    const bool software = renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                          std::string(info.name) == "software";
+    checks.check(software, "frames go through the software renderer");
+    std::ifstream maps("/proc/self/maps");
+    std::string line, driver;
+    while (driver.empty() && std::getline(maps, line)) {
+        for (const char* library : {"libGL", "libEGL", "_dri.so", "libLLVM", "libvulkan"}) {
+            if (line.find(library) != std::string::npos) driver = line.substr(line.find('/'));
+        }
+    }
+    checks.check(driver.empty(), "no GPU driver loaded " + driver);
+}
+
 // Compares colours only: the window has no alpha to read back.
 int differing_pixels(const render::Bitmap& a, const render::Bitmap& b, render::Point& first) {
     int count = 0;
@@ -221,6 +239,8 @@ int main(int argc, char** argv) {
     auto sdl = backend::SdlBackend::create({}, &error);
     checks.check(sdl != nullptr, "the window opens " + error);
     if (!sdl) return 1;
+    checks.check((SDL_GetWindowFlags(sdl->window()) & SDL_WINDOW_SHOWN) == 0,
+                 "the window stays hidden until its first frame");
 
     render::FontCache fonts;
     resources::ResourceStore pictures(std::filesystem::temp_directory_path());
@@ -233,6 +253,9 @@ int main(int argc, char** argv) {
         SDL_GetWindowSize(sdl->window(), &w, &h);
         checks.check(w == 1024 && h == 768, "window is 1024 x 768 (" + std::to_string(w) + " x " +
                                                 std::to_string(h) + ")");
+        checks.check((SDL_GetWindowFlags(sdl->window()) & SDL_WINDOW_SHOWN) != 0,
+                     "the window shows once a frame is presented");
+        check_software_presentation(checks, *sdl);
 
         backend::HeadlessBackend headless;
         ui::Application reference(headless, fonts, pictures);

@@ -61,6 +61,8 @@ bool Start_Program(frmQRV& window) {
     auto& title = app.load<frontend::frmQRVTitle>(game);
     title.Show();
     title.Centre_Title_Picture();
+    // The title is up before the slow steps below, which run no event loop.
+    title.Refresh();
 
     log.step_begin("Loading Game Objects...");
     window.Lay_Out_Main_Window();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/audio/volume.h"
+#include "platform/audio/wave_format.h"
 
 namespace platform::audio {
 namespace {
@@ -110,6 +111,13 @@ void SdlMixerDevice::close() {
     m_driver.clear();
 }
 
+LoadResult SdlMixerDevice::check_file(const std::filesystem::path& wav) const {
+    if (!m_open) return failed(LoadError::DeviceClosed, {});
+    const WaveCheck check = read_wave_format(wav);
+    if (!check.ok()) return failed(check.error, check.detail);
+    return {};
+}
+
 LoadResult SdlMixerDevice::read_chunk(const std::filesystem::path& wav, ChunkPtr& chunk) const {
     if (!m_open) return failed(LoadError::DeviceClosed, {});
     SDL_RWops* file = SDL_RWFromFile(wav.string().c_str(), "rb");
@@ -125,6 +133,13 @@ LoadResult SdlMixerDevice::read_chunk(const std::filesystem::path& wav, ChunkPtr
     SDL_RWclose(file);
     chunk.reset(decoded);
     if (!chunk) return failed(LoadError::NotAWave, std::move(error));
+    // The conversion to the mixer's format leaves the sound in a buffer sized for its worst
+    // case, often several times what it needs; keep only what it needs.
+    if (chunk->allocated != 0 && chunk->alen > 0) {
+        if (void* fitted = SDL_realloc(chunk->abuf, chunk->alen)) {
+            chunk->abuf = static_cast<Uint8*>(fitted);
+        }
+    }
     return {};
 }
 
@@ -146,16 +161,16 @@ int SdlMixerDevice::take_channel() {
 }
 
 LoadResult SdlMixerDevice::load(const std::filesystem::path& wav) {
-    ChunkPtr chunk;
-    LoadResult result = read_chunk(wav, chunk);
+    LoadResult result = check_file(wav);
     if (!result) return result;
     const int channel = take_channel();
     if (channel < 0) return failed(LoadError::NoChannel, Mix_GetError());
     Mix_HaltChannel(channel);
     Mix_Volume(channel, MIX_MAX_VOLUME);
     result.buffer = BufferId{++m_last_id};
-    m_buffers.emplace(result.buffer.value,
-                      Buffer{.chunk = std::move(chunk), .channel = channel, .volume = kFullVolume});
+    m_buffers.emplace(
+        result.buffer.value,
+        Buffer{.file = wav, .chunk = nullptr, .channel = channel, .volume = kFullVolume});
     return result;
 }
 
@@ -163,13 +178,19 @@ LoadResult SdlMixerDevice::replace(BufferId buffer, const std::filesystem::path&
     if (!m_open) return failed(LoadError::DeviceClosed, {});
     Buffer* target = find(buffer);
     if (target == nullptr) return failed(LoadError::UnknownBuffer, {});
-    ChunkPtr chunk;
-    LoadResult result = read_chunk(wav, chunk);
+    LoadResult result = check_file(wav);
     if (!result) return result;
     Mix_HaltChannel(target->channel);
-    target->chunk = std::move(chunk);
+    target->file = wav;
+    target->chunk.reset();
     result.buffer = buffer;
     return result;
+}
+
+std::size_t SdlMixerDevice::decoded_count() const {
+    std::size_t count = 0;
+    for (const auto& [id, buffer] : m_buffers) count += buffer.chunk != nullptr;
+    return count;
 }
 
 SdlMixerDevice::Buffer* SdlMixerDevice::find(BufferId buffer) {
@@ -199,6 +220,7 @@ bool SdlMixerDevice::play(BufferId buffer, Looping looping, Restart restart) {
     Buffer* target = find(buffer);
     if (target == nullptr) return false;
     if (restart == Restart::Continue && Mix_Playing(target->channel) != 0) return true;
+    if (!target->chunk && !read_chunk(target->file, target->chunk)) return false;
     // Playing on the buffer's own channel stops whatever that channel was playing first, so a
     // second play starts the sound over.
     const int loops = looping == Looping::Forever ? -1 : 0;

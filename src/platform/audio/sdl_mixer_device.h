@@ -22,6 +22,12 @@ namespace platform::audio {
 //
 // When the default driver gives no output (no sound card, no sound server), open() falls back to
 // SDL's "dummy" driver: the game then runs silent and its buffers still load, play and stop.
+//
+// A buffer is decoded when it is first played, not when it is loaded: the game loads every
+// buffer at start-up, most are heard only during a night, and decoded to the mixer's format they
+// take several times their files' size. load() and replace() check the file's header, so a
+// missing or malformed file still fails there; a file that passes the check but cannot be decoded
+// fails the play.
 class SdlMixerDevice final : public AudioDevice {
 public:
     SdlMixerDevice();
@@ -49,6 +55,8 @@ public:
     void close() override;
 
     std::size_t buffer_count() const { return m_buffers.size(); }
+    // How many buffers hold their decoded sound.
+    std::size_t decoded_count() const;
     // The mixer channel a buffer plays on, -1 for an unknown buffer.
     int channel_of(BufferId buffer) const;
 
@@ -59,12 +67,15 @@ private:
     using ChunkPtr = std::unique_ptr<Mix_Chunk, FreeChunk>;
 
     struct Buffer {
-        ChunkPtr chunk;
+        std::filesystem::path file;
+        ChunkPtr chunk;  // null until the buffer is first played
         int channel = -1;
         int volume = kFullVolume;
     };
 
     bool try_driver(const char* forced_driver, std::string& error);
+    // Whether the file looks like a wave the mixer can decode, without decoding it.
+    LoadResult check_file(const std::filesystem::path& wav) const;
     LoadResult read_chunk(const std::filesystem::path& wav, ChunkPtr& chunk) const;
     int take_channel();
     void free_buffer(Buffer& buffer);

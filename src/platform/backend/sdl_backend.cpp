@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <ctime>
 
 #include "platform/backend/sdl_keys.h"
+#include "platform/files/data_folder.h"
 
 namespace platform::backend {
 
@@ -31,16 +34,15 @@ bool SdlBackend::open(const Options& options, std::string& error) {
 
     // The press that activates the window also acts, as the game's players expect.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The window stays hidden until the first frame is presented, so it never shows up black.
     m_window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                    SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE));
+                                    SDL_WINDOWPOS_CENTERED, w, h,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
     if (!m_window) {
         error = std::string("SDL window: ") + SDL_GetError();
         return false;
     }
-    m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, 0));
-    if (!m_renderer)
-        m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_SOFTWARE));
-    if (!m_renderer) {
+    if (!create_renderer()) {
         error = std::string("SDL renderer: ") + SDL_GetError();
         return false;
     }
@@ -54,9 +56,22 @@ bool SdlBackend::open(const Options& options, std::string& error) {
     SDL_SetTextureBlendMode(m_texture.get(), SDL_BLENDMODE_NONE);
     SDL_StartTextInput();
     refit();
-    draw();
-    SDL_RenderPresent(m_renderer.get());
+    m_report_first_frame = files::environment_value(kReportFirstFrame).has_value();
     return true;
+}
+
+bool SdlBackend::create_renderer() {
+    // Every frame is composed in software, so the window's own pixel buffer is all it takes to
+    // show one: the software renderer blits (and scales) into it without loading a GPU driver,
+    // whose libraries alone cost tens of megabytes and a good part of a second at start-up.
+    // SDL would otherwise back the window buffer with an accelerated renderer of its own.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (m_renderer) return true;
+    // Some video drivers have no window buffer to draw into; they need the accelerated renderer.
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, 0));
+    return m_renderer != nullptr;
 }
 
 SdlBackend::~SdlBackend() {
@@ -102,10 +117,26 @@ void SdlBackend::present(const render::Bitmap& frame) {
     if (frame.width() != m_frame_w || frame.height() != m_frame_h) return;
     SDL_UpdateTexture(m_texture.get(), nullptr, frame.data(), m_frame_w * int(sizeof(uint32_t)));
     m_has_frame = true;
+    if (!m_shown) {
+        SDL_ShowWindow(m_window.get());
+        m_shown = true;
+    }
     // A resize may not have been polled yet; the output size is cheap to ask for.
     refit();
     draw();
     SDL_RenderPresent(m_renderer.get());
+    if (m_report_first_frame) {
+        m_report_first_frame = false;
+        report_first_frame();
+    }
+}
+
+void SdlBackend::report_first_frame() {
+    // Wall-clock time, so that a script that noted when it started the program can subtract.
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::fprintf(stderr, "varnmoor: first frame presented at %lld.%06ld\n",
+                 static_cast<long long>(now.tv_sec), now.tv_nsec / 1000);
 }
 
 std::optional<render::Bitmap> SdlBackend::read_window_pixels() {

@@ -30,7 +30,12 @@ public:
         int window_height = 0;
     };
 
-    // Opens the window; null (and `error` set when given) when SDL or the window cannot start.
+    // When this environment variable is set, the time of the first presented frame is printed
+    // to stderr (seconds since 1970, to the microsecond), for start-up measurements.
+    static constexpr const char* kReportFirstFrame = "VARNMOOR_REPORT_FIRST_FRAME";
+
+    // Opens the window, hidden until the first frame is presented; null (and `error` set when
+    // given) when SDL or the window cannot start.
     static std::unique_ptr<SdlBackend> create(const Options& options, std::string* error = nullptr);
     static std::unique_ptr<SdlBackend> create() { return create(Options{}); }
     ~SdlBackend() override;
@@ -65,6 +70,11 @@ private:
     using Owned = std::unique_ptr<T, Deleter>;
 
     bool open(const Options& options, std::string& error);
+    // The software renderer when the window has a pixel buffer of its own, else an accelerated
+    // one. False when there is neither.
+    bool create_renderer();
+    // Prints when the first frame was shown, for start-up measurements.
+    static void report_first_frame();
     // Translates one SDL event; false for events the game does not see (handled here).
     bool translate(const SDL_Event& sdl, InputEvent& event);
     // Draws the frame texture with its bars into the back buffer.
@@ -80,6 +90,8 @@ private:
     int m_frame_w = 1024;
     int m_frame_h = 768;
     bool m_has_frame = false;
+    bool m_shown = false;  // the window is hidden until the first frame
+    bool m_report_first_frame = false;
 
     // The system cursors, made on first use and kept for the run. The picture cursor lives
     // while it is shown; a copy of its picture tells whether a new request is the same cursor.

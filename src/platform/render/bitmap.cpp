@@ -90,6 +90,25 @@ void Bitmap::clear(Color c) {
     std::fill(m_pixels.begin(), m_pixels.end(), c.argb());
 }
 
+std::optional<Point> png_size(const std::filesystem::path& path) {
+    // The signature, then the IHDR chunk, which a PNG must start with: its length (13), its
+    // name, then width and height as big-endian 32-bit numbers.
+    static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::ifstream in(path, std::ios::binary);
+    uint8_t head[24] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+    if (std::memcmp(head, kSignature, sizeof kSignature) != 0 || std::memcmp(head + 12, "IHDR", 4))
+        return std::nullopt;
+    auto big_endian = [](const uint8_t* p) {
+        return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+    };
+    const uint32_t width = big_endian(head + 16), height = big_endian(head + 20);
+    // The format allows up to 2^31 - 1; no picture of ours comes near a 64k side.
+    constexpr uint32_t kLargest = 1u << 16;
+    if (width == 0 || height == 0 || width > kLargest || height > kLargest) return std::nullopt;
+    return Point{int(width), int(height)};
+}
+
 std::optional<Bitmap> load_bitmap(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;

@@ -38,6 +38,9 @@ private:
     std::vector<uint32_t> m_pixels;
 };
 
+// The size of a PNG file from its header, without decoding it; empty when the file is no PNG.
+std::optional<Point> png_size(const std::filesystem::path& path);
+
 // Decodes BMP, ICO (with its transparency mask), CUR and PNG files. Empty on failure.
 std::optional<Bitmap> load_bitmap(const std::filesystem::path& path);
 std::optional<Bitmap> load_bitmap_from_memory(const void* bytes, size_t size);

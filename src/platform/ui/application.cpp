@@ -108,7 +108,7 @@ backend::Cursor cursor_for(MousePointer pointer, const Picture& icon, int hot_x,
         case MousePointer::Custom:
             if (icon) {
                 cursor.kind = backend::Cursor::Kind::Picture;
-                cursor.picture = icon.get();
+                cursor.picture = &icon->pixels();
                 cursor.hot_x = hot_x;
                 cursor.hot_y = hot_y;
             }
@@ -271,6 +271,7 @@ void Application::DoEvents() {
     m_tooltip.update(now_ms());
     update_cursor();
     m_backend.present(render_frame());
+    m_pictures.frame_shown();
 }
 
 void Application::Wait(int ms) {
@@ -319,6 +320,12 @@ void Application::run_modal(Form& form) {
 }
 
 // ---- drawing
+
+void Application::refresh() {
+    update_cursor();
+    m_backend.present(render_frame());
+    m_pictures.frame_shown();
+}
 
 const render::Bitmap& Application::render_frame() {
     // Forms in drawing order are those that are not TopMost, then the TopMost ones. Drawing

@@ -73,6 +73,9 @@ public:
 
     // Drawing: every visible form into one frame, in z-order.
     const render::Bitmap& render_frame();
+    // Draws the frame and shows it at once, handling no input and firing no timer: for a
+    // window that must be seen before work that runs no event loop.
+    void refresh();
     const render::Bitmap& frame() const { return m_frame; }
 
     // Input, as the loop hands it over (tests may call it directly). A press goes to the control

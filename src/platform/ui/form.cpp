@@ -71,6 +71,10 @@ void Form::Hide() {
     Visible(false);
 }
 
+void Form::Refresh() {
+    m_app.refresh();
+}
+
 bool Form::Unload() {
     return m_app.unload(*this, kUnloadFromCode);
 }
@@ -98,14 +102,14 @@ void Form::begin_title_drag() {
 
 void Form::set_picture(Picture p) {
     m_picture = std::move(p);
-    m_picture_opaque = m_picture && fully_opaque(*m_picture);
 }
 
 void Form::paint(render::Canvas& canvas, PaintContext& ctx) {
-    const bool hidden_by_picture = m_picture_opaque && m_picture->width() >= ScaleWidth() &&
-                                   m_picture->height() >= ScaleHeight();
+    const bool hidden_by_picture = m_picture && m_picture->width() >= ScaleWidth() &&
+                                   m_picture->height() >= ScaleHeight() &&
+                                   m_picture->fully_opaque();
     if (!hidden_by_picture) canvas.fill_rect({0, 0, ScaleWidth(), ScaleHeight()}, m_back_color);
-    if (m_picture) canvas.blit(*m_picture, 0, 0);
+    if (m_picture) canvas.blit(m_picture->pixels(), 0, 0);
 }
 
 }  // namespace platform::ui

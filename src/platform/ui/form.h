@@ -66,6 +66,8 @@ public:
     // unloaded; timers of every form keep firing meanwhile, and input goes to this form only.
     void Show(int modal = 0);
     void Hide();
+    // Shows the screen as it is now, without running the event loop.
+    void Refresh();
     // Unloads through the application (query-unload veto, Form_Unload, destruction later).
     bool Unload();
     bool is_modal() const { return m_modal_depth > 0; }
@@ -140,7 +142,6 @@ private:
     bool m_top_most = false;
     render::Color m_back_color = render::kBlack;
     Picture m_picture;
-    bool m_picture_opaque = false;
     bool m_key_preview = false;
     ui::MousePointer m_pointer = ui::MousePointer::Default;
     Control* m_active = nullptr;

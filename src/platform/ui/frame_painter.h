@@ -11,8 +11,8 @@ constexpr int kSunkenEdge = 2;
 // A two-pixel sunken edge just inside r, as bordered boxes have.
 void draw_sunken_edge(render::Canvas& canvas, render::Rect r);
 
-// Whether every pixel of a picture is opaque; worked out once when a picture is set, so that a
-// background under an opaque picture is not filled in vain every frame.
+// Whether every pixel of a picture is opaque; worked out once a picture (PictureData keeps the
+// answer), so that a background under an opaque picture is not filled in vain every frame.
 bool fully_opaque(const render::Bitmap& picture);
 
 }  // namespace platform::ui

@@ -40,9 +40,9 @@ void Image::Stretch(bool v) {
 void Image::paint(render::Canvas& canvas, PaintContext& ctx) {
     if (!m_picture || m_picture->empty()) return;
     if (m_stretch && (Width() != m_picture->width() || Height() != m_picture->height()))
-        canvas.blit_scaled(*m_picture, {0, 0, Width(), Height()});
+        canvas.blit_scaled(m_picture->pixels(), {0, 0, Width(), Height()});
     else
-        canvas.blit(*m_picture, 0, 0);
+        canvas.blit(m_picture->pixels(), 0, 0);
 }
 
 std::unique_ptr<Control> Image::clone(Form* form, std::string name) const {

@@ -166,18 +166,18 @@ void PictureBox::begin_drag() {
 
 void PictureBox::set_picture(Picture p) {
     m_picture = std::move(p);
-    m_picture_opaque = m_picture && fully_opaque(*m_picture);
 }
 
 void PictureBox::paint(render::Canvas& canvas, PaintContext& ctx) {
     const render::Rect area = client_rect();
-    const bool hidden_by_picture = m_border_style == 0 && m_picture_opaque &&
-                                   m_picture->width() >= area.w && m_picture->height() >= area.h;
+    const bool hidden_by_picture = m_border_style == 0 && m_picture &&
+                                   m_picture->width() >= area.w && m_picture->height() >= area.h &&
+                                   m_picture->fully_opaque();
     if (!hidden_by_picture) canvas.fill_rect({0, 0, Width(), Height()}, m_back_color);
     if (m_border_style != 0) draw_sunken_edge(canvas, {0, 0, Width(), Height()});
     if (!m_picture && m_layer.empty()) return;
     render::Canvas inner = m_border_style == 0 ? canvas : canvas.sub(client_rect());
-    if (m_picture) inner.blit(*m_picture, 0, 0);
+    if (m_picture) inner.blit(m_picture->pixels(), 0, 0);
     if (!m_layer.empty()) m_layer.blit_to(inner);
 }
 
@@ -185,7 +185,6 @@ std::unique_ptr<Control> PictureBox::clone(Form* form, std::string name) const {
     auto copy = std::make_unique<PictureBox>(form, std::move(name));
     copy_base_to(*copy);
     copy->m_picture = m_picture;
-    copy->m_picture_opaque = m_picture_opaque;
     copy->m_back_color = m_back_color;
     copy->m_border_style = m_border_style;
     copy->m_fore_color = m_fore_color;

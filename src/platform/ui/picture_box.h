@@ -97,7 +97,6 @@ private:
     void touched(double left, double top, double right, double bottom);
 
     Picture m_picture;
-    bool m_picture_opaque = false;
     render::Color m_back_color = render::rgb(192, 192, 192);
     int m_border_style = 0;
     render::Color m_fore_color = render::kBlack;

@@ -184,6 +184,41 @@ TEST_F(SdlMixerDeviceTest, MissingAndCorruptFilesFailCleanly) {
     EXPECT_TRUE(device.playing(buffer));
 }
 
+TEST_F(SdlMixerDeviceTest, BuffersAreDecodedWhenFirstPlayed) {
+    const BufferId played = load(long_wav);
+    const BufferId silent = load(long_wav);
+    EXPECT_EQ(device.decoded_count(), 0u);
+    ASSERT_TRUE(device.play(played, Looping::Forever, Restart::FromStart));
+    EXPECT_EQ(device.decoded_count(), 1u);
+    EXPECT_TRUE(device.playing(played));
+    EXPECT_FALSE(device.playing(silent));
+
+    // A refill drops the decoded sound; the next play decodes the new file.
+    ASSERT_TRUE(device.replace(played, short_wav));
+    EXPECT_EQ(device.decoded_count(), 0u);
+    EXPECT_TRUE(device.play(played, Looping::Once, Restart::FromStart));
+    EXPECT_EQ(device.decoded_count(), 1u);
+}
+
+TEST_F(SdlMixerDeviceTest, AWaveWhoseHeaderPassesButWhoseSamplesCannotBeDecodedFailsToPlay) {
+    // Floating-point samples of 8 bits: a plausible header, but no format the mixer decodes.
+    std::string format = "fmt ";
+    varnmoor_test::put32(format, 16);
+    varnmoor_test::put16(format, 3);
+    varnmoor_test::put16(format, 1);
+    varnmoor_test::put32(format, 22050);
+    varnmoor_test::put32(format, 22050);
+    varnmoor_test::put16(format, 1);
+    varnmoor_test::put16(format, 8);
+    std::string data = "data";
+    varnmoor_test::put32(data, 4);
+    data += std::string(4, '\0');
+    const BufferId odd = load(dir.write("odd.wav", varnmoor_test::riff(format + data)));
+    EXPECT_FALSE(device.play(odd, Looping::Once, Restart::FromStart));
+    EXPECT_FALSE(device.playing(odd));
+    EXPECT_EQ(device.decoded_count(), 0u);
+}
+
 TEST_F(SdlMixerDeviceTest, ReplaceStopsTheOldSoundAndKeepsIdChannelAndVolume) {
     const BufferId buffer = load(long_wav);
     const int channel = device.channel_of(buffer);

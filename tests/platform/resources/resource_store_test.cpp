@@ -53,10 +53,10 @@ TEST_F(ResourceStoreTest, PresentPicturesLoadOnceAndAreShared) {
 
     ui::Picture first = store.resource(103);
     ASSERT_TRUE(first);
-    EXPECT_EQ(*first, sample(5, 4));
+    EXPECT_EQ(first->pixels(), sample(5, 4));
     ui::Picture skin = store.named("QRV_SKIN");
     ASSERT_TRUE(skin);
-    EXPECT_EQ(*skin, sample(3, 2));
+    EXPECT_EQ(skin->pixels(), sample(3, 2));
 
     // Once decoded the files are no longer needed: the same objects come back.
     fs::remove_all(install / "resources");
@@ -87,7 +87,7 @@ TEST_F(ResourceStoreTest, MissingPictureGivesAPlaceholderAndOneLogLine) {
         ASSERT_TRUE(first);
         EXPECT_EQ(first->width(), c.width);
         EXPECT_EQ(first->height(), c.height);
-        EXPECT_EQ(first->pixel(0, 0), kPlaceholderInk);
+        EXPECT_EQ(first->pixels().pixel(0, 0), kPlaceholderInk);
         EXPECT_EQ(c.ask(store), first);
         c.ask(store);
         EXPECT_EQ(log.size(), 1u);
@@ -130,9 +130,83 @@ TEST_F(ResourceStoreTest, FileIsNullWhenItCannotBeReadAndSharedWhenItCan) {
     put("map.png", sample(6, 6));
     ui::Picture map = store.file(install / "resources" / "map.png");
     ASSERT_TRUE(map);
-    EXPECT_EQ(*map, sample(6, 6));
+    EXPECT_EQ(map->pixels(), sample(6, 6));
     EXPECT_EQ(store.file(install / "resources" / ".." / "resources" / "map.png"), map);
     EXPECT_TRUE(log.empty());  // files are the caller's business
+}
+
+TEST_F(ResourceStoreTest, PicturesAreDecodedWhenFirstDrawn) {
+    put("103.png", sample(5, 4));
+    ResourceStore store = make_store();
+    ui::Picture picture = store.resource(103);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), 5);  // the size comes from the header alone
+    EXPECT_EQ(picture->height(), 4);
+    EXPECT_FALSE(picture->in_memory());
+    EXPECT_EQ(store.bytes_in_memory(), 0u);
+    EXPECT_EQ(picture->pixels(), sample(5, 4));
+    EXPECT_TRUE(picture->in_memory());
+    EXPECT_EQ(store.bytes_in_memory(), 5u * 4u * 4u);
+}
+
+// After each frame the store keeps what was drawn in it and, of the rest, what was drawn last
+// while it fits the budget; what it let go is read again, the same, when next drawn.
+TEST_F(ResourceStoreTest, PicturesOffTheScreenAreLetGoBeyondTheBudget) {
+    for (int id : {1, 2, 3}) put(std::to_string(id) + ".png", sample(10, 10));  // 400 bytes each
+    ResourceStore store(install, {}, nullptr, 800);
+    ui::Picture one = store.resource(1), two = store.resource(2), three = store.resource(3);
+    auto draw = [&](std::initializer_list<const ui::Picture*> shown) {
+        for (const ui::Picture* p : shown) (*p)->pixels();
+        store.frame_shown();
+    };
+    auto in_memory = [&] {
+        return std::vector<bool>{one->in_memory(), two->in_memory(), three->in_memory()};
+    };
+
+    draw({&one, &two, &three});
+    EXPECT_EQ(in_memory(), (std::vector<bool>{true, true, true}));  // all on the screen
+    draw({&one});
+    EXPECT_EQ(in_memory(), (std::vector<bool>{true, true, true}));  // two and three fit
+    draw({&three});
+    EXPECT_EQ(in_memory(), (std::vector<bool>{true, true, true}));  // one and two fit
+    draw({});
+    // 1200 bytes off the screen: three was drawn last, then one; two, drawn longest ago, goes.
+    EXPECT_EQ(in_memory(), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(two->pixels(), sample(10, 10));
+    EXPECT_EQ(store.resource(2), two);  // still the one shared picture
+    store.frame_shown();                // two was drawn in this frame; one and three fit
+    EXPECT_EQ(in_memory(), (std::vector<bool>{true, true, true}));
+    store.frame_shown();
+    EXPECT_EQ(in_memory(), (std::vector<bool>{false, true, true}));  // now one is the oldest
+}
+
+TEST_F(ResourceStoreTest, APictureThatBreaksBeforeItIsDrawnBecomesAPlaceholderOfItsSize) {
+    put("103.png", sample(20, 10));
+    ResourceStore store = make_store();
+    ui::Picture picture = store.resource(103);
+    {
+        // Keep the header, spoil the rest.
+        std::fstream f(install / "resources" / "103.png",
+                       std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(40);
+        f << std::string(20, 'x');
+    }
+    const render::Bitmap& pixels = picture->pixels();
+    EXPECT_EQ(pixels.width(), 20);
+    EXPECT_EQ(pixels.height(), 10);
+    EXPECT_EQ(pixels.pixel(0, 0), kPlaceholderInk);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("#103"), std::string::npos) << log[0];
+}
+
+TEST_F(ResourceStoreTest, OnlyAPngHeaderGivesASize) {
+    put("ok.png", sample(7, 3));
+    std::ofstream(install / "text.png") << "hello, not a picture at all";
+    std::ofstream(install / "short.png") << "\x89PNG";
+    EXPECT_EQ(render::png_size(install / "resources" / "ok.png"), (render::Point{7, 3}));
+    EXPECT_EQ(render::png_size(install / "text.png"), std::nullopt);
+    EXPECT_EQ(render::png_size(install / "short.png"), std::nullopt);
+    EXPECT_EQ(render::png_size(install / "absent.png"), std::nullopt);
 }
 
 TEST(Placeholder, IsACheckerWithABorderAndALabelWhenFontsExist) {

@@ -8,6 +8,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/shape.h"
+#include "platform/ui/timer.h"
 
 namespace platform::ui::testing {
 namespace {
@@ -290,6 +291,50 @@ TEST_F(DrawingTest, ShapeKindsFillTheirArea) {
                   c.corner_filled);
         shp.Visible(false);
     }
+}
+
+// Refresh shows the screen at once for work that runs no loop: queued input stays queued and a
+// due timer does not fire.
+TEST_F(DrawingTest, RefreshPresentsTheScreenWithoutRunningTheLoop) {
+    auto& tmrLate = form.add<TimerControl>(form, "tmrLate");
+    int ticks = 0;
+    tmrLate.Timer = [&] { ++ticks; };
+    tmrLate.Interval(10);
+    app.Wait(20);
+    ASSERT_EQ(ticks, 2);
+    backend.wait_until(app.now_ms() + 100);  // the clock alone moves, long past the next tick
+    driver.click(form.picMap);
+    const size_t queued = backend.script_size();
+    const int presented = backend.frames_presented();
+    form.picMap.BackColor(render::rgb(0, 90, 0));
+
+    form.Refresh();
+
+    EXPECT_EQ(backend.frames_presented(), presented + 1);
+    EXPECT_EQ(backend.last_frame().pixel(100, 100), render::rgb(0, 90, 0));
+    EXPECT_EQ(backend.script_size(), queued);
+    EXPECT_EQ(ticks, 2);
+}
+
+// A picture read from a file costs nothing until it is drawn, and is read once; the picture
+// source hears of every frame shown, so that it can let go of pictures off the screen.
+TEST_F(DrawingTest, APictureIsReadWhenItsControlIsFirstDrawn) {
+    int reads = 0;
+    auto lazy = std::make_shared<PictureData>(30, 20, [&] {
+        ++reads;
+        return render::Bitmap(30, 20, render::rgb(1, 2, 3));
+    });
+    form.picMap.Visible(false);
+    form.picMap.set_picture(lazy);
+    const int frames = pictures.frames_shown;
+    app.DoEvents();
+    EXPECT_EQ(reads, 0);
+    form.picMap.Visible(true);
+    app.DoEvents();
+    form.Refresh();
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(backend.last_frame().pixel(5, 5), render::rgb(1, 2, 3));
+    EXPECT_EQ(pictures.frames_shown, frames + 3);
 }
 
 }  // namespace

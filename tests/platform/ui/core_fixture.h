@@ -16,16 +16,19 @@
 
 namespace platform::ui::testing {
 
-// Numbered pictures are 10 x 10 in a colour made from the number; files never exist.
+// Numbered pictures are 10 x 10 in a colour made from the number; files never exist. Counts the
+// frames it is told were shown.
 class FakePictures : public PictureSource {
 public:
     Picture resource(int id) override {
-        return std::make_shared<render::Bitmap>(10, 10, render::rgb(id & 255, 0, 0));
+        return make_picture(render::Bitmap(10, 10, render::rgb(id & 255, 0, 0)));
     }
     Picture named(std::string_view name) override {
-        return std::make_shared<render::Bitmap>(12, 12, render::rgb(0, 0, 200));
+        return make_picture(render::Bitmap(12, 12, render::rgb(0, 0, 200)));
     }
     Picture file(const std::filesystem::path& path) override { return nullptr; }
+    void frame_shown() override { ++frames_shown; }
+    int frames_shown = 0;
 };
 
 class CoreTest : public ::testing::Test {

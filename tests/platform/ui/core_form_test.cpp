@@ -245,7 +245,7 @@ TEST_F(FormTest, MousePointerGoesToTheBackend) {
     Picture icon = pictures.resource(7);
     app.MousePointer(MousePointer::Custom, icon, 3, 4);
     EXPECT_EQ(backend.cursor().kind, backend::Cursor::Kind::Picture);
-    EXPECT_EQ(backend.cursor().picture, icon.get());
+    EXPECT_EQ(backend.cursor().picture, &icon->pixels());
     EXPECT_EQ(backend.cursor().hot_x, 3);
     app.MousePointer(MousePointer::Default);
     form.MousePointer(MousePointer::Cross);

@@ -27,7 +27,7 @@ Picture roundel() {
     c.fill_circle(15.5, 15.5, 15.5, rgb(0, 36, 125));
     c.fill_circle(15.5, 15.5, 10.5, render::kWhite);
     c.fill_circle(15.5, 15.5, 5.5, rgb(200, 16, 46));
-    return b;
+    return make_picture(std::move(*b));
 }
 
 Picture cross() {
@@ -37,7 +37,7 @@ Picture cross() {
     c.fill_rect({2, 11, 28, 10}, render::kWhite);
     c.fill_rect({13, 4, 6, 24}, render::kBlack);
     c.fill_rect({4, 13, 24, 6}, render::kBlack);
-    return b;
+    return make_picture(std::move(*b));
 }
 
 void section(Label& l, int x, int y, int w, const char* caption) {

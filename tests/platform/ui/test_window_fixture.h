@@ -23,9 +23,7 @@ public:
     Picture file(const std::filesystem::path&) override { return nullptr; }
 
 private:
-    static Picture square() {
-        return std::make_shared<render::Bitmap>(8, 8, render::rgb(90, 90, 90));
-    }
+    static Picture square() { return make_picture(render::Bitmap(8, 8, render::rgb(90, 90, 90))); }
 };
 
 class WidgetTest : public ::testing::Test {

@@ -25,8 +25,7 @@ std::vector<PictureEntry> manifest() {
     return read_manifest(kContent / "pictures" / "manifest.txt");
 }
 
-std::shared_ptr<const Bitmap> load_entry(platform::resources::ResourceStore& store,
-                                         const PictureEntry& e) {
+platform::ui::Picture load_entry(platform::resources::ResourceStore& store, const PictureEntry& e) {
     switch (e.kind) {
         case PictureKind::Numbered:
             return store.resource(e.number);
@@ -37,7 +36,7 @@ std::shared_ptr<const Bitmap> load_entry(platform::resources::ResourceStore& sto
     }
     auto path = platform::files::map_game_path(kGame, e.picture);
     auto b = platform::render::load_bitmap(path);
-    return b ? std::make_shared<Bitmap>(std::move(*b)) : nullptr;
+    return b ? platform::ui::make_picture(std::move(*b)) : nullptr;
 }
 
 TEST(GeneratedPictures, EveryManifestEntryLoadsAtItsSize) {
@@ -50,8 +49,11 @@ TEST(GeneratedPictures, EveryManifestEntryLoadsAtItsSize) {
         SCOPED_TRACE(e.picture);
         auto picture = load_entry(store, e);
         ASSERT_NE(picture, nullptr) << "missing or unreadable";
-        EXPECT_EQ(picture->width(), e.width);
-        EXPECT_EQ(picture->height(), e.height);
+        // Decoded as it would be when drawn: a picture whose header reads but whose pixels do
+        // not is reported then.
+        const Bitmap& pixels = picture->pixels();
+        EXPECT_EQ(pixels.width(), e.width);
+        EXPECT_EQ(pixels.height(), e.height);
     }
     // The store hands out a placeholder for a missing picture and reports it.
     EXPECT_TRUE(reported.empty()) << reported.front();
@@ -91,13 +93,14 @@ TEST(GeneratedPictures, PressedFacesDifferAndDisabledFacesAreGrey) {
         if (faces.count("normal") && faces.count("pressed")) {
             auto normal = store.resource(faces.at("normal"));
             auto pressed = store.resource(faces.at("pressed"));
-            EXPECT_NE(*normal, *pressed);
-            EXPECT_LT(look_of(*pressed).brightness, look_of(*normal).brightness + 1.0)
+            EXPECT_NE(normal->pixels(), pressed->pixels());
+            EXPECT_LT(look_of(pressed->pixels()).brightness,
+                      look_of(normal->pixels()).brightness + 1.0)
                 << "a pressed face sinks into shadow";
             ++pairs;
         }
         if (faces.count("disabled")) {
-            auto dead = look_of(*store.resource(faces.at("disabled")));
+            auto dead = look_of(store.resource(faces.at("disabled"))->pixels());
             EXPECT_LT(dead.saturation, 12.0) << "a disabled face has no colour";
         }
     }
