@@ -102,6 +102,10 @@ std::string Clock_Pulse_Message() {
     return join({code(MessageType::Clock_Pulse)});
 }
 
+std::string Pause_State_Message(int state) {
+    return join({code(MessageType::Pause_State), Number_Text(static_cast<int16_t>(state))});
+}
+
 std::string Combat_Report_Message(std::string_view text) {
     return join({code(MessageType::Game_Message), "0", text});
 }

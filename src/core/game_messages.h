@@ -144,6 +144,8 @@ std::string Sound_Effect_Message(int id);
 std::string Weather_Message(int illumination, int high_clouds, int low_clouds, int moon_phase);
 // Clock_Pulse: the other computer steps its game clock.
 std::string Clock_Pulse_Message();
+// Pause_State: the night resumed (0), paused (1) or found paused by the game timer (2).
+std::string Pause_State_Message(int state);
 // Game_Message: a combat report line, sent as it is.
 std::string Combat_Report_Message(std::string_view text);
 // Player_Quit: this player closed the program.

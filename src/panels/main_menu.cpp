@@ -18,6 +18,7 @@
 #include "map/logic/map_display.h"
 #include "panels/main_window/main_window_faces.h"
 #include "platform/ui/application.h"
+#include "simulation/clock.h"
 
 namespace panels {
 namespace {
@@ -89,7 +90,7 @@ int Main_Menu_Face(const core::Game& game, int Index, bool pressed) {
         case kSpeed:
             if (game.Game_Speed == 1000) return face(faces::kSpeedNormal);
             if (game.Game_Speed == 200) return face(faces::kSpeedFast);
-            if (game.Game_Speed == 100 && pressed) return faces::kSpeedDeveloperPressed;
+            if (game.Game_Speed == 100 && pressed) return faces::kSpeedDeveloperPressedFace;
             return 0;
         default:
             return 0;
@@ -131,8 +132,14 @@ void imgMMenu_Click(core::Game& game, int Index) {
         case kStatusHelp:
             frontend::Show_Help(game);
             break;
-        // The chat window, the raid and unit commands, pause and speed come with the network,
-        // the night and the panels.
+        case kPause:
+            if (game.Game_State == core::kStatePulse || game.Game_State == core::kStateReplaying ||
+                game.Game_State == core::kStateNightRunning) {
+                simulation::Pause_Game(game);
+            }
+            break;
+        // The chat window, the raid and unit commands and speed come with the network, the
+        // night and the panels.
         case kSendMessage:
         case kSendMessageToo:
         default:

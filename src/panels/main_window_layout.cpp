@@ -11,6 +11,7 @@
 #include "panels/main_window/frm_qrv.h"
 #include "panels/main_window/main_window_faces.h"
 #include "platform/ui/application.h"
+#include "simulation/clock.h"
 
 namespace panels {
 
@@ -33,9 +34,9 @@ void planning_layout(core::Game& game, frmQRV& w) {
     w.imgMMenu[1].load_resource(faces::kSaveGame.up);
     w.imgMMenu[1].Enabled(true);
     for (int i : {6, 7, 8, 9, 10, 12}) w.imgMMenu[i].Visible(false);
-    w.imgMMenu[16].load_resource(faces::kPauseGreyed);
+    w.imgMMenu[16].load_resource(faces::kPauseGreyedFace);
     w.imgMMenu[16].Enabled(false);
-    w.imgMMenu[18].load_resource(faces::kSpeedGreyed);
+    w.imgMMenu[18].load_resource(faces::kSpeedGreyedFace);
     w.imgMMenu[18].Enabled(false);
     w.picAlert.Visible(false);
     w.picRaids.Visible(false);
@@ -79,7 +80,7 @@ void night_layout(core::Game& game, frmQRV& w) {
     w.PicUnitData2.Height(345);
     w.picUnitData.Top(350);
     w.picUnitData.Height(60);
-    w.imgMMenu[1].load_resource(faces::kSaveGameGreyed);
+    w.imgMMenu[1].load_resource(faces::kSaveGameGreyedFace);
     w.imgMMenu[1].Enabled(false);
     for (int i : {6, 7, 8, 9, 10, 12}) w.imgMMenu[i].Visible(true);
     w.imgMMenu[16].load_resource(faces::kPauseWhileRunning.up);
@@ -151,25 +152,25 @@ void Setup_GUI(frmQRV& w) {
     if (game.Game_Mode >= core::kModeComputer && game.Game_Mode <= core::kModeEmail) {
         w.lblGameT.Caption(Game_Title(game));
         if (game.Game_Mode == core::kModeEmail) {
-            w.imgMMenu[1].load_resource(faces::kSaveGameGreyed);
+            w.imgMMenu[1].load_resource(faces::kSaveGameGreyedFace);
             w.imgMMenu[1].Enabled(false);
         }
     }
     w.lblGameT.ForeColor(game.Player_Side == core::kGerman ? kGreyBlue : kTan);
-    Update_Clock_Display(game);
+    simulation::Update_Clock_Display(game);
 }
 
 void Apply_Select_Side(frmQRV& w) {
     core::Game& game = w.game();
     if (game.Player_Side == core::kBritish || game.Player_Side == core::kGerman) {
         const bool german = game.Player_Side == core::kGerman;
-        w.imgTitle.load_resource(german ? faces::kTitleGerman : faces::kTitleBritish);
+        w.imgTitle.load_resource(german ? faces::kTitleGermanFace : faces::kTitleBritishFace);
         w.imgTitle.Move(190, german ? 13 : 15);
-        w.picPlane.set_picture(w.app().pictures().resource(german ? faces::kSidePictureGerman
-                                                                  : faces::kSidePictureBritish));
-        w.imgPButton[5].load_resource(german ? faces::kPlanningButton5German
-                                             : faces::kPlanningButton5British);
-        w.imgPoster.load_resource(german ? faces::kPosterGerman : faces::kPosterBritish);
+        w.picPlane.set_picture(w.app().pictures().resource(
+            german ? faces::kSidePictureGermanFace : faces::kSidePictureBritishFace));
+        w.imgPButton[5].load_resource(german ? faces::kPlanningButton5GermanFace
+                                             : faces::kPlanningButton5BritishFace);
+        w.imgPoster.load_resource(german ? faces::kPosterGermanFace : faces::kPosterBritishFace);
         if (german && core::kMissionSlots.contains(game.Current_Mission)) {
             map::Draw_Raid_Route(game, game.Current_Mission, 0);
         }
@@ -186,7 +187,8 @@ void Apply_Select_Side(frmQRV& w) {
         w.imgMMenu[7].load_resource(german ? faces::kNextUnitGerman.up
                                            : faces::kNextUnitBritish.up);
         w.lblMenu[5].Caption(german ? "Gruppe Status" : "Squadron Status");
-        w.imgMenuOff.load_resource(german ? faces::kMenuCoverGerman : faces::kMenuCoverBritish);
+        w.imgMenuOff.load_resource(german ? faces::kMenuCoverGermanFace
+                                          : faces::kMenuCoverBritishFace);
     }
     Setup_GUI(w);
 }

@@ -27,14 +27,6 @@ constexpr int kEscape = 27;
 MainWindowBackground::MainWindowBackground(ui::Form& form)
     : picBackground(form.add<ui::PictureBox>(form, "picBackground")) {}
 
-MainWindowTimers::MainWindowTimers(ui::Form& form)
-    : tmrGame(form.add<ui::TimerControl>(form, "tmrGame")),
-      tmrGSpeed(form.add<ui::TimerControl>(form, "tmrGSpeed")),
-      tmrTime(form.add<ui::TimerControl>(form, "tmrTime")),
-      tmrClosing(form.add<ui::TimerControl>(form, "tmrClosing")),
-      Timer3(form.add<ui::TimerControl>(form, "Timer3")),
-      Timer1(form.add<ui::TimerControl>(form, "Timer1")) {}
-
 frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment environment)
     : Form(app, "frmQRV"),
       MainWindowBackground(static_cast<ui::Form&>(*this)),
@@ -74,15 +66,7 @@ frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment
     Design_Side_Panels(*this);
     Design_Map_Panels(*this);
 
-    for (ui::TimerControl* timer :
-         {&tmrGame, &tmrGSpeed, &tmrTime, &tmrClosing, &Timer3, &Timer1}) {
-        timer->Enabled(false);
-    }
-    tmrClosing.Timer = [this] { tmrClosing_Timer(); };
-    Timer3.Interval(100);
-    Timer3.Timer = [this] { Timer3_Timer(); };
-    Timer1.Interval(1);
-    Timer1.Timer = [this] { Timer1_Timer(); };
+    Design_Timers();
 }
 
 void frmQRV::Install_Views() {
@@ -131,16 +115,6 @@ void frmQRV::Form_KeyDown(int& KeyCode, int /*Shift*/) {
         m_game.Quitting = true;
         Unload();
     }
-}
-
-void frmQRV::tmrClosing_Timer() {
-    tmrClosing.Enabled(false);
-    Unload();
-}
-
-void frmQRV::Timer3_Timer() {
-    Timer3.Enabled(false);
-    frontend::Open_Network_Window(m_game);
 }
 
 }  // namespace panels

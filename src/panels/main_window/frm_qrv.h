@@ -74,6 +74,11 @@ public:
     // Esc and the developer keys; the set-up menu passes its Esc on to here.
     void Form_KeyDown(int& KeyCode, int Shift);
 
+    // The held buttons that tmrButtonP repeats: the take-off time of the raid (0 earlier, 1 later)
+    // and one more replacement aircraft.
+    void imgMTime_Click(int Index);
+    void imgRAc_Click();
+
     // The main window view.
     void park_mission_markers(int slot) override;
     void set_mission_icon(int slot, const std::string& icon_path) override;
@@ -83,6 +88,10 @@ public:
     void night_stopped(int game_interval_ms) override;
     void clock_stopped() override;
     void show_clock(const core::Clock_Display& clock) override;
+    void show_sweep_hand(const core::Hand_Point& point) override;
+    void show_weather(const core::Weather_Display& weather) override;
+    void show_sun_labels(const core::Sun_Labels& labels) override;
+    void show_pause(const core::Pause_Display& pause) override;
     void show_map_pictures(bool day) override;
     void show_overview_map(bool overview) override;
     void show_location_kind(int kind, bool show) override;
@@ -108,9 +117,16 @@ public:
     void set_menu_face(int index, int face) override;
 
 private:
+    // The timers: intervals and handlers.
+    void Design_Timers();
     void tmrClosing_Timer();
     void Timer3_Timer();
     void Timer1_Timer();
+    void tmrBomb_Timer();
+    void tmrButtonP_Timer();
+    void tmrFlash_Timer();
+    void tmrGSpeed_Timer();
+    void tmrMPStatus_Timer();
     void Install_Views();
     void Remove_Views();
 

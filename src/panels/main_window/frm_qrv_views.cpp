@@ -54,8 +54,8 @@ void frmQRV::set_pulse_length_caption(const std::string& caption) {
 void frmQRV::night_stopped(int game_interval_ms) {
     tmrGame.Interval(game_interval_ms);
     stop_timers();
-    imgMMenu[kPauseButton].load_resource(faces::kPauseGreyed);
-    imgMMenu[kSpeedButton].load_resource(faces::kSpeedGreyed);
+    imgMMenu[kPauseButton].load_resource(faces::kPauseGreyedFace);
+    imgMMenu[kSpeedButton].load_resource(faces::kSpeedGreyedFace);
 }
 
 void frmQRV::clock_stopped() {
@@ -64,6 +64,22 @@ void frmQRV::clock_stopped() {
 
 void frmQRV::show_clock(const core::Clock_Display& clock) {
     Apply_Clock_Display(*this, clock);
+}
+
+void frmQRV::show_sweep_hand(const core::Hand_Point& point) {
+    Apply_Sweep_Hand(*this, point);
+}
+
+void frmQRV::show_weather(const core::Weather_Display& weather) {
+    Apply_Weather_Display(*this, weather);
+}
+
+void frmQRV::show_sun_labels(const core::Sun_Labels& labels) {
+    Apply_Sun_Labels(*this, labels);
+}
+
+void frmQRV::show_pause(const core::Pause_Display& pause) {
+    Apply_Pause_Display(*this, pause);
 }
 
 void frmQRV::show_map_pictures(bool day) {
@@ -131,13 +147,14 @@ void frmQRV::centre_background() {
 
 void frmQRV::show_side_title(int side) {
     if (side == core::kBritish || side == core::kGerman)
-        imgTitle.load_resource(side == core::kBritish ? faces::kTitleBritish : faces::kTitleGerman);
+        imgTitle.load_resource(side == core::kBritish ? faces::kTitleBritishFace
+                                                      : faces::kTitleGermanFace);
 }
 
 void frmQRV::prepare_for_game_type(bool network) {
     if (network) Timer3.Enabled(true);
     imgMMenu[kMessageButton].load_resource(network ? faces::kSendMessage.up
-                                                   : faces::kSendMessageGreyed);
+                                                   : faces::kSendMessageGreyedFace);
     imgMMenu[kMessageButton].Enabled(network);
     Place_Main_Menu(*this);
     if (network) Place_Network_Status(*this);
@@ -163,15 +180,6 @@ void frmQRV::stop_timers() {
 
 void frmQRV::set_menu_face(int index, int face) {
     if (imgMMenu.exists(index)) imgMMenu[index].load_resource(face);
-}
-
-void frmQRV::Timer1_Timer() {
-    Timer1.Enabled(false);
-    frontend::Open_Setup_Menu(m_game);
-    core::Clear_Messages(m_game);
-    Hide();
-    core::Initialize_Game_Data(m_game);
-    core::Start_New_Game(m_game);
 }
 
 }  // namespace panels

@@ -6,6 +6,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/picture_box.h"
 
+namespace core {
+struct Pause_Display;
+}
+
 namespace panels {
 
 class frmQRV;
@@ -27,6 +31,11 @@ void Design_Main_Menu_Strip(frmQRV& w);
 // Maximises the main window when it is normal (the maximise face), else restores it and sends it
 // to the back (the restore face).
 void imgMaxW_Click(frmQRV& window);
+
+// The night paused or resumed: the maps and unit panels enabled or not, the pause button's face
+// and tooltip, the speed button greyed or blinking again, and the status line blinking while
+// paused.
+void Apply_Pause_Display(frmQRV& window, const core::Pause_Display& pause);
 
 // The main menu strip at the top right, in front.
 void Place_Main_Menu(frmQRV& window);

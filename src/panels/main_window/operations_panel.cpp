@@ -13,7 +13,8 @@ using namespace style;
 OperationsPanel::OperationsPanel(ui::Form& form, ui::PictureBox& background)
     : picOpns(form.add<ui::PictureBox>(background, "picOpns")),
       lblTime(form.add<ui::Label>(picOpns, "lblTime")),
-      lblDate(form.add<ui::Label>(picOpns, "lblDate")),
+      lblDay(form.add<ui::Label>(picOpns, "lblDay")),
+      lblMonth(form.add<ui::Label>(picOpns, "lblMonth")),
       lblSunset(form.add<ui::Label>(picOpns, "lblSunset")),
       lblSunrise(form.add<ui::Label>(picOpns, "lblSunrise")),
       lblCloud(form.add<ui::Label>(picOpns, "lblCloud")),
@@ -33,10 +34,13 @@ OperationsPanel::OperationsPanel(ui::Form& form, ui::PictureBox& background)
 
 void Design_Operations_Panel(frmQRV& w) {
     panel_style(w.picOpns, 156, 100);
-    w.lblDate.Move(3, 4, 54, 34);
-    label_style(w.lblDate, kInk, 9, true);
-    w.lblDate.WordWrap(true);
-    w.lblDate.Alignment(2);
+    // The calendar: the day large over the month.
+    w.lblDay.Move(3, 4, 54, 22);
+    label_style(w.lblDay, kInk, 14, true);
+    w.lblDay.Alignment(2);
+    w.lblMonth.Move(3, 26, 54, 14);
+    label_style(w.lblMonth, kInk, 9, true);
+    w.lblMonth.Alignment(2);
     w.picClock2.Move(19, 44, 25, 25);
     w.picClock2.BackColor(render::rgb(18, 18, 14));
     for (ui::Line* hand : {&w.linTimer2, &w.linHour2, &w.linMinute2}) {
@@ -55,12 +59,17 @@ void Design_Operations_Panel(frmQRV& w) {
         l->Height(13);
         label_style(*l, kDimInk);
     }
+    // The weather's two longest texts need a smaller type to fit beside their pictures.
+    for (ui::Label* l : {&w.lblCloud, &w.lblLowClouds}) l->FontSize(7.5);
+    // The illumination bar: its track, and the bar inside it as wide as the light.
     w.add_element(w.lblLight, w.picOpns, 1);
-    for (int i : {0, 1}) {
-        w.lblLight[i].Width(108);
-        w.lblLight[i].Height(12);
-        label_style(w.lblLight[i], kDimInk);
-    }
+    w.lblLight[0].Width(82);
+    w.lblLight[0].Height(8);
+    w.lblLight[0].BackColor(render::rgb(18, 18, 14));
+    w.lblLight[1].Width(80);
+    w.lblLight[1].Height(4);
+    w.lblLight[1].BackColor(palette::kTan);
+    w.lblLight[1].ZOrder(0);
     w.picWorld.Move(60, 3, 93, 83);
     w.picWorld.BackColor(render::rgb(26, 40, 52));
     w.shpWorld.Move(0, 0, 40, 34);
@@ -68,8 +77,48 @@ void Design_Operations_Panel(frmQRV& w) {
 }
 
 void Apply_Clock_Display(frmQRV& window, const core::Clock_Display& clock) {
-    window.lblTime.Caption(clock.time);
-    window.lblDate.Caption(clock.date);
+    window.lblTime.Caption(clock.lblTime);
+    window.lblTime2.Caption(clock.lblTime2);
+    window.lblTime2.ZOrder(0);
+    window.lblDay.Caption(clock.lblDay);
+    window.lblMonth.Caption(clock.lblMonth);
+    if (clock.linMinute2) {
+        window.linMinute2.X2(clock.linMinute2->X2);
+        window.linMinute2.Y2(clock.linMinute2->Y2);
+    }
+    if (clock.linHour2) {
+        window.linHour2.X2(clock.linHour2->X2);
+        window.linHour2.Y2(clock.linHour2->Y2);
+    }
+}
+
+void Apply_Sweep_Hand(frmQRV& window, const core::Hand_Point& point) {
+    window.linTimer2.X2(point.X2);
+    window.linTimer2.Y2(point.Y2);
+}
+
+void Apply_Weather_Display(frmQRV& window, const core::Weather_Display& weather) {
+    if (weather.imgMoon) window.imgMoon.load_resource(*weather.imgMoon);
+    if (weather.imgClouds) window.imgClouds.load_resource(*weather.imgClouds);
+    if (weather.ImgLClouds) window.ImgLClouds.load_resource(*weather.ImgLClouds);
+    if (weather.Show_Moon_And_Clouds) {
+        window.imgClouds.Visible(true);
+        window.imgMoon.Visible(true);
+    }
+    window.lblIllumination.Caption(weather.lblIllumination);
+    window.lblLight[1].Width(weather.lblLight_Width);
+    if (weather.shpWorld_BorderColor) {
+        window.shpWorld.BorderColor(render::Color::from_rgb_long(*weather.shpWorld_BorderColor));
+    }
+    window.imgClouds.ZOrder(0);
+    window.ImgLClouds.ZOrder(0);
+    window.lblCloud.Caption(weather.lblCloud);
+    window.lblLowClouds.Caption(weather.lblLowClouds);
+}
+
+void Apply_Sun_Labels(frmQRV& window, const core::Sun_Labels& labels) {
+    window.lblSunset.Caption(labels.lblSunset);
+    window.lblSunrise.Caption(labels.lblSunrise);
 }
 
 }  // namespace panels

@@ -11,7 +11,10 @@
 
 namespace core {
 struct Clock_Display;
-}
+struct Hand_Point;
+struct Sun_Labels;
+struct Weather_Display;
+}  // namespace core
 
 namespace panels {
 
@@ -22,7 +25,8 @@ struct OperationsPanel {
 
     platform::ui::PictureBox& picOpns;
     platform::ui::Label& lblTime;
-    platform::ui::Label& lblDate;
+    platform::ui::Label& lblDay;
+    platform::ui::Label& lblMonth;
     platform::ui::Label& lblSunset;
     platform::ui::Label& lblSunrise;
     platform::ui::Label& lblCloud;
@@ -44,7 +48,15 @@ struct OperationsPanel {
 // The panel's design: sizes, colours and fonts of the calendar, clock and weather.
 void Design_Operations_Panel(frmQRV& w);
 
-// The clock and calendar of the operations panel.
+// The clock texts, the calendar and the small clock's minute and hour hands (a hand without an
+// end point stays where it is); the small clock's text in front.
 void Apply_Clock_Display(frmQRV& window, const core::Clock_Display& clock);
+// The small clock's sweep hand.
+void Apply_Sweep_Hand(frmQRV& window, const core::Hand_Point& point);
+// The weather pictures, texts, the illumination bar and the overview map's frame; the two cloud
+// pictures in front.
+void Apply_Weather_Display(frmQRV& window, const core::Weather_Display& weather);
+// The sunset and sunrise labels.
+void Apply_Sun_Labels(frmQRV& window, const core::Sun_Labels& labels);
 
 }  // namespace panels

@@ -17,10 +17,10 @@ struct PlanningButton {
     int index, face, top;
 };
 constexpr PlanningButton kPlanningButtons[] = {
-    {0, faces::kPlanningButton0, 24},  {4, faces::kPlanningButton4, 56},
-    {7, faces::kPlanningButton7, 88},  {1, faces::kPlanningButton1, 120},
-    {3, faces::kPlanningButton3, 152}, {5, faces::kPlanningButton5British, 184},
-    {2, faces::kPlanningButton2, 216}, {6, faces::kPlanningButton6, 248},
+    {0, faces::kPlanningButton0Face, 24},  {4, faces::kPlanningButton4Face, 56},
+    {7, faces::kPlanningButton7Face, 88},  {1, faces::kPlanningButton1Face, 120},
+    {3, faces::kPlanningButton3Face, 152}, {5, faces::kPlanningButton5BritishFace, 184},
+    {2, faces::kPlanningButton2Face, 216}, {6, faces::kPlanningButton6Face, 248},
 };
 
 }  // namespace
@@ -36,14 +36,14 @@ PlanningPanel::PlanningPanel(ui::Form& form, ui::PictureBox& background)
 void Design_Planning_Panel(frmQRV& w) {
     panel_style(w.picPlanning, 163, 279);
     header_style(w.lblPlanning, 163, "Planning Phase");
-    w.imgMenuOff.load_resource(faces::kMenuCoverBritish);
+    w.imgMenuOff.load_resource(faces::kMenuCoverBritishFace);
     for (const PlanningButton& b : kPlanningButtons) {
         if (b.index != 0) w.add_element(w.imgPButton, w.picPlanning, b.index);
         w.imgPButton[b.index].load_resource(b.face);
         w.imgPButton[b.index].Move(10, b.top);
     }
     w.add_element(w.imgExit, w.picPlanning, 3);
-    w.imgExit[3].load_resource(faces::kCloseBox);
+    w.imgExit[3].load_resource(faces::kCloseBoxFace);
     w.imgExit[3].Move(148, 3);
 
     panel_style(w.picBMission, 164, 623);

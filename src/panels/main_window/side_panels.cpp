@@ -28,7 +28,7 @@ void Design_Side_Panels(frmQRV& w) {
     w.picPlaneData.BackColor(kPanelBack);
     w.picInfo.Move(190, 70, 400, 300);
     w.picInfo.BackColor(kPanelBack);
-    w.imgPoster.load_resource(faces::kPosterBritish);
+    w.imgPoster.load_resource(faces::kPosterBritishFace);
     w.imgPicture.Width(120);
     w.imgPicture.Height(32);
 }

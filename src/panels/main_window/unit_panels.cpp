@@ -31,7 +31,7 @@ void Design_Unit_Panels(frmQRV& w) {
     label_style(w.lblUName, kInk, 9, true);
     w.lblUName.Alignment(2);
     w.imgUInsignia.Move(29, 40);
-    w.imgUInsignia.load_resource(faces::kInsignia);
+    w.imgUInsignia.load_resource(faces::kInsigniaFace);
     w.ImgUInsignia2.Move(4, 20);
     w.ImgUInsignia2.Visible(false);
     w.picAlert.Move(55, 170, 55, 15);
