@@ -118,6 +118,10 @@ std::string Mission_Position_Message(int slot, const Mission& m) {
                  Str(m.Attackers), Str(m.Mission_Type)});
 }
 
+std::string Pause_State_Message(int state) {
+    return join({code(MessageType::Pause_State), Number_Text(static_cast<int16_t>(state))});
+}
+
 std::string Combat_Report_Message(std::string_view text) {
     return join({code(MessageType::Game_Message), "0", Field_Text(text)});
 }

@@ -145,6 +145,8 @@ std::string Sound_Effect_Message(int id);
 std::string Weather_Message(int illumination, int high_clouds, int low_clouds, int moon_phase);
 // Clock_Pulse: the other computer steps its game clock.
 std::string Clock_Pulse_Message();
+// Pause_State: the night resumed (0), paused (1) or found paused by the game timer (2).
+std::string Pause_State_Message(int state);
 // Fighter_Sortie: German unit `unit` launches a sortie to (x, y) against raid `target_raid` (0
 // for a point order) with order `order` (1 intercept, 2 patrol); the unit stands in fields 2
 // and 6, the order is written without a blank.

@@ -15,6 +15,7 @@
 #include "core/utilities.h"
 #include "map/logic/map_display.h"
 #include "panels/logic/main_window_model.h"
+#include "simulation/clock.h"
 #include "simulation/weather.h"
 
 namespace core {
@@ -280,7 +281,7 @@ void Start_New_Game(Game& game) {
     // LATER: Init_Target_Flight_Data after the airfield repair; Reset_Chart, Set_Sun_Times (not
     // on the network client), Victory_Status, Calculate_CommandPoints and Monthly_Replacements
     // around the clock and map, once the opponent, weather and campaign subsystems give them.
-    panels::Update_Clock_Display(game);
+    simulation::Update_Clock_Display(game);
     // The client takes the week's weather from the host.
     if (game.Game_Mode != kModeClient) simulation::Set_Sun_Times(game);
     map::Load_Map(game);

@@ -12,6 +12,7 @@
 #include "core/save_game_text.h"
 #include "core/text.h"
 #include "platform/files/text_file.h"
+#include "simulation/clock.h"
 
 namespace core {
 
@@ -55,8 +56,9 @@ bool Load_Game_Text(Game& game, std::string_view bytes, const std::string& path_
         const int kind = game.Targets[t].Kind;
         if (kind >= kKindAirfield && kind <= kKindFlakSite) Refresh_Location_Marks(game, t);
     }
-    // The clock display and the victory status follow the loaded game once the night and the
-    // campaign subsystems provide them.
+    // The clock, the date and the day or night maps follow the loaded time.
+    simulation::Update_Clock_Display(game);
+    // LATER: Victory_Status after Clear_Messages, once the campaign subsystem provides it.
     Clear_Messages(game);
     Log_Trace(game, "@@@@@@@@@@@@ Load Game !!");
     Log_Trace(game, path_text + " is loaded.");

@@ -7,15 +7,10 @@
 #include <string>
 
 #include "core/map_marks.h"
+#include "core/night_displays.h"
 #include "core/state.h"
 
 namespace core {
-
-// The clock and calendar of the operations panel, as captions.
-struct Clock_Display {
-    std::string time;
-    std::string date;
-};
 
 // Where a mission's icon and heading line stand on the full map and on the half-size map: the
 // icon centred on the position, the line from it toward the heading, in the game's colour number
@@ -63,8 +58,17 @@ public:
     virtual void night_stopped(int game_interval_ms) {}
     // The timer of the clock display stops.
     virtual void clock_stopped() {}
-    // The operations panel's clock and calendar.
+    // The operations panel's clock, calendar and small clock face.
     virtual void show_clock(const Clock_Display& clock) {}
+    // The small clock's sweep hand moves to a new end point.
+    virtual void show_sweep_hand(const Hand_Point& point) {}
+    // The operations panel's weather: pictures, texts, the illumination bar and the frame.
+    virtual void show_weather(const Weather_Display& weather) {}
+    // The operations panel's sunset and sunrise labels.
+    virtual void show_sun_labels(const Sun_Labels& labels) {}
+    // The night paused or resumed: the maps and unit panels, the pause and speed buttons, the
+    // speed button's blink and the blinking status line.
+    virtual void show_pause(const Pause_Display& pause) {}
     // The day or night pictures of both maps and of the small overview.
     virtual void show_map_pictures(bool day) {}
     // The overview map in front (true) or the close map.

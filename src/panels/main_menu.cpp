@@ -16,7 +16,9 @@
 #include "frontend/frm_player_side.h"
 #include "frontend/front_end_windows.h"
 #include "map/logic/map_display.h"
+#include "panels/main_window/main_window_faces.h"
 #include "platform/ui/application.h"
+#include "simulation/clock.h"
 
 namespace panels {
 namespace {
@@ -47,45 +49,48 @@ bool network_game(const core::Game& game) {
 }  // namespace
 
 int Main_Menu_Face(const core::Game& game, int Index, bool pressed) {
+    using faces::Face_Pair;
+    const auto face = [pressed](const Face_Pair& pair) { return pressed ? pair.pressed : pair.up; };
     const bool british = game.Player_Side == core::kBritish;
     switch (Index) {
         case kSaveGame:
-            return pressed ? 337 : 336;
+            return face(faces::kSaveGame);
         case kZoom:
-            if (game.Map_Zoomed == 1) return pressed ? 335 : 332;
-            if (game.Map_Zoomed == 0) return pressed ? 333 : 334;
+            if (game.Map_Zoomed == 1) return face(faces::kZoomOut);
+            if (game.Map_Zoomed == 0) return face(faces::kZoomIn);
             return 0;
         case kSendMessage:
-            return pressed ? 343 : 342;
+            return face(faces::kSendMessage);
         case 4:
-            return pressed ? 440 : 439;
+            return face(faces::kPreviousRaid);
         case 5:
-            return pressed ? 438 : 437;
+            return face(faces::kNextRaid);
         case 6:
-            return british ? (pressed ? 440 : 439) : (pressed ? 471 : 470);
+            return face(british ? faces::kPreviousUnitBritish : faces::kPreviousUnitGerman);
         case 7:
-            return british ? (pressed ? 438 : 437) : (pressed ? 473 : 472);
+            return face(british ? faces::kNextUnitBritish : faces::kNextUnitGerman);
         case 8:
-            return pressed ? 475 : 474;
+            return face(faces::kUnitButton8);
         case 9:
-            return pressed ? 477 : 476;
+            return face(faces::kUnitButton9);
         case 10:
-            return pressed ? 479 : 478;
+            return face(faces::kUnitButton10);
         case 12:
-            return pressed ? 481 : 480;
+            return face(faces::kUnitButton12);
         case kQuitGame:
-            return pressed ? 341 : 340;
+            return face(faces::kQuitGame);
         case kOptions:
-            return pressed ? 345 : 344;
+            return face(faces::kOptions);
         case kPause:
-            return game.Game_Running ? (pressed ? 540 : 543) : (pressed ? 539 : 544);
+            // Released, the button shows the face of what its click makes of the night.
+            return face(game.Game_Running ? faces::kPauseWhilePaused : faces::kPauseWhileRunning);
         case kHelp:
         case kStatusHelp:
-            return pressed ? 592 : 593;
+            return face(faces::kHelp);
         case kSpeed:
-            if (game.Game_Speed == 1000) return pressed ? 613 : 610;
-            if (game.Game_Speed == 200) return pressed ? 611 : 612;
-            if (game.Game_Speed == 100 && pressed) return 611;
+            if (game.Game_Speed == 1000) return face(faces::kSpeedNormal);
+            if (game.Game_Speed == 200) return face(faces::kSpeedFast);
+            if (game.Game_Speed == 100 && pressed) return faces::kSpeedDeveloperPressedFace;
             return 0;
         default:
             return 0;
@@ -127,8 +132,14 @@ void imgMMenu_Click(core::Game& game, int Index) {
         case kStatusHelp:
             frontend::Show_Help(game);
             break;
-        // The chat window, the raid and unit commands, pause and speed come with the network,
-        // the night and the panels.
+        case kPause:
+            if (game.Game_State == core::kStatePulse || game.Game_State == core::kStateReplaying ||
+                game.Game_State == core::kStateNightRunning) {
+                simulation::Pause_Game(game);
+            }
+            break;
+        // The chat window, the raid and unit commands and speed come with the network, the
+        // night and the panels.
         case kSendMessage:
         case kSendMessageToo:
         default:

@@ -9,7 +9,9 @@
 #include "map/logic/map_display.h"
 #include "panels/logic/main_window_model.h"
 #include "panels/main_window/frm_qrv.h"
+#include "panels/main_window/main_window_faces.h"
 #include "platform/ui/application.h"
+#include "simulation/clock.h"
 
 namespace panels {
 
@@ -21,7 +23,6 @@ namespace {
 constexpr render::Color kOliveBrown = palette::kOlive;
 using palette::kCopper;
 using palette::kGreyBlue;
-using palette::kPaleYellow;
 using palette::kTan;
 
 void planning_layout(core::Game& game, frmQRV& w) {
@@ -30,12 +31,12 @@ void planning_layout(core::Game& game, frmQRV& w) {
     w.picUnitData.Visible(false);
     w.picUnitData.Top(120);
     w.picUnitData.Height(190);
-    w.imgMMenu[1].load_resource(336);
+    w.imgMMenu[1].load_resource(faces::kSaveGame.up);
     w.imgMMenu[1].Enabled(true);
     for (int i : {6, 7, 8, 9, 10, 12}) w.imgMMenu[i].Visible(false);
-    w.imgMMenu[16].load_resource(591);
+    w.imgMMenu[16].load_resource(faces::kPauseGreyedFace);
     w.imgMMenu[16].Enabled(false);
-    w.imgMMenu[18].load_resource(609);
+    w.imgMMenu[18].load_resource(faces::kSpeedGreyedFace);
     w.imgMMenu[18].Enabled(false);
     w.picAlert.Visible(false);
     w.picRaids.Visible(false);
@@ -79,10 +80,10 @@ void night_layout(core::Game& game, frmQRV& w) {
     w.PicUnitData2.Height(345);
     w.picUnitData.Top(350);
     w.picUnitData.Height(60);
-    w.imgMMenu[1].load_resource(347);
+    w.imgMMenu[1].load_resource(faces::kSaveGameGreyedFace);
     w.imgMMenu[1].Enabled(false);
     for (int i : {6, 7, 8, 9, 10, 12}) w.imgMMenu[i].Visible(true);
-    w.imgMMenu[16].load_resource(544);
+    w.imgMMenu[16].load_resource(faces::kPauseWhileRunning.up);
     w.imgMMenu[16].Enabled(true);
     w.picPlanning.Visible(false);
     w.picPlanning.Enabled(false);
@@ -151,23 +152,25 @@ void Setup_GUI(frmQRV& w) {
     if (game.Game_Mode >= core::kModeComputer && game.Game_Mode <= core::kModeEmail) {
         w.lblGameT.Caption(Game_Title(game));
         if (game.Game_Mode == core::kModeEmail) {
-            w.imgMMenu[1].load_resource(347);
+            w.imgMMenu[1].load_resource(faces::kSaveGameGreyedFace);
             w.imgMMenu[1].Enabled(false);
         }
     }
     w.lblGameT.ForeColor(game.Player_Side == core::kGerman ? kGreyBlue : kTan);
-    Update_Clock_Display(game);
+    simulation::Update_Clock_Display(game);
 }
 
 void Apply_Select_Side(frmQRV& w) {
     core::Game& game = w.game();
     if (game.Player_Side == core::kBritish || game.Player_Side == core::kGerman) {
         const bool german = game.Player_Side == core::kGerman;
-        w.imgTitle.load_resource(german ? 109 : 108);
+        w.imgTitle.load_resource(german ? faces::kTitleGermanFace : faces::kTitleBritishFace);
         w.imgTitle.Move(190, german ? 13 : 15);
-        w.picPlane.set_picture(w.app().pictures().resource(german ? 231 : 230));
-        w.imgPButton[5].load_resource(german ? 382 : 380);
-        w.imgPoster.load_resource(german ? 116 : 187);
+        w.picPlane.set_picture(w.app().pictures().resource(
+            german ? faces::kSidePictureGermanFace : faces::kSidePictureBritishFace));
+        w.imgPButton[5].load_resource(german ? faces::kPlanningButton5GermanFace
+                                             : faces::kPlanningButton5BritishFace);
+        w.imgPoster.load_resource(german ? faces::kPosterGermanFace : faces::kPosterBritishFace);
         if (german && core::kMissionSlots.contains(game.Current_Mission)) {
             map::Draw_Raid_Route(game, game.Current_Mission, 0);
         }
@@ -179,40 +182,15 @@ void Apply_Select_Side(frmQRV& w) {
         w.lblMenu[5].BackColor(header);
         w.lblPlanning.BackColor(header);
         w.shpWorld.BorderColor(header);
-        w.imgMMenu[6].load_resource(german ? 470 : 439);
-        w.imgMMenu[7].load_resource(german ? 472 : 437);
+        w.imgMMenu[6].load_resource(german ? faces::kPreviousUnitGerman.up
+                                           : faces::kPreviousUnitBritish.up);
+        w.imgMMenu[7].load_resource(german ? faces::kNextUnitGerman.up
+                                           : faces::kNextUnitBritish.up);
         w.lblMenu[5].Caption(german ? "Gruppe Status" : "Squadron Status");
-        w.imgMenuOff.load_resource(german ? 636 : 635);
+        w.imgMenuOff.load_resource(german ? faces::kMenuCoverGermanFace
+                                          : faces::kMenuCoverBritishFace);
     }
     Setup_GUI(w);
-}
-
-void imgMaxW_Click(frmQRV& window) {
-    if (window.WindowState() == 0) {
-        window.WindowState(2);
-        window.imgMaxW.load_resource(519);
-    } else {
-        window.WindowState(0);
-        window.app().send_to_back(window);
-        window.imgMaxW.load_resource(520);
-    }
-}
-
-void Place_Main_Menu(frmQRV& window) {
-    window.picMainMenu.Move(770, 5);
-    window.picMainMenu.Visible(true);
-    window.picMainMenu.ZOrder(0);
-}
-
-void Place_Network_Status(frmQRV& window) {
-    window.lblMPStatus.Move(800, 40);
-    window.lblMPStatus.BackColor(kPaleYellow);
-    window.lblMPStatus.Visible(false);
-}
-
-void Apply_Clock_Display(frmQRV& window, const core::Clock_Display& clock) {
-    window.lblTime.Caption(clock.time);
-    window.lblDate.Caption(clock.date);
 }
 
 }  // namespace panels

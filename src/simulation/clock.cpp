@@ -6,12 +6,20 @@
 #include "core/game_messages.h"
 #include "core/numbers.h"
 #include "core/send_message.h"
+#include "core/sound_effects.h"
 #include "core/text.h"
+#include "core/wait.h"
+#include "map/logic/map_display.h"
 #include "simulation/weather.h"
 
 namespace simulation {
 
 namespace {
+
+// The status line's colours while paused: red, and light yellow while the network pause spreads.
+constexpr int32_t kPausedColour = 255;
+constexpr int32_t kPausingColour = 0x80FFFF;
+constexpr int kPauseSound = 100;
 
 // The sweep hand by tick 1..8.
 constexpr std::array<Hand_Point, 8> kSweepHand = {
@@ -105,14 +113,52 @@ Clock_Display Update_Clock_Display(core::Game& game) {
     Clock_Display display = Clock_Display_Of(game.state());
     game.Game_Time = display.Game_Time;
     game.Day_Night = display.Day_Night;
-    // LATER: the main window takes the display (texts, hands, lblTime2 to the front) and, on a
-    // change between day and night, loads the map pictures of the new half of the day.
-    if (display.Day_Night_Changed) Show_Weather(game);
+    game.views().main_window().show_clock(display);
+    if (display.Day_Night_Changed) {
+        map::Load_Map(game);
+        Show_Weather(game);
+    }
     return display;
 }
 
+core::Pause_Display Pause_Display_Of(const core::GameState& state) {
+    core::Pause_Display display;
+    display.Paused = !state.Game_Running;
+    display.Fast_Speed = state.Game_Speed == 100 || state.Game_Speed == 200;
+    if (!display.Paused) {
+        display.Pause_Tooltip = "Pause Game";
+        return display;
+    }
+    display.Maps_Enabled = state.Player_Side == core::kGerman && state.German_Pause;
+    display.Pause_Tooltip = "Resume Game";
+    if (state.Game_Mode == core::kModeHost || state.Game_Mode == core::kModeClient) {
+        display.lblMPStatus = "Pausing Game...";
+        display.lblMPStatus_BackColor = kPausingColour;
+    } else {
+        display.lblMPStatus = "Game Paused";
+        display.lblMPStatus_BackColor = kPausedColour;
+    }
+    return display;
+}
+
+void Pause_Game(core::Game& game) {
+    game.Game_Running = !game.Game_Running;
+    if (game.Play_Sound) {
+        if (game.Game_Running) {
+            core::Play_Buffer(game, core::kAmbienceBuffer, true, true);
+        } else if (auto& sound = game.sound_effects()) {
+            sound->device().stop(sound->buffer(core::kAmbienceBuffer));
+        }
+    }
+    game.Net_Message = core::Pause_State_Message(game.Game_Running ? 0 : 1);
+    core::Send_Message(game, core::kKindMessage, game.Net_Message);
+    game.views().main_window().show_pause(Pause_Display_Of(game.state()));
+    core::Play_SFX(game, kPauseSound);
+    core::Wait_Milliseconds(game, 1000);
+}
+
 void Advance_Game_Clock(core::Game& game) {
-    // LATER: the sweep hand goes back to its tick-1 point, Sweep_Hand_Point(1).
+    if (const auto sweep = Sweep_Hand_Point(1)) game.views().main_window().show_sweep_hand(*sweep);
     if (game.Game_Hour == 24) game.Game_Hour = 0;
     game.Game_Minute = core::narrow<int16_t>(game.Game_Minute + 10);
     if (game.Game_Minute >= 60) {

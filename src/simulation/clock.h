@@ -2,9 +2,10 @@
 // time of a pulse, and what the clock display shows (texts, the small clock's hands, day or night).
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
+
+#include "core/night_displays.h"
 
 namespace core {
 class Game;
@@ -13,14 +14,7 @@ struct GameState;
 
 namespace simulation {
 
-// The outer end point (X2, Y2) of a hand of the small clock, in the clock face's own units; every
-// hand starts at the face's centre (12, 12).
-struct Hand_Point {
-    int16_t X2 = 0;
-    int16_t Y2 = 0;
-
-    bool operator==(const Hand_Point&) const = default;
-};
+using core::Hand_Point;
 
 // The sweep hand that counts the ticks of a pulse, for tick 1..8; none for any other tick.
 std::optional<Hand_Point> Sweep_Hand_Point(int tick);
@@ -30,26 +24,7 @@ std::optional<Hand_Point> Minute_Hand_Point(int minute);
 // above minute 30; none (the hand stays) for an hour outside 0..24.
 std::optional<Hand_Point> Hour_Hand_Point(int hour, int minute);
 
-// What the clock display shows for the state: the main window applies it.
-struct Clock_Display {
-    // "HHMM": the hour in two digits (24 at midnight until the next step), the minute in two.
-    std::string Game_Time;
-    // Game_Time followed by " hrs", on the main clock and on the small one.
-    std::string lblTime;
-    std::string lblTime2;
-    // The day of the month without blanks, and the month.
-    std::string lblDay;
-    std::string lblMonth;
-    // End points of the small clock's hands; none leaves a hand where it is.
-    std::optional<Hand_Point> linMinute2;
-    std::optional<Hand_Point> linHour2;
-    // "Day" from sunrise up to (not including) sunset, else "Night".
-    std::string Day_Night;
-    // True when Day_Night differs from the state's: the maps and the weather display follow.
-    bool Day_Night_Changed = false;
-
-    bool operator==(const Clock_Display&) const = default;
-};
+using core::Clock_Display;
 
 // The clock display of the state's hour, minute, date and sun times; the state is not changed.
 Clock_Display Clock_Display_Of(const core::GameState& state);
@@ -57,6 +32,18 @@ Clock_Display Clock_Display_Of(const core::GameState& state);
 // Sets Game_Time and Day_Night from the clock; when day turns to night or back, the weather
 // display is shown again (Show_Weather). Returns what the display shows.
 Clock_Display Update_Clock_Display(core::Game& game);
+
+// What the main window shows once Game_Running has its new value: paused or resumed, the maps
+// and unit panels disabled while paused unless the German player keeps them (German_Pause), the
+// speed button's blink at the fast speeds, the pause button's tooltip, and the status line
+// ("Game Paused" on red against the computer and by e-mail, "Pausing Game..." on light yellow in
+// a network game).
+core::Pause_Display Pause_Display_Of(const core::GameState& state);
+
+// Pauses a running night or resumes a paused one: the night ambience stops or plays again from
+// its start, the other computer hears "12¦1¦" or "12¦0¦", the main window shows the pause, and
+// after the pause sound the game waits a second (the player's input may run in the wait).
+void Pause_Game(core::Game& game);
 
 // One clock step of ten minutes, run by every pulse and, on the other computer, by the clock
 // message: midnight shows as 2400 with the day already advanced and turns to 0010 at the next

@@ -241,8 +241,7 @@ Sun_Labels Sun_Labels_Of(const core::GameState& state) {
 
 Weather_Display Show_Weather(core::Game& game) {
     Weather_Display display = Weather_Display_Of(game.state());
-    // LATER: the main window takes the display (pictures, texts, bar, frame; the two cloud
-    // pictures to the front).
+    game.views().main_window().show_weather(display);
     if (game.Game_Mode == core::kModeHost) {
         game.Net_Message = core::Weather_Message(game.Illumination, game.High_Clouds,
                                                  game.Low_Clouds, game.Moon_Phase);
@@ -258,7 +257,7 @@ void Set_Sun_Times(core::Game& game) {
         game.Night_Pulses = row->Night_Pulses;
         game.Sunset_Pulse = row->Sunset_Pulse;
     }
-    // LATER: the main window's lblSunset and lblSunrise take Sun_Labels_Of(game).
+    game.views().main_window().show_sun_labels(Sun_Labels_Of(game.state()));
     game.Moon_Phase = core::narrow<int16_t>(game.Moon_Phase + 1);
     if (game.Moon_Phase == 5) game.Moon_Phase = 1;
     // The moon's value stands in Illumination until the cloud is known; a phase without a value

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/night_displays.h"
 #include "core/state/clock.h"
 
 namespace core {
@@ -75,36 +76,13 @@ inline constexpr int32_t kNightFrameColour = 33023;
 inline constexpr int32_t kBritishDayFrameColour = 4875115;
 inline constexpr int32_t kGermanDayFrameColour = 0;
 
-// What the weather display of the main window shows; a field that is none leaves its control
-// as it is.
-struct Weather_Display {
-    // Picture numbers of the moon, the high cloud and the low cloud.
-    std::optional<int> imgMoon;
-    std::optional<int> imgClouds;
-    std::optional<int> ImgLClouds;
-    // By night the moon and the high cloud are made visible; by day their visibility stays.
-    bool Show_Moon_And_Clouds = false;
-    std::string lblIllumination;
-    // Width of the illumination bar lblLight(1), in pixels.
-    int lblLight_Width = 0;
-    // The frame of the overview map; none for a computer with no side chosen, by day.
-    std::optional<int32_t> shpWorld_BorderColor;
-    std::string lblCloud;
-    std::string lblLowClouds;
-
-    bool operator==(const Weather_Display&) const = default;
-};
+using core::Weather_Display;
 
 // The weather display for the state: by day or by night as Day_Night says.
 Weather_Display Weather_Display_Of(const core::GameState& state);
 
 // The sun labels of the main window: "Sunset: 1951" and "Sunrise: 0420".
-struct Sun_Labels {
-    std::string lblSunset;
-    std::string lblSunrise;
-
-    bool operator==(const Sun_Labels&) const = default;
-};
+using core::Sun_Labels;
 Sun_Labels Sun_Labels_Of(const core::GameState& state);
 
 // Shows the weather; the network host sends it to the other computer. Returns what the display

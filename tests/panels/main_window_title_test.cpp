@@ -63,18 +63,5 @@ TEST(GameTitle, PrefixOfTheGameTypeThenTheDifficultyWord) {
     }
 }
 
-TEST(ClockDisplay, TheTimeAndTheWeekOverTheDay) {
-    core::GameState state;
-    state.Game_Time = "2130";
-    state.Current_Week = 12;
-    state.Game_Day = 7;
-    state.Game_Month = "Oct";
-    const core::Clock_Display clock = Clock_Display_For(state);
-    EXPECT_EQ(clock.time, "2130");
-    // The week number has the blank of a non-negative number; a hard space keeps day and month
-    // on one line.
-    EXPECT_EQ(clock.date, "Week 12 7\xA0Oct");
-}
-
 }  // namespace
 }  // namespace panels

@@ -73,7 +73,10 @@ public:
     void night_stopped(int ms) override { record("night_stopped", ms); }
     void clock_stopped() override { record("clock_stopped"); }
     void show_clock(const core::Clock_Display& clock) override {
-        record("show_clock", clock.time + " " + clock.date);
+        record("show_clock", clock.lblTime + " " + clock.lblDay + " " + clock.lblMonth);
+    }
+    void show_pause(const core::Pause_Display& pause) override {
+        record("show_pause", std::string(pause.Paused ? "paused" : "running"));
     }
     void show_map_pictures(bool day) override { record("show_map_pictures", day); }
     void show_overview_map(bool overview) override { record("show_overview_map", overview); }

@@ -237,8 +237,10 @@ Bitmap uk_base(int w, int h) {
 
 Bitmap weather_icon(std::string_view kind, int w, int h) {
     return smooth_icon(w, h, [&](Canvas& c, int W, int H) {
-        c.fill_round_rect({0, 0, W, H}, H / 5, rgb(16, 22, 40));
-        std::string k(kind);
+        // The day's cloud pictures ("dayhigh1", "daylow1") lie on a sky of daylight.
+        const bool day = kind.starts_with("day");
+        std::string k(day ? kind.substr(3) : kind);
+        c.fill_round_rect({0, 0, W, H}, H / 5, day ? rgb(92, 130, 170) : rgb(16, 22, 40));
         int n = k.back() - '0';
         double cx = W / 2.0, cy = H / 2.0, r = H * 0.38;
         Color moon = rgb(240, 232, 190);
@@ -254,10 +256,10 @@ Bitmap weather_icon(std::string_view kind, int w, int h) {
             for (int i = 0; i < n; ++i) {
                 double y = H * (0.25 + 0.17 * i);
                 c.line(W * 0.1 + i * W * 0.05, y, W * 0.9 - i * W * 0.05, y - H * 0.08,
-                       rgb(200, 206, 220), H / 12);
+                       day ? rgb(246, 248, 252) : rgb(200, 206, 220), H / 12);
             }
         } else {
-            Color cloud = rgb(150, 156, 170);
+            Color cloud = day ? rgb(226, 230, 236) : rgb(150, 156, 170);
             for (int i = 0; i < n + 1; ++i)
                 c.fill_circle(W * (0.2 + 0.15 * i), H * (0.6 - 0.08 * (i % 2)),
                               H * (0.18 + 0.04 * n), cloud);

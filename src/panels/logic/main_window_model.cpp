@@ -25,20 +25,10 @@ std::string Game_Title(const core::GameState& state) {
            Difficulty_Word(state.Player_Side, state.British_Difficulty, state.German_Difficulty);
 }
 
-core::Clock_Display Clock_Display_For(const core::GameState& state) {
-    // Two lines: the week, then the day.
-    return {state.Game_Time, "Week" + core::Str(state.Current_Week) + " " +
-                                 std::to_string(state.Game_Day) + "\xA0" + state.Game_Month};
-}
-
 void Select_Side(core::Game& game) {
     game.views().main_window().select_side();
     // The first Gruppe's unit panel and the raid panel come with the unit and raid panels.
     game.Current_Mission = 31;
-}
-
-void Update_Clock_Display(core::Game& game) {
-    game.views().main_window().show_clock(Clock_Display_For(game.state()));
 }
 
 }  // namespace panels

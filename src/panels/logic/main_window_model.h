@@ -1,5 +1,5 @@
 // The main window's captions as pure rules over the game's state: the game title with its
-// difficulty word and the clock display, and the procedure that tells the window the clock.
+// difficulty word; and the main window's part of Select_Side.
 #pragma once
 
 #include <string>
@@ -20,14 +20,8 @@ const char* Difficulty_Word(int player_side, int british_difficulty, int german_
 // without a title.
 std::string Game_Title(const core::GameState& state);
 
-// The operations panel's clock: the game time, and the week over the day.
-core::Clock_Display Clock_Display_For(const core::GameState& state);
-
 // The main window dressed for Player_Side and laid out (through its view), then the side's
 // first raid slot selected.
 void Select_Side(core::Game& game);
-
-// The clock and calendar of the operations panel from the game's clock.
-void Update_Clock_Display(core::Game& game);
 
 }  // namespace panels

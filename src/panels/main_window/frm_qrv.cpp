@@ -24,112 +24,24 @@ constexpr int kEscape = 27;
 
 }  // namespace
 
+MainWindowBackground::MainWindowBackground(ui::Form& form)
+    : picBackground(form.add<ui::PictureBox>(form, "picBackground")) {}
+
 frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment environment)
     : Form(app, "frmQRV"),
-      picBackground(add<ui::PictureBox>(*this, "picBackground")),
-      picOpns(add<ui::PictureBox>(picBackground, "picOpns")),
-      lblTime(add<ui::Label>(picOpns, "lblTime")),
-      lblDate(add<ui::Label>(picOpns, "lblDate")),
-      lblSunset(add<ui::Label>(picOpns, "lblSunset")),
-      lblSunrise(add<ui::Label>(picOpns, "lblSunrise")),
-      lblCloud(add<ui::Label>(picOpns, "lblCloud")),
-      lblLowClouds(add<ui::Label>(picOpns, "lblLowClouds")),
-      lblLight(add_array<ui::Label>(picOpns, "lblLight", 0)),
-      lblIllumination(add<ui::Label>(picOpns, "lblIllumination")),
-      imgMoon(add<ui::Image>(picOpns, "imgMoon")),
-      imgClouds(add<ui::Image>(picOpns, "imgClouds")),
-      ImgLClouds(add<ui::Image>(picOpns, "ImgLClouds")),
-      picWorld(add<ui::PictureBox>(picOpns, "picWorld")),
-      shpWorld(add<ui::Shape>(picWorld, "shpWorld")),
-      picClock2(add<ui::PictureBox>(picOpns, "picClock2")),
-      linTimer2(add<ui::Line>(picClock2, "linTimer2")),
-      linHour2(add<ui::Line>(picClock2, "linHour2")),
-      linMinute2(add<ui::Line>(picClock2, "linMinute2")),
-      lblTime2(add<ui::Label>(picClock2, "lblTime2")),
-      picPlanning(add<ui::PictureBox>(picBackground, "picPlanning")),
-      lblPlanning(add<ui::Label>(picPlanning, "lblPlanning")),
-      imgMenuOff(add<ui::Image>(picPlanning, "imgMenuOff")),
-      imgPButton(add_array<ui::Image>(picPlanning, "imgPButton", 0)),
-      picBMission(add<ui::PictureBox>(picBackground, "picBMission")),
-      picUnitData(add<ui::PictureBox>(picBackground, "picUnitData")),
-      lblMenu(add_array<ui::Label>(picUnitData, "lblMenu", 5)),
-      lblUName(add<ui::Label>(picUnitData, "lblUName")),
-      imgUInsignia(add<ui::Image>(picUnitData, "imgUInsignia")),
-      ImgUInsignia2(add<ui::Image>(picUnitData, "ImgUInsignia2")),
-      picAlert(add<ui::PictureBox>(picUnitData, "picAlert")),
-      picRaids(add<ui::PictureBox>(picBackground, "picRaids")),
-      picInterceptors(add<ui::PictureBox>(picRaids, "picInterceptors")),
-      lblTakeoff(add<ui::Label>(picRaids, "lblTakeoff")),
-      lblTOT(add<ui::Label>(picRaids, "lblTOT")),
-      lblLanding(add<ui::Label>(picRaids, "lblLanding")),
-      lblTDistance(add<ui::Label>(picRaids, "lblTDistance")),
-      PicUnitData2(add<ui::PictureBox>(picBackground, "PicUnitData2")),
-      imgPicture2(add<ui::Image>(PicUnitData2, "imgPicture2")),
-      lblFuel(add<ui::Label>(PicUnitData2, "lblFuel")),
-      shpStaffel(add<ui::Shape>(PicUnitData2, "shpStaffel")),
-      picTarget(add<ui::PictureBox>(picBackground, "picTarget")),
-      lblCPoints(add<ui::Label>(picBackground, "lblCPoints")),
-      picVFrame(add<ui::PictureBox>(picBackground, "picVFrame")),
-      MMControl1(add<ui::PictureBox>(*this, "MMControl1")),
-      picVStatus(add<ui::PictureBox>(picBackground, "picVStatus")),
-      picChart(add<ui::PictureBox>(picVStatus, "picChart")),
-      imgBomb(add_array<ui::Image>(picChart, "imgBomb", 0)),
-      Label18(add_array<ui::Label>(picChart, "Label18", 0)),
-      imgPBomb(add<ui::Image>(picChart, "imgPBomb")),
-      picParent(add<ui::PictureBox>(picBackground, "picParent")),
-      picMap(add<ui::PictureBox>(picParent, "picMap")),
-      PicParent2(add<ui::PictureBox>(picBackground, "PicParent2")),
-      picMap2(add<ui::PictureBox>(PicParent2, "picMap2")),
-      shpOutline(add<ui::Shape>(picBackground, "shpOutline")),
-      imgTitle(add<ui::Image>(picBackground, "imgTitle")),
-      lblGameT(add<ui::Label>(picBackground, "lblGameT")),
-      picMessages(add<ui::PictureBox>(picBackground, "picMessages")),
-      Label1(add<ui::Label>(picMessages, "Label1")),
-      lstMessages(add<ui::ListBox>(picMessages, "lstMessages")),
-      picPlane(add<ui::PictureBox>(picBackground, "picPlane")),
-      lblTest(add<ui::Label>(picPlane, "lblTest")),
-      lblMPStatus(add<ui::Label>(picBackground, "lblMPStatus")),
-      picMenu3(add<ui::PictureBox>(picBackground, "picMenu3")),
-      imgExit(add_array<ui::Image>(picMenu3, "imgExit", 1)),
-      imgMaxW(add<ui::Image>(picMenu3, "imgMaxW")),
-      picMainMenu(add<ui::PictureBox>(picBackground, "picMainMenu")),
-      imgMMenu(add_array<ui::Image>(picMainMenu, "imgMMenu", 1)),
-      picMenu1(add<ui::PictureBox>(picBackground, "picMenu1")),
-      Command2(add<ui::CommandButton>(picMenu1, "Command2", "1 sec")),
-      picPlaneData(add<ui::PictureBox>(picBackground, "picPlaneData")),
-      picInfo(add<ui::PictureBox>(picBackground, "picInfo")),
-      imgPoster(add<ui::Image>(picBackground, "imgPoster")),
-      imgPicture(add<ui::Image>(picBackground, "imgPicture")),
-      imgUKBase(add<ui::Image>(picMap, "imgUKBase")),
-      shpID(add<ui::Shape>(picMap, "shpID")),
-      imgBombing(add<ui::Image>(picMap, "imgBombing")),
-      imgD(add<ui::Image>(picMap, "imgD")),
-      imgTargetM(add<ui::Image>(picMap, "imgTargetM")),
-      imgCP(add_array<ui::Image>(picMap, "imgCP", 1)),
-      linRaid(add_array<ui::Line>(picMap, "linRaid", 1)),
-      shpRCircle(add_array<ui::Shape>(picMap, "shpRCircle", 0)),
-      imgTarget(add_array<ui::Image>(picMap, "imgTarget", 0)),
-      lblTarget(add_array<ui::Label>(picMap, "lblTarget", 0)),
-      imgMission(add_array<ui::Image>(picMap, "imgMission", 0)),
-      linFacing(add_array<ui::Line>(picMap, "linFacing", 0)),
-      imgUKBase2(add<ui::Image>(picMap2, "imgUKBase2")),
-      shpID2(add<ui::Shape>(picMap2, "shpID2")),
-      imgBombing2(add<ui::Image>(picMap2, "imgBombing2")),
-      ImgD2(add<ui::Image>(picMap2, "ImgD2")),
-      imgTargetM2(add<ui::Image>(picMap2, "imgTargetM2")),
-      imgCP2(add_array<ui::Image>(picMap2, "imgCP2", 1)),
-      linRaid2(add_array<ui::Line>(picMap2, "linRaid2", 1)),
-      shpRCircle2(add_array<ui::Shape>(picMap2, "shpRCircle2", 0)),
-      imgTarget2(add_array<ui::Image>(picMap2, "imgTarget2", 0)),
-      lblTarget2(add_array<ui::Label>(picMap2, "lblTarget2", 0)),
-      imgMission2(add_array<ui::Image>(picMap2, "imgMission2", 0)),
-      linFacing2(add_array<ui::Line>(picMap2, "linFacing2", 0)),
-      tmrGame(add<ui::TimerControl>(*this, "tmrGame")),
-      tmrGSpeed(add<ui::TimerControl>(*this, "tmrGSpeed")),
-      tmrTime(add<ui::TimerControl>(*this, "tmrTime")),
-      tmrClosing(add<ui::TimerControl>(*this, "tmrClosing")),
-      Timer3(add<ui::TimerControl>(*this, "Timer3")),
-      Timer1(add<ui::TimerControl>(*this, "Timer1")),
+      MainWindowBackground(static_cast<ui::Form&>(*this)),
+      OperationsPanel(*this, picBackground),
+      PlanningPanel(*this, picBackground),
+      UnitPanels(*this, picBackground),
+      RaidPanel(*this, picBackground),
+      UnitDetailsPanel(*this, picBackground),
+      ChartPanel(*this, picBackground),
+      MapPanels(*this, picBackground),
+      MessagesPanel(*this, picBackground),
+      TitleStrip(*this, picBackground),
+      MainMenuStrip(*this, picBackground),
+      SidePanels(*this, picBackground),
+      MainWindowTimers(static_cast<ui::Form&>(*this)),
       m_game(game),
       m_environment(std::move(environment)),
       m_dialogs(game) {
@@ -138,24 +50,23 @@ frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment
     BackColor(platform::render::kBlack);
     KeyPreview(true);
     KeyDown = [this](int& key, int shift) { Form_KeyDown(key, shift); };
-    Design_Panels();
-    Design_Maps();
-    for (ui::TimerControl* timer :
-         {&tmrGame, &tmrGSpeed, &tmrTime, &tmrClosing, &Timer3, &Timer1}) {
-        timer->Enabled(false);
-    }
-    tmrClosing.Timer = [this] { tmrClosing_Timer(); };
-    Timer3.Interval(100);
-    Timer3.Timer = [this] { Timer3_Timer(); };
-    Timer1.Interval(1);
-    Timer1.Timer = [this] { Timer1_Timer(); };
-    imgMMenu.Click = [this](int Index) { panels::imgMMenu_Click(m_game, Index); };
-    imgMMenu.MouseDown = [this](int Index, int, int, float, float) {
-        panels::imgMMenu_MouseDown(m_game, Index);
-    };
-    imgMMenu.MouseUp = [this](int Index, int, int, float, float) {
-        panels::imgMMenu_MouseUp(m_game, Index);
-    };
+
+    Move(0, 0, ui::kScreenWidth * ui::kTwipsPerPixel, ui::kScreenHeight * ui::kTwipsPerPixel);
+    picBackground.Move(0, 0, ui::kScreenWidth, ui::kScreenHeight);
+    picBackground.BackColor(platform::render::kBlack);
+    Design_Operations_Panel(*this);
+    Design_Planning_Panel(*this);
+    Design_Unit_Panels(*this);
+    Design_Raid_Panel(*this);
+    Design_Unit_Details_Panel(*this);
+    Design_Chart_Panel(*this);
+    Design_Title_Strip(*this);
+    Design_Messages_Panel(*this);
+    Design_Main_Menu_Strip(*this);
+    Design_Side_Panels(*this);
+    Design_Map_Panels(*this);
+
+    Design_Timers();
 }
 
 void frmQRV::Install_Views() {
@@ -204,16 +115,6 @@ void frmQRV::Form_KeyDown(int& KeyCode, int /*Shift*/) {
         m_game.Quitting = true;
         Unload();
     }
-}
-
-void frmQRV::tmrClosing_Timer() {
-    tmrClosing.Enabled(false);
-    Unload();
-}
-
-void frmQRV::Timer3_Timer() {
-    Timer3.Enabled(false);
-    frontend::Open_Network_Window(m_game);
 }
 
 }  // namespace panels

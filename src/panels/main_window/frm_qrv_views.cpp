@@ -6,6 +6,7 @@
 #include "frontend/frm_player_side.h"
 #include "map/map_view.h"
 #include "panels/main_window/frm_qrv.h"
+#include "panels/main_window/main_window_faces.h"
 #include "panels/main_window/program_end.h"
 #include "panels/main_window_layout.h"
 #include "platform/files/game_path.h"
@@ -15,11 +16,8 @@ namespace panels {
 
 namespace {
 
-// Faces the pause and speed buttons show while no night runs.
-constexpr int kPauseButton = 16, kPauseGreyed = 591;
-constexpr int kSpeedButton = 18, kSpeedGreyed = 609;
-// The send-message button: its face in a network game, and greyed in any other.
-constexpr int kMessageButton = 3, kMessageFace = 342, kMessageGreyed = 346;
+// The pause, speed and send-message buttons of the main menu strip.
+constexpr int kPauseButton = 16, kSpeedButton = 18, kMessageButton = 3;
 
 }  // namespace
 
@@ -42,9 +40,7 @@ void frmQRV::set_mission_icon(int slot, const std::string& icon_path) {
 }
 
 void frmQRV::combat_reports_changed(const core::CombatReportView& reports) {
-    lstMessages.Clear();
-    for (const std::string& item : reports.Items) lstMessages.AddItem(item);
-    lstMessages.ListIndex(reports.ListIndex);
+    Apply_Combat_Reports(*this, reports);
 }
 
 void frmQRV::set_game_timer_interval(int interval_ms) {
@@ -58,8 +54,8 @@ void frmQRV::set_pulse_length_caption(const std::string& caption) {
 void frmQRV::night_stopped(int game_interval_ms) {
     tmrGame.Interval(game_interval_ms);
     stop_timers();
-    imgMMenu[kPauseButton].load_resource(kPauseGreyed);
-    imgMMenu[kSpeedButton].load_resource(kSpeedGreyed);
+    imgMMenu[kPauseButton].load_resource(faces::kPauseGreyedFace);
+    imgMMenu[kSpeedButton].load_resource(faces::kSpeedGreyedFace);
 }
 
 void frmQRV::clock_stopped() {
@@ -68,6 +64,22 @@ void frmQRV::clock_stopped() {
 
 void frmQRV::show_clock(const core::Clock_Display& clock) {
     Apply_Clock_Display(*this, clock);
+}
+
+void frmQRV::show_sweep_hand(const core::Hand_Point& point) {
+    Apply_Sweep_Hand(*this, point);
+}
+
+void frmQRV::show_weather(const core::Weather_Display& weather) {
+    Apply_Weather_Display(*this, weather);
+}
+
+void frmQRV::show_sun_labels(const core::Sun_Labels& labels) {
+    Apply_Sun_Labels(*this, labels);
+}
+
+void frmQRV::show_pause(const core::Pause_Display& pause) {
+    Apply_Pause_Display(*this, pause);
 }
 
 void frmQRV::show_map_pictures(bool day) {
@@ -132,12 +144,14 @@ void frmQRV::centre_background() {
 
 void frmQRV::show_side_title(int side) {
     if (side == core::kBritish || side == core::kGerman)
-        imgTitle.load_resource(side == core::kBritish ? 108 : 109);
+        imgTitle.load_resource(side == core::kBritish ? faces::kTitleBritishFace
+                                                      : faces::kTitleGermanFace);
 }
 
 void frmQRV::prepare_for_game_type(bool network) {
     if (network) Timer3.Enabled(true);
-    imgMMenu[kMessageButton].load_resource(network ? kMessageFace : kMessageGreyed);
+    imgMMenu[kMessageButton].load_resource(network ? faces::kSendMessage.up
+                                                   : faces::kSendMessageGreyedFace);
     imgMMenu[kMessageButton].Enabled(network);
     Place_Main_Menu(*this);
     if (network) Place_Network_Status(*this);
@@ -163,15 +177,6 @@ void frmQRV::stop_timers() {
 
 void frmQRV::set_menu_face(int index, int face) {
     if (imgMMenu.exists(index)) imgMMenu[index].load_resource(face);
-}
-
-void frmQRV::Timer1_Timer() {
-    Timer1.Enabled(false);
-    frontend::Open_Setup_Menu(m_game);
-    core::Clear_Messages(m_game);
-    Hide();
-    core::Initialize_Game_Data(m_game);
-    core::Start_New_Game(m_game);
 }
 
 }  // namespace panels

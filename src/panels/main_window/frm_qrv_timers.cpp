@@ -1,0 +1,184 @@
+// The main window's timers: their intervals and their handlers, the one-shot hand-overs, the
+// explosion, the command points' flash, the speed button's and the status line's blink and the
+// auto-repeat of held buttons.
+#include "core/game.h"
+#include "core/messages.h"
+#include "core/new_game_setup.h"
+#include "core/sound_effects.h"
+#include "frontend/frm_player_side.h"
+#include "frontend/front_end_windows.h"
+#include "panels/logic/unit_stepping.h"
+#include "panels/main_window/frm_qrv.h"
+#include "panels/main_window/main_window_faces.h"
+#include "platform/ui/application.h"
+
+namespace panels {
+
+namespace ui = platform::ui;
+namespace render = platform::render;
+
+namespace {
+
+constexpr int kSpeedButton = 18;
+// The explosion: its length in steps, the steps that sound it, and its sound.
+constexpr int kBombSteps = 36;
+// The explosion's nine frames, in the order they show.
+constexpr const char* kExplosionFrames[] = {"EXPLOSION1", "EXPLOSION2", "EXPLOSION3",
+                                            "EXPLOSION4", "EXPLOSION5", "EXPLOSION6",
+                                            "EXPLOSION7", "EXPLOSION8", "EXPLOSION9"};
+constexpr int kBombSound = 4;
+// The flash's colours: orange behind the window-background colour.
+constexpr render::Color kFlashBack = render::Color::from_rgb_long(0x80FF);
+constexpr render::Color kFlashInk = render::kWhite;
+constexpr int kFlashSteps = 6;
+
+}  // namespace
+
+MainWindowTimers::MainWindowTimers(ui::Form& form)
+    : tmrGame(form.add<ui::TimerControl>(form, "tmrGame")),
+      tmrGSpeed(form.add<ui::TimerControl>(form, "tmrGSpeed")),
+      tmrTime(form.add<ui::TimerControl>(form, "tmrTime")),
+      tmrClosing(form.add<ui::TimerControl>(form, "tmrClosing")),
+      Timer3(form.add<ui::TimerControl>(form, "Timer3")),
+      Timer1(form.add<ui::TimerControl>(form, "Timer1")),
+      tmrBomb(form.add<ui::TimerControl>(form, "tmrBomb")),
+      tmrButtonP(form.add<ui::TimerControl>(form, "tmrButtonP")),
+      tmrFlash(form.add<ui::TimerControl>(form, "tmrFlash")),
+      tmrMPStatus(form.add<ui::TimerControl>(form, "tmrMPStatus")),
+      ImageList1(form.add<ui::ImageList>(form, "ImageList1")) {}
+
+void frmQRV::Design_Timers() {
+    struct TimerDesign {
+        ui::TimerControl& timer;
+        int interval;
+        void (frmQRV::*handler)();
+    };
+    const TimerDesign timers[] = {
+        {tmrGame, 1000, nullptr},
+        {tmrGSpeed, 500, &frmQRV::tmrGSpeed_Timer},
+        {tmrTime, 1000, nullptr},
+        {tmrClosing, 0, &frmQRV::tmrClosing_Timer},
+        {Timer3, 100, &frmQRV::Timer3_Timer},
+        {Timer1, 1, &frmQRV::Timer1_Timer},
+        {tmrBomb, 100, &frmQRV::tmrBomb_Timer},
+        {tmrButtonP, 300, &frmQRV::tmrButtonP_Timer},
+        {tmrFlash, 300, &frmQRV::tmrFlash_Timer},
+        {tmrMPStatus, 500, &frmQRV::tmrMPStatus_Timer},
+    };
+    for (const TimerDesign& t : timers) {
+        t.timer.Enabled(false);
+        t.timer.Interval(t.interval);
+        if (t.handler) t.timer.Timer = [this, handler = t.handler] { (this->*handler)(); };
+    }
+    for (const char* frame : kExplosionFrames) {
+        ImageList1.ListImages().Add(app().pictures().named(frame));
+    }
+}
+
+void frmQRV::tmrClosing_Timer() {
+    tmrClosing.Enabled(false);
+    Unload();
+}
+
+void frmQRV::Timer3_Timer() {
+    Timer3.Enabled(false);
+    frontend::Open_Network_Window(m_game);
+}
+
+void frmQRV::Timer1_Timer() {
+    Timer1.Enabled(false);
+    frontend::Open_Setup_Menu(m_game);
+    core::Clear_Messages(m_game);
+    Hide();
+    core::Initialize_Game_Data(m_game);
+    core::Start_New_Game(m_game);
+}
+
+void frmQRV::tmrBomb_Timer() {
+    ++Bomb_Step;
+    if (Bomb_Step == 1 || Bomb_Step == 10 || Bomb_Step == 19 || Bomb_Step == 27) {
+        core::Play_SFX(m_game, kBombSound);
+    }
+    if (Bomb_Step == kBombSteps) {
+        tmrBomb.Enabled(false);
+        Bomb_Step = 0;
+        imgBombing.Move(kOffScreen, kOffScreen);
+        imgBombing2.Move(kOffScreen, kOffScreen);
+    }
+    if (Bomb_Step == 1) Bomb_Frame = 0;
+    Bomb_Frame = static_cast<int16_t>((Bomb_Frame + 1) % 10);
+    if (Bomb_Frame == 0) Bomb_Frame = 1;
+    for (ui::Image* picture : {&imgBombing, &imgBombing2}) {
+        picture->set_picture(ImageList1.ListImages(Bomb_Frame).Picture());
+        picture->ZOrder(0);
+    }
+}
+
+void frmQRV::tmrButtonP_Timer() {
+    core::Play_SFX(m_game, core::kClickSound);
+    switch (m_game.Repeat_Button) {
+        case 0:
+            tmrButtonP.Enabled(false);
+            break;
+        case 1:
+            Previous_Unit(m_game);
+            break;
+        case 2:
+            Next_Unit(m_game);
+            break;
+        case 3:
+            imgMTime_Click(0);
+            break;
+        case 4:
+            imgMTime_Click(1);
+            break;
+        case 5:
+            imgRAc_Click();
+            break;
+        default:
+            break;
+    }
+}
+
+void frmQRV::tmrFlash_Timer() {
+    if (Flash_Step == 0) {
+        Flash_Back_Color = lblCPoints.BackColor().rgb_long();
+        Flash_Fore_Color = lblCPoints.ForeColor().rgb_long();
+    }
+    ++Flash_Step;
+    const bool lit = Flash_Step % 2 == 1;
+    lblCPoints.BackColor(lit ? kFlashBack : render::Color::from_rgb_long(Flash_Back_Color));
+    lblCPoints.ForeColor(lit ? kFlashInk : render::Color::from_rgb_long(Flash_Fore_Color));
+    if (Flash_Step >= kFlashSteps) {
+        tmrFlash.Enabled(false);
+        Flash_Step = 0;
+    }
+}
+
+void frmQRV::tmrGSpeed_Timer() {
+    ++Speed_Blink_Step;
+    if (Speed_Blink_Step == 1) {
+        imgMMenu[kSpeedButton].load_resource(faces::kSpeedFastFace);
+    } else if (Speed_Blink_Step == 2) {
+        imgMMenu[kSpeedButton].load_resource(faces::kSpeedFastBlinkFace);
+        Speed_Blink_Step = 0;
+    }
+}
+
+void frmQRV::tmrMPStatus_Timer() {
+    ++MPStatus_Blink_Step;
+    if (MPStatus_Blink_Step == 1) {
+        lblMPStatus.Visible(true);
+    } else if (MPStatus_Blink_Step == 2) {
+        lblMPStatus.Visible(false);
+        MPStatus_Blink_Step = 0;
+    }
+}
+
+// LATER: the raid's take-off time one pulse earlier (0) or later (1), with the raid planner.
+void frmQRV::imgMTime_Click(int /*Index*/) {}
+
+// LATER: one more replacement aircraft for the unit, with the unit panel's orders.
+void frmQRV::imgRAc_Click() {}
+
+}  // namespace panels

@@ -1,0 +1,133 @@
+#include "panels/main_window/main_menu_strip.h"
+
+#include <iterator>
+
+#include "core/night_displays.h"
+
+#include "panels/main_menu.h"
+#include "panels/main_window/frm_qrv.h"
+#include "panels/main_window/main_window_faces.h"
+#include "panels/main_window/panel_style.h"
+#include "platform/ui/application.h"
+
+namespace panels {
+
+namespace ui = platform::ui;
+namespace render = platform::render;
+using namespace style;
+
+namespace {
+
+// The main menu strip's buttons by index, left to right at 27-pixel steps, with their faces.
+struct MenuButton {
+    int index, face;
+    const char* tip;
+};
+constexpr MenuButton kMainMenuButtons[] = {
+    {13, faces::kQuitGame.up, "Quit This Game"},
+    {1, faces::kSaveGame.up, "Save Game"},
+    {3, faces::kSendMessageGreyedFace, "Send Message"},
+    {15, faces::kOptions.up, "Game Options"},
+    {2, faces::kZoomIn.up, "Zoom-In (Click or Press \"C\")"},
+    {16, faces::kPauseGreyedFace, "Pause Game (Click or Press \"SPC\")"},
+    {18, faces::kSpeedGreyedFace, "Run Simulation (Click or Press \"D\")"},
+    {17, faces::kHelp.up, "Help"},
+};
+constexpr int kMenuButtonSize = 27;
+constexpr int kPauseButton = 16, kSpeedButton = 18;
+
+}  // namespace
+
+MainMenuStrip::MainMenuStrip(ui::Form& form, ui::PictureBox& background)
+    : picMenu3(form.add<ui::PictureBox>(background, "picMenu3")),
+      imgExit(form.add_array<ui::Image>(picMenu3, "imgExit", 1)),
+      imgMaxW(form.add<ui::Image>(picMenu3, "imgMaxW")),
+      picMainMenu(form.add<ui::PictureBox>(background, "picMainMenu")),
+      imgMMenu(form.add_array<ui::Image>(picMainMenu, "imgMMenu", 1)) {}
+
+void Design_Main_Menu_Strip(frmQRV& w) {
+    w.picMenu3.BackColor(render::kBlack);
+    w.imgExit[1].load_resource(faces::kEndProgramFace);
+    w.imgExit[1].Move(0, 0);
+    w.imgExit[1].ToolTipText("End Varnmoor");
+    w.imgMaxW.Move(64, 0);
+    w.imgMaxW.load_resource(faces::kRestoreFace);
+
+    panel_style(w.picMainMenu, kMenuButtonSize * int(std::size(kMainMenuButtons)), kMenuButtonSize);
+    w.picMainMenu.Visible(false);
+    int left = 0;
+    for (const MenuButton& b : kMainMenuButtons) {
+        if (b.index != 1) w.add_element(w.imgMMenu, w.picMainMenu, b.index);
+        w.imgMMenu[b.index].load_resource(b.face);
+        w.imgMMenu[b.index].Move(left, 0);
+        w.imgMMenu[b.index].ToolTipText(b.tip);
+        left += kMenuButtonSize;
+    }
+    w.imgMMenu[3].Enabled(false);
+    w.add_element(w.lblMenu, w.picMainMenu, 1);
+    w.lblMenu[1].Visible(false);
+    w.add_element(w.imgExit, w.picMainMenu, 2);
+    w.imgExit[2].load_resource(faces::kCloseBoxFace);
+    w.imgExit[2].Visible(false);
+    w.add_element(w.lblMenu, w.picBackground, 0);
+    label_style(w.lblMenu[0], kInk);
+    w.lblMenu[0].Visible(false);
+
+    core::Game& game = w.game();
+    w.imgMMenu.Click = [&game](int Index) { imgMMenu_Click(game, Index); };
+    w.imgMMenu.MouseDown = [&game](int Index, int, int, float, float) {
+        imgMMenu_MouseDown(game, Index);
+    };
+    w.imgMMenu.MouseUp = [&game](int Index, int, int, float, float) {
+        imgMMenu_MouseUp(game, Index);
+    };
+}
+
+void imgMaxW_Click(frmQRV& window) {
+    if (window.WindowState() == 0) {
+        window.WindowState(2);
+        window.imgMaxW.load_resource(faces::kMaximiseFace);
+    } else {
+        window.WindowState(0);
+        window.app().send_to_back(window);
+        window.imgMaxW.load_resource(faces::kRestoreFace);
+    }
+}
+
+void Apply_Pause_Display(frmQRV& window, const core::Pause_Display& pause) {
+    for (ui::Control* panel :
+         {static_cast<ui::Control*>(&window.picMap), static_cast<ui::Control*>(&window.picMap2),
+          static_cast<ui::Control*>(&window.picUnitData),
+          static_cast<ui::Control*>(&window.PicUnitData2)}) {
+        panel->Enabled(pause.Maps_Enabled);
+    }
+    ui::Image& pause_button = window.imgMMenu[kPauseButton];
+    ui::Image& speed_button = window.imgMMenu[kSpeedButton];
+    pause_button.ToolTipText(pause.Pause_Tooltip);
+    pause_button.load_resource(pause.Paused ? faces::kPauseWhilePausedFace
+                                            : faces::kPauseWhileRunningFace);
+    if (pause.Fast_Speed) {
+        window.tmrGSpeed.Enabled(!pause.Paused);
+        speed_button.load_resource(pause.Paused ? faces::kSpeedGreyedFace : faces::kSpeedFastFace);
+    }
+    speed_button.Enabled(!pause.Paused);
+    if (pause.Paused) {
+        window.lblMPStatus.Caption(pause.lblMPStatus);
+        window.lblMPStatus.BackColor(render::Color::from_rgb_long(pause.lblMPStatus_BackColor));
+        window.lblMPStatus.Move(800, 40);
+        window.lblMPStatus.Visible(false);
+        window.lblMPStatus.ZOrder(0);
+        window.tmrMPStatus.Enabled(true);
+    } else {
+        window.tmrMPStatus.Enabled(false);
+        window.lblMPStatus.Visible(false);
+    }
+}
+
+void Place_Main_Menu(frmQRV& window) {
+    window.picMainMenu.Move(770, 5);
+    window.picMainMenu.Visible(true);
+    window.picMainMenu.ZOrder(0);
+}
+
+}  // namespace panels

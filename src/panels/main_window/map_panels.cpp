@@ -1,0 +1,122 @@
+#include "panels/main_window/map_panels.h"
+
+#include "frontend/palette.h"
+#include "panels/main_window/frm_qrv.h"
+#include "platform/ui/application.h"
+
+namespace panels {
+
+namespace ui = platform::ui;
+namespace render = platform::render;
+
+namespace {
+
+constexpr render::Color kSea = render::rgb(24, 38, 52);
+constexpr render::Color kOutline = palette::kTan;
+constexpr render::Color kRouteInk = render::rgb(214, 190, 140);
+constexpr render::Color kLabelInk = render::rgb(52, 40, 26);
+constexpr render::Color kRingInk = palette::kCopper;
+
+// The items of one map, so that both maps get the same design.
+struct MapItems {
+    ui::Image& base;
+    ui::Shape& id_ring;
+    ui::ControlArray<ui::Image>& waypoints;
+    ui::ControlArray<ui::Line>& routes;
+    ui::ControlArray<ui::Shape>& rings;
+    ui::ControlArray<ui::Label>& labels;
+    ui::ControlArray<ui::Line>& facings;
+};
+
+void design_map(ui::Form& form, ui::PictureBox& map, MapItems items) {
+    map.BackColor(kSea);
+    items.base.set_picture(form.app().pictures().named("UK_BASE"));
+    items.id_ring.shape(3);
+    items.id_ring.BorderColor(kLabelInk);
+    items.id_ring.Width(24);
+    items.id_ring.Height(24);
+    for (int n = 2; n <= 6; ++n) form.add_element(items.waypoints, map, n);
+    for (int n = 2; n <= 8; ++n) form.add_element(items.routes, map, n);
+    for (const auto& [n, line] : items.routes.elements()) {
+        auto& route = static_cast<ui::Line&>(*line);
+        route.BorderColor(kRouteInk);
+        route.BorderWidth(2);
+    }
+    items.rings[0].shape(3);
+    items.rings[0].BorderColor(kRingInk);
+    items.rings[0].Visible(false);
+    ui::Label& label = items.labels[0];
+    label.BackStyle(0);
+    label.ForeColor(kLabelInk);
+    label.FontSize(7);
+    label.AutoSize(true);
+    label.UseMnemonic(false);
+    label.Visible(false);
+    items.facings[0].BorderColor(kRouteInk);
+    items.facings[0].Visible(false);
+}
+
+}  // namespace
+
+MapPanels::MapPanels(ui::Form& form, ui::PictureBox& background)
+    : picParent(form.add<ui::PictureBox>(background, "picParent")),
+      picMap(form.add<ui::PictureBox>(picParent, "picMap")),
+      PicParent2(form.add<ui::PictureBox>(background, "PicParent2")),
+      picMap2(form.add<ui::PictureBox>(PicParent2, "picMap2")),
+      shpOutline(form.add<ui::Shape>(background, "shpOutline")),
+      imgUKBase(form.add<ui::Image>(picMap, "imgUKBase")),
+      shpID(form.add<ui::Shape>(picMap, "shpID")),
+      imgBombing(form.add<ui::Image>(picMap, "imgBombing")),
+      imgD(form.add<ui::Image>(picMap, "imgD")),
+      imgTargetM(form.add<ui::Image>(picMap, "imgTargetM")),
+      imgCP(form.add_array<ui::Image>(picMap, "imgCP", 1)),
+      linRaid(form.add_array<ui::Line>(picMap, "linRaid", 1)),
+      shpRCircle(form.add_array<ui::Shape>(picMap, "shpRCircle", 0)),
+      imgTarget(form.add_array<ui::Image>(picMap, "imgTarget", 0)),
+      lblTarget(form.add_array<ui::Label>(picMap, "lblTarget", 0)),
+      imgMission(form.add_array<ui::Image>(picMap, "imgMission", 0)),
+      linFacing(form.add_array<ui::Line>(picMap, "linFacing", 0)),
+      imgUKBase2(form.add<ui::Image>(picMap2, "imgUKBase2")),
+      shpID2(form.add<ui::Shape>(picMap2, "shpID2")),
+      imgBombing2(form.add<ui::Image>(picMap2, "imgBombing2")),
+      ImgD2(form.add<ui::Image>(picMap2, "ImgD2")),
+      imgTargetM2(form.add<ui::Image>(picMap2, "imgTargetM2")),
+      imgCP2(form.add_array<ui::Image>(picMap2, "imgCP2", 1)),
+      linRaid2(form.add_array<ui::Line>(picMap2, "linRaid2", 1)),
+      shpRCircle2(form.add_array<ui::Shape>(picMap2, "shpRCircle2", 0)),
+      imgTarget2(form.add_array<ui::Image>(picMap2, "imgTarget2", 0)),
+      lblTarget2(form.add_array<ui::Label>(picMap2, "lblTarget2", 0)),
+      imgMission2(form.add_array<ui::Image>(picMap2, "imgMission2", 0)),
+      linFacing2(form.add_array<ui::Line>(picMap2, "linFacing2", 0)) {}
+
+void Design_Map_Panels(frmQRV& w) {
+    w.picParent.Width(805);
+    w.picParent.Height(690);
+    w.picParent.BackColor(kSea);
+    w.picParent.Visible(false);
+    w.PicParent2.Width(805);
+    w.PicParent2.Height(690);
+    w.PicParent2.BackColor(kSea);
+    w.picMap.Width(1783);
+    w.picMap.Height(1588);
+    w.picMap2.Width(920);
+    w.picMap2.Height(760);
+    w.shpOutline.BorderColor(kOutline);
+    w.shpOutline.BorderWidth(2);
+
+    design_map(w, w.picMap,
+               {w.imgUKBase, w.shpID, w.imgCP, w.linRaid, w.shpRCircle, w.lblTarget, w.linFacing});
+    design_map(
+        w, w.picMap2,
+        {w.imgUKBase2, w.shpID2, w.imgCP2, w.linRaid2, w.shpRCircle2, w.lblTarget2, w.linFacing2});
+    // The overview shows the home base at half size, as it shows everything else.
+    w.imgUKBase2.Stretch(true);
+    w.imgUKBase2.Width(30);
+    w.imgUKBase2.Height(15);
+    for (ui::Image* icon :
+         {&w.imgTarget[0], &w.imgTarget2[0], &w.imgMission[0], &w.imgMission2[0]}) {
+        icon->Visible(false);
+    }
+}
+
+}  // namespace panels

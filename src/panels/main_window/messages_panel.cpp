@@ -1,0 +1,43 @@
+#include "panels/main_window/messages_panel.h"
+
+#include <string>
+
+#include "core/state.h"
+#include "panels/main_window/frm_qrv.h"
+#include "panels/main_window/panel_style.h"
+
+namespace panels {
+
+namespace ui = platform::ui;
+using namespace style;
+
+namespace {
+
+constexpr int kListWidth = 608;
+
+}  // namespace
+
+MessagesPanel::MessagesPanel(ui::Form& form, ui::PictureBox& background)
+    : picMessages(form.add<ui::PictureBox>(background, "picMessages")),
+      Label1(form.add<ui::Label>(picMessages, "Label1")),
+      lstMessages(form.add<ui::ListBox>(picMessages, "lstMessages")) {}
+
+void Design_Messages_Panel(frmQRV& w) {
+    // Up to the status line at 800, which must stay in sight beside it by night.
+    panel_style(w.picMessages, kListWidth, 75);
+    w.Label1.Move(0, 0, kListWidth, 15);
+    w.Label1.BackColor(kHeaderBack);
+    w.Label1.ForeColor(kInk);
+    w.Label1.FontBold(true);
+    w.Label1.UseMnemonic(false);
+    w.Label1.Caption("  Combat Reports");
+    w.lstMessages.Move(0, 15, kListWidth, 60);
+}
+
+void Apply_Combat_Reports(frmQRV& w, const core::CombatReportView& reports) {
+    w.lstMessages.Clear();
+    for (const std::string& item : reports.Items) w.lstMessages.AddItem(item);
+    w.lstMessages.ListIndex(reports.ListIndex);
+}
+
+}  // namespace panels

@@ -1,0 +1,44 @@
+// The look the main window's panels share: their colours and the styles of their labels, headers
+// and panel backgrounds.
+#pragma once
+
+#include "frontend/palette.h"
+#include "platform/ui/label.h"
+#include "platform/ui/picture_box.h"
+
+namespace panels::style {
+
+inline constexpr platform::render::Color kPanelBack = platform::render::rgb(34, 33, 27);
+inline constexpr platform::render::Color kHeaderBack = palette::kOlive;
+inline constexpr platform::render::Color kInk = platform::render::rgb(236, 226, 200);
+inline constexpr platform::render::Color kDimInk = platform::render::rgb(190, 176, 140);
+
+// A transparent label in the panel's ink.
+inline void label_style(platform::ui::Label& label, platform::render::Color ink = kInk,
+                        double size = 8.25, bool bold = false) {
+    label.BackStyle(0);
+    label.ForeColor(ink);
+    label.FontSize(size);
+    label.FontBold(bold);
+    label.UseMnemonic(false);
+}
+
+// A panel's header: the full width, bold and centred on the header colour.
+inline void header_style(platform::ui::Label& label, int width, const char* caption) {
+    label.Move(0, 0, width, 17);
+    label.BackStyle(1);
+    label.BackColor(kHeaderBack);
+    label.ForeColor(kInk);
+    label.FontBold(true);
+    label.Alignment(2);
+    label.UseMnemonic(false);
+    label.Caption(caption);
+}
+
+inline void panel_style(platform::ui::PictureBox& panel, int width, int height) {
+    panel.Width(width);
+    panel.Height(height);
+    panel.BackColor(kPanelBack);
+}
+
+}  // namespace panels::style

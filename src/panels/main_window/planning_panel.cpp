@@ -1,0 +1,58 @@
+#include "panels/main_window/planning_panel.h"
+
+#include "panels/main_window/frm_qrv.h"
+#include "panels/main_window/main_window_faces.h"
+#include "panels/main_window/panel_style.h"
+
+namespace panels {
+
+namespace ui = platform::ui;
+namespace render = platform::render;
+using namespace style;
+
+namespace {
+
+// The planning buttons by index: face and top inside the planning menu.
+struct PlanningButton {
+    int index, face, top;
+};
+constexpr PlanningButton kPlanningButtons[] = {
+    {0, faces::kPlanningButton0Face, 24},  {4, faces::kPlanningButton4Face, 56},
+    {7, faces::kPlanningButton7Face, 88},  {1, faces::kPlanningButton1Face, 120},
+    {3, faces::kPlanningButton3Face, 152}, {5, faces::kPlanningButton5BritishFace, 184},
+    {2, faces::kPlanningButton2Face, 216}, {6, faces::kPlanningButton6Face, 248},
+};
+
+}  // namespace
+
+PlanningPanel::PlanningPanel(ui::Form& form, ui::PictureBox& background)
+    : picPlanning(form.add<ui::PictureBox>(background, "picPlanning")),
+      lblPlanning(form.add<ui::Label>(picPlanning, "lblPlanning")),
+      imgMenuOff(form.add<ui::Image>(picPlanning, "imgMenuOff")),
+      imgPButton(form.add_array<ui::Image>(picPlanning, "imgPButton", 0)),
+      picBMission(form.add<ui::PictureBox>(background, "picBMission")),
+      lblCPoints(form.add<ui::Label>(background, "lblCPoints")) {}
+
+void Design_Planning_Panel(frmQRV& w) {
+    panel_style(w.picPlanning, 163, 279);
+    header_style(w.lblPlanning, 163, "Planning Phase");
+    w.imgMenuOff.load_resource(faces::kMenuCoverBritishFace);
+    for (const PlanningButton& b : kPlanningButtons) {
+        if (b.index != 0) w.add_element(w.imgPButton, w.picPlanning, b.index);
+        w.imgPButton[b.index].load_resource(b.face);
+        w.imgPButton[b.index].Move(10, b.top);
+    }
+    w.add_element(w.imgExit, w.picPlanning, 3);
+    w.imgExit[3].load_resource(faces::kCloseBoxFace);
+    w.imgExit[3].Move(148, 3);
+
+    panel_style(w.picBMission, 164, 623);
+
+    w.lblCPoints.Move(20, 100, 156, 16);
+    w.lblCPoints.BackColor(kHeaderBack);
+    w.lblCPoints.ForeColor(render::kBlack);
+    w.lblCPoints.FontBold(true);
+    w.lblCPoints.UseMnemonic(false);
+}
+
+}  // namespace panels

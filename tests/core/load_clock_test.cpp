@@ -1,0 +1,53 @@
+// A loaded game's clock: the load ends by showing the loaded time, so a game saved late in the
+// evening comes back as night, with the night maps.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../support/recording_views.h"
+#include "../support/save_game_test_util.h"
+#include "core/game.h"
+#include "core/save_game.h"
+#include "core/save_game_text.h"
+
+namespace core {
+namespace {
+
+TEST(LoadClockTest, AGameSavedAt2300LoadsAsNightWithTheNightMaps) {
+    struct Case {
+        int hour;
+        const char* before;
+        const char* after;
+        std::vector<std::string> maps;  // show_map_pictures calls: 1 day, 0 night
+    };
+    const Case cases[] = {
+        {23, "Day", "Night", {"0"}},
+        // Already night before the load: nothing to reload.
+        {23, "Night", "Night", {}},
+        {12, "Night", "Day", {"1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hour) + " after " + c.before);
+        Game saved;
+        testing_util::fill_mid_campaign(saved);
+        saved.Game_Hour = static_cast<int16_t>(c.hour);
+        saved.Game_Minute = 0;
+        saved.Sunrise_Time = "0420";
+        saved.Sunset_Time = "1951";
+        const std::string text = Game_File_Text(saved.state(), "late.btl");
+
+        test_support::RecordingViews views({"show_map_pictures", "show_clock"});
+        Game game;
+        views.install(game);
+        game.Day_Night = c.before;
+        ASSERT_TRUE(Load_Game_Text(game, text, "late.btl"));
+        EXPECT_EQ(game.Day_Night, c.after);
+        EXPECT_EQ(game.Game_Time, c.hour == 23 ? "2300" : "1200");
+        EXPECT_EQ(views.of("show_map_pictures"), c.maps);
+        EXPECT_EQ(views.of("show_clock").size(), 1U);
+    }
+}
+
+}  // namespace
+}  // namespace core
