@@ -61,5 +61,19 @@ inline constexpr Color kAccentFrame = kCopper;
 // Notes printed on paper, as the assistant's.
 inline constexpr Color kPaper = rgb(236, 230, 212);
 inline constexpr Color kPaperInk = rgb(34, 30, 24);
+// The main window: its olive-black panels with their ink, the game-title strip, the clock face
+// and the small clock's sweep hand, the sea under the maps and the world map, the planned routes,
+// the map's place names and the grey of a range ring.
+inline constexpr Color kMainPanelBack = rgb(34, 33, 27);
+inline constexpr Color kMainInk = rgb(236, 226, 200);
+inline constexpr Color kMainInkDim = rgb(190, 176, 140);
+inline constexpr Color kGameTitleBack = rgb(20, 19, 15);
+inline constexpr Color kClockFace = rgb(18, 18, 14);
+inline constexpr Color kClockSweep = rgb(200, 60, 40);
+inline constexpr Color kSea = rgb(24, 38, 52);
+inline constexpr Color kWorldSea = rgb(26, 40, 52);
+inline constexpr Color kRouteInk = rgb(214, 190, 140);
+inline constexpr Color kMapLabelInk = rgb(52, 40, 26);
+inline constexpr Color kRangeRingGrey = rgb(115, 115, 115);
 
 }  // namespace palette

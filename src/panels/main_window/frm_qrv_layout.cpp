@@ -15,7 +15,7 @@ namespace render = platform::render;
 namespace {
 
 using palette::kPaleYellow;
-constexpr render::Color kRingGrey = render::rgb(115, 115, 115);
+constexpr render::Color kRingGrey = palette::kRangeRingGrey;
 
 void park(ui::Control& control) {
     control.Move(kOffScreen, kOffScreen);

@@ -11,10 +11,10 @@ namespace render = platform::render;
 
 namespace {
 
-constexpr render::Color kSea = render::rgb(24, 38, 52);
+constexpr render::Color kSea = palette::kSea;
 constexpr render::Color kOutline = palette::kTan;
-constexpr render::Color kRouteInk = render::rgb(214, 190, 140);
-constexpr render::Color kLabelInk = render::rgb(52, 40, 26);
+constexpr render::Color kRouteInk = palette::kRouteInk;
+constexpr render::Color kLabelInk = palette::kMapLabelInk;
 constexpr render::Color kRingInk = palette::kCopper;
 
 // The items of one map, so that both maps get the same design.

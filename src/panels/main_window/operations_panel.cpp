@@ -42,11 +42,11 @@ void Design_Operations_Panel(frmQRV& w) {
     label_style(w.lblMonth, kInk, 9, true);
     w.lblMonth.Alignment(2);
     w.picClock2.Move(19, 44, 25, 25);
-    w.picClock2.BackColor(render::rgb(18, 18, 14));
+    w.picClock2.BackColor(palette::kClockFace);
     for (ui::Line* hand : {&w.linTimer2, &w.linHour2, &w.linMinute2}) {
         hand->BorderColor(palette::kTan);
     }
-    w.linTimer2.BorderColor(render::rgb(200, 60, 40));
+    w.linTimer2.BorderColor(palette::kClockSweep);
     w.linHour2.BorderWidth(2);
     w.lblTime2.Move(0, 0, 25, 12);
     label_style(w.lblTime2);
@@ -65,13 +65,13 @@ void Design_Operations_Panel(frmQRV& w) {
     w.add_element(w.lblLight, w.picOpns, 1);
     w.lblLight[0].Width(82);
     w.lblLight[0].Height(8);
-    w.lblLight[0].BackColor(render::rgb(18, 18, 14));
+    w.lblLight[0].BackColor(palette::kClockFace);
     w.lblLight[1].Width(80);
     w.lblLight[1].Height(4);
     w.lblLight[1].BackColor(palette::kTan);
     w.lblLight[1].ZOrder(0);
     w.picWorld.Move(60, 3, 93, 83);
-    w.picWorld.BackColor(render::rgb(26, 40, 52));
+    w.picWorld.BackColor(palette::kWorldSea);
     w.shpWorld.Move(0, 0, 40, 34);
     w.shpWorld.BorderColor(kHeaderBack);
 }

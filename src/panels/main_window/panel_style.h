@@ -8,10 +8,10 @@
 
 namespace panels::style {
 
-inline constexpr platform::render::Color kPanelBack = platform::render::rgb(34, 33, 27);
+inline constexpr platform::render::Color kPanelBack = palette::kMainPanelBack;
 inline constexpr platform::render::Color kHeaderBack = palette::kOlive;
-inline constexpr platform::render::Color kInk = platform::render::rgb(236, 226, 200);
-inline constexpr platform::render::Color kDimInk = platform::render::rgb(190, 176, 140);
+inline constexpr platform::render::Color kInk = palette::kMainInk;
+inline constexpr platform::render::Color kDimInk = palette::kMainInkDim;
 
 // A transparent label in the panel's ink.
 inline void label_style(platform::ui::Label& label, platform::render::Color ink = kInk,

@@ -21,7 +21,7 @@ void Design_Title_Strip(frmQRV& w) {
     w.lblGameT.Height(14);
     label_style(w.lblGameT, palette::kTan, 8.25, true);
     w.lblGameT.BackStyle(1);
-    w.lblGameT.BackColor(render::rgb(20, 19, 15));
+    w.lblGameT.BackColor(palette::kGameTitleBack);
     w.picPlane.Width(250);
     w.picPlane.Height(56);
     w.picPlane.BackColor(render::kBlack);
