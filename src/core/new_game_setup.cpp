@@ -278,9 +278,9 @@ void Start_New_Game(Game& game) {
     Set_New_Game_Values(game);
     if (both_computer) restore_settings(game, settings);
 
-    // LATER: Init_Target_Flight_Data after the airfield repair; Reset_Chart, Set_Sun_Times (not
-    // on the network client), Victory_Status, Calculate_CommandPoints and Monthly_Replacements
-    // around the clock and map, once the opponent, weather and campaign subsystems give them.
+    // LATER: Init_Target_Flight_Data after the airfield repair; Reset_Chart, Victory_Status,
+    // Calculate_CommandPoints and Monthly_Replacements around the clock and map, once the
+    // opponent and campaign subsystems give them.
     simulation::Update_Clock_Display(game);
     // The client takes the week's weather from the host.
     if (game.Game_Mode != kModeClient) simulation::Set_Sun_Times(game);

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "campaign/raid_report.h"
+#include "campaign/units.h"
+#include "campaign/war_diary.h"
 #include "core/game.h"
 #include "core/messages.h"
 #include "core/numbers.h"
@@ -135,6 +138,7 @@ void land_british(core::Game& game, int slot) {
     Land_Raid(game, slot);
     post(game, game.Player_Side == core::kBritish ? "Raid " + core::Trim(m.Name) + " has landed!"
                                                   : "Raid has landed!");
+    campaign::Raid_Report(game, slot);
     m.Activity = core::kActivityFree;
     m.Order = core::kOrderNone;
     m.Mission_Type = 0;
@@ -143,6 +147,7 @@ void land_british(core::Game& game, int slot) {
         if (unit.Assigned_Mission != slot) continue;
         unit.Experience = core::narrow<int16_t>(unit.Experience + 1);
         unit.Morale = core::narrow<int16_t>(unit.Morale + 1);
+        campaign::Check_Unit_Strength(game, u);
     }
     Update_Raid_Position(game, slot);
 }
@@ -233,6 +238,8 @@ void move_german(core::Game& game, int slot) {
     }
 
     if (rounded_distance(m.X, m.Y, kBritishAirspaceX, kBritishAirspaceY) < kBritishAirspaceRadius) {
+        campaign::Diary_Entry(game, core::Trim(game.Units[slot].Name.view()) +
+                                        " has reached British airspace and abandons raid.");
         const Sortie_Home_Point home = Sortie_Home(game, slot);
         m.Target_Mission = 0;
         m.Activity = core::kActivityFlyingHome;
@@ -252,6 +259,8 @@ void move_german(core::Game& game, int slot) {
             core::Unit& unit = game.Units[slot];
             unit.Experience = core::narrow<int16_t>(unit.Experience + 1);
             unit.Morale = core::narrow<int16_t>(unit.Morale + 1);
+            campaign::Check_Unit_Strength(game, slot);
+            campaign::Diary_Entry(game, core::Trim(unit.Name.view()) + " has landed.");
         }
     }
     Update_Raid_Position(game, slot);
@@ -260,9 +269,6 @@ void move_german(core::Game& game, int slot) {
 }  // namespace
 
 void Move_Raid(core::Game& game, int slot) {
-    // LATER: the War Diary lines (" has reached British airspace and abandons raid.",
-    // " has landed."), the raid report at a raid's landing (Raid_Report) and the units' limits
-    // after their gains (Check_Unit_Strength), once the campaign's war diary has them.
     if (game.Missions[slot].Side == core::kBritish) {
         move_british(game, slot);
     } else {

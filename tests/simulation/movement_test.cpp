@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "campaign/raid_report.h"
+#include "campaign/war_diary.h"
 #include "core/errors.h"
+#include "core/text.h"
 #include "flight_fixture.h"
 
 namespace simulation {
@@ -217,6 +220,43 @@ TEST_F(MovementTest, ASortieEndingAPulseInsideBritishAirspaceGivesUp) {
             EXPECT_EQ(m.Dest_Y, kAirfieldY);
         }
     }
+}
+
+// What a flight's end writes to the war diary, and the units' limits after their gains.
+TEST_F(MovementTest, LandingsAndTurnsForHomeGoToTheWarDiaryAndKeepTheUnitsInTheirLimits) {
+    campaign::Open_War_Diary(game);
+    const std::string unit_name = core::Trim(game.Units[kUnit].Name.view());
+    const auto diary_since = [this](size_t from) {
+        const auto& lines = game.war_diary().lines();
+        return std::vector<std::string>(lines.begin() + static_cast<long>(from), lines.end());
+    };
+
+    core::Mission& sortie = flying_sortie(359, 555, 359, 555, core::kOrderIntercept);
+    size_t from = game.war_diary().lines().size();
+    Move_Raid(game, kUnit);
+    EXPECT_EQ(
+        diary_since(from),
+        std::vector<std::string>{unit_name + " has reached British airspace and abandons raid."});
+
+    flying_sortie(kAirfieldX, kAirfieldY, kAirfieldX, kAirfieldY, core::kOrderReturn);
+    sortie.Activity = core::kActivityLandingLast;
+    game.Units[kUnit].AC_Ready[1] = 14;  // more than a Staffel holds
+    from = game.war_diary().lines().size();
+    Move_Raid(game, kUnit);
+    EXPECT_EQ(diary_since(from), std::vector<std::string>{unit_name + " has landed."});
+    EXPECT_EQ(game.Units[kUnit].AC_Ready[1], 12);
+
+    core::Mission& m = flying_raid(core::kMissionMainForce, 190, kLine, 208, kLine);
+    m.Route_Leg = 7;
+    m.Order = core::kOrderReturn;
+    const std::vector<std::string> report = campaign::Raid_Report_Lines(game.state(), kRaid);
+    from = game.war_diary().lines().size();
+    Move_Raid(game, kRaid);
+    const std::vector<std::string> written = diary_since(from);
+    // The landing's report line, then the raid's report.
+    ASSERT_EQ(written.size(), report.size() + 1);
+    EXPECT_EQ(written.front(), "Raid C has landed!");
+    EXPECT_EQ(std::vector<std::string>(written.begin() + 1, written.end()), report);
 }
 
 TEST_F(MovementTest, ASortieWhoseRaidIsNotPlottedKeepsItsCourseAndSaysSo) {
