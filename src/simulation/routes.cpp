@@ -7,6 +7,8 @@
 #include "core/log.h"
 #include "core/numbers.h"
 #include "core/utilities.h"
+#include "map/logic/map_display.h"
+#include "panels/logic/unit_and_raid_panels.h"
 #include "simulation/clock.h"
 
 namespace simulation {
@@ -95,8 +97,9 @@ void step_raid_selection(core::Game& game, int direction) {
             found = mission.Plotted > 0;
         }
     }
-    // LATER: a raid found is shown on the raid panel (Get_Raid); for the British player its route
-    // is drawn on both maps (Draw_Raid_Route with mode -1).
+    if (!found) return;
+    panels::Get_Raid(game, game.Current_Mission);
+    if (game.Player_Side == core::kBritish) map::Draw_Raid_Route(game, game.Current_Mission, -1);
 }
 
 }  // namespace
@@ -137,7 +140,7 @@ void Plot_Initial_Route(core::Game& game, int mission, int target) {
     m.Waypoint5_Y = m.Waypoint2_Y;
     m.Waypoint6_X = core::narrow<float>(static_cast<double>(m.Waypoint1_X) + kReturnOffset);
     m.Waypoint6_Y = m.Waypoint1_Y;
-    // LATER: the route is drawn on both maps (Draw_Raid_Route with mode -1).
+    map::Draw_Raid_Route(game, mission, -1);
 }
 
 std::optional<Raid_Route_Texts> Calc_Raid_Distance(core::Game& game, int mission) {
@@ -178,9 +181,9 @@ std::optional<Raid_Route_Texts> Calc_Raid_Distance(core::Game& game, int mission
     // A raid without a target yet has no location to tell its flight time to.
     if (core::kLocations.contains(m.Target)) game.Targets[m.Target].Pulses_To_Target = m.Fuel;
     m.Time_Over_Target = over_target_time + " hrs";
+    map::Draw_Raid_Route(game, mission, -1);
     // LATER: the raid panel takes the texts, and so does the British raid planner while open
-    // (Player_Side 1, Game_State 13); the route is drawn (Draw_Raid_Route with mode -1) and the
-    // open planner refreshes its squadrons (Get_Available_Units).
+    // (Player_Side 1, Game_State 13), which then refreshes its squadrons (Get_Available_Units).
     return texts;
 }
 
