@@ -305,6 +305,17 @@ TEST_F(MapRegions, ARebuildFollowsALocationThatMoved) {
     EXPECT_EQ(city.Area, 7);
 }
 
+TEST_F(MapRegions, TheScanLeavesTheSharedLocationCounterPastTheLast) {
+    // The location counter is shared: a press on the map rebuilds the areas first, so whatever
+    // the press does next finds the counter past the last location, whatever it held before.
+    for (int before : {0, 7, 100}) {
+        SCOPED_TRACE("counter before " + std::to_string(before));
+        game.Target_Index = static_cast<int16_t>(before);
+        Build_Map_Regions(game);
+        EXPECT_EQ(game.Target_Index, core::kLocations.last + 1);
+    }
+}
+
 TEST(MapRegionsOfTheScenario, EveryCityAndAirfieldLiesInAnArea) {
     core::GameConfig config;
     config.install_folder = VARNMOOR_GAME_DIR;
