@@ -58,8 +58,11 @@ void Build_Map_Regions(core::Game& game) {
         }
     }
     game.Map_Regions[core::kMapRegions.last].clear();
-    for (int t : core::kLocations) {
-        core::Target& target = game.Targets[t];
+    // The scan counts with the shared location counter, which its users expect to find past the
+    // last location afterwards (a press on the map rebuilds the areas before it acts).
+    for (game.Target_Index = core::kLocations.first; game.Target_Index <= core::kLocations.last;
+         ++game.Target_Index) {
+        core::Target& target = game.Targets[game.Target_Index];
         if (target.Kind != core::kKindCity && target.Kind != core::kKindAirfield) continue;
         const int x = core::to_whole(core::Round_Half_Even(target.X));
         const int y = core::to_whole(core::Round_Half_Even(target.Y));

@@ -17,7 +17,8 @@ namespace map {
 bool Point_In_Region(const std::vector<core::Map_Point>& region, int x, int y);
 
 // Builds Map_Regions 1..9 (areas 1..7 and the two western zones) and sets Target.Area of every
-// city and airfield to the first area 1..7 that holds its rounded position (0 when none does).
+// city and airfield to the first area 1..7 that holds its rounded position (a location in none
+// keeps the area it had). Leaves the shared location counter Target_Index at 101.
 void Build_Map_Regions(core::Game& game);
 
 }  // namespace map
