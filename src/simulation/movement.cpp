@@ -1,5 +1,6 @@
 #include "simulation/movement.h"
 
+#include <array>
 #include <cmath>
 
 #include "campaign/raid_report.h"
@@ -91,38 +92,15 @@ int target_sound(int mission_type, int roll) {
 
 // Places `m` on the route point it has reached and gives it the next one, by its route leg.
 void reach_route_point(const core::Game& game, core::Mission& m) {
-    auto place = [&m](float x, float y, float next_x, float next_y) {
-        m.X = x;
-        m.Y = y;
-        m.Dest_X = next_x;
-        m.Dest_Y = next_y;
-    };
-    switch (m.Route_Leg) {
-        case 0:
-            place(m.Waypoint1_X, m.Waypoint1_Y, m.Waypoint2_X, m.Waypoint2_Y);
-            break;
-        case 1:
-            place(m.Waypoint2_X, m.Waypoint2_Y, m.Waypoint3_X, m.Waypoint3_Y);
-            break;
-        case 2:
-            place(m.Waypoint3_X, m.Waypoint3_Y, m.Target_X, m.Target_Y);
-            break;
-        case 3:
-            place(m.Target_X, m.Target_Y, m.Waypoint4_X, m.Waypoint4_Y);
-            break;
-        case 4:
-            place(m.Waypoint4_X, m.Waypoint4_Y, m.Waypoint5_X, m.Waypoint5_Y);
-            break;
-        case 5:
-            place(m.Waypoint5_X, m.Waypoint5_Y, m.Waypoint6_X, m.Waypoint6_Y);
-            break;
-        case 6:
-            place(m.Waypoint6_X, m.Waypoint6_Y, game.UK_Base_X, game.UK_Base_Y);
-            break;
-        default:
-            // Past its last point the raid stays where it is.
-            break;
-    }
+    // Leg n ends on point n + 1; past its last point the raid stays where it is.
+    if (m.Route_Leg < 0 || m.Route_Leg > 6) return;
+    const std::array<Route_Point, 9> points = Route_Points(game, m);
+    const Route_Point& reached = points[static_cast<std::size_t>(m.Route_Leg + 1)];
+    const Route_Point& next = points[static_cast<std::size_t>(m.Route_Leg + 2)];
+    m.X = reached.x;
+    m.Y = reached.y;
+    m.Dest_X = next.x;
+    m.Dest_Y = next.y;
 }
 
 // A raid back home: its clip, the landing, the report, the slot's phase cleared and its units'

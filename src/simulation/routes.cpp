@@ -23,26 +23,6 @@ constexpr double kMilesPerMapUnit = 25.0 / 60.0;
 // A search for a raid to show gives up after this many slots.
 constexpr int kRaidSearchSteps = 46;
 
-struct Route_Point {
-    float x = 0;
-    float y = 0;
-};
-
-// The nine points of a raid's route in flying order: home, waypoints 1..3, the target point,
-// waypoints 4..6, home. Both ends are the module-level home point, not the record's base.
-std::array<Route_Point, 9> route_points(const core::Game& game, const core::Mission& m) {
-    const Route_Point home{game.UK_Base_X, game.UK_Base_Y};
-    return {{home,
-             {m.Waypoint1_X, m.Waypoint1_Y},
-             {m.Waypoint2_X, m.Waypoint2_Y},
-             {m.Waypoint3_X, m.Waypoint3_Y},
-             {m.Target_X, m.Target_Y},
-             {m.Waypoint4_X, m.Waypoint4_Y},
-             {m.Waypoint5_X, m.Waypoint5_Y},
-             {m.Waypoint6_X, m.Waypoint6_Y},
-             home}};
-}
-
 // The length of leg `leg` (0..7), from point leg to point leg + 1, unrounded.
 double leg_length(const std::array<Route_Point, 9>& points, int leg) {
     const Route_Point& from = points[static_cast<std::size_t>(leg)];
@@ -104,6 +84,19 @@ void step_raid_selection(core::Game& game, int direction) {
 
 }  // namespace
 
+std::array<Route_Point, 9> Route_Points(const core::Game& game, const core::Mission& m) {
+    const Route_Point home{game.UK_Base_X, game.UK_Base_Y};
+    return {{home,
+             {m.Waypoint1_X, m.Waypoint1_Y},
+             {m.Waypoint2_X, m.Waypoint2_Y},
+             {m.Waypoint3_X, m.Waypoint3_Y},
+             {m.Target_X, m.Target_Y},
+             {m.Waypoint4_X, m.Waypoint4_Y},
+             {m.Waypoint5_X, m.Waypoint5_Y},
+             {m.Waypoint6_X, m.Waypoint6_Y},
+             home}};
+}
+
 double Pulse_Distance(int speed) {
     return static_cast<double>(speed) / 6 * 60 / 25;
 }
@@ -149,7 +142,7 @@ std::optional<Raid_Route_Texts> Calc_Raid_Distance(core::Game& game, int mission
     if (m.Side != core::kBritish) return std::nullopt;
 
     const std::string takeoff_time = Pulse_To_Time(m.Takeoff_Pulse);
-    const std::array<Route_Point, 9> points = route_points(game, m);
+    const std::array<Route_Point, 9> points = Route_Points(game, m);
     // A running total, rounded after every leg.
     int total = core::CInt(leg_length(points, 0));
     for (int leg = 1; leg <= 3; ++leg) total = core::CInt(total + leg_length(points, leg));
@@ -189,7 +182,7 @@ std::optional<Raid_Route_Texts> Calc_Raid_Distance(core::Game& game, int mission
 
 float Route_Distance(core::Game& game, int mission, int point) {
     core::Mission& m = game.Missions[mission];
-    const std::array<Route_Point, 9> points = route_points(game, m);
+    const std::array<Route_Point, 9> points = Route_Points(game, m);
     // Each leg rounded on its own, not as a running total.
     int distance = 0;
     for (int leg = 0; leg < legs_to_point(point); ++leg) {

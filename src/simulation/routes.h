@@ -3,15 +3,27 @@
 // map points.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace core {
 class Game;
-}
+struct Mission;
+}  // namespace core
 
 namespace simulation {
+
+struct Route_Point {
+    float x = 0;
+    float y = 0;
+};
+
+// The nine points of a raid's route in flying order: home, waypoints 1..3, the target point,
+// waypoints 4..6, home. Both ends are the module-level home point, not the record's base; the
+// raid flies leg n from point n to point n + 1.
+std::array<Route_Point, 9> Route_Points(const core::Game& game, const core::Mission& m);
 
 // Every British raid flies at 170 miles an hour.
 inline constexpr int16_t kRaidSpeed = 170;
