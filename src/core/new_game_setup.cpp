@@ -8,6 +8,7 @@
 #include "core/game_messages.h"
 #include "core/messages.h"
 #include "core/new_game.h"
+#include "core/night_timers.h"
 #include "core/numbers.h"
 #include "core/record_reset.h"
 #include "core/save_game.h"
@@ -244,6 +245,8 @@ void Initialize_Game_Data(Game& game) {
     if (game.Test_Level < 1) game.turn_log().close();
     game.war_diary().close();
     game.Game_Speed = 1000;
+    for (NightTimer t : {NightTimer::Game, NightTimer::GameSpeed, NightTimer::Time})
+        game.Timers_On[static_cast<std::size_t>(t)] = false;
     game.views().main_window().night_stopped(game.Game_Speed);
     for (int slot : kMissionSlots) Zero_Raid(game, slot);
     Clear_Messages(game);

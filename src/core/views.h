@@ -8,6 +8,7 @@
 
 #include "core/map_marks.h"
 #include "core/night_displays.h"
+#include "core/night_timers.h"
 #include "core/state.h"
 
 namespace core {
@@ -53,6 +54,16 @@ public:
     virtual void set_game_timer_interval(int interval_ms) {}
     // The developer panel's pulse-length button takes a new caption.
     virtual void set_pulse_length_caption(const std::string& caption) {}
+    // A night timer switched on or off (the game timer's interval is set apart).
+    virtual void set_timer(NightTimer which, bool on) {}
+    // The window laid out for the phase of the turn (Game_State) and the player's side.
+    virtual void lay_out_for_phase() {}
+    // The combat report list shown and in front.
+    virtual void show_combat_reports() {}
+    // A main-menu button enabled or disabled.
+    virtual void enable_menu_button(int index, bool enabled) {}
+    // The planning buttons' panel shown or hidden.
+    virtual void show_planning_panel(bool show) {}
     // The night's timers stop (the game timer keeps `game_interval_ms` for the next night) and
     // the pause and speed buttons show their greyed faces.
     virtual void night_stopped(int game_interval_ms) {}

@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/game_messages.h"
 #include "core/new_game_setup.h"
+#include "core/night_timers.h"
 #include "core/questions.h"
 #include "core/send_message.h"
 #include "core/sound_effects.h"
@@ -157,7 +158,7 @@ void Quit_This_Game(core::Game& game) {
 
     if (auto& sound = game.sound_effects())
         sound->device().stop(sound->buffer(kNightAmbienceBuffer));
-    game.views().main_window().stop_timers();
+    core::Stop_Night_Timers(game);
     game.Game_Running = false;
     core::Stop_All_SFX(game);
     map::Load_Cursor(game, 0);

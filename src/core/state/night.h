@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/night_timers.h"
 #include "core/records.h"
 
 namespace core {
@@ -19,6 +20,10 @@ struct NightState {
     int16_t Night_Pulses = 0;
     int16_t Sunset_Pulse = 0;
     int16_t Bombing_Weather = 0;
+    // Real seconds the night has run, counted by tmrTime.
+    int32_t Execution_Seconds = 0;
+    // Which of the main window's night timers are on.
+    NightTimerFlags Timers_On{};
 };
 
 struct TallyState {
