@@ -70,10 +70,23 @@ public:
     void set_pulse_length_caption(const std::string& caption) override {
         record("set_pulse_length_caption", caption);
     }
+    // "set_timer Game 1": the timer by its name in core::NightTimer, then on (1) or off (0).
+    void set_timer(core::NightTimer which, bool on) override {
+        record("set_timer", std::string(timer_name(which)) + " " + std::to_string(on));
+    }
+    void lay_out_for_phase() override { record("lay_out_for_phase"); }
+    void show_combat_reports() override { record("show_combat_reports"); }
+    void enable_menu_button(int index, bool enabled) override {
+        record("enable_menu_button", std::to_string(index) + " " + std::to_string(enabled));
+    }
+    void show_planning_panel(bool show) override { record("show_planning_panel", show); }
     void night_stopped(int ms) override { record("night_stopped", ms); }
     void clock_stopped() override { record("clock_stopped"); }
     void show_clock(const core::Clock_Display& clock) override {
         record("show_clock", clock.lblTime + " " + clock.lblDay + " " + clock.lblMonth);
+    }
+    void show_sweep_hand(const core::Hand_Point& point) override {
+        record("show_sweep_hand", std::to_string(point.X2) + " " + std::to_string(point.Y2));
     }
     void show_pause(const core::Pause_Display& pause) override {
         record("show_pause", std::string(pause.Paused ? "paused" : "running"));
@@ -115,6 +128,24 @@ public:
     }
     void send_game_state(const std::string& file_name) override {
         record("send_game_state", file_name);
+    }
+
+    static const char* timer_name(core::NightTimer which) {
+        switch (which) {
+            case core::NightTimer::Game:
+                return "Game";
+            case core::NightTimer::GameSpeed:
+                return "GameSpeed";
+            case core::NightTimer::Time:
+                return "Time";
+            case core::NightTimer::MPStatus:
+                return "MPStatus";
+            case core::NightTimer::Test:
+                return "Test";
+            case core::NightTimer::NewGame:
+                return "NewGame";
+        }
+        return "?";
     }
 
 private:

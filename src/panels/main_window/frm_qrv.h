@@ -2,6 +2,7 @@
 // the main window view the rules tell what to show.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "core/startup.h"
@@ -82,9 +83,20 @@ public:
     // The main window view.
     void park_mission_markers(int slot) override;
     void set_mission_icon(int slot, const std::string& icon_path) override;
+    void set_mission_bitmaps(int slot, int full_map_bitmap, int half_map_bitmap) override;
+    void place_mission_marker(int slot, const core::Mission_Marker_Place& place) override;
+    void show_mission_markers(int slot) override;
+    void hide_mission_markers(int slot) override;
+    void hide_mission_heading_lines(int slot) override;
+    void set_fuel_caption(const std::string& caption) override;
     void combat_reports_changed(const core::CombatReportView& reports) override;
     void set_game_timer_interval(int interval_ms) override;
     void set_pulse_length_caption(const std::string& caption) override;
+    void set_timer(core::NightTimer which, bool on) override;
+    void lay_out_for_phase() override;
+    void show_combat_reports() override;
+    void enable_menu_button(int index, bool enabled) override;
+    void show_planning_panel(bool show) override;
     void night_stopped(int game_interval_ms) override;
     void clock_stopped() override;
     void show_clock(const core::Clock_Display& clock) override;
@@ -114,7 +126,9 @@ public:
     void hide_mission_panel() override;
     void stop_timers() override;
     void set_menu_face(int index, int face) override;
-    // LATER: the mission markers placed, shown, hidden and given bitmaps, and the fuel caption.
+
+    // The window's timer of night timer `which`.
+    platform::ui::TimerControl& night_timer(core::NightTimer which);
 
 private:
     // The timers: intervals and handlers.
@@ -127,6 +141,13 @@ private:
     void tmrFlash_Timer();
     void tmrGSpeed_Timer();
     void tmrMPStatus_Timer();
+    void tmrGame_Timer();
+    void tmrTime_Timer();
+    void tmrTest_Timer();
+    void tmrNewGame_Timer();
+    // The rules' flags of night timers the window has just switched itself, read back from the
+    // timers, so that the game always knows which of them run.
+    void note_night_timers(std::initializer_list<core::NightTimer> timers);
     void Install_Views();
     void Remove_Views();
 

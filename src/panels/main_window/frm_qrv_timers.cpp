@@ -1,6 +1,8 @@
-// The main window's timers: their intervals and their handlers, the one-shot hand-overs, the
-// explosion, the command points' flash, the speed button's and the status line's blink and the
-// auto-repeat of held buttons.
+// The main window's timers: their intervals and their handlers, the night's timers that the rules
+// switch, the one-shot hand-overs, the explosion, the command points' flash, the speed button's
+// and the status line's blink and the auto-repeat of held buttons.
+#include <stdexcept>
+
 #include "core/game.h"
 #include "core/messages.h"
 #include "core/new_game_setup.h"
@@ -11,6 +13,8 @@
 #include "panels/main_window/frm_qrv.h"
 #include "panels/main_window/main_window_faces.h"
 #include "platform/ui/application.h"
+#include "simulation/auto_games.h"
+#include "simulation/pulse.h"
 
 namespace panels {
 
@@ -45,6 +49,8 @@ MainWindowTimers::MainWindowTimers(ui::Form& form)
       tmrButtonP(form.add<ui::TimerControl>(form, "tmrButtonP")),
       tmrFlash(form.add<ui::TimerControl>(form, "tmrFlash")),
       tmrMPStatus(form.add<ui::TimerControl>(form, "tmrMPStatus")),
+      tmrTest(form.add<ui::TimerControl>(form, "tmrTest")),
+      tmrNewGame(form.add<ui::TimerControl>(form, "tmrNewGame")),
       ImageList1(form.add<ui::ImageList>(form, "ImageList1")) {}
 
 void frmQRV::Design_Timers() {
@@ -54,16 +60,12 @@ void frmQRV::Design_Timers() {
         void (frmQRV::*handler)();
     };
     const TimerDesign timers[] = {
-        {tmrGame, 1000, nullptr},
-        {tmrGSpeed, 500, &frmQRV::tmrGSpeed_Timer},
-        {tmrTime, 1000, nullptr},
-        {tmrClosing, 0, &frmQRV::tmrClosing_Timer},
-        {Timer3, 100, &frmQRV::Timer3_Timer},
-        {Timer1, 1, &frmQRV::Timer1_Timer},
-        {tmrBomb, 100, &frmQRV::tmrBomb_Timer},
-        {tmrButtonP, 300, &frmQRV::tmrButtonP_Timer},
-        {tmrFlash, 300, &frmQRV::tmrFlash_Timer},
-        {tmrMPStatus, 500, &frmQRV::tmrMPStatus_Timer},
+        {tmrGame, 1000, &frmQRV::tmrGame_Timer},  {tmrGSpeed, 500, &frmQRV::tmrGSpeed_Timer},
+        {tmrTime, 1000, &frmQRV::tmrTime_Timer},  {tmrClosing, 0, &frmQRV::tmrClosing_Timer},
+        {Timer3, 100, &frmQRV::Timer3_Timer},     {Timer1, 1, &frmQRV::Timer1_Timer},
+        {tmrBomb, 100, &frmQRV::tmrBomb_Timer},   {tmrButtonP, 300, &frmQRV::tmrButtonP_Timer},
+        {tmrFlash, 300, &frmQRV::tmrFlash_Timer}, {tmrMPStatus, 500, &frmQRV::tmrMPStatus_Timer},
+        {tmrTest, 5000, &frmQRV::tmrTest_Timer},  {tmrNewGame, 1000, &frmQRV::tmrNewGame_Timer},
     };
     for (const TimerDesign& t : timers) {
         t.timer.Enabled(false);
@@ -73,6 +75,47 @@ void frmQRV::Design_Timers() {
     for (const char* frame : kExplosionFrames) {
         ImageList1.ListImages().Add(app().pictures().named(frame));
     }
+}
+
+ui::TimerControl& frmQRV::night_timer(core::NightTimer which) {
+    switch (which) {
+        case core::NightTimer::Game:
+            return tmrGame;
+        case core::NightTimer::GameSpeed:
+            return tmrGSpeed;
+        case core::NightTimer::Time:
+            return tmrTime;
+        case core::NightTimer::MPStatus:
+            return tmrMPStatus;
+        case core::NightTimer::Test:
+            return tmrTest;
+        case core::NightTimer::NewGame:
+            return tmrNewGame;
+    }
+    throw std::invalid_argument("not a night timer");
+}
+
+void frmQRV::note_night_timers(std::initializer_list<core::NightTimer> timers) {
+    for (core::NightTimer t : timers) {
+        m_game.Timers_On[static_cast<std::size_t>(t)] = night_timer(t).Enabled();
+    }
+}
+
+// The night's timers run their rules; the one-shot ones switch themselves off there.
+void frmQRV::tmrGame_Timer() {
+    simulation::tmrGame_Timer(m_game);
+}
+
+void frmQRV::tmrTime_Timer() {
+    ++m_game.Execution_Seconds;
+}
+
+void frmQRV::tmrTest_Timer() {
+    simulation::tmrTest_Timer(m_game);
+}
+
+void frmQRV::tmrNewGame_Timer() {
+    simulation::tmrNewGame_Timer(m_game);
 }
 
 void frmQRV::tmrClosing_Timer() {

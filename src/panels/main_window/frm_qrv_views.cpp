@@ -5,6 +5,7 @@
 #include "core/new_game_setup.h"
 #include "frontend/frm_player_side.h"
 #include "map/map_view.h"
+#include "map/mission_markers.h"
 #include "panels/main_window/frm_qrv.h"
 #include "panels/main_window/main_window_faces.h"
 #include "panels/main_window/program_end.h"
@@ -22,21 +23,36 @@ constexpr int kPauseButton = 16, kSpeedButton = 18, kMessageButton = 3;
 }  // namespace
 
 void frmQRV::park_mission_markers(int slot) {
-    for (platform::ui::ControlArray<platform::ui::Image>* icons : {&imgMission, &imgMission2}) {
-        if (icons->exists(slot)) (*icons)[slot].Move(kOffScreen, kOffScreen);
-    }
-    for (platform::ui::ControlArray<platform::ui::Line>* lines : {&linFacing, &linFacing2}) {
-        if (lines->exists(slot)) {
-            (*lines)[slot].set_points(kOffScreen, kOffScreen, kOffScreen, kOffScreen);
-        }
-    }
+    map::Park_Mission_Markers(*this, slot);
 }
 
 void frmQRV::set_mission_icon(int slot, const std::string& icon_path) {
-    const auto file = platform::files::map_game_path(m_game.install_folder(), icon_path);
-    for (platform::ui::ControlArray<platform::ui::Image>* icons : {&imgMission, &imgMission2}) {
-        if (icons->exists(slot)) (*icons)[slot].load_file(file);
-    }
+    map::Set_Mission_Icon(*this, slot,
+                          platform::files::map_game_path(m_game.install_folder(), icon_path));
+}
+
+void frmQRV::set_mission_bitmaps(int slot, int full_map_bitmap, int half_map_bitmap) {
+    map::Set_Mission_Bitmaps(*this, slot, full_map_bitmap, half_map_bitmap);
+}
+
+void frmQRV::place_mission_marker(int slot, const core::Mission_Marker_Place& place) {
+    map::Place_Mission_Marker(*this, slot, place);
+}
+
+void frmQRV::show_mission_markers(int slot) {
+    map::Show_Mission_Markers(*this, slot, true);
+}
+
+void frmQRV::hide_mission_markers(int slot) {
+    map::Show_Mission_Markers(*this, slot, false);
+}
+
+void frmQRV::hide_mission_heading_lines(int slot) {
+    map::Hide_Mission_Heading_Lines(*this, slot);
+}
+
+void frmQRV::set_fuel_caption(const std::string& caption) {
+    map::Apply_Fuel_Caption(*this, caption);
 }
 
 void frmQRV::combat_reports_changed(const core::CombatReportView& reports) {
@@ -51,6 +67,27 @@ void frmQRV::set_pulse_length_caption(const std::string& caption) {
     Command2.Caption(caption);
 }
 
+void frmQRV::set_timer(core::NightTimer which, bool on) {
+    night_timer(which).Enabled(on);
+}
+
+void frmQRV::lay_out_for_phase() {
+    Setup_GUI(*this);
+}
+
+void frmQRV::show_combat_reports() {
+    picMessages.Visible(true);
+    picMessages.ZOrder(0);
+}
+
+void frmQRV::enable_menu_button(int index, bool enabled) {
+    if (imgMMenu.exists(index)) imgMMenu[index].Enabled(enabled);
+}
+
+void frmQRV::show_planning_panel(bool show) {
+    picPlanning.Visible(show);
+}
+
 void frmQRV::night_stopped(int game_interval_ms) {
     tmrGame.Interval(game_interval_ms);
     stop_timers();
@@ -60,6 +97,7 @@ void frmQRV::night_stopped(int game_interval_ms) {
 
 void frmQRV::clock_stopped() {
     tmrTime.Enabled(false);
+    note_night_timers({core::NightTimer::Time});
 }
 
 void frmQRV::show_clock(const core::Clock_Display& clock) {
@@ -80,6 +118,7 @@ void frmQRV::show_sun_labels(const core::Sun_Labels& labels) {
 
 void frmQRV::show_pause(const core::Pause_Display& pause) {
     Apply_Pause_Display(*this, pause);
+    note_night_timers({core::NightTimer::GameSpeed, core::NightTimer::MPStatus});
 }
 
 void frmQRV::show_map_pictures(bool day) {
@@ -170,9 +209,10 @@ void frmQRV::hide_mission_panel() {
 }
 
 void frmQRV::stop_timers() {
-    tmrGame.Enabled(false);
-    tmrGSpeed.Enabled(false);
-    tmrTime.Enabled(false);
+    const auto night = {core::NightTimer::Game, core::NightTimer::GameSpeed,
+                        core::NightTimer::Time};
+    for (core::NightTimer t : night) night_timer(t).Enabled(false);
+    note_night_timers(night);
 }
 
 void frmQRV::set_menu_face(int index, int face) {

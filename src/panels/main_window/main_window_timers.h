@@ -23,6 +23,9 @@ struct MainWindowTimers {
     platform::ui::TimerControl& tmrButtonP;
     platform::ui::TimerControl& tmrFlash;
     platform::ui::TimerControl& tmrMPStatus;
+    // The automatic computer-against-computer games: the night started, the next game set up.
+    platform::ui::TimerControl& tmrTest;
+    platform::ui::TimerControl& tmrNewGame;
     // The nine frames of the explosion over a bombed target.
     platform::ui::ImageList& ImageList1;
 
