@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "campaign/raid_report.h"
 #include "campaign/units.h"
@@ -161,12 +163,21 @@ bool first_call(PulseRun& run) {
     return false;
 }
 
+// A file of the data folder by its game path, its folder made when missing.
+std::filesystem::path in_data_folder(const core::Game& game, std::string_view game_path) {
+    const std::filesystem::path path =
+        platform::files::map_game_path(game.data_folder(), game_path);
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    return path;
+}
+
 void open_turn_log(core::Game& game) {
     core::Log& log = game.turn_log();
     if (game.data_folder().empty()) {
         log.open_in_memory();
     } else {
-        log.open(platform::files::map_game_path(game.data_folder(), "\\Data\\Game Turn.log"));
+        log.open(in_data_folder(game, "\\Data\\Game Turn.log"));
     }
     log.write_line(Turn_Log_Header(core::Date_Time_Group(core::Local_Time({}))));
     log.blank_line();
@@ -216,8 +227,7 @@ bool set_up_night(PulseRun& run) {
 void save_after_action(core::Game& game) {
     map::Load_Cursor(game, kBusyCursor);
     if (!game.data_folder().empty()) {
-        const std::filesystem::path path =
-            platform::files::map_game_path(game.data_folder(), "\\saved games\\AAR.btl");
+        const std::filesystem::path path = in_data_folder(game, "\\Saved Games\\AAR.btl");
         game.Game_File_Path = path.string();
         core::Game_File(game, core::kGameFileSave, path);
     }
