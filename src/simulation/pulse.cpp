@@ -395,9 +395,11 @@ void Game_Timer_Tick(core::Game& game) {
     const bool german_email =
         game.Game_Mode == core::kModeEmail && game.Player_Side == core::kGerman;
     if (game.Game_Mode == core::kModeComputer || game.Game_Mode == core::kModeHost) {
-        core::Send_Message(game, core::kKindMessage, core::Clock_Tick_Message(game.Pulse_Tick));
+        game.Net_Message = core::Clock_Tick_Message(game.Pulse_Tick);
+        core::Send_Message(game, core::kKindMessage, game.Net_Message);
     } else if (german_email) {
-        core::Send_Message(game, core::kKindJournalled, core::Clock_Tick_Message(game.Pulse_Tick));
+        game.Net_Message = core::Clock_Tick_Message(game.Pulse_Tick);
+        core::Send_Message(game, core::kKindJournalled, game.Net_Message);
     }
 
     if (const auto sweep = Sweep_Hand_Point(game.Pulse_Tick)) {
