@@ -103,6 +103,22 @@ std::string Clock_Pulse_Message() {
     return join({code(MessageType::Clock_Pulse)});
 }
 
+std::string Clock_Tick_Message(int tick) {
+    return join({code(MessageType::Clock_Tick), Str(tick)});
+}
+
+std::string Speed_Change_Message(int interval_ms) {
+    return join({code(MessageType::Speed_Change), Str(interval_ms)});
+}
+
+std::string Game_State_Change_Message(int state) {
+    return join({code(MessageType::Game_State_Change), Number_Text(static_cast<int16_t>(state))});
+}
+
+std::string Night_Over_Message() {
+    return join({code(MessageType::Night_Over)});
+}
+
 std::string Fighter_Sortie_Message(int unit, float x, float y, int target_raid, int order) {
     return join({code(MessageType::Fighter_Sortie), Str(unit), Str(x), Str(y), Str(target_raid),
                  Str(unit), Number_Text(order)});

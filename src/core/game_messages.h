@@ -145,6 +145,17 @@ std::string Sound_Effect_Message(int id);
 std::string Weather_Message(int illumination, int high_clouds, int low_clouds, int moon_phase);
 // Clock_Pulse: the other computer steps its game clock.
 std::string Clock_Pulse_Message();
+// Clock_Tick: tick `tick` (1..8) of the pulse, in the Str form.
+std::string Clock_Tick_Message(int tick);
+// Speed_Change: the game timer's interval in milliseconds, in the Str form (0 while the night
+// fast-forwards to its first take-off).
+std::string Speed_Change_Message(int interval_ms);
+// Game_State_Change: the game state the sender is in now (20 inside a pulse, 30 between pulses),
+// written without a blank.
+std::string Game_State_Change_Message(int state);
+// Night_Over, sent as the night's first pulse sets the night up: the receiver sets its speed
+// button for the night.
+std::string Night_Over_Message();
 // Pause_State: the night resumed (0), paused (1) or found paused by the game timer (2).
 std::string Pause_State_Message(int state);
 // Fighter_Sortie: German unit `unit` launches a sortie to (x, y) against raid `target_raid` (0
