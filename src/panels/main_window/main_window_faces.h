@@ -2,6 +2,8 @@
 // show, in one table that the design, the layout, the views and the button handlers all use.
 #pragma once
 
+#include "core/menu_faces.h"
+
 namespace panels::faces {
 
 // A button's face as shown and while pressed.
@@ -37,10 +39,12 @@ inline constexpr Face_Pair kPauseWhileRunning{kPauseWhileRunningFace,
 inline constexpr int kPauseGreyedFace = 591;
 // The speed button: normal speed (greyed while it cannot be pressed), fast speed and the second
 // face of its blink, and the developer's speed, which keeps the face it has.
-inline constexpr int kSpeedGreyedFace = 609;
-inline constexpr int kSpeedNormalFace = 610, kSpeedNormalPressedFace = 613;
+inline constexpr int kSpeedGreyedFace = core::menu_faces::kSpeedGreyedFace;
+inline constexpr int kSpeedNormalFace = core::menu_faces::kSpeedNormalFace;
+inline constexpr int kSpeedNormalPressedFace = 613;
 inline constexpr Face_Pair kSpeedNormal{kSpeedNormalFace, kSpeedNormalPressedFace};
-inline constexpr int kSpeedFastFace = 612, kSpeedFastPressedFace = 611;
+inline constexpr int kSpeedFastFace = core::menu_faces::kSpeedFastFace;
+inline constexpr int kSpeedFastPressedFace = 611;
 inline constexpr Face_Pair kSpeedFast{kSpeedFastFace, kSpeedFastPressedFace};
 inline constexpr int kSpeedFastBlinkFace = 614;
 inline constexpr int kSpeedDeveloperPressedFace = 611;
