@@ -150,6 +150,10 @@ std::string Player_Quit_Message() {
     return join({code(MessageType::Player_Quit)});
 }
 
+std::string Night_Begins_Message() {
+    return join({code(MessageType::Night_Begins)});
+}
+
 std::optional<std::vector<std::string>> Split_Message_Fields(std::string_view message) {
     if (message.empty() || message.back() != kFieldSeparator) return std::nullopt;
     std::vector<std::string> fields;

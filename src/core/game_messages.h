@@ -173,6 +173,8 @@ std::string Combat_Report_Message(std::string_view text);
 std::string Diary_Line_Message(std::string_view text);
 // Player_Quit: this player closed the program.
 std::string Player_Quit_Message();
+// Night_Begins: the night starts ("5").
+std::string Night_Begins_Message();
 
 // The fields of `message` without their separators; none when the text is empty or does not end
 // with the separator (its last field would be lost).

@@ -204,6 +204,20 @@ void Play_Buffer(Game& game, int buffer, bool restart, bool loop) {
                          restart ? Restart::FromStart : Restart::Continue);
 }
 
+void Set_Buffer_Volume(Game& game, int buffer, int hundredths_db) {
+    SoundEffects* sound = game.sound_effects().get();
+    if (sound == nullptr) return;
+    const BufferId id = sound->buffer(buffer);
+    if (id.valid()) sound->device().set_volume(id, hundredths_db);
+}
+
+void Stop_Buffer(Game& game, int buffer) {
+    SoundEffects* sound = game.sound_effects().get();
+    if (sound == nullptr) return;
+    const BufferId id = sound->buffer(buffer);
+    if (id.valid()) sound->device().stop(id);
+}
+
 void Play_SFX(Game& game, int id) {
     if (const SoundRow* row = find_row(kUnconditionalSounds, id)) Play_Row(game, *row);
 

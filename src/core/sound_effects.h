@@ -85,6 +85,13 @@ platform::audio::BufferId Load_Sound_Buffer(Game& game, std::string_view game_pa
 // a game without sound plays nothing.
 void Play_Buffer(Game& game, int buffer, bool restart, bool loop);
 
+// Sets the volume of buffer 1..33 in hundredths of a decibel (0 full, -10000 silent); it holds
+// for every later play. An empty buffer or a game without sound is left alone.
+void Set_Buffer_Volume(Game& game, int buffer, int hundredths_db);
+
+// Stops buffer 1..33 when it plays. An empty buffer or a game without sound is left alone.
+void Stop_Buffer(Game& game, int buffer);
+
 // Plays sound `id` and, during the night, relays it to the peer (message "240").
 void Play_SFX(Game& game, int id);
 

@@ -1,5 +1,14 @@
 #include "panels/main_window/planning_panel.h"
 
+#include <functional>
+#include <utility>
+
+#include "campaign/night_start.h"
+#include "core/game.h"
+#include "core/night_timers.h"
+#include "core/records.h"
+#include "core/sound_effects.h"
+#include "map/logic/map_display.h"
 #include "panels/main_window/frm_qrv.h"
 #include "panels/main_window/main_window_faces.h"
 #include "panels/main_window/panel_style.h"
@@ -23,6 +32,37 @@ constexpr PlanningButton kPlanningButtons[] = {
     {2, faces::kPlanningButton2Face, 216}, {6, faces::kPlanningButton6Face, 248},
 };
 
+// The buttons that end the planning phase: planning button 6 "Exit Planning Phase" and the
+// panel's close box, exit button 3.
+constexpr int kExitPlanningButton = 6;
+constexpr int kPlanningCloseBox = 3;
+
+// Both buttons click and take the location markers off the map before they end the planning
+// phase; the planning button also stops the automatic game's next night from starting by itself.
+void End_Planning_Click(core::Game& game, bool planning_button) {
+    core::Play_SFX(game, core::kClickSound);
+    if (planning_button && game.AI_Side == core::kBothSides) {
+        core::Set_Timer(game, core::NightTimer::Test, false);
+    }
+    map::Show_Airfield_Markers(game, false);
+    map::Show_City_Markers(game, false);
+    // LATER: the bombing-directive check before leaving, and from the planning button also the
+    // morale check of weeks 2, 6, 10, ..., 42 with its result sent in a network game.
+    campaign::Exit_Planning(game);
+}
+
+// Handles `index` of a control array's clicks and passes every other index on to the handler
+// the array had before.
+void Handle_Click(std::function<void(int)>& click, int index, std::function<void()> handler) {
+    click = [index, handler = std::move(handler), before = click](int Index) {
+        if (Index == index) {
+            handler();
+        } else if (before) {
+            before(Index);
+        }
+    };
+}
+
 }  // namespace
 
 PlanningPanel::PlanningPanel(ui::Form& form, ui::PictureBox& background)
@@ -45,6 +85,11 @@ void Design_Planning_Panel(frmQRV& w) {
     w.add_element(w.imgExit, w.picPlanning, 3);
     w.imgExit[3].load_resource(faces::kCloseBoxFace);
     w.imgExit[3].Move(148, 3);
+
+    core::Game& game = w.game();
+    Handle_Click(w.imgPButton.Click, kExitPlanningButton,
+                 [&game] { End_Planning_Click(game, true); });
+    Handle_Click(w.imgExit.Click, kPlanningCloseBox, [&game] { End_Planning_Click(game, false); });
 
     panel_style(w.picBMission, 164, 623);
 
