@@ -81,9 +81,9 @@ bool is_bomber_clip_type(int type) {
 
 // Whether the game a step began with is still the one running: a report's wait may run the
 // player's input, which can start or load another game.
-class Still_Running {
+class StillRunning {
 public:
-    explicit Still_Running(const core::Game& game)
+    explicit StillRunning(const core::Game& game)
         : m_game(game), m_generation(game.game_generation()) {}
     bool operator()() const { return m_game.game_generation() == m_generation; }
 
@@ -230,7 +230,7 @@ bool contact_test(core::Game& game, int fighter, int raid) {
 
 // A patrolling or flying sortie looks for a raid to be directed to.
 bool search_for_raid(core::Game& game, int slot) {
-    const Still_Running running(game);
+    const StillRunning running(game);
     const bool computer_german = game.AI_Side == core::kGerman || game.AI_Side == core::kBothSides;
     for (int j : core::kMissionSlots) {
         const core::Mission& raid = game.Missions[j];
@@ -254,7 +254,7 @@ bool search_for_raid(core::Game& game, int slot) {
 
 // An intercepting or attacking sortie tries to keep contact with its raid and attacks it.
 bool attack_raid(core::Game& game, int slot) {
-    const Still_Running running(game);
+    const StillRunning running(game);
     const int j = game.Missions[slot].Target_Mission;
     if (!core::kMissionSlots.contains(j)) return true;
     const bool contact = contact_test(game, slot, j);
@@ -345,7 +345,7 @@ int Turnaround_Pulses(int airfield_status, int readiness) {
 }
 
 bool Step_British_Raids(core::Game& game) {
-    const Still_Running running(game);
+    const StillRunning running(game);
     for (int slot : core::kMissionSlots) {
         if (!is_british_raid_type(game.Missions[slot].Mission_Type)) continue;
         core::Mission& m = game.Missions[slot];
@@ -413,7 +413,7 @@ bool Step_Ground_Radar(core::Game& game) {
 
 bool Step_Computer_Fighters(core::Game& game) {
     if (game.AI_Side != core::kGerman && game.AI_Side != core::kBothSides) return true;
-    const Still_Running running(game);
+    const StillRunning running(game);
     map::Load_Cursor(game, kCursorHourglass);
     opponent::AI_Control_Fighters(game);
     if (!running()) return false;
@@ -422,7 +422,7 @@ bool Step_Computer_Fighters(core::Game& game) {
 }
 
 bool Step_German_Sorties(core::Game& game) {
-    const Still_Running running(game);
+    const StillRunning running(game);
     for (int slot : core::kMissionSlots) {
         core::Mission& m = game.Missions[slot];
         if (is_german_sortie_type(m.Mission_Type)) {
@@ -465,7 +465,7 @@ void Step_British_Flights(core::Game& game) {
 }
 
 bool Step_Route_Flak(core::Game& game) {
-    const Still_Running running(game);
+    const StillRunning running(game);
     for (int slot : core::kMissionSlots) {
         const core::Mission& m = game.Missions[slot];
         if (m.Side != core::kBritish || m.Mission_Type == core::kMissionNightfighter) continue;
@@ -476,7 +476,7 @@ bool Step_Route_Flak(core::Game& game) {
 }
 
 bool Step_Contact(core::Game& game) {
-    const Still_Running running(game);
+    const StillRunning running(game);
     for (int slot : core::kMissionSlots) {
         const core::Mission& m = game.Missions[slot];
         const int activity = m.Activity;
@@ -499,7 +499,7 @@ bool Step_Contact(core::Game& game) {
 }
 
 bool Step_Daylight_And_Target(core::Game& game) {
-    const Still_Running running(game);
+    const StillRunning running(game);
     for (int slot : core::kBritishRaids) {
         if (game.Missions[slot].Side != core::kBritish) continue;
         const int activity = game.Missions[slot].Activity;
