@@ -581,6 +581,30 @@ TEST_F(FlightStepsTest, ARaidIsPlottedWhileASortieIsAttackingIt) {
     }
 }
 
+// The slots whose icons are raised on the maps, in order.
+class RaisingView : public core::MainWindowView {
+public:
+    void raise_mission_markers(int slot) override { raised.push_back(slot); }
+    std::vector<int> raised;
+};
+
+TEST_F(FlightStepsTest, PlottedBritishFlightsAreRaisedOnTheMaps) {
+    RaisingView view;
+    game.views().install(static_cast<core::MainWindowView&>(view));
+    game.Missions[31] = core::Mission{};
+    game.Missions[31].Side = core::kBritish;
+    game.Missions[31].Plotted = 1;
+    game.Missions[32].Side = core::kBritish;
+    game.Missions[32].Plotted = 0;
+    game.Missions[kUnit].Side = core::kGerman;  // a German sortie is never raised here
+    game.Missions[kUnit].Plotted = 1;
+    game.Missions[44].Side = core::kBritish;
+    game.Missions[44].Plotted = 1;
+    Step_British_Flights(game);
+    EXPECT_EQ(view.raised, (std::vector<int>{31, 44}));
+    game.views().remove(static_cast<core::MainWindowView&>(view));
+}
+
 // -- A game replaced during a report's wait
 
 // An event loop whose first turn replaces the game, as the player starting a new game from a
