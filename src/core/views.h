@@ -46,6 +46,8 @@ public:
     virtual void hide_mission_markers(int slot) {}
     // A mission slot's heading lines hidden on both maps, the icons left as they are.
     virtual void hide_mission_heading_lines(int slot) {}
+    // A mission slot's icons brought in front of the other flights' on both maps, shown or not.
+    virtual void raise_mission_markers(int slot) {}
     // The unit panel's fuel label takes a new caption.
     virtual void set_fuel_caption(const std::string& caption) {}
     // Combat_Reports has changed: the list on screen follows it.
