@@ -1,5 +1,6 @@
 #include "campaign/weekly_turn.h"
 
+#include <algorithm>
 #include <array>
 
 #include "campaign/war_diary.h"
@@ -88,9 +89,13 @@ void Clear_For_New_Week(core::Game& game) {
 
 int Fold_Raid_Results(core::Game& game) {
     int night_sorties = 0;
-    for (int i = 1; i <= game.Raid_Result_Count; ++i) {
-        core::Raid_Result& result = game.Raid_Results.at(static_cast<std::size_t>(i));
+    // Only records that exist and name a mission slot have a raid to fold from.
+    const int last = std::min<int>(game.Raid_Result_Count,
+                                   static_cast<int>(game.Raid_Results.size()) - 1);
+    for (int i = 1; i <= last; ++i) {
+        core::Raid_Result& result = game.Raid_Results[static_cast<std::size_t>(i)];
         const int slot = result.Mission;
+        if (!core::kMissionSlots.contains(slot)) continue;
         const core::Mission& raid = game.Missions[slot];
         int german_damaged = 0;
         int german_destroyed = 0;

@@ -68,6 +68,13 @@ public:
         calls.push_back("enable_menu_button " + std::to_string(index) + " " +
                         std::to_string(enabled));
     }
+    // The weekly turn that ends a night begins by hiding the network status line: the test may
+    // look at the night as the pulse left it, before the turn clears it.
+    std::function<void()> on_new_turn;
+    void hide_network_status() override {
+        RecordingViews::hide_network_status();
+        if (on_new_turn) on_new_turn();
+    }
     void show_sweep_hand(const core::Hand_Point& point) override {
         calls.push_back("show_sweep_hand " + std::to_string(point.X2) + " " +
                         std::to_string(point.Y2));
@@ -129,6 +136,12 @@ public:
         m.Takeoff_Pulse = static_cast<int16_t>(takeoff);
         m.Activity = static_cast<int16_t>(activity);
         m.Order = core::kOrderNone;
+        // One squadron of ten, so that the raid takes off with aircraft and keeps flying.
+        core::Unit& squadron = game.Units[slot + 100];
+        squadron.Side = core::kBritish;
+        squadron.In_Use = 1;
+        squadron.AC_Ready[1] = 10;
+        squadron.Assigned_Mission = static_cast<int16_t>(slot);
         return m;
     }
 
@@ -247,8 +260,10 @@ TEST_F(PulseTest, TheFirstCallRunsTheClockOnToTheFirstTakeoff) {
 
         std::vector<std::string> night;
         for (const std::string& text : texts()) {
-            // The weather goes twice to the host's peer; the combat reports and sounds vary.
-            if (text.rfind("220", 0) == 0 || text.rfind("250", 0) == 0 || text.rfind("240", 0) == 0)
+            // The weather goes twice to the host's peer; the combat reports, sounds and the
+            // flights' positions are the flight steps'.
+            if (text.rfind("220", 0) == 0 || text.rfind("250", 0) == 0 ||
+                text.rfind("240", 0) == 0 || text.rfind("110", 0) == 0)
                 continue;
             night.push_back(text);
         }
@@ -355,19 +370,19 @@ TEST_F(PulseTest, ANightWithNothingInTheAirEndsWithTheAfterActionSave) {
         views.calls.clear();
         c.flights(*this);
         night_at(c.pulse - 1);
-        const std::string clock_before = game.Game_Time;
         const int64_t start = loop.now_ms();
 
         Game_Pulse(game);
 
-        EXPECT_EQ(game.Current_Pulse, c.pulse);
+        // The weekly turn followed: the next week's planning.
+        EXPECT_EQ(game.Current_Week, 11);
+        EXPECT_EQ(game.Game_State, core::kStatePlanning);
         EXPECT_EQ(reports(), (std::vector<std::string>{c.report}));
         EXPECT_EQ(loop.now_ms() - start, c.waited_ms);
         EXPECT_TRUE(std::filesystem::exists(after_action_save()));
         EXPECT_EQ(count_of(kNightOverSound), 1);
         // The night ends before the clock steps: no clock message, no end of a pulse.
         EXPECT_EQ(count_of(kClockStep), 0);
-        EXPECT_EQ(game.Game_Time, clock_before);
         EXPECT_EQ(count_of(kPulseEnd), 0);
         EXPECT_FALSE(game_timer_on());
         EXPECT_EQ(views.of("set_cursor"), (std::vector<std::string>{"2", "1", "1"}));
@@ -406,6 +421,7 @@ TEST_F(PulseTest, Pulse97LandsEveryFlightInSlotOrder) {
         std::filesystem::remove(after_action_save());
         // Raid 33 flew and has its result record 1; raid 40 never took off and has none.
         game.Raid_Results.assign(2, core::Raid_Result{});
+        game.Raid_Results[1].Mission = 33;
         game.Raid_Result_Count = 1;
         raid(33, "C", 4, core::kActivityFlyingHome).Result_Index = 1;
         game.Missions[33].Bomb_Damage = 7;
@@ -417,10 +433,17 @@ TEST_F(PulseTest, Pulse97LandsEveryFlightInSlotOrder) {
         game.Units[50].Experience = 20;
         game.Units[50].Morale = 30;
         night_at(96);
+        // The night as the forced landing leaves it, seen as the weekly turn begins.
+        core::GameState landed;
+        views.on_new_turn = [&] {
+            if (landed.Current_Pulse == 0) landed = game.state();
+        };
 
         Game_Pulse(game);
+        views.on_new_turn = nullptr;
 
-        EXPECT_EQ(game.Current_Pulse, 97);
+        EXPECT_EQ(landed.Current_Pulse, 97);
+        EXPECT_EQ(game.Current_Week, 11);
         // In slot order: the German sortie's diary line, then each raid's report and its lines.
         std::vector<std::string> landings;
         for (const std::string& text : texts()) {
@@ -435,22 +458,22 @@ TEST_F(PulseTest, Pulse97LandsEveryFlightInSlotOrder) {
                                                       c.raid_c, "landing", c.raid_h}));
         for (int slot : {3, 33, 40}) {
             SCOPED_TRACE(slot);
-            EXPECT_EQ(game.Missions[slot].Activity, core::kActivityFree);
-            EXPECT_EQ(game.Missions[slot].Order, core::kOrderNone);
+            EXPECT_EQ(landed.Missions[slot].Activity, core::kActivityFree);
+            EXPECT_EQ(landed.Missions[slot].Order, core::kOrderNone);
         }
-        EXPECT_EQ(game.Missions[33].Mission_Type, 0);
-        EXPECT_EQ(game.Missions[40].Mission_Type, 0);
-        EXPECT_EQ(game.Missions[3].Mission_Type, core::kMissionGermanNightfighter);
-        EXPECT_EQ(game.Missions[7].Activity, 25);
-        EXPECT_EQ(game.Units[3].Experience, 51);
-        EXPECT_EQ(game.Units[3].Morale, 61);
-        EXPECT_EQ(game.Units[7].Experience, 50);
-        EXPECT_EQ(game.Units[50].Experience, 21);
-        EXPECT_EQ(game.Units[50].Morale, 31);
+        EXPECT_EQ(landed.Missions[33].Mission_Type, 0);
+        EXPECT_EQ(landed.Missions[40].Mission_Type, 0);
+        EXPECT_EQ(landed.Missions[3].Mission_Type, core::kMissionGermanNightfighter);
+        EXPECT_EQ(landed.Missions[7].Activity, 25);
+        EXPECT_EQ(landed.Units[3].Experience, 51);
+        EXPECT_EQ(landed.Units[3].Morale, 61);
+        EXPECT_EQ(landed.Units[7].Experience, 50);
+        EXPECT_EQ(landed.Units[50].Experience, 21);
+        EXPECT_EQ(landed.Units[50].Morale, 31);
         // The flown raid's record is filled; the raid that never took off touches none.
-        EXPECT_EQ(game.Raid_Results[1].Bomb_Damage, 7);
-        EXPECT_EQ(game.Raid_Results[0], core::Raid_Result{});
-        EXPECT_EQ(game.Raid_Results.size(), 2U);
+        EXPECT_EQ(landed.Raid_Results[1].Bomb_Damage, 7);
+        EXPECT_EQ(landed.Raid_Results[0], core::Raid_Result{});
+        EXPECT_EQ(landed.Raid_Results.size(), 2U);
         // No report that all have landed, no save, no closing sound, and the clock stays.
         EXPECT_EQ(count_of(kNightOverSound), 0);
         EXPECT_FALSE(std::filesystem::exists(after_action_save()));
@@ -712,8 +735,12 @@ TEST_F(PulseTest, TheDriverRunsANightToItsEnd) {
     std::vector<int> hooked;
     const int events = Run_Timers(game, 10000, [&hooked](core::Game& g) {
         hooked.push_back(g.Current_Pulse + 1);
-        // Before pulse 50 the raid is set down: pulse 50 finds nothing in the air.
-        if (g.Current_Pulse + 1 == 50) g.Missions[31].Activity = core::kActivityLanded;
+        // The raid is kept in the air until pulse 50, which finds nothing flying. (Its route
+        // of zeros would bring it home at once.)
+        if (g.Current_Pulse + 1 > 3) {
+            g.Missions[31].Activity = static_cast<int16_t>(
+                g.Current_Pulse + 1 == 50 ? core::kActivityLanded : core::kActivityFlying);
+        }
     });
     // Pulse 1 runs on the first tick and runs on to pulse 3; pulses 4..50 follow eight ticks
     // apart.
@@ -722,7 +749,8 @@ TEST_F(PulseTest, TheDriverRunsANightToItsEnd) {
     EXPECT_EQ(hooked.front(), 1);
     EXPECT_EQ(hooked[1], 4);
     EXPECT_EQ(hooked.back(), 50);
-    EXPECT_EQ(game.Current_Pulse, 50);
+    // The weekly turn followed the night.
+    EXPECT_EQ(game.Current_Week, 11);
     EXPECT_FALSE(game_timer_on());
     EXPECT_EQ(reports().back(), "All air units have landed!");
 }
