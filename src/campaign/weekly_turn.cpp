@@ -90,8 +90,8 @@ void Clear_For_New_Week(core::Game& game) {
 int Fold_Raid_Results(core::Game& game) {
     int night_sorties = 0;
     // Only records that exist and name a mission slot have a raid to fold from.
-    const int last = std::min<int>(game.Raid_Result_Count,
-                                   static_cast<int>(game.Raid_Results.size()) - 1);
+    const int last =
+        std::min<int>(game.Raid_Result_Count, static_cast<int>(game.Raid_Results.size()) - 1);
     for (int i = 1; i <= last; ++i) {
         core::Raid_Result& result = game.Raid_Results[static_cast<std::size_t>(i)];
         const int slot = result.Mission;
