@@ -72,6 +72,12 @@ void Show_Mission_Markers(panels::frmQRV& window, int slot, bool show) {
     }
 }
 
+void Raise_Mission_Markers(panels::frmQRV& window, int slot) {
+    for (const Marker& marker : markers_of(window, slot)) {
+        if (marker.icon) marker.icon->ZOrder(0);
+    }
+}
+
 void Hide_Mission_Heading_Lines(panels::frmQRV& window, int slot) {
     for (const Marker& marker : markers_of(window, slot)) {
         if (marker.line) marker.line->Visible(false);

@@ -30,6 +30,9 @@ void Show_Mission_Markers(panels::frmQRV& window, int slot, bool show);
 // Hides the slot's heading lines on both maps, leaving the icons as they are.
 void Hide_Mission_Heading_Lines(panels::frmQRV& window, int slot);
 
+// A slot's two icons brought in front of the other items of their maps.
+void Raise_Mission_Markers(panels::frmQRV& window, int slot);
+
 // Parks the slot's icons off the maps and both ends of its heading lines there too; whether they
 // are seen is left as it is.
 void Park_Mission_Markers(panels::frmQRV& window, int slot);

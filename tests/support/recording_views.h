@@ -56,6 +56,7 @@ public:
         record("place_mission_marker", slot);
     }
     void show_mission_markers(int slot) override { record("show_mission_markers", slot); }
+    void raise_mission_markers(int slot) override { record("raise_mission_markers", slot); }
     void hide_mission_markers(int slot) override { record("hide_mission_markers", slot); }
     void hide_mission_heading_lines(int slot) override {
         record("hide_mission_heading_lines", slot);

@@ -86,6 +86,7 @@ public:
     void set_mission_bitmaps(int slot, int full_map_bitmap, int half_map_bitmap) override;
     void place_mission_marker(int slot, const core::Mission_Marker_Place& place) override;
     void show_mission_markers(int slot) override;
+    void raise_mission_markers(int slot) override;
     void hide_mission_markers(int slot) override;
     void hide_mission_heading_lines(int slot) override;
     void set_fuel_caption(const std::string& caption) override;

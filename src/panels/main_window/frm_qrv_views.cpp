@@ -47,6 +47,10 @@ void frmQRV::hide_mission_markers(int slot) {
     map::Show_Mission_Markers(*this, slot, false);
 }
 
+void frmQRV::raise_mission_markers(int slot) {
+    map::Raise_Mission_Markers(*this, slot);
+}
+
 void frmQRV::hide_mission_heading_lines(int slot) {
     map::Hide_Mission_Heading_Lines(*this, slot);
 }
