@@ -129,14 +129,17 @@ struct Gruppe_Near_Route {
     Point over;
 };
 
-// The German Gruppen in service with an airfield and aircraft ready, nearest the route first.
+// The twin-engine German Gruppen in service with an airfield and aircraft ready, nearest the
+// route first: the night fighters a player sends on patrol (single-engine Gruppen fly their own
+// order).
 std::vector<Gruppe_Near_Route> gruppen_near_route(const core::Game& game, int raid) {
     const std::vector<Point> route = route_points(game.Missions[raid]);
     std::vector<Gruppe_Near_Route> near;
     for (int unit : core::kGermanUnits) {
         const core::Unit& u = game.Units[unit];
         if (!core::Unit_Available(game, unit, core::kGerman) ||
-            !core::kLocations.contains(u.Airfield) || u.AC_Ready[1] <= 0)
+            !core::kLocations.contains(u.Airfield) || u.AC_Ready[1] <= 0 ||
+            core::Has_SingleEngine(game, unit))
             continue;
         const Point field{game.Targets[u.Airfield].X, game.Targets[u.Airfield].Y};
         const auto closest =
