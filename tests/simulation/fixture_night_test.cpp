@@ -95,6 +95,8 @@ constexpr int16_t kFastSpeed = 200;
 constexpr uint64_t kNightSeed = 1943;
 // More timer events than a whole night of 96 pulses of 8 ticks needs.
 constexpr int kMaxTimerEvents = 5000;
+// Pulses a patrol of the fixture's Gruppen spends over its point at the least.
+constexpr int kLeastPatrolPulses = 3;
 constexpr const char* kTranscriptFile = "night/fixture_night_transcript.txt";
 
 // The German player's patrol orders the night gets: the `nearest`-th Gruppe by its airfield's
@@ -205,6 +207,8 @@ struct Flown_Night {
     std::string transcript;
     std::vector<std::string> reports;
     std::vector<std::string> diary;
+    // Every line of the diary file ended in CR LF, as the game writes its text files.
+    bool diary_crlf = true;
     int week_after = 0;
     bool timers_off = false;
     // The Gruppen sent on patrol, by the order they were given.
@@ -213,6 +217,8 @@ struct Flown_Night {
     // Every phase each mission slot was seen in before a pulse, and the raids plotted by radar.
     std::map<int, std::set<int>> phases;
     std::set<int> plotted;
+    // Pulses each German sortie began patrolling.
+    std::map<int, int> patrol_pulses;
 };
 
 // The fixture night from kNightSeed at the fast speed, the British player against the German
@@ -251,6 +257,7 @@ Flown_Night fly_fixture_night(const std::string& tag) {
             const core::Mission& m = g.Missions[slot];
             if (m.Activity != core::kActivityFree) flown.phases[slot].insert(m.Activity);
             if (m.Plotted > 0) flown.plotted.insert(slot);
+            if (m.Activity == core::kActivityPatrolling) ++flown.patrol_pulses[slot];
         }
         const int pulse = g.Current_Pulse + 1;
         for (const Patrol_Order& order : kPatrolOrders) {
@@ -282,6 +289,7 @@ Flown_Night fly_fixture_night(const std::string& tag) {
     std::string diary_text;
     std::istringstream lines(diary);
     for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line.back() != '\r') flown.diary_crlf = false;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         flown.diary.push_back(line);
         diary_text += masked(readable(line)) + "\n";
@@ -351,6 +359,7 @@ TEST(FixtureNight, FlownNightTakesEveryFlightOutAndHome) {
     const Flown_Night night = fly_fixture_night("story");
     EXPECT_TRUE(night.timers_off);
     EXPECT_EQ(night.week_after, 2);
+    EXPECT_TRUE(night.diary_crlf);
     ASSERT_FALSE(night.reports.empty());
     EXPECT_EQ(night.reports.back(), "All air units have landed!");
 
@@ -373,7 +382,9 @@ TEST(FixtureNight, FlownNightTakesEveryFlightOutAndHome) {
         const std::string& name = night.patrolling_names[i];
         SCOPED_TRACE(name);
         EXPECT_TRUE(seen(night, unit, core::kActivityTakingOff, core::kActivityTakingOff));
-        EXPECT_TRUE(seen(night, unit, core::kActivityPatrolling, core::kActivityPatrolling));
+        // A sortie with its aircraft's range patrols a while before its fuel runs short.
+        EXPECT_GE(night.patrol_pulses.count(unit) ? night.patrol_pulses.at(unit) : 0,
+                  kLeastPatrolPulses);
         EXPECT_TRUE(seen(night, unit, core::kActivityFlyingHome, core::kActivityLandingLast));
         EXPECT_TRUE(seen(night, unit, core::kActivityLanded + 1, 99)) << "never refuelled";
         EXPECT_TRUE(contains(night.diary, name + " has landed."));
