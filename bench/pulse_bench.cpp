@@ -1,5 +1,6 @@
 // The night's pulses without a window: 15 British raids and 30 German sorties over a prepared
-// night, the clock stepped and the flight steps run for each pulse. Aim: under 0.2 ms a pulse.
+// night, each pulse the whole Game_Pulse (the end-of-night test, the clock step, the flight
+// steps, the panels and the game timer). Aim: under 0.2 ms a pulse.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -8,13 +9,14 @@
 #include "core/game.h"
 #include "core/state.h"
 #include "platform/audio/null_device.h"
-#include "simulation/clock.h"
-#include "simulation/flight_steps.h"
+#include "simulation/pulse.h"
 #include "simulation/routes.h"
 
 namespace {
 
-// Pulses of one measured stretch of the night: take-off to the raids' return.
+// Pulses of one measured stretch of the night: take-off to the raids' return. The night's
+// set-up has run (pulse 1), so each Game_Pulse below is one of pulses 2..41, in which raids are
+// always in flight and the night never ends.
 constexpr int kPulsesOfNight = 40;
 constexpr int kFirstPulse = 1;
 
@@ -53,7 +55,7 @@ void plan_raids(core::Game& game) {
         raid.Name = std::string(1, static_cast<char>('A' + slot - 31));
         raid.Mission_Type = static_cast<int16_t>(types[(slot - 31) % 5]);
         raid.Activity = core::kActivityOrdered;
-        raid.Takeoff_Pulse = static_cast<int16_t>(kFirstPulse + (slot - 31) % 4);
+        raid.Takeoff_Pulse = static_cast<int16_t>(kFirstPulse + 1 + (slot - 31) % 4);
         raid.Speed = 170;
         raid.Aircraft = 1;
         simulation::Plot_Initial_Route(game, slot, target);
@@ -93,9 +95,10 @@ void launch_sorties(core::Game& game) {
         m.Mission_Type = core::kMissionGermanNightfighter;
         m.Activity = core::kActivityOrdered;
         m.Order = core::kOrderPatrol;
-        m.Takeoff_Pulse = static_cast<int16_t>(kFirstPulse + 2 + unit % 6);
+        m.Takeoff_Pulse = static_cast<int16_t>(kFirstPulse + 3 + unit % 6);
         m.Speed = 270;
-        m.Fuel = 30;
+        // Enough for the whole stretch, so that the sorties stay up rather than refuel.
+        m.Fuel = kPulsesOfNight + 10;
         const core::Target& over = game.Targets[1 + unit % 15];
         m.Dest_X = over.X;
         m.Dest_Y = over.Y;
@@ -105,7 +108,12 @@ void launch_sorties(core::Game& game) {
 core::GameState prepared_night(core::Game& game) {
     game.Game_Mode = core::kModeComputer;
     game.Player_Side = core::kBritish;
-    game.Game_State = core::kStatePulse;
+    game.AI_Side = core::kGerman;
+    game.Game_State = core::kStateNightRunning;
+    game.Game_Running = true;
+    game.Game_Speed = 1000;
+    game.Current_Pulse = kFirstPulse;
+    game.First_Takeoff_Pulse = kFirstPulse;
     game.Test_Level = 1;
     game.UK_Base_X = 208;
     game.UK_Base_Y = 556;
@@ -119,6 +127,16 @@ core::GameState prepared_night(core::Game& game) {
     return game.state();
 }
 
+bool anything_in_flight(const core::Game& game) {
+    for (int slot : core::kMissionSlots) {
+        const int activity = game.Missions[slot].Activity;
+        if (activity >= core::kActivityOrdered && activity <= core::kActivityLandingLast) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void BM_PulsesOfANight(benchmark::State& state) {
     platform::audio::NullDevice device;
     core::GameConfig config;
@@ -130,20 +148,16 @@ void BM_PulsesOfANight(benchmark::State& state) {
         game.state() = night;
         game.random().seed_with(7);
         state.ResumeTiming();
-        for (int pulse = kFirstPulse; pulse < kFirstPulse + kPulsesOfNight; ++pulse) {
-            game.Current_Pulse = static_cast<int16_t>(pulse);
-            simulation::Advance_Game_Clock(game);
-            benchmark::DoNotOptimize(simulation::Flight_Steps(game));
-        }
+        for (int pulse = 0; pulse < kPulsesOfNight; ++pulse) simulation::Game_Pulse(game);
+        benchmark::DoNotOptimize(game.Current_Pulse);
     }
-    // The work the steps had, from one more night outside the timing: the raids launched and
-    // the most sorties in the air at once.
+    // The work the pulses had, from one more stretch outside the timing: the raids launched,
+    // the most sorties in the air at once, and whether the night was still on at its end.
     game.state() = night;
+    game.random().seed_with(7);
     int peak_sorties = 0;
-    for (int pulse = kFirstPulse; pulse < kFirstPulse + kPulsesOfNight; ++pulse) {
-        game.Current_Pulse = static_cast<int16_t>(pulse);
-        simulation::Advance_Game_Clock(game);
-        simulation::Flight_Steps(game);
+    for (int pulse = 0; pulse < kPulsesOfNight; ++pulse) {
+        simulation::Game_Pulse(game);
         int airborne = 0;
         for (int slot : core::kGermanSorties) {
             const int activity = game.Missions[slot].Activity;
@@ -153,12 +167,15 @@ void BM_PulsesOfANight(benchmark::State& state) {
         }
         if (airborne > peak_sorties) peak_sorties = airborne;
     }
+    if (game.Current_Pulse != kFirstPulse + kPulsesOfNight || !anything_in_flight(game)) {
+        state.SkipWithError("the night ended inside the measured stretch");
+    }
     state.counters["raids_launched"] = game.Raid_Result_Count;
     state.counters["peak_sorties"] = peak_sorties;
     state.counters["per_pulse"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kPulsesOfNight,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.SetLabel("Advance_Game_Clock and Flight_Steps, 15 raids and 30 sorties, 40 pulses");
+    state.SetLabel("Game_Pulse, 15 raids and 30 sorties, 40 pulses");
 }
 BENCHMARK(BM_PulsesOfANight)->Unit(benchmark::kMillisecond);
 

@@ -63,6 +63,9 @@ TEST(GameStateTest, FreshGameHoldsTheNewGameValues) {
         {"Show_Gruppe_Ranges", game.Show_Gruppe_Ranges, 1},
         {"German_Pause", game.German_Pause, 0},
         {"German_Units_Visible", game.German_Units_Visible, 1},
+        // A game without a window flies from the home point the main window's layout sets.
+        {"UK_Base_X", static_cast<long>(game.UK_Base_X), 208},
+        {"UK_Base_Y", static_cast<long>(game.UK_Base_Y), 556},
     };
     for (const auto& n : numbers) EXPECT_EQ(n.got, n.want) << n.name;
 

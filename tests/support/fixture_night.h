@@ -11,6 +11,7 @@
 #include "core/game.h"
 #include "core/new_game_setup.h"
 #include "core/utilities.h"
+#include "map/logic/map_regions.h"
 #include "simulation/routes.h"
 
 namespace test_support {
@@ -68,10 +69,20 @@ inline void Plan_Fixture_Raid(core::Game& game, const Fixture_Raid& raid, int ta
     }
 }
 
+// What the program's start-up gives a game before the player starts or loads one, without its
+// windows: the aircraft and events files, the game data, a new game and the map regions. A
+// saved game holds none of the tables, so a game is loaded over this.
+inline void Start_Without_Windows(core::Game& game) {
+    core::Data_File_IO(game, core::kLoadAircraftFile);
+    core::Data_File_IO(game, core::kLoadEventsFile);
+    core::Initialize_Game_Data(game);
+    core::Start_New_Game(game);
+    map::Build_Map_Regions(game);
+}
+
 // A new campaign against the German computer with the fixture's three raids planned.
 inline void Make_Fixture_Night(core::Game& game) {
-    core::Data_File_IO(game, core::kLoadAircraftFile);
-    core::Start_New_Game(game);
+    Start_Without_Windows(game);
     game.Game_Mode = core::kModeComputer;
     game.Player_Side = core::kBritish;
     game.AI_Side = core::kGerman;

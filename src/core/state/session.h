@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/projection.h"
+
 namespace core {
 
 // Codes of Game_Mode.
@@ -31,7 +33,10 @@ struct ProgramState {
     std::string Version_String;
     std::string Data_Folder;
     float Twips_Per_Pixel_X = 0, Twips_Per_Pixel_Y = 0;
-    float UK_Base_X = 0, UK_Base_Y = 0;
+    // The British home point: the main window's layout puts it under its base marker, which
+    // stands on this point, so that a game without a window flies from the same place.
+    float UK_Base_X = static_cast<float>(kHomeMapPoint.X);
+    float UK_Base_Y = static_cast<float>(kHomeMapPoint.Y);
     std::string Tab_Char;
     std::string Escort_Distance;
     // The main window's place and size in twips, which dialogs are placed against.
