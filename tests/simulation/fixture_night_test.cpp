@@ -38,6 +38,16 @@ bool updating() {
     return update && std::string(update) == "1";
 }
 
+// The saved game after its first field, the path it was saved as.
+std::string read_after_first_field(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::string all = bytes.str();
+    const std::size_t end = all.find("\",");
+    return end == std::string::npos ? all : all.substr(end + 2);
+}
+
 // The saved game after its first line, which names the file it was saved as.
 std::string read_after_path(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -59,8 +69,11 @@ TEST(FixtureNight, PlannerMakesTheStoredSavedGame) {
     const fs::path written = made.folder.path() / "fixture_night.btl";
     ASSERT_TRUE(core::Save_Game_File(made.game, written));
     if (updating()) {
+        // The first field names the file saved; the stored copy names itself, not the
+        // temporary folder it was made in.
         fs::create_directories(stored_fixture().parent_path());
-        fs::copy_file(written, stored_fixture(), fs::copy_options::overwrite_existing);
+        std::ofstream(stored_fixture(), std::ios::binary)
+            << "\"fixture_night.btl\"," << read_after_first_field(written);
         GTEST_SKIP() << "stored " << stored_fixture();
     }
     ASSERT_TRUE(fs::exists(stored_fixture()))
