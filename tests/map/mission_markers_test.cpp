@@ -128,6 +128,31 @@ TEST_F(MissionMarkers, AFlightStandsCentredOnBothMapsWithItsHeadingLine) {
     }
 }
 
+// A flight placed for the first time after a load: its icons have never been given a picture
+// by the night, yet it stands centred at once and then shows its own icon.
+TEST_F(MissionMarkers, AFlightPlacedForTheFirstTimeStandsCentred) {
+    game.Player_Side = core::kBritish;
+    core::Mission& m = game.Missions[kRaid];
+    m = core::Mission{};
+    m.Side = core::kBritish;
+    m.Mission_Type = core::kMissionMainForce;
+    m.Activity = core::kActivityFlying;
+    m.X = 401;
+    m.Y = 301;
+    m.Dest_X = 700;
+    m.Dest_Y = 301;
+    simulation::Update_Raid_Position(game, kRaid);
+    const ui::Image& icon = w().imgMission[kRaid];
+    const ui::Image& icon2 = w().imgMission2[kRaid];
+    EXPECT_EQ(std::make_pair(icon.Left(), icon.Top()), std::make_pair(385, 285));
+    EXPECT_EQ(std::make_pair(icon2.Left(), icon2.Top()), std::make_pair(184, 134));
+    const ui::Picture main_force =
+        app.pictures().file(game.install_folder() / "icons" / "raf4e1.ico");
+    ASSERT_NE(main_force, nullptr);
+    EXPECT_EQ(icon.picture(), main_force);
+    EXPECT_EQ(icon2.picture(), main_force);
+}
+
 TEST_F(MissionMarkers, AFlightBetweenPixelsStandsOnTheNearest) {
     // North-east from (100.75, 200.25): the line's end lies at (121.96.., 179.04..).
     flight(kUnit, core::kGerman, core::kActivityFlying, 100.75F, 200.25F, 300.75F, 0.25F);

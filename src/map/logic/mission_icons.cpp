@@ -1,10 +1,57 @@
 #include "map/logic/mission_icons.h"
 
+#include "core/game.h"
+
 namespace map {
 
-void Raid_Icon(core::Game& /*game*/, int /*slot*/) {
-    // LATER: the picture chosen by side, engine count, heading and patrol state, hidden from the
-    // player who may not see it, and the range ring drawn.
+namespace {
+
+// Raid icons end in the picture's number: 1 not selected, 2 selected, 3 and 4 the same under
+// attack. A raid the German player has not identified shows a plain marker, 5 selected, 6 not.
+std::string british_icon(const core::GameState& state, int slot) {
+    const core::Mission& m = state.Missions[slot];
+    const bool main_force = m.Mission_Type == core::kMissionMainForce;
+    const bool other_raid =
+        m.Mission_Type >= core::kMissionPathfinder && m.Mission_Type <= core::kMissionNightfighter;
+    if (!main_force && !other_raid) return {};
+    const bool selected = slot == state.Current_Mission;
+    if (state.Player_Side != core::kBritish && m.Identified != 1) {
+        return selected ? "\\icons\\rafraid5.ico" : "\\icons\\rafraid6.ico";
+    }
+    const int number = (m.Attackers >= 1 ? 3 : 1) + (selected ? 1 : 0);
+    return std::string(main_force ? "\\icons\\raf4e" : "\\icons\\raf2e") + std::to_string(number) +
+           ".ico";
+}
+
+// A Luftwaffe sortie: twin-engined (te) or single-engined (se); patrolling, or 1 not selected,
+// 2 selected and 3 selected on the way home.
+std::string german_icon(const core::GameState& state, int slot) {
+    const core::Mission& m = state.Missions[slot];
+    std::string stem;
+    if (m.Mission_Type == core::kMissionGermanNightfighter) stem = "\\icons\\te";
+    if (m.Mission_Type == core::kMissionWildeSau) stem = "\\icons\\se";
+    if (stem.empty()) return {};
+    const bool selected = slot == state.Current_Unit;
+    if (m.Activity == core::kActivityPatrolling) {
+        return stem + (selected ? "patrol2.ico" : "patrol1.ico");
+    }
+    if (!selected) return stem + "1.ico";
+    return stem + (m.Activity >= core::kActivityFlyingHome ? "3.ico" : "2.ico");
+}
+
+}  // namespace
+
+std::string Raid_Icon_File(const core::GameState& state, int slot) {
+    if (!core::kMissionSlots.contains(slot)) return {};
+    if (state.Missions[slot].Side == core::kBritish) return british_icon(state, slot);
+    return german_icon(state, slot);
+}
+
+void Raid_Icon(core::Game& game, int slot) {
+    // LATER: the range ring of the selected Gruppe redrawn, and the icon's message to the other
+    // computer.
+    const std::string file = Raid_Icon_File(game.state(), slot);
+    if (!file.empty()) game.views().main_window().set_mission_icon(slot, file);
 }
 
 void Refresh_Airfield_Icons(core::Game& /*game*/) {

@@ -1,11 +1,19 @@
 // The pictures of the flights' and airfields' icons on the maps, as rules.
 #pragma once
 
+#include <string>
+
 namespace core {
 class Game;
-}
+struct GameState;
+}  // namespace core
 
 namespace map {
+
+// The icon file (a game path below the install folder) that mission `slot` shows on both maps,
+// by its side, type, selection, identification, attackers and activity; empty when its icons
+// keep the picture they have (a slot outside 1..45, a type with no icon of its own).
+std::string Raid_Icon_File(const core::GameState& state, int slot);
 
 // The icon picture of mission `slot` on both maps, by its side, engines, heading, patrol and
 // whether the player may see it, with its range ring.

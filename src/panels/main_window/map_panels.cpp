@@ -1,7 +1,10 @@
 #include "panels/main_window/map_panels.h"
 
+#include "core/game.h"
+#include "core/record_reset.h"
 #include "frontend/palette.h"
 #include "panels/main_window/frm_qrv.h"
+#include "platform/files/game_path.h"
 #include "platform/ui/application.h"
 
 namespace panels {
@@ -117,6 +120,13 @@ void Design_Map_Panels(frmQRV& w) {
          {&w.imgTarget[0], &w.imgTarget2[0], &w.imgMission[0], &w.imgMission2[0]}) {
         icon->Visible(false);
     }
+    // The flights' icons are copies of these templates and hold the plain raid marker until the
+    // night gives them their own: a flight is placed by its icon's size before its picture is
+    // chosen, so a first placement after a load stands centred too.
+    const auto raid_marker =
+        platform::files::map_game_path(w.game().install_folder(), core::kRaidIconPath);
+    w.imgMission[0].load_file(raid_marker);
+    w.imgMission2[0].load_file(raid_marker);
 }
 
 }  // namespace panels

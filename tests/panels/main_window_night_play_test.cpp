@@ -1,0 +1,194 @@
+// A night played in the real main window as a player plays it: the fixture's saved game loaded
+// from the set-up menu through the load dialog, the planning phase left with "Yes", then the
+// clock, the raids' icons on both maps and the combat reports while the night runs, and the next
+// week's planning once it is over; for the British player and for the German one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../support/fixture_night.h"
+#include "../support/setup_menu_fixture.h"
+#include "../support/window_picture.h"
+#include "core/game.h"
+#include "frontend/file_dialog_form.h"
+#include "frontend/frm_answer.h"
+#include "panels/main_window/frm_qrv.h"
+
+namespace panels {
+namespace {
+
+using frontend::frmAnswer;
+using frontend::frmPlayerSide;
+using frontend::frmQRVFile;
+using frontend::testing_util::SetupMenu;
+namespace fs = std::filesystem;
+
+constexpr const char* kFixtureName = "fixture_night.btl";
+constexpr int kExitPlanningButton = 6;
+// A night is at most 97 pulses of 8 ticks of a second each.
+constexpr int64_t kLongestNightMs = 97 * 8 * 1000;
+
+// Where a raid's icon stands on one map and whether it shows a picture there.
+struct Icon_Place {
+    int left, top;
+    bool shown;
+    bool operator==(const Icon_Place&) const = default;
+};
+
+// The caption of the clock `pulse` pulses of ten minutes after 16:00.
+std::string clock_at_pulse(int pulse) {
+    const int minutes = 16 * 60 + 10 * pulse;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d%02d hrs", minutes / 60 % 24, minutes % 60);
+    return text;
+}
+
+class MainWindowNightPlay : public SetupMenu {
+protected:
+    frmQRV& window() { return *main_window(); }
+
+    // The set-up menu's way into a saved game: against the computer, `side`, load, the
+    // fixture chosen in the dialog and OK.
+    void load_fixture(int side) {
+        frmPlayerSide& m = menu();
+        const fs::path saved = game.data_folder() / "Saved Games";
+        fs::create_directories(saved);
+        fs::copy_file(fs::path(VARNMOOR_TEST_DATA) / test_support::kFixtureNightFile,
+                      saved / kFixtureName, fs::copy_options::overwrite_existing);
+        click(m.imgPOption[1]);
+        click(m.imgside[side]);
+        driver.click(m.imgNGame[1]);
+        driver.call([this] {
+            frmQRVFile* dialog = app.loaded<frmQRVFile>();
+            ASSERT_NE(dialog, nullptr) << "the load dialog is not up";
+            bool listed = false;
+            for (int row = 0; row < dialog->File1.ListCount(); ++row) {
+                if (dialog->File1.List(row) != kFixtureName) continue;
+                listed = true;
+                dialog->File1.TopIndex(row);
+                driver.click_at(dialog->File1, 10, 5);
+            }
+            ASSERT_TRUE(listed) << kFixtureName << " is not listed";
+            driver.click(dialog->imgAnswer[frmQRVFile::kOK]);
+        });
+        driver.run();
+        driver.run_for(500);
+        ASSERT_EQ(app.loaded<frmQRVFile>(), nullptr) << "the load dialog is still up";
+        ASSERT_EQ(app.loaded<frmPlayerSide>(), nullptr) << "the set-up menu is still up";
+    }
+
+    // "Exit Planning Phase" answered "Yes".
+    void start_night() {
+        ASSERT_TRUE(window().picPlanning.shown_on_screen()) << "the planning panel is not shown";
+        click_and_answer(window().imgPButton[kExitPlanningButton], frmAnswer::kYes);
+        EXPECT_EQ(game.Answer_Text, "Are you sure you want to quit the planning phase?");
+    }
+
+    std::vector<Icon_Place> raid_icons(platform::ui::ControlArray<platform::ui::Image>& icons) {
+        std::vector<Icon_Place> places;
+        for (const test_support::Fixture_Raid& raid : test_support::kFixtureRaids) {
+            const platform::ui::Image& icon = icons[raid.slot];
+            places.push_back({icon.Left(), icon.Top(),
+                              icon.Visible() && icon.picture() != nullptr && icon.Width() > 0});
+        }
+        return places;
+    }
+
+    static int shown_count(const std::vector<Icon_Place>& places) {
+        int n = 0;
+        for (const Icon_Place& p : places) n += p.shown ? 1 : 0;
+        return n;
+    }
+
+    // Runs the virtual clock a pulse at a time until the night is over or `limit_ms` has
+    // passed; returns the combat reports listed on the way, each once.
+    std::set<std::string> run_until_next_week(int64_t limit_ms) {
+        constexpr int64_t kPulseMs = 8000;
+        std::set<std::string> reports;
+        for (int64_t ran = 0; ran < limit_ms && game.Current_Week == 1; ran += kPulseMs) {
+            run_for(kPulseMs);
+            const platform::ui::ListBox& list = window().lstMessages;
+            for (int i = 0; i < list.ListCount(); ++i) reports.insert(list.List(i));
+        }
+        return reports;
+    }
+
+    // The night plays from 16:00 with the raids moving on both maps and reports coming in, and
+    // ends in the planning of week 2. `picture` is taken mid-night.
+    void play_the_night(const std::string& picture) {
+        const auto began = std::chrono::steady_clock::now();
+        frmQRV& w = window();
+        start_night();
+        // The clock ran on from 16:00 to the first take-off, ten minutes a pulse.
+        EXPECT_EQ(w.lblTime.Caption(), clock_at_pulse(game.Current_Pulse));
+        EXPECT_EQ(game.Current_Week, 1);
+
+        // Until the raids are all up and flying.
+        int64_t ran = 0;
+        while (ran < kLongestNightMs &&
+               (shown_count(raid_icons(w.imgMission)) < 3 || game.Current_Pulse < 14)) {
+            run_for(1000);
+            ran += 1000;
+        }
+        ASSERT_EQ(shown_count(raid_icons(w.imgMission)), 3) << "pulse " << game.Current_Pulse;
+        ASSERT_EQ(shown_count(raid_icons(w.imgMission2)), 3);
+        // The overview is the map in front.
+        EXPECT_TRUE(w.imgMission2[31].shown_on_screen());
+        const int pulse_before = game.Current_Pulse;
+        const std::string time_before = w.lblTime.Caption();
+        EXPECT_EQ(time_before, clock_at_pulse(pulse_before));
+        const auto close_before = raid_icons(w.imgMission);
+        const auto overview_before = raid_icons(w.imgMission2);
+        run_for(3 * 8000);
+        ASSERT_EQ(game.Current_Pulse, pulse_before + 3);
+        EXPECT_EQ(w.lblTime.Caption(), clock_at_pulse(pulse_before + 3));
+        const auto close_after = raid_icons(w.imgMission);
+        const auto overview_after = raid_icons(w.imgMission2);
+        for (std::size_t i = 0; i < close_before.size(); ++i) {
+            SCOPED_TRACE(test_support::kFixtureRaids[i].name);
+            EXPECT_NE(close_after[i], close_before[i]);
+            EXPECT_NE(overview_after[i], overview_before[i]);
+        }
+        const int reports_mid_night = w.lstMessages.ListCount();
+        EXPECT_GT(reports_mid_night, 0);
+        test_support::Window_Picture(app, w, picture);
+
+        const std::set<std::string> reports = run_until_next_week(kLongestNightMs);
+        // The raids' landings come in as reports before the week ends.
+        EXPECT_GT(reports.size(), static_cast<std::size_t>(reports_mid_night));
+        EXPECT_TRUE(std::any_of(reports.begin(), reports.end(), [](const std::string& r) {
+            return r.find("landed") != std::string::npos;
+        })) << ::testing::PrintToString(reports);
+        EXPECT_EQ(game.Current_Week, 2);
+        EXPECT_EQ(game.Game_State, core::kStatePlanning);
+        EXPECT_TRUE(w.picPlanning.shown_on_screen());
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        // About 2.5 s of real time for a night of over ten virtual minutes.
+        RecordProperty("night_seconds", std::to_string(seconds));
+    }
+};
+
+TEST_F(MainWindowNightPlay, TheBritishPlayerFliesTheFixtureNight) {
+    load_fixture(core::kBritish);
+    ASSERT_EQ(game.Player_Side, core::kBritish);
+    ASSERT_EQ(game.Current_Week, 1);
+    play_the_night("main-window-night-british");
+}
+
+TEST_F(MainWindowNightPlay, TheGermanPlayerWatchesTheComputersRaids) {
+    load_fixture(core::kGerman);
+    ASSERT_EQ(game.Player_Side, core::kGerman);
+    ASSERT_EQ(game.AI_Side, core::kBritish);
+    play_the_night("main-window-night-german");
+}
+
+}  // namespace
+}  // namespace panels
