@@ -146,7 +146,11 @@ protected:
         EXPECT_EQ(time_before, clock_at_pulse(pulse_before));
         const auto close_before = raid_icons(w.imgMission);
         const auto overview_before = raid_icons(w.imgMission2);
-        run_for(3 * 8000);
+        // Three pulses: eight ticks each, plus the 300 ms of each report posted in them.
+        for (int64_t waited = 0; waited < 3 * 20000 && game.Current_Pulse < pulse_before + 3;
+             waited += 250) {
+            run_for(250);
+        }
         ASSERT_EQ(game.Current_Pulse, pulse_before + 3);
         EXPECT_EQ(w.lblTime.Caption(), clock_at_pulse(pulse_before + 3));
         const auto close_after = raid_icons(w.imgMission);
