@@ -2,19 +2,11 @@
 
 #include "core/game.h"
 #include "core/numbers.h"
+#include "core/target_damage.h"
 
 namespace core {
 
 namespace {
-
-// Percent of the location destroyed, from its intact and total area; truncated, so any loss of
-// area shows as at least 1 %.
-double damage_percent(const Target& target) {
-    if (target.Size_Acres < 1) return 0;
-    const double intact = static_cast<double>(target.Intact_Acres) / target.Size_Acres;
-    const double damage = 100 - Int(intact * 100);
-    return damage > 100 ? 100 : damage;
-}
 
 double half_size(double value) {
     return Int(value / 2);
@@ -32,7 +24,7 @@ Location_Marks Location_Mark_Layout(const GameState& state, int location) {
             target.Based_Unit != 0 ? "\\icons\\airfield2.ico" : "\\icons\\airfield.ico";
         marks.small_icon = marks.large_icon;
     } else if (target.Kind == kKindCity) {
-        const bool destroyed = damage_percent(target) >= 91;
+        const bool destroyed = Target_Damage(target) >= 91;
         marks.large_icon = destroyed ? "\\icons\\city4.bmp" : "\\icons\\city.bmp";
         marks.small_icon = destroyed ? "\\icons\\smallcity4.bmp" : "\\icons\\smallcity.bmp";
         marks.ring_shown = true;

@@ -231,15 +231,12 @@ bool contact_test(core::Game& game, int fighter, int raid) {
 // A patrolling or flying sortie looks for a raid to be directed to.
 bool search_for_raid(core::Game& game, int slot) {
     const StillRunning running(game);
-    const bool computer_german = game.AI_Side == core::kGerman || game.AI_Side == core::kBothSides;
     for (int j : core::kMissionSlots) {
         const core::Mission& raid = game.Missions[j];
         if (!kSearchedTypes.contains(raid.Mission_Type)) continue;
         bool contact = contact_test(game, slot, j);
         if (!running()) return false;
-        if (computer_german && kIgnoredPerceivedTypes.contains(game.Missions[j].Perceived_Type)) {
-            contact = false;
-        }
+        if (Ignored_By_Computer(game, j)) contact = false;
         if (!contact) continue;
         core::Mission& m = game.Missions[slot];
         m.Target_Mission = core::narrow<int16_t>(j);
@@ -284,6 +281,12 @@ bool attack_raid(core::Game& game, int slot) {
     return true;
 }
 
+// A raid over its target is still there for the light flak and the bombing while it has not
+// left the target's phase and has aircraft left: flak that destroys it clears or grounds it.
+bool still_over_target(const core::Mission& m) {
+    return m.Activity == core::kActivityBombing && m.Aircraft > 0;
+}
+
 // A landed sortie refuels one pulse; its slot is freed when the turnaround is done, or after
 // the last pulse of refuelling whatever is left.
 void refuel(core::Game& game, int slot) {
@@ -321,6 +324,12 @@ std::optional<Ground_Radar> Ground_Radar_Of(int gap) {
         default:
             return std::nullopt;
     }
+}
+
+bool Ignored_By_Computer(const core::GameState& state, int raid) {
+    const bool computer_german =
+        state.AI_Side == core::kGerman || state.AI_Side == core::kBothSides;
+    return computer_german && kIgnoredPerceivedTypes.contains(state.Missions[raid].Perceived_Type);
 }
 
 int Turnaround_Pulses(int airfield_status, int readiness) {
@@ -523,7 +532,7 @@ bool Step_Daylight_And_Target(core::Game& game) {
             Flak_Results(game, slot, t);
             if (!running()) return false;
         }
-        if (game.Missions[slot].Mission_Type == 0) continue;
+        if (!still_over_target(game.Missions[slot])) continue;
         if (located && game.Missions[slot].Mission_Type == core::kMissionIntruder &&
             game.Targets[t].Kind == core::kKindAirfield) {
             post(game, "Raid " + core::Trim(game.Missions[slot].Name) +
@@ -533,7 +542,7 @@ bool Step_Daylight_And_Target(core::Game& game) {
             Flak_Results(game, slot, t);
             if (!running()) return false;
         }
-        if (game.Missions[slot].Mission_Type == 0) continue;
+        if (!still_over_target(game.Missions[slot])) continue;
         Bombing_Results(game, slot);
         if (!running()) return false;
         Update_Raid_Position(game, slot);

@@ -7,7 +7,8 @@
 
 namespace core {
 class Game;
-}
+struct GameState;
+}  // namespace core
 
 namespace simulation {
 
@@ -49,6 +50,11 @@ struct Ground_Radar {
     int chance = 0;
 };
 std::optional<Ground_Radar> Ground_Radar_Of(int gap);
+
+// Whether the computer, commanding the German night fighters, keeps its sorties off raid `raid`
+// in their search: one it takes for a fake main force, a spoof, an intruder or a night fighter
+// (Perceived_Type 2..5).
+bool Ignored_By_Computer(const core::GameState& state, int raid);
 
 // Pulses a landed Gruppe refuels: by its airfield's state in percent and its readiness.
 int Turnaround_Pulses(int airfield_status, int readiness);

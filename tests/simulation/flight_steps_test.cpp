@@ -1,7 +1,7 @@
 // The flight steps of a pulse: British take-off, assembly and the result records; the ground
-// radar's reach, chances and first detection; the computer's turn; German take-off; contact
-// reports and refuelling; the flak over the target; raids under attack; and a game replaced
-// during a report's wait.
+// radar's reach, chances and first detection; the computer's turn; German take-off; the search's
+// raids, contact reports and refuelling; the flak over the target and a raid with no aircraft
+// left there; raids under attack; and a game replaced during a report's wait.
 #include "simulation/flight_steps.h"
 
 #include <gtest/gtest.h>
@@ -445,6 +445,21 @@ TEST_F(FlightStepsTest, ASortieWhoseRaidHasLandedReportsNoContactEveryPulse) {
     EXPECT_EQ(m.Activity, core::kActivityIntercepting) << "its orders stand";
 }
 
+// The computer in command of the German night fighters keeps them off raids it takes for a fake
+// main force, a spoof, an intruder or a night fighter; players' searches take every raid.
+TEST_F(FlightStepsTest, TheComputerSearchesOnlyRaidsItTakesForAMainForceOrPathfinders) {
+    for (int ai_side : {0, core::kBritish, core::kGerman, core::kBothSides}) {
+        for (int perceived : {0, 1, 2, 3, 5, 6, 10}) {
+            SCOPED_TRACE(std::to_string(ai_side) + " perceived " + std::to_string(perceived));
+            game.AI_Side = static_cast<int16_t>(ai_side);
+            raid().Perceived_Type = static_cast<int16_t>(perceived);
+            const bool computer = ai_side == core::kGerman || ai_side == core::kBothSides;
+            const bool ignored = computer && perceived >= 2 && perceived <= 5;
+            EXPECT_EQ(Ignored_By_Computer(game, kRaid), ignored);
+        }
+    }
+}
+
 TEST_F(FlightStepsTest, AnInterceptingSortieWithoutARaidDoesNothing) {
     core::Mission& m = flying_sortie(500, 500, 500, 500, core::kOrderIntercept);
     m.Activity = core::kActivityAttacking;
@@ -551,10 +566,56 @@ TEST_F(FlightStepsTest, ARaidOverItsTargetMeetsItsFlakThenFliesOn) {
         t.Flak_Strength = static_cast<int16_t>(c.flak);
         core::Mission& m = flying_raid(c.type, 800, 400, 800, 400);
         m.Target = kCity;
+        m.Aircraft = 20;
         m.Activity = core::kActivityBombing;
         ASSERT_TRUE(Step_Daylight_And_Target(game));
         EXPECT_EQ(reports(), c.reports);
         EXPECT_EQ(m.Activity, core::kActivityFlying);
+    }
+}
+
+// A raid whose last aircraft fell to the flak over its target (or earlier in the pulse) is gone:
+// it meets no light flak, does not bomb and is not sent on along its route.
+TEST_F(FlightStepsTest, ARaidWithoutAircraftOverItsTargetTakesNoLightFlakAndDoesNotBomb) {
+    struct Case {
+        const char* name;
+        int type;
+        int kind;
+        int flak;
+        std::vector<std::string> reports;
+    };
+    const Case cases[] = {
+        {"intruder over a defended airfield",
+         core::kMissionIntruder,
+         core::kKindAirfield,
+         3,
+         {"Raid C encounters flak over Essen"}},
+        {"intruder over an airfield without flak",
+         core::kMissionIntruder,
+         core::kKindAirfield,
+         0,
+         {}},
+        {"main force over a city",
+         core::kMissionMainForce,
+         core::kKindCity,
+         5,
+         {"Raid C encounters flak over Essen"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent.clear();
+        core::Target& t = game.Targets[kCity];
+        t.Name = "Essen";
+        t.Kind = static_cast<int16_t>(c.kind);
+        t.Flak_Strength = static_cast<int16_t>(c.flak);
+        core::Mission& m = flying_raid(c.type, 800, 400, 800, 400);
+        m.Target = kCity;
+        m.Aircraft = 0;
+        m.Activity = core::kActivityBombing;
+        ASSERT_TRUE(Step_Daylight_And_Target(game));
+        EXPECT_EQ(reports(), c.reports);
+        EXPECT_EQ(m.Activity, core::kActivityBombing) << "not sent on";
+        EXPECT_TRUE(sent_of_type("110").empty()) << "not placed after a bombing";
     }
 }
 
