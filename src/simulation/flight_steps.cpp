@@ -281,8 +281,9 @@ bool attack_raid(core::Game& game, int slot) {
     return true;
 }
 
-// A raid over its target is still there for the light flak and the bombing while it has not
-// left the target's phase and has aircraft left: flak that destroys it clears or grounds it.
+// A raid over its target is still there for the light flak and the bombing while it is in the
+// target's phase with aircraft left: the target's flak may have shot down its last aircraft or
+// cleared its slot, and a raid of mission type alone would then fly on and bomb with none.
 bool still_over_target(const core::Mission& m) {
     return m.Activity == core::kActivityBombing && m.Aircraft > 0;
 }
