@@ -1,6 +1,7 @@
 // British night-fighter escorts and day fighters: the escort reach and chance, the ammunition
 // limit, the squadrons that engage, the German sorties an escort may pick and the one-in-three
-// against an attacker; the day fighters' distance from home, the plotted raid and their bands.
+// against an attacker, and no engagement once a report's wait replaced the game; the day
+// fighters' distance from home, the plotted raid and their bands.
 #include "simulation/escorts.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "core/new_game_setup.h"
 #include "core/random.h"
 #include "flight_fixture.h"
+#include "replacing_loop.h"
 #include "simulation/air_combat.h"
 
 namespace simulation {
@@ -312,6 +314,27 @@ TEST_F(EscortTest, EverySquadronWithForwardGunsRollsItsOwnPick) {
     EXPECT_EQ(game.Escort_Distance, " 80");
     EXPECT_EQ(game.Dieroll, 50);
     EXPECT_EQ(game.random().scripted_rolls_left(), 0u);
+}
+
+TEST(EscortReplacedGame, NoSquadronEngagesAfterAWaitThatReplacedTheGame) {
+    testing_util::GameReplacingLoop loop;
+    core::GameConfig config;
+    config.event_loop = &loop;
+    core::Game game(config);
+    loop.game = &game;
+    game.Game_Speed = 1000;  // reports wait at this speed
+    game.NF_Ammo = 3;
+    game.Aircraft_Types[kMosquitoType].Main_Guns = 4;
+    for (int unit : {kSquadron, kOtherSquadron}) {
+        game.Units[unit].Assigned_Mission = kRaid;
+        game.Units[unit].AC_Type[1] = kMosquitoType;
+    }
+    game.Missions[kUnit].X = 10;
+    // The d100, then each squadron's two quiet draws before its report.
+    game.random().script_rolls({1, kQuiet, kQuiet, kQuiet, kQuiet});
+    Escort_Attack(game, kRaid, kUnit);
+    EXPECT_EQ(loop.turns, 1) << "the second squadron did not report";
+    EXPECT_EQ(game.random().scripted_rolls_left(), 2u) << "nor draw its sounds";
 }
 
 // -- Day fighters

@@ -1,5 +1,6 @@
 // Flak: the cities along a raid's route within reach, the number of rolls a location fires, the
-// die under overcast, the bands by location and raid type, and the location's tally report.
+// die under overcast, the bands by location and raid type, and the location's tally report, cut
+// short when its wait replaced the game.
 #include "simulation/flak.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "core/game.h"
 #include "core/random.h"
 #include "flight_fixture.h"
+#include "replacing_loop.h"
 #include "simulation/air_combat.h"
 
 namespace simulation {
@@ -242,6 +244,18 @@ TEST_F(FlakTest, TheLocationReportsItsKillsThenItsDamage) {
         Report_Flak_Tally(game, kCity, c.tally);
         EXPECT_EQ(reports(), c.reports);
     }
+}
+
+TEST(FlakReplacedGame, NoDamageReportFollowsAWaitThatReplacedTheGame) {
+    testing_util::GameReplacingLoop loop;
+    core::GameConfig config;
+    config.event_loop = &loop;
+    core::Game game(config);
+    loop.game = &game;
+    game.Game_Speed = 1000;  // reports wait at this speed
+    game.Targets[kCity].Name = "Essen";
+    Report_Flak_Tally(game, kCity, Flak_Tally{2, 3});
+    EXPECT_EQ(loop.turns, 1) << "the damage report was not posted";
 }
 
 }  // namespace
