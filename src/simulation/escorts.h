@@ -19,4 +19,7 @@ void Escort_Search(core::Game& game, int raid);
 // squadron by squadron.
 void Day_Fighter_Attacks(core::Game& game, int raid);
 
+// The hit a day fighter's d100 asks for: kHitKindDestroying, kHitKindDamaging or 0 for none.
+int Day_Fighter_Hit_Kind(int roll);
+
 }  // namespace simulation
