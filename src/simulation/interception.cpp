@@ -296,6 +296,11 @@ int attack_mode(int attacker) {
     return kAttackBritishNightfighter;
 }
 
+// A German sortie intercepting or attacking its raid.
+bool chasing(int activity) {
+    return activity == core::kActivityIntercepting || activity == core::kActivityAttacking;
+}
+
 bool caught_whatever_its_speed(int activity) {
     return activity == core::kActivityTakingOff || kHomewardActivities.contains(activity);
 }
@@ -434,7 +439,13 @@ void Interception_Check2(core::Game& game, int target, int attacker, int attacke
             Interception_Check3(game, run);
             if (!running()) return;
             if (mode == kAttackGermanNightfighter) {
-                game.Missions[attacker].Activity = core::kActivityAttacking;
+                // A loss may have ended the chase during the attack (the raid destroyed sends
+                // its chasers patrolling, a sortie without aircraft has landed for the night):
+                // only a sortie still after its raid turns to attacking.
+                core::Mission& sortie = game.Missions[attacker];
+                if (chasing(sortie.Activity)) {
+                    sortie.Activity = core::kActivityAttacking;
+                }
             } else if (mode == kAttackBritishNightfighter) {
                 add_to(game.Units[attacker_unit].Attacks_Made, 1);
                 if (game.Missions[attacker].Side == core::kBritish) {

@@ -75,6 +75,14 @@ protected:
         game.Doctrine_Gap = 0;
     }
 
+    // Unit 5's sortie intercepting raid 33, as the pulse has it when it attacks.
+    core::Mission& chasing_sortie() {
+        core::Mission& m = sortie();
+        m.Activity = core::kActivityIntercepting;
+        m.Target_Mission = kRaid;
+        return m;
+    }
+
     void define_type(int code, const char* name, int speed, int main_guns) {
         core::Aircraft_Type& t = game.Aircraft_Types[code];
         t.Name = name;
@@ -368,7 +376,7 @@ TEST_F(InterceptionTest, AStaffelOfFourReportsOnceAndAttacksFourTimes) {
     game.Units[kUnit].AC_Type[2] = kUnarmedType;
     game.Units[kUnit].AC_Ready[2] = 6;
     squadron(kSquadron, kBomberType, 20);
-    sortie().Fuel = 20;
+    chasing_sortie().Fuel = 20;
 
     Interception_Check2(game, kRaid, kUnit, kUnit);
 
@@ -390,25 +398,45 @@ TEST_F(InterceptionTest, AStaffelOfFourReportsOnceAndAttacksFourTimes) {
     EXPECT_EQ(raid().Contact_Count, 0);
 }
 
-TEST_F(InterceptionTest, OnlyNightFightersOfSlots1To23TurnToAttacking) {
-    constexpr int kSingleSeaters = 25;
-    core::Mission& m = game.Missions[kSingleSeaters];
-    m = sortie();
-    core::Unit& u = game.Units[kSingleSeaters];
-    u = game.Units[kUnit];
-    u.Name = "I./JG 300";
-    u.AC_Type[2] = 0;
-    u.AC_Ready[2] = 0;
-    u.AC_Type[1] = kSingleEngineType;
-    u.AC_Ready[1] = 2;
+TEST_F(InterceptionTest, OnlyNightFightersOfSlots1To23StillChasingTurnToAttacking) {
+    struct Case {
+        const char* name;
+        int slot;
+        int activity;
+        int after;
+    };
+    const Case cases[] = {
+        {"intercepting", 23, core::kActivityIntercepting, core::kActivityAttacking},
+        {"attacking", kUnit, core::kActivityAttacking, core::kActivityAttacking},
+        {"single-seaters", 24, core::kActivityIntercepting, core::kActivityIntercepting},
+        // A sortie whose chase a loss has ended stays as the loss left it.
+        {"sent patrolling", kUnit, core::kActivityPatrolling, core::kActivityPatrolling},
+        {"landed without aircraft", kUnit, core::kActivityLanded, core::kActivityLanded},
+    };
     squadron(kSquadron, kBomberType, 20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent.clear();
+        game.Nachtjagd_Interceptions = 0;
+        raid().Identified = 0;
+        core::Mission& m = game.Missions[c.slot];
+        m = chasing_sortie();
+        m.Activity = static_cast<int16_t>(c.activity);
+        core::Unit& u = game.Units[c.slot];
+        u.Name = "Gruppe " + std::to_string(c.slot);
+        u.Side = core::kGerman;
+        u.AC_Type = {};
+        u.AC_Ready = {};
+        u.AC_Type[1] = kSingleEngineType;
+        u.AC_Ready[1] = 2;
 
-    Interception_Check2(game, kRaid, kSingleSeaters, kSingleSeaters);
+        Interception_Check2(game, kRaid, c.slot, c.slot);
 
-    EXPECT_EQ(reports().at(0), "I./JG 300 attacks Raid C");
-    EXPECT_EQ(game.Nachtjagd_Interceptions, 2);
-    EXPECT_EQ(raid().Identified, 1);
-    EXPECT_EQ(m.Activity, core::kActivityFlying);
+        EXPECT_EQ(reports().at(0), "Gruppe " + std::to_string(c.slot) + " attacks Raid C");
+        EXPECT_EQ(game.Nachtjagd_Interceptions, 2);
+        EXPECT_EQ(raid().Identified, 1);
+        EXPECT_EQ(m.Activity, c.after);
+    }
 }
 
 TEST_F(InterceptionTest, AnAttackerSlowerThanItsTargetCatchesItOnlyTakingOffOrGoingHome) {
@@ -429,7 +457,7 @@ TEST_F(InterceptionTest, AnAttackerSlowerThanItsTargetCatchesItOnlyTakingOffOrGo
         raid().Activity = static_cast<int16_t>(c.activity);
         raid().Identified = 0;
         raid().Contact_Count = 0;
-        sortie().Activity = core::kActivityIntercepting;
+        chasing_sortie();
 
         Interception_Check2(game, kRaid, kUnit, kUnit);
 
@@ -487,6 +515,7 @@ TEST_F(InterceptionTest, EverySpeedFailureCountsAndTheTwentiethReportsMosquitos)
 
 TEST_F(InterceptionTest, ARaidWithoutSquadronsStillDrawsAndFindsNoAircraft) {
     staffel(kTwinEngineType, 1);
+    chasing_sortie();
     raid().Identified = 0;
     game.Dieroll = 99;
 
@@ -497,7 +526,7 @@ TEST_F(InterceptionTest, ARaidWithoutSquadronsStillDrawsAndFindsNoAircraft) {
     EXPECT_EQ(diary(), Texts{"     Bf 110 G-4 fails to intercept " +
                              core::Trim(game.Aircraft_Types[0].Name.view())});
     EXPECT_EQ(raid().Identified, 0);
-    EXPECT_EQ(sortie().Activity, core::kActivityFlying);
+    EXPECT_EQ(sortie().Activity, core::kActivityIntercepting);
     EXPECT_EQ(count_of(game.turn_log().lines(), "   Target Sqdn has no planes!"), 1);
 }
 
