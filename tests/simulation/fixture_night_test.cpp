@@ -108,8 +108,9 @@ constexpr int16_t kFastSpeed = 200;
 constexpr uint64_t kNightSeed = 1943;
 // More timer events than a whole night of 96 pulses of 8 ticks needs.
 constexpr int kMaxTimerEvents = 5000;
-// Pulses a patrol of the fixture's Gruppen spends over its point at the least.
-constexpr int kLeastPatrolPulses = 3;
+// Pulses a patrol of the fixture's Gruppen spends on station at the least: patrolling over its
+// point, or chasing and attacking a raid it was directed to.
+constexpr int kLeastStationPulses = 3;
 constexpr const char* kTranscriptFile = "night/fixture_night_transcript.txt";
 
 // The German player's patrol orders the night gets: the `nearest`-th Gruppe by its airfield's
@@ -230,8 +231,8 @@ struct Flown_Night {
     // Every phase each mission slot was seen in before a pulse, and the raids plotted by radar.
     std::map<int, std::set<int>> phases;
     std::set<int> plotted;
-    // Pulses each German sortie began patrolling.
-    std::map<int, int> patrol_pulses;
+    // Pulses each German sortie began on station: patrolling, intercepting or attacking.
+    std::map<int, int> station_pulses;
 };
 
 // The fixture night from kNightSeed at the fast speed, the British player against the German
@@ -270,7 +271,11 @@ Flown_Night fly_fixture_night(const std::string& tag) {
             const core::Mission& m = g.Missions[slot];
             if (m.Activity != core::kActivityFree) flown.phases[slot].insert(m.Activity);
             if (m.Plotted > 0) flown.plotted.insert(slot);
-            if (m.Activity == core::kActivityPatrolling) ++flown.patrol_pulses[slot];
+            if (m.Activity == core::kActivityPatrolling ||
+                m.Activity == core::kActivityIntercepting ||
+                m.Activity == core::kActivityAttacking) {
+                ++flown.station_pulses[slot];
+            }
         }
         const int pulse = g.Current_Pulse + 1;
         for (const Patrol_Order& order : kPatrolOrders) {
@@ -395,9 +400,10 @@ TEST(FixtureNight, FlownNightTakesEveryFlightOutAndHome) {
         const std::string& name = night.patrolling_names[i];
         SCOPED_TRACE(name);
         EXPECT_TRUE(seen(night, unit, core::kActivityTakingOff, core::kActivityTakingOff));
-        // A sortie with its aircraft's range patrols a while before its fuel runs short.
-        EXPECT_GE(night.patrol_pulses.count(unit) ? night.patrol_pulses.at(unit) : 0,
-                  kLeastPatrolPulses);
+        // A sortie with its aircraft's range stays on station a while before its fuel runs
+        // short; contact with a raid on its way turns the patrol into a chase.
+        EXPECT_GE(night.station_pulses.count(unit) ? night.station_pulses.at(unit) : 0,
+                  kLeastStationPulses);
         EXPECT_TRUE(seen(night, unit, core::kActivityFlyingHome, core::kActivityLandingLast));
         EXPECT_TRUE(seen(night, unit, core::kActivityLanded + 1, 99)) << "never refuelled";
         EXPECT_TRUE(contains(night.diary, name + " has landed."));
