@@ -305,6 +305,7 @@ void book_counters(core::Game& game, const Loss& loss, bool destroyed) {
 
 // Step 4's combat report of the loss, or none (flak reports its totals itself).
 std::optional<std::string> report_of(const core::Game& game, const Loss& loss, bool destroyed) {
+    if (loss.cause < kCauseNightFighter || loss.cause > kCauseDayFighter) return std::nullopt;
     const std::string loser = unit_name(game, loss.losing_unit);
     const std::string loser_type = type_name(game, loss.losing_unit, loss.losing_group);
     const std::string verb = destroyed ? " destroys a " : " damages a ";
