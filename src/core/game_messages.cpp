@@ -134,6 +134,10 @@ std::string Mission_Position_Message(int slot, const Mission& m) {
                  Str(m.Attackers), Str(m.Mission_Type)});
 }
 
+std::string Mission_Strength_Message(int slot, int aircraft) {
+    return join({code(MessageType::Mission_Strength), Str(slot), Str(aircraft)});
+}
+
 std::string Pause_State_Message(int state) {
     return join({code(MessageType::Pause_State), Number_Text(static_cast<int16_t>(state))});
 }

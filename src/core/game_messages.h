@@ -167,6 +167,8 @@ std::string Fighter_Move_Message(int unit, float x, float y);
 // Mission_Position: slot `slot`'s position, destination, activity, plotted flag, side, identified
 // flag, attackers and mission type, each in the Str form.
 std::string Mission_Position_Message(int slot, const Mission& mission);
+// Mission_Strength: slot `slot` has `aircraft` aircraft left after a loss, both in the Str form.
+std::string Mission_Strength_Message(int slot, int aircraft);
 // Game_Message: a combat report line, sent whole (a separator byte in it goes as the stand-in).
 std::string Combat_Report_Message(std::string_view text);
 // Diary_Line for both sides (side "0"): a war-diary line, sent whole as the report line is.
