@@ -13,6 +13,7 @@
 #include "core/event_loop.h"
 #include "core/game.h"
 #include "flight_fixture.h"
+#include "replacing_loop.h"
 
 namespace simulation {
 namespace {
@@ -668,26 +669,8 @@ TEST_F(FlightStepsTest, PlottedBritishFlightsAreRaisedOnTheMaps) {
 
 // -- A game replaced during a report's wait
 
-// An event loop whose first turn replaces the game, as the player starting a new game from a
-// report's wait would.
-class ReplacingLoop : public core::EventLoop {
-public:
-    void do_events() override {
-        ++turns;
-        if (game != nullptr) game->next_game_generation();
-    }
-    int64_t now_ms() const override { return m_now; }
-    void wait_ms(int ms) override { m_now += ms; }
-
-    core::Game* game = nullptr;
-    int turns = 0;
-
-private:
-    int64_t m_now = 0;
-};
-
 TEST(FlightStepsReplacedGame, TheStepsStopAtTheFirstWaitThatReplacedTheGame) {
-    ReplacingLoop loop;
+    testing_util::GameReplacingLoop loop;
     core::GameConfig config;
     config.event_loop = &loop;
     core::Game game(config);

@@ -17,6 +17,7 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "flight_fixture.h"
+#include "replacing_loop.h"
 
 namespace simulation {
 namespace {
@@ -665,24 +666,8 @@ TEST_F(EscortInterceptionTest, ASlowerBritishAttackerLeavesTheCountsAlone) {
     EXPECT_EQ(diary(), Texts{"     Mosquito II NF fails to intercept the faster Bf 110 G-4"});
 }
 
-// An event loop whose first turn replaces the game, as the player starting a new game from a
-// report's wait would.
-class ReplacingLoop : public core::EventLoop {
-public:
-    void do_events() override {
-        if (game != nullptr) game->next_game_generation();
-    }
-    int64_t now_ms() const override { return m_now; }
-    void wait_ms(int ms) override { m_now += ms; }
-
-    core::Game* game = nullptr;
-
-private:
-    int64_t m_now = 0;
-};
-
 TEST(InterceptionReplacedGame, TheAttackStopsAtTheFirstReportThatReplacedTheGame) {
-    ReplacingLoop loop;
+    testing_util::GameReplacingLoop loop;
     core::GameConfig config;
     config.event_loop = &loop;
     core::Game game(config);
