@@ -66,7 +66,7 @@ int base_chance(const core::GameState& state, int mode) {
     constexpr int kFlatChance = 60;
     constexpr std::array<int, 5> kGerman = {3, 6, 9, 12, 15};
     constexpr std::array<int, 5> kBritishOffset = {5, 3, 0, -3, -5};
-    if (mode == kAttackGermanDayfighter) return kFlatChance;
+    if (mode == kAttackGermanSingleSeater) return kFlatChance;
     const int gap = state.Airborne_Radar_Gap;
     if (gap < -2 || gap > 2) return 0;
     const auto row = static_cast<std::size_t>(gap + 2);

@@ -27,10 +27,10 @@ enum Hit_Result : int16_t {
 inline constexpr int kHitKindDamaging = 1;
 inline constexpr int kHitKindDestroying = 2;
 
-// Modes of an attack run: a German sortie of slots 1..23, one of slots 24..30, a British night
-// fighter.
+// Modes of an attack run: a German sortie of slots 1..23, one of the single-seater Gruppen of
+// slots 24..30, a British night fighter.
 inline constexpr int kAttackGermanNightfighter = 1;
-inline constexpr int kAttackGermanDayfighter = 2;
+inline constexpr int kAttackGermanSingleSeater = 2;
 inline constexpr int kAttackBritishNightfighter = 3;
 
 // Gun modes of an attack: forward guns, upward-firing guns.

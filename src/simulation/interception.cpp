@@ -292,7 +292,7 @@ void night_fighters_met(core::Game& game, int raid) {
 
 int attack_mode(int attacker) {
     if (kNightfighterSlots.contains(attacker)) return kAttackGermanNightfighter;
-    if (kSingleSeaterSlots.contains(attacker)) return kAttackGermanDayfighter;
+    if (kSingleSeaterSlots.contains(attacker)) return kAttackGermanSingleSeater;
     return kAttackBritishNightfighter;
 }
 

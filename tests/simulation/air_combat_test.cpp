@@ -226,7 +226,7 @@ TEST_F(AirCombatTest, ChanceOfAttackStacksEveryModifier) {
         {"radar gap 1", radar_gap(kAttackGermanNightfighter, 1), 37, 0},
         {"radar gap 2", radar_gap(kAttackGermanNightfighter, 2), 40, 0},
         {"radar gap 3", radar_gap(kAttackGermanNightfighter, 3), 25, 0},
-        {"slots 24..30, any gap", radar_gap(kAttackGermanDayfighter, 3), 85, 0},
+        {"slots 24..30, any gap", radar_gap(kAttackGermanSingleSeater, 3), 85, 0},
         {"raid of 24", raid_size(24), 24, 0},
         {"raid of 25", raid_size(25), 34, 0},
         {"German bonuses",
