@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <utility>
@@ -49,6 +50,15 @@ protected:
             }
         }
         return nearest;
+    }
+
+    // Whether `icon` shows one of the icon files `files`.
+    bool shows_icon(const platform::ui::Image& icon, std::initializer_list<const char*> files) {
+        for (const char* file : files) {
+            if (icon.picture() == app.pictures().file(game.install_folder() / "icons" / file))
+                return true;
+        }
+        return false;
     }
 
     // The combat reports as the list shows them, oldest first.
@@ -147,6 +157,10 @@ TEST_F(MainWindowCombat, TheGermanPlayersGruppeAttacksTheMainForceRaid) {
         return std::pair{icon.Left() + icon.Width() / 2, icon.Top() + icon.Height() / 2};
     };
     EXPECT_EQ(centre(w.imgMission2[gruppe]), centre(w.imgMission2[kMainForce.slot]));
+    // The raid shows the Main Force bomber under attack, selected or not; the sortie a
+    // twin-engined night fighter.
+    EXPECT_TRUE(shows_icon(w.imgMission2[kMainForce.slot], {"raf4e3.ico", "raf4e4.ico"}));
+    EXPECT_TRUE(shows_icon(w.imgMission2[gruppe], {"te1.ico", "te2.ico"}));
 
     // The clock has moved on since the Gruppe was sent, and shows the pulse the night is at.
     EXPECT_GT(game.Current_Pulse, pulse_sent);
