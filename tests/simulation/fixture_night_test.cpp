@@ -842,6 +842,9 @@ std::map<int, Raid_Counters> account_for_losses(const Flown_Night& night, const 
                 if (next && !next->shot_down && next->place == flak->place) {
                     damaged = next->count;
                     last = &night.seen[++i];
+                    for (const auto& [slot, counters] : last->raids) {
+                        if (told.contains(slot)) actual[slot] = counters;
+                    }
                 }
             }
             const auto hit = static_cast<std::size_t>(core::kCauseFlak);
