@@ -1,24 +1,36 @@
 // The night's pulses without a window: 15 British raids and 30 German sorties over a prepared
 // night, each pulse the whole Game_Pulse (the end-of-night test, the clock step, the flight
-// steps, the panels and the game timer). Aim: under 0.2 ms a pulse.
+// steps with contact, air combat, losses and flak, the panels and the game timer), measured
+// from the first pulse of combat on. Aim: under 0.2 ms a pulse.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
+#include "core/data_files.h"
 #include "core/game.h"
+#include "core/random.h"
 #include "core/state.h"
+#include "core/text.h"
 #include "platform/audio/null_device.h"
 #include "simulation/pulse.h"
 #include "simulation/routes.h"
 
 namespace {
 
-// Pulses of one measured stretch of the night: take-off to the raids' return. The night's
-// set-up has run (pulse 1), so each Game_Pulse below is one of pulses 2..41, in which raids are
-// always in flight and the night never ends.
-constexpr int kPulsesOfNight = 40;
+// Pulses of one measured stretch of the night. The night's set-up has run (pulse 1) and the
+// night is flown on outside the timing to the first pulse in which a Gruppe attacks a raid; the
+// stretch starts there, and in each of its pulses Gruppen are in contact with raids and fight
+// them while the night goes on.
+constexpr int kPulsesOfNight = 18;
 constexpr int kFirstPulse = 1;
+// The most pulses flown before the combat starts.
+constexpr int kMostPulsesBeforeCombat = 40;
+
+// The aircraft the raids and the Gruppen fly, from the game's aircraft file.
+constexpr const char* kBomberType = "Lancaster III";
+constexpr const char* kFighterType = "Bf 110G-4";
 
 // Locations: targets 1..15 (cities with flak), radar sites 21..26, airfields 31..60.
 constexpr int kFirstRadarSite = 21;
@@ -30,7 +42,7 @@ void place_targets(core::Game& game) {
         core::Target& city = game.Targets[t];
         city.Name = "City";
         city.Kind = core::kKindCity;
-        city.X = static_cast<float>(420 + 37 * t);
+        city.X = static_cast<float>(900 + 25 * t);
         city.Y = static_cast<float>(300 + (t * 53) % 400);
         city.Flak_Strength = static_cast<int16_t>(t % 3 == 0 ? 0 : 4);
     }
@@ -43,8 +55,9 @@ void place_targets(core::Game& game) {
     }
 }
 
-// Fifteen raids of every type, each with two squadrons, taking off over the first pulses.
-void plan_raids(core::Game& game) {
+// Fifteen raids of every type, each with two squadrons of 24 bombers, taking off over the
+// first pulses.
+void plan_raids(core::Game& game, int bomber) {
     const int types[] = {core::kMissionMainForce, core::kMissionPathfinder, core::kMissionSpoof,
                          core::kMissionIntruder, core::kMissionNightfighter};
     int target = 1;
@@ -57,21 +70,28 @@ void plan_raids(core::Game& game) {
         raid.Activity = core::kActivityOrdered;
         raid.Takeoff_Pulse = static_cast<int16_t>(kFirstPulse + 1 + (slot - 31) % 4);
         raid.Speed = 170;
-        raid.Aircraft = 1;
+        raid.Aircraft = 48;
+        raid.Unit_Count = 2;
         simulation::Plot_Initial_Route(game, slot, target);
         for (int k = 0; k < 2; ++k) {
             core::Unit& u = game.Units[squadron++];
             u.Side = core::kBritish;
             u.In_Use = 1;
-            u.AC_Ready[1] = 18;
+            u.Name = "Squadron";
+            u.AC_Type[1] = static_cast<int16_t>(bomber);
+            u.AC_Ready[1] = 24;
+            u.Morale = 80;
+            u.Experience = 70;
+            u.Readiness = 80;
             u.Assigned_Mission = static_cast<int16_t>(slot);
         }
         ++target;
     }
 }
 
-// Thirty Gruppen on their airfields, their sorties taking off to patrol over the targets.
-void launch_sorties(core::Game& game) {
+// Thirty Gruppen of four Staffeln on their airfields, their sorties taking off to intercept
+// the raids, two Gruppen against each.
+void launch_sorties(core::Game& game, int fighter) {
     for (int unit : core::kGermanUnits) {
         const int airfield = kFirstAirfield + unit - 1;
         core::Target& field = game.Targets[airfield];
@@ -85,8 +105,13 @@ void launch_sorties(core::Game& game) {
         u.Side = core::kGerman;
         u.In_Use = 1;
         u.Airfield = static_cast<int16_t>(airfield);
-        u.AC_Ready[1] = 10;
+        for (int group : core::kGroups) {
+            u.AC_Type[group] = static_cast<int16_t>(fighter);
+            u.AC_Ready[group] = 9;
+        }
         u.Readiness = 60;
+        u.Morale = 80;
+        u.Experience = 70;
         u.Assigned_Mission = static_cast<int16_t>(unit);
         core::Mission& m = game.Missions[unit];
         m.Side = core::kGerman;
@@ -94,18 +119,51 @@ void launch_sorties(core::Game& game) {
         m.Name = "Gruppe";
         m.Mission_Type = core::kMissionGermanNightfighter;
         m.Activity = core::kActivityOrdered;
-        m.Order = core::kOrderPatrol;
+        m.Order = core::kOrderIntercept;
+        m.Target_Mission = static_cast<int16_t>(core::kBritishRaids.first + (unit - 1) % 15);
         m.Takeoff_Pulse = static_cast<int16_t>(kFirstPulse + 3 + unit % 6);
         m.Speed = 270;
-        // Enough for the whole stretch, so that the sorties stay up rather than refuel.
-        m.Fuel = kPulsesOfNight + 10;
-        const core::Target& over = game.Targets[1 + unit % 15];
+        // Enough for the flight to the raids and the whole stretch, so that the sorties stay up
+        // rather than refuel.
+        m.Fuel = kMostPulsesBeforeCombat + kPulsesOfNight + 10;
+        const core::Target& over = game.Targets[1 + (unit - 1) % 15];
         m.Dest_X = over.X;
         m.Dest_Y = over.Y;
     }
 }
 
-core::GameState prepared_night(core::Game& game) {
+int type_named(const core::Game& game, const std::string& name) {
+    for (int code : core::kAircraftTypeCodes) {
+        if (core::Trim(game.Aircraft_Types[code].Name.view()) == name) return code;
+    }
+    throw std::runtime_error("no aircraft type " + name + " in the aircraft file");
+}
+
+// The aircraft fighting this pulse: the attacks on raids (each raid's attackers, counted anew
+// every pulse) and the aircraft destroyed or damaged so far on both sides.
+struct Combat_Count {
+    int attacks = 0;
+    int hits = 0;
+};
+
+Combat_Count combat_count(const core::Game& game) {
+    Combat_Count count;
+    for (int raid : core::kBritishRaids) count.attacks += game.Missions[raid].Attackers;
+    for (int cause : core::kCauses) {
+        count.hits += game.British_Destroyed[cause] + game.British_Damaged[cause] +
+                      game.German_Destroyed[cause] + game.German_Damaged[cause];
+    }
+    return count;
+}
+
+// The night at the start of the measured stretch, with the random source's state there.
+struct Prepared_Night {
+    core::GameState state;
+    core::RandomState random;
+};
+
+Prepared_Night prepared_night(core::Game& game) {
+    core::Data_File_IO(game, core::kLoadAircraftFile);
     game.Game_Mode = core::kModeComputer;
     game.Player_Side = core::kBritish;
     game.AI_Side = core::kGerman;
@@ -122,9 +180,16 @@ core::GameState prepared_night(core::Game& game) {
     game.Day_Night = "Night";
     game.Ground_Radar_Gap = 0;
     place_targets(game);
-    plan_raids(game);
-    launch_sorties(game);
-    return game.state();
+    plan_raids(game, type_named(game, kBomberType));
+    launch_sorties(game, type_named(game, kFighterType));
+    // Flown on to the first pulse of combat.
+    game.random().seed_with(7);
+    for (int pulse = 0; pulse < kMostPulsesBeforeCombat; ++pulse) {
+        Prepared_Night before{game.state(), game.random().state()};
+        simulation::Game_Pulse(game);
+        if (combat_count(game).attacks > 0) return before;
+    }
+    throw std::runtime_error("no Gruppe reached a raid");
 }
 
 bool anything_in_flight(const core::Game& game) {
@@ -141,23 +206,35 @@ void BM_PulsesOfANight(benchmark::State& state) {
     platform::audio::NullDevice device;
     core::GameConfig config;
     config.audio_device = &device;
+    config.install_folder = VARNMOOR_GAME_DIR;
     core::Game game{config};
-    const core::GameState night = prepared_night(game);
+    const Prepared_Night night = prepared_night(game);
+    const int first_pulse = night.state.Current_Pulse;
+    const auto start = [&] {
+        game.state() = night.state;
+        game.random().set_state(night.random);
+    };
     for (auto _ : state) {
         state.PauseTiming();
-        game.state() = night;
-        game.random().seed_with(7);
+        start();
         state.ResumeTiming();
         for (int pulse = 0; pulse < kPulsesOfNight; ++pulse) simulation::Game_Pulse(game);
         benchmark::DoNotOptimize(game.Current_Pulse);
     }
     // The work the pulses had, from one more stretch outside the timing: the raids launched,
-    // the most sorties in the air at once, and whether the night was still on at its end.
-    game.state() = night;
-    game.random().seed_with(7);
+    // the most sorties in the air at once, the attacks and the aircraft hit, the pulses without
+    // combat, and whether the night was still on at its end.
+    start();
     int peak_sorties = 0;
+    int attacks = 0;
+    int pulses_without_combat = 0;
+    const int hits_before = combat_count(game).hits;
     for (int pulse = 0; pulse < kPulsesOfNight; ++pulse) {
+        const int hits = combat_count(game).hits;
         simulation::Game_Pulse(game);
+        const Combat_Count after = combat_count(game);
+        attacks += after.attacks;
+        if (after.attacks == 0 || after.hits == hits) ++pulses_without_combat;
         int airborne = 0;
         for (int slot : core::kGermanSorties) {
             const int activity = game.Missions[slot].Activity;
@@ -167,15 +244,20 @@ void BM_PulsesOfANight(benchmark::State& state) {
         }
         if (airborne > peak_sorties) peak_sorties = airborne;
     }
-    if (game.Current_Pulse != kFirstPulse + kPulsesOfNight || !anything_in_flight(game)) {
+    if (game.Current_Pulse != first_pulse + kPulsesOfNight || !anything_in_flight(game)) {
         state.SkipWithError("the night ended inside the measured stretch");
+    } else if (pulses_without_combat > 0) {
+        state.SkipWithError("a pulse of the measured stretch had no combat");
     }
     state.counters["raids_launched"] = game.Raid_Result_Count;
     state.counters["peak_sorties"] = peak_sorties;
+    state.counters["attacks"] = attacks;
+    state.counters["hits"] = combat_count(game).hits - hits_before;
+    state.counters["first_pulse"] = first_pulse;
     state.counters["per_pulse"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kPulsesOfNight,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.SetLabel("Game_Pulse, 15 raids and 30 sorties, 40 pulses");
+    state.SetLabel("Game_Pulse with combat, 15 raids and 30 sorties, 18 pulses");
 }
 BENCHMARK(BM_PulsesOfANight)->Unit(benchmark::kMillisecond);
 
