@@ -32,6 +32,12 @@ void hold_to_limit(int16_t& ready, int16_t& in_repair, int limit) {
     in_repair = static_cast<int16_t>(limit - ready);
 }
 
+// A count times a single-precision factor, rounded half to even. The product is taken in double
+// precision: 5 ready at 70 % is just under 3.5 and keeps 3.
+int16_t scaled(int16_t count, float factor) {
+    return core::narrow<int16_t>(static_cast<double>(count) * static_cast<double>(factor));
+}
+
 bool free_airfield(const core::Game& game, int location) {
     const core::Target& field = game.Targets[location];
     return field.Kind == core::kKindAirfield && field.Based_Unit == 0;
@@ -117,6 +123,44 @@ void Assign_Airfield(core::Game& game, int unit) {
         if (log) game.ai_log().write_line("+++++ERROR HAS BEEN CORRECTED!!!++++++");
         return;
     }
+}
+
+void Refit_Unit(core::Game& game, int unit) {
+    core::Unit& u = game.Units[unit];
+    const int last_group = u.Side == core::kGerman    ? core::kGroups.last
+                           : u.Side == core::kBritish ? core::kGroups.first
+                                                      : core::kGroups.first - 1;
+    for (int k = core::kGroups.first; k <= last_group; ++k) {
+        u.AC_Ready[k] = core::narrow<int16_t>(u.AC_Ready[k] + u.AC_In_Repair[k]);
+        u.AC_In_Repair[k] = 0;
+    }
+    // Raised and capped in a wider number: a value pushed past 100 ends at 100 either way.
+    u.Morale = core::narrow<int16_t>(std::min(u.Morale + 15, 100));
+    u.Experience = core::narrow<int16_t>(std::min(u.Experience + 10, 100));
+    u.Readiness = core::narrow<int16_t>(core::Unit_Effectiveness(game, unit));
+    Check_Unit_Strength(game, unit);
+}
+
+void Apply_Daylight_Losses(core::Game& game, int unit, int kept) {
+    core::Unit& u = game.Units[unit];
+    const auto share = static_cast<float>(kept * 0.01);
+    u.Status = core::kStatusRecovery;
+    for (int k : core::kGroups) u.AC_Ready[k] = scaled(u.AC_Ready[k], share);
+    u.Experience = scaled(u.Experience, share);
+    u.Morale = scaled(u.Morale, share);
+    const auto to_repair = static_cast<float>((1.0F - share) * 2.0F);
+    for (int k : core::kGroups) {
+        u.AC_In_Repair[k] =
+            core::narrow<int16_t>(u.AC_In_Repair[k] + scaled(u.AC_Ready[k], to_repair));
+    }
+    // The whole count in repair leaves the ready aircraft, those in repair before the losses too.
+    int total = 0;
+    for (int k : core::kGroups) {
+        u.AC_Ready[k] = core::narrow<int16_t>(u.AC_Ready[k] - u.AC_In_Repair[k]);
+        total += u.AC_Ready[k] + u.AC_In_Repair[k];
+    }
+    u.Total_Aircraft = core::narrow<int16_t>(total);
+    Check_Unit_Strength(game, unit);
 }
 
 }  // namespace campaign

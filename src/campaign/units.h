@@ -1,5 +1,5 @@
-// The order of battle kept consistent: a unit's strength within its limits, and German units
-// placed on free airfields.
+// The order of battle kept consistent: a unit's strength within its limits, German units placed
+// on free airfields, a unit refitted, and a Gruppe's losses in daylight operations.
 #pragma once
 
 #include <array>
@@ -30,5 +30,18 @@ void Check_Unit_Strength(core::Game& game, int unit);
 // first free slot. In a network game the other computer is told ("24"). A unit that already
 // holds an airfield keeps it, and with no free airfield at all the unit stays without one.
 void Assign_Airfield(core::Game& game, int unit);
+
+// Unit `unit` refitted: its aircraft in repair return to service (all four Staffeln of a German
+// Gruppe, group 1 of a British squadron; a unit of no side keeps them), Morale rises by 15 and
+// Experience by 10, each at most 100; Readiness is recomputed and the strength checked.
+void Refit_Unit(core::Game& game, int unit);
+
+// The losses of a day's operations against the daylight bombers on unit `unit`, which keeps
+// `kept` per cent of its strength (80 or 70): the unit goes into Recovery; in each group the
+// ready aircraft and then Experience and Morale are cut to that share, rounded half to even
+// through a single-precision factor; twice the lost share of the remaining ready aircraft go into
+// repair, and the whole count in repair (those already there before too) leaves the ready
+// aircraft, never below 0.
+void Apply_Daylight_Losses(core::Game& game, int unit, int kept);
 
 }  // namespace campaign

@@ -1,4 +1,5 @@
-// The consistency rule of a unit's strength, and German units placed on free airfields.
+// The consistency rule of a unit's strength, German units placed on free airfields, refits and
+// daylight losses.
 #include "campaign/units.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,120 @@ TEST(CheckUnitStrength, PercentagesAndAcesAreHeldInRange) {
         EXPECT_EQ(unit.Readiness, c.held);
         EXPECT_EQ(unit.Aces, c.value < 0 ? 0 : c.value) << "aces have no upper limit";
     }
+}
+
+TEST(RefitUnit, MoraleAndExperienceRiseToAtMostOneHundred) {
+    const struct {
+        int morale, experience;
+        int morale_after, experience_after, readiness_after;
+    } cases[] = {
+        {95, 95, 100, 100, 100},  // 110 and 105 capped
+        {85, 90, 100, 100, 100},  // exactly 100 each
+        {40, 50, 55, 60, 33},     // Int(55 x 60 / 100)
+        {0, 0, 15, 10, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "morale " << c.morale << ", experience " << c.experience);
+        Game game;
+        core::Unit& unit = game.Units[12];
+        unit.Side = core::kGerman;
+        unit.Morale = static_cast<int16_t>(c.morale);
+        unit.Experience = static_cast<int16_t>(c.experience);
+        unit.Readiness = 7;
+        Refit_Unit(game, 12);
+        EXPECT_EQ(unit.Morale, c.morale_after);
+        EXPECT_EQ(unit.Experience, c.experience_after);
+        EXPECT_EQ(unit.Readiness, c.readiness_after);
+    }
+}
+
+TEST(RefitUnit, AircraftInRepairReturnToServiceInTheSidesGroups) {
+    const struct {
+        const char* name;
+        int side;
+        core::GroupArray<int16_t> ready, in_repair;
+        core::GroupArray<int16_t> ready_after, in_repair_after;
+    } cases[] = {
+        {"Gruppe with 3 in repair in every Staffel", core::kGerman, groups(5, 9, 0, 12),
+         groups(3, 3, 3, 0), groups(8, 12, 3, 12), groups(0, 0, 0, 0)},
+        {"Staffel returning more than its limit", core::kGerman, groups(10, 0, 0, 0),
+         groups(5, 0, 0, 0), groups(12, 0, 0, 0), groups(0, 0, 0, 0)},
+        {"squadron refits group 1 only", core::kBritish, groups(18, 2, 0, 0), groups(4, 3, 1, 0),
+         groups(22, 2, 0, 0), groups(0, 3, 1, 0)},
+        {"unit of no side keeps its repairs", 0, groups(4, 0, 0, 0), groups(2, 0, 0, 0),
+         groups(4, 0, 0, 0), groups(2, 0, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game game;
+        core::Unit& unit = game.Units[30];
+        unit.Side = static_cast<int16_t>(c.side);
+        unit.AC_Ready = c.ready;
+        unit.AC_In_Repair = c.in_repair;
+        Refit_Unit(game, 30);
+        EXPECT_TRUE(unit.AC_Ready == c.ready_after);
+        EXPECT_TRUE(unit.AC_In_Repair == c.in_repair_after);
+        int total = 0;
+        for (int k : core::kGroups) total += c.ready_after[k] + c.in_repair_after[k];
+        EXPECT_EQ(unit.Total_Aircraft, total);
+    }
+}
+
+TEST(ApplyDaylightLosses, AStaffelLosesItsShareAndTwiceTheLostShareGoesIntoRepair) {
+    const struct {
+        const char* name;
+        int kept, ready, in_repair;
+        int ready_after, in_repair_after;
+    } cases[] = {
+        // 9.6 rounds to 10; 4 of them into repair.
+        {"12 ready at 80 %", 80, 12, 0, 6, 4},
+        // 8.4 rounds to 8; 4.8 rounds to 5 into repair.
+        {"12 ready at 70 %", 70, 12, 0, 3, 5},
+        // 5 x 0.7 in single precision is just under 3.5: 3 kept, 1.8 gives 2 into repair.
+        {"5 ready at 70 %", 70, 5, 0, 1, 2},
+        // The 2 already in repair are taken from the ready aircraft again.
+        {"12 ready and 2 in repair at 80 %", 80, 12, 2, 4, 6},
+        {"no aircraft", 80, 0, 0, 0, 0},
+        // 2 kept, 1 more into repair: 2 - 11 ready is held at 0.
+        {"ready aircraft below the count in repair", 80, 2, 10, 0, 11},
+        // Halves go to the even neighbour: 7.5 gives 8, then 4 into repair; 4.5 gives 4.
+        {"10 ready at 75 %", 75, 10, 0, 4, 4},
+        {"9 ready at 50 %", 50, 9, 0, 0, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game game;
+        core::Unit& unit = game.Units[60];
+        unit.Side = core::kGerman;
+        unit.AC_Ready[1] = static_cast<int16_t>(c.ready);
+        unit.AC_In_Repair[1] = static_cast<int16_t>(c.in_repair);
+        Apply_Daylight_Losses(game, 60, c.kept);
+        EXPECT_EQ(unit.AC_Ready[1], c.ready_after);
+        EXPECT_EQ(unit.AC_In_Repair[1], c.in_repair_after);
+        EXPECT_EQ(unit.Total_Aircraft, c.ready_after + c.in_repair_after);
+        EXPECT_EQ(unit.Status, core::kStatusRecovery);
+    }
+}
+
+TEST(ApplyDaylightLosses, EveryStaffelAndTheUnitsSpiritAreCut) {
+    Game game;
+    core::Unit& unit = game.Units[61];
+    unit.Side = core::kGerman;
+    unit.Status = core::kStatusAlert;
+    unit.AC_Ready = groups(12, 5, 0, 10);
+    unit.Morale = 85;
+    unit.Experience = 90;
+    unit.Readiness = 76;
+    Apply_Daylight_Losses(game, 61, 70);
+    // Kept 8, 3 (3.5 just under), 0, 7; into repair 5, 2, 0, 4.
+    EXPECT_TRUE(unit.AC_Ready == groups(3, 1, 0, 3));
+    EXPECT_TRUE(unit.AC_In_Repair == groups(5, 2, 0, 4));
+    EXPECT_EQ(unit.Total_Aircraft, 18);
+    EXPECT_EQ(unit.Morale, 59) << "85 x 0.7 is just under 59.5";
+    EXPECT_EQ(unit.Experience, 63);
+    EXPECT_EQ(unit.Readiness, 76) << "readiness is left for the next recomputation";
+    EXPECT_EQ(unit.Status, core::kStatusRecovery);
 }
 
 // A map of airfields: locations 1..100 all cities except the ones made airfields.
