@@ -141,6 +141,17 @@ void frmQRV::show_location_marks(int location, const core::Location_Marks& marks
     map::Apply_Location_Marks(*this, location, marks);
 }
 
+void frmQRV::show_bombing(float x, float y) {
+    // The picture's centre over the point: 32 pixels square, the overview at half scale.
+    constexpr float kHalfPicture = 16;
+    imgBombing.Move(static_cast<int>(x - kHalfPicture), static_cast<int>(y - kHalfPicture));
+    imgBombing2.Move(static_cast<int>(x / 2 - kHalfPicture),
+                     static_cast<int>(y / 2 - kHalfPicture));
+    imgBombing.ZOrder(0);
+    imgBombing2.ZOrder(0);
+    tmrBomb.Enabled(true);
+}
+
 void frmQRV::clear_raid_route() {
     map::Park_Raid_Route(*this);
 }
