@@ -142,6 +142,16 @@ std::string Pause_State_Message(int state) {
     return join({code(MessageType::Pause_State), Number_Text(static_cast<int16_t>(state))});
 }
 
+std::string Bombing_Marker_Message(int location) {
+    return join({code(MessageType::Bombing_Marker), Str(location)});
+}
+
+std::string Bombing_Result_Message(int location, int intact_acres, int status, int raid,
+                                   int damage) {
+    return join({code(MessageType::Bombing_Result), Str(location), Str(intact_acres), Str(status),
+                 Str(raid), Str(damage)});
+}
+
 std::string Combat_Report_Message(std::string_view text) {
     return join({code(MessageType::Game_Message), "0", Field_Text(text)});
 }

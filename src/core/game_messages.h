@@ -169,6 +169,12 @@ std::string Fighter_Move_Message(int unit, float x, float y);
 std::string Mission_Position_Message(int slot, const Mission& mission);
 // Mission_Strength: slot `slot` has `aircraft` aircraft left after a loss, both in the Str form.
 std::string Mission_Strength_Message(int slot, int aircraft);
+// Bombing_Marker: the bombing picture over `location`.
+std::string Bombing_Marker_Message(int location);
+// Bombing_Result: `location` keeps `intact_acres` at `status` % damage after raid `raid`
+// destroyed `damage` (acres of a city, percent of an airfield).
+std::string Bombing_Result_Message(int location, int intact_acres, int status, int raid,
+                                   int damage);
 // Game_Message: a combat report line, sent whole (a separator byte in it goes as the stand-in).
 std::string Combat_Report_Message(std::string_view text);
 // Diary_Line for both sides (side "0"): a war-diary line, sent whole as the report line is.

@@ -90,6 +90,8 @@ public:
     virtual void show_location_kind(int kind, bool show) {}
     // The marks of one location on both maps, moved and dressed as computed.
     virtual void show_location_marks(int location, const Location_Marks& marks) {}
+    // The bombing animation over the close-map point (x, y) and its overview-map twin.
+    virtual void show_bombing(float x, float y) {}
     // Every route line and waypoint marker taken off both maps.
     virtual void clear_raid_route() {}
     // The pointer: 0 the default, 1 the normal pointer, 2 busy.

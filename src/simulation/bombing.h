@@ -2,11 +2,24 @@
 // the reports.
 #pragma once
 
+#include <cstdint>
+
 namespace core {
 class Game;
 }
 
 namespace simulation {
+
+// Tonnage of raid `raid`. Mode 1 counts the serviceable aircraft (the planning figure), mode 2
+// the aircraft still flying weighted by experience and morale (the delivered figure); any other
+// mode gives 0. The load per aircraft falls linearly from the full load at Full_Load_Range to the
+// minimum at Max_Range and is never below 0; type 5 always carries 1 ton.
+int16_t Raid_Bomb_Load(const core::Game& game, int raid, int mode);
+
+// City acres destroyed by `tons` on a die of `roll` (1..6); above 9999 tons the last row holds.
+int City_Bomb_Damage(int tons, int roll);
+// Airfield percent destroyed by `tons` on a (cloud-modified) die of `roll` (1..6).
+int Airfield_Bomb_Damage(int tons, int roll);
 
 // Raid `raid` bombs its target: the tonnage delivered, a die turned into acres or airfield
 // percent destroyed, morale, the campaign tallies, a possible firestorm, and the reports.

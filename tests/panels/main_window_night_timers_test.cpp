@@ -10,6 +10,7 @@
 
 #include "../support/startup_test_fixture.h"
 #include "core/night_timers.h"
+#include "map/logic/map_display.h"
 #include "panels/main_menu.h"
 
 namespace core {
@@ -177,6 +178,27 @@ TEST_F(MainWindowNightTimers, TheReportsMenuButtonsAndPlanningPanelFollowTheRule
         view.show_planning_panel(shown);
         EXPECT_EQ(w().picPlanning.Visible(), shown);
     }
+}
+
+TEST_F(MainWindowNightTimers, ShowBombingCentresThePicturesOnBothMapsAndArmsTheTimer) {
+    // A point whose halves are not whole: the overview picture sits at half scale.
+    constexpr float kX = 501;
+    constexpr float kY = 300;
+    w().imgBombing.ZOrder(1);
+    w().imgBombing2.ZOrder(1);
+    ASSERT_FALSE(w().tmrBomb.Enabled());
+
+    map::Show_Bombing(game, kX, kY);
+
+    EXPECT_EQ(w().imgBombing.Left(), 485);
+    EXPECT_EQ(w().imgBombing.Top(), 284);
+    EXPECT_EQ(w().imgBombing2.Left(), 234) << "250.5 - 16, truncated";
+    EXPECT_EQ(w().imgBombing2.Top(), 134);
+    for (ui::Image* picture : {&w().imgBombing, &w().imgBombing2}) {
+        SCOPED_TRACE(picture->Name());
+        EXPECT_EQ(picture->Container()->children().back(), picture) << "in front of the map";
+    }
+    EXPECT_TRUE(w().tmrBomb.Enabled());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -570,7 +571,11 @@ TEST_F(FlightStepsTest, ARaidOverItsTargetMeetsItsFlakThenFliesOn) {
         m.Aircraft = 20;
         m.Activity = core::kActivityBombing;
         ASSERT_TRUE(Step_Daylight_And_Target(game));
-        EXPECT_EQ(reports(), c.reports);
+        // The flak's reports, then the bombing's.
+        const std::vector<std::string> all = reports();
+        const auto bombing = std::find(all.begin(), all.end(), "Bombers attack Essen!");
+        EXPECT_NE(bombing, all.end()) << "the raid bombs after the flak";
+        EXPECT_EQ(std::vector<std::string>(all.begin(), bombing), c.reports);
         EXPECT_EQ(m.Activity, core::kActivityFlying);
     }
 }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/map_marks.h"
+#include "core/numbers.h"
 #include "core/questions.h"
 #include "core/views.h"
 
@@ -42,6 +44,8 @@ public:
     std::vector<std::pair<int32_t, std::string>> sent;
     // Every placement of a mission marker, as (slot, place).
     std::vector<std::pair<int, core::Mission_Marker_Place>> places;
+    // Every location's marks as told, in order.
+    std::vector<core::Location_Marks> location_marks;
 
     void park_mission_markers(int slot) override { record("park_mission_markers", slot); }
     void set_mission_icon(int slot, const std::string& path) override {
@@ -99,6 +103,10 @@ public:
     }
     void show_location_marks(int location, const core::Location_Marks& marks) override {
         record("show_location_marks", std::to_string(location) + " " + marks.caption);
+        location_marks.push_back(marks);
+    }
+    void show_bombing(float x, float y) override {
+        record("show_bombing", core::Number_Text(x) + " " + core::Number_Text(y));
     }
     void clear_raid_route() override { record("clear_raid_route"); }
     void set_cursor(int cursor) override { record("set_cursor", cursor); }

@@ -35,6 +35,11 @@ void Draw_Raid_Route(core::Game& game, int /*mission*/, int mode) {
     if (mode == 0) game.views().main_window().clear_raid_route();
 }
 
+void Show_Bombing(core::Game& game, float x, float y) {
+    // LATER: the explosion's frames and sound, once the map issue animates the bombing.
+    game.views().main_window().show_bombing(x, y);
+}
+
 void Load_Cursor(core::Game& game, int code) {
     game.views().main_window().set_cursor(code);
 }

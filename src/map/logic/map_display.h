@@ -32,6 +32,9 @@ void Show_Airfield_Markers(core::Game& game, bool show);
 // Mode 0 takes every route line and waypoint marker of both maps off the maps.
 void Draw_Raid_Route(core::Game& game, int mission, int mode);
 
+// Starts the bombing animation over the close-map point (x, y) on both maps.
+void Show_Bombing(core::Game& game, float x, float y);
+
 // The main window's pointer: 0 the default, 1 the normal pointer, 2 the hourglass.
 void Load_Cursor(core::Game& game, int code);
 

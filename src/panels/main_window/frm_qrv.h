@@ -109,6 +109,7 @@ public:
     void show_overview_map(bool overview) override;
     void show_location_kind(int kind, bool show) override;
     void show_location_marks(int location, const core::Location_Marks& marks) override;
+    void show_bombing(float x, float y) override;
     void clear_raid_route() override;
     void set_cursor(int cursor) override;
     void select_side() override;

@@ -141,6 +141,17 @@ void frmQRV::show_location_marks(int location, const core::Location_Marks& marks
     map::Apply_Location_Marks(*this, location, marks);
 }
 
+void frmQRV::show_bombing(float x, float y) {
+    // The picture's centre over the point: 32 pixels square, the overview at half scale.
+    constexpr float kHalfBombing = 16;
+    imgBombing.Move(static_cast<int>(x - kHalfBombing), static_cast<int>(y - kHalfBombing));
+    imgBombing2.Move(static_cast<int>(x / 2 - kHalfBombing),
+                     static_cast<int>(y / 2 - kHalfBombing));
+    imgBombing.ZOrder(0);
+    imgBombing2.ZOrder(0);
+    tmrBomb.Enabled(true);
+}
+
 void frmQRV::clear_raid_route() {
     map::Park_Raid_Route(*this);
 }
