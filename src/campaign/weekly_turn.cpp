@@ -14,6 +14,7 @@
 #include "map/logic/map_display.h"
 #include "map/logic/mission_icons.h"
 #include "simulation/clock.h"
+#include "simulation/recovery.h"
 #include "simulation/weather.h"
 
 namespace campaign {
@@ -85,6 +86,13 @@ void Clear_For_New_Week(core::Game& game) {
     game.Videos_Played.fill(0);
 }
 
+// The recovery phase after the night: the German maintenance benefit when the British morale
+// check failed with a follow-up roll of 2 or 3, then the recovery of every unit.
+void Recover_Forces(core::Game& game) {
+    if (game.Morale_Check_Result > 1) simulation::Maint_Benefit(game);
+    simulation::Force_Recovery(game);
+}
+
 }  // namespace
 
 int Fold_Raid_Results(core::Game& game) {
@@ -135,17 +143,24 @@ void Advance_Turn_Date(core::Game& game) {
 }
 
 void New_Turn(core::Game& game) {
-    // LATER: the weekly turn adds the directive penalty, the follow-up morale roll with the
-    // maintenance benefit and the recovery phase, the German bonus, the loss rates, victory
-    // points and level, the week's statistics, messages 105, 150, 160, 161 and 165, "100" and
-    // "101" to the client, the German e-mail player's turn file, the reported research levels,
+    // LATER: the weekly turn adds the directive penalty, the follow-up morale roll, the night's
+    // British losses before recovery kept for the week's record, the German bonus, the loss rates,
+    // victory points and level, the week's statistics, messages 105, 150, 160, 161 and 165, "100"
+    // and "101" to the client, the German e-mail player's turn file, the reported research levels,
     // the research gaps, the weekly diary summary, the Gruppe list's tab, reinforcements,
     // command points and the week's event, monthly replacements, the overview map's redraw
     // (Draw_SUnits), the final briefing after week 44, and below test level 1 the trace lines and
     // the developer's automatic series after week 44.
     Close_Night(game);
 
-    if (game.Raid_Result_Count > 0 && !Receives_Results(game)) Fold_Raid_Results(game);
+    if (game.Raid_Result_Count > 0) {
+        if (!Receives_Results(game)) {
+            Fold_Raid_Results(game);
+            Recover_Forces(game);
+        }
+    } else if (game.Game_Mode != core::kModeClient) {
+        Recover_Forces(game);
+    }
 
     map::Draw_Raid_Route(game, 1, 0);
     game.Game_State = core::kStatePlanning;

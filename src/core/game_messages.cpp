@@ -156,6 +156,34 @@ std::string Combat_Report_Message(std::string_view text) {
     return join({code(MessageType::Game_Message), "0", Field_Text(text)});
 }
 
+std::string Side_Diary_Line_Message(int side, std::string_view text) {
+    const std::string side_field = side == 0 ? std::string("0") : Str(side);
+    return join({code(MessageType::Diary_Line), side_field, Field_Text(text)});
+}
+
+std::string Unit_Aircraft_Message(int unit, const Unit& record) {
+    std::string text = join({code(MessageType::Unit_Aircraft), Str(unit)});
+    for (int group : kGroups) {
+        text += join({Str(record.AC_Ready[group]), Str(record.AC_In_Repair[group])});
+    }
+    return text;
+}
+
+std::string Unit_Record_Message(int unit, const Unit& record) {
+    return join({code(MessageType::Unit_Record), Str(unit), Str(record.Experience),
+                 Str(record.Morale), Str(record.Aces), Str(record.Total_Kills),
+                 Str(record.Total_Losses), Str(record.Total_Sorties), Str(record.Total_Aircraft),
+                 Str(record.Readiness), Str(record.Status)});
+}
+
+std::string Unit_Reset_Message(int unit) {
+    return join({code(MessageType::Unit_Reset), Str(unit)});
+}
+
+std::string New_Ace_Message(int unit, int aces) {
+    return join({code(MessageType::New_Ace), Str(unit), Str(aces)});
+}
+
 std::string Diary_Line_Message(std::string_view text) {
     return join({code(MessageType::Diary_Line), "0", Field_Text(text)});
 }

@@ -13,6 +13,7 @@ namespace core {
 
 struct GameState;
 struct Mission;
+struct Unit;
 
 // A game message is a line of Windows-1252 fields, each ended by kFieldSeparator. Field 1 is the
 // type; for type Session field 2 is a SessionCode, for the others the first parameter. Numbers
@@ -179,6 +180,18 @@ std::string Bombing_Result_Message(int location, int intact_acres, int status, i
 std::string Combat_Report_Message(std::string_view text);
 // Diary_Line for both sides (side "0"): a war-diary line, sent whole as the report line is.
 std::string Diary_Line_Message(std::string_view text);
+// Diary_Line for `side` (0 both sides, written "0"; a side in the Str form): a war-diary line,
+// sent whole as the report line is.
+std::string Side_Diary_Line_Message(int side, std::string_view text);
+// Unit_Aircraft: unit `unit`'s ready and in-repair aircraft for groups 1 to 4 in turn.
+std::string Unit_Aircraft_Message(int unit, const Unit& record);
+// Unit_Record: unit `unit`'s experience, morale, aces, kills, losses, sorties, aircraft,
+// readiness and status.
+std::string Unit_Record_Message(int unit, const Unit& record);
+// Unit_Reset: unit `unit`'s night counters cleared.
+std::string Unit_Reset_Message(int unit);
+// New_Ace: unit `unit` now has `aces` aces.
+std::string New_Ace_Message(int unit, int aces);
 // Player_Quit: this player closed the program.
 std::string Player_Quit_Message();
 // Night_Begins: the night starts ("5").

@@ -162,6 +162,54 @@ TEST_F(NewTurnTest, TheComputersThatReceiveTheResultsDoNotFoldThem) {
     }
 }
 
+TEST_F(NewTurnTest, TheForcesRecoverOnTheComputerThatRanTheNight) {
+    // A Gruppe on Alert at morale 50 ends at 47 after the recovery, at 57 when the maintenance
+    // benefit ran first (+10), and stays at 50 where no recovery runs.
+    const struct {
+        const char* name;
+        int mode, side;
+        bool raids;
+        int morale_check;
+        int morale;
+    } cases[] = {
+        {"raids, against the computer", core::kModeComputer, core::kBritish, true, 0, 47},
+        {"raids, British morale check 2", core::kModeComputer, core::kBritish, true, 2, 57},
+        {"raids, British morale check 3", core::kModeHost, core::kGerman, true, 3, 57},
+        {"raids, e-mail German", core::kModeEmail, core::kGerman, true, 0, 47},
+        {"raids, e-mail British", core::kModeEmail, core::kBritish, true, 2, 50},
+        {"raids, network client", core::kModeClient, core::kBritish, true, 2, 50},
+        {"no raid, against the computer", core::kModeComputer, core::kBritish, false, 2, 57},
+        {"no raid, e-mail British", core::kModeEmail, core::kBritish, false, 0, 47},
+        {"no raid, network client", core::kModeClient, core::kBritish, false, 2, 50},
+    };
+    constexpr int kGruppe = 5;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.Game_Mode = static_cast<int16_t>(c.mode);
+        game.Player_Side = static_cast<int16_t>(c.side);
+        game.Current_Week = 4;
+        game.Morale_Check_Result = static_cast<int16_t>(c.morale_check);
+        game.Raid_Results.assign(1, core::Raid_Result{});
+        game.Raid_Result_Count = 0;
+        if (c.raids) flown(31, 7, 100);
+        core::Unit& gruppe = game.Units[kGruppe];
+        gruppe = core::Unit{};
+        gruppe.Name = "II./NJG 1";
+        gruppe.Side = core::kGerman;
+        gruppe.In_Use = 1;
+        gruppe.Arrival_Turn = 1;
+        gruppe.Departure_Turn = 44;
+        gruppe.AC_Ready[1] = 10;
+        gruppe.Morale = 50;
+        gruppe.Experience = 50;
+        gruppe.Status = core::kStatusAlert;
+
+        New_Turn(game);
+
+        EXPECT_EQ(gruppe.Morale, c.morale);
+    }
+}
+
 TEST_F(NewTurnTest, TheNightIsClosed) {
     ASSERT_TRUE(core::Init_DirectSound(game));
     for (core::NightTimer timer : {core::NightTimer::Game, core::NightTimer::GameSpeed,
