@@ -18,6 +18,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../support/fixture_night.h"
@@ -43,24 +44,28 @@ bool updating() {
     return update && std::string(update) == "1";
 }
 
-// The saved game after its first field, the path it was saved as.
-std::string read_after_first_field(const fs::path& path) {
+std::string read_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    const std::string all = bytes.str();
-    const std::size_t end = all.find("\",");
-    return end == std::string::npos ? all : all.substr(end + 2);
+    return bytes.str();
+}
+
+// What a file holds after the first `marker`, or all of it without one.
+std::string read_after(const fs::path& path, std::string_view marker) {
+    const std::string all = read_file(path);
+    const std::size_t at = all.find(marker);
+    return at == std::string::npos ? all : all.substr(at + marker.size());
+}
+
+// The saved game after its first field, the path it was saved as.
+std::string read_after_first_field(const fs::path& path) {
+    return read_after(path, "\",");
 }
 
 // The saved game after its first line, which names the file it was saved as.
 std::string read_after_path(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    const std::string all = bytes.str();
-    const std::size_t end = all.find('\n');
-    return end == std::string::npos ? all : all.substr(end + 1);
+    return read_after(path, "\n");
 }
 
 fs::path stored_fixture() {
@@ -232,13 +237,6 @@ std::string masked(const std::string& text) {
     static const std::regex kDateTimeGroup(
         R"(\b\d{6} (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)\b)");
     return std::regex_replace(text, kDateTimeGroup, "DDHHMM Mon");
-}
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 // The text of a combat report ("250", side, text): its third field.
