@@ -188,6 +188,38 @@ std::string Diary_Line_Message(std::string_view text) {
     return join({code(MessageType::Diary_Line), "0", Field_Text(text)});
 }
 
+std::string Unit_Withdrawal_Message(int unit, int week) {
+    return join({code(MessageType::Unit_Withdrawal), Str(unit), Str(week)});
+}
+
+std::string Directive_Set_Message(int target, int bombers) {
+    return join({code(MessageType::Directive_Set), Str(target), Str(bombers)});
+}
+
+std::string Intel_Coup_Message() {
+    return join({code(MessageType::Intel_Coup_Event)});
+}
+
+std::string British_CP_Message(int points) {
+    return join({code(MessageType::British_CP), Str(points)});
+}
+
+std::string Research_Result_Message(int category, int level, int points) {
+    return join({code(MessageType::Research_Result), Str(category), Str(level), Str(points)});
+}
+
+std::string Daylight_Losses_Message(int unit, int percent_kept) {
+    return join({code(MessageType::Daylight_Losses), Str(unit), Str(percent_kept)});
+}
+
+std::string Morale_Check_Message(int result) {
+    return join({code(MessageType::Morale_Check), Str(result)});
+}
+
+std::string Directive_Check_Message(int failed) {
+    return join({code(MessageType::Directive_Check), Str(failed)});
+}
+
 std::string Player_Quit_Message() {
     return join({code(MessageType::Player_Quit)});
 }

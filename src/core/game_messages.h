@@ -192,6 +192,22 @@ std::string Unit_Record_Message(int unit, const Unit& record);
 std::string Unit_Reset_Message(int unit);
 // New_Ace: unit `unit` now has `aces` aces.
 std::string New_Ace_Message(int unit, int aces);
+// Unit_Withdrawal: `unit` leaves the campaign in week `week`.
+std::string Unit_Withdrawal_Message(int unit, int week);
+// Directive_Set: this week's bombing directive names `target` and asks `bombers` bombers.
+std::string Directive_Set_Message(int target, int bombers);
+// Intel_Coup_Event: the British intelligence coup of the week has been drawn ("48").
+std::string Intel_Coup_Message();
+// British_CP: the British side's command points for the week.
+std::string British_CP_Message(int points);
+// Research_Result: research category `category` stands at `level` with `points` points.
+std::string Research_Result_Message(int category, int level, int points);
+// Daylight_Losses: `unit` keeps `percent_kept` % of its aircraft after daylight operations.
+std::string Daylight_Losses_Message(int unit, int percent_kept);
+// Morale_Check: the result of the British morale check (1 failed, 0 passed, or its follow-up).
+std::string Morale_Check_Message(int result);
+// Directive_Check: whether the British plan failed the week's bombing directive (1) or not (0).
+std::string Directive_Check_Message(int failed);
 // Player_Quit: this player closed the program.
 std::string Player_Quit_Message();
 // Night_Begins: the night starts ("5").
