@@ -98,6 +98,12 @@ public:
     virtual void set_cursor(int cursor) {}
     // The window dressed for Player_Side and laid out for the phase of the turn.
     virtual void select_side() {}
+    // The planning panel's command points label takes a new caption.
+    virtual void set_command_points_caption(const std::string& caption) {}
+    // The command points label flashes for a moment, as points are spent.
+    virtual void flash_command_points() {}
+    // The information window opens on the list or report of Info_List_Kind.
+    virtual void view_info() {}
     // The campaign is over.
     virtual void end_of_game() {}
     // Back to the set-up menu with a fresh game, once the running handler has returned.

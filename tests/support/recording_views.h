@@ -85,6 +85,11 @@ public:
         record("enable_menu_button", std::to_string(index) + " " + std::to_string(enabled));
     }
     void show_planning_panel(bool show) override { record("show_planning_panel", show); }
+    void set_command_points_caption(const std::string& caption) override {
+        record("set_command_points_caption", caption);
+    }
+    void flash_command_points() override { record("flash_command_points"); }
+    void view_info() override { record("view_info"); }
     void night_stopped(int ms) override { record("night_stopped", ms); }
     void clock_stopped() override { record("clock_stopped"); }
     void show_clock(const core::Clock_Display& clock) override {

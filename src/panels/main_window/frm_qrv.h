@@ -113,6 +113,9 @@ public:
     void clear_raid_route() override;
     void set_cursor(int cursor) override;
     void select_side() override;
+    void set_command_points_caption(const std::string& caption) override;
+    void flash_command_points() override;
+    void view_info() override;
     void end_of_game() override;
     void return_to_setup_menu() override;
     void show() override;

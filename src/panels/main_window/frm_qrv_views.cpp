@@ -92,6 +92,18 @@ void frmQRV::show_planning_panel(bool show) {
     picPlanning.Visible(show);
 }
 
+void frmQRV::set_command_points_caption(const std::string& caption) {
+    lblCPoints.Caption(caption);
+}
+
+void frmQRV::flash_command_points() {
+    tmrFlash.Enabled(true);
+}
+
+void frmQRV::view_info() {
+    // LATER: the information window, opened on the list or report of Info_List_Kind.
+}
+
 void frmQRV::night_stopped(int game_interval_ms) {
     tmrGame.Interval(game_interval_ms);
     stop_timers();
