@@ -31,6 +31,7 @@
 #include "core/text.h"
 #include "core/utilities.h"
 #include "core/views.h"
+#include "night_transcript.h"
 #include "simulation/fighter_orders.h"
 #include "simulation/night_driver.h"
 
@@ -38,18 +39,12 @@ namespace simulation {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool updating() {
-    const char* update = std::getenv("VARNMOOR_UPDATE_SNAPSHOTS");
-    return update && std::string(update) == "1";
-}
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using testing_util::first_difference;
+using testing_util::masked;
+using testing_util::read_file;
+using testing_util::readable;
+using testing_util::report_text;
+using testing_util::updating;
 
 // What a file holds after the first `marker`, or all of it without one.
 std::string read_after(const fs::path& path, std::string_view marker) {
@@ -209,46 +204,6 @@ int free_gruppe_nearest(const core::Game& game, int raid, const std::vector<int>
         }
     }
     return nearest;
-}
-
-// A byte of the game's Windows-1252 text as UTF-8, so the stored transcript reads in an editor;
-// the bytes 0x80..0x9F, which no fixture text holds, are written as escapes.
-std::string readable(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            out += c;
-        } else if (byte >= 0xA0) {
-            out += static_cast<char>(0xC0 | (byte >> 6));
-            out += static_cast<char>(0x80 | (byte & 0x3F));
-        } else {
-            static constexpr char kHex[] = "0123456789ABCDEF";
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xF];
-        }
-    }
-    return out;
-}
-
-// The real date and time a night may print (Date_Time_Group: "DDHHMM Mon") masked.
-std::string masked(const std::string& text) {
-    static const std::regex kDateTimeGroup(
-        R"(\b\d{6} (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)\b)");
-    return std::regex_replace(text, kDateTimeGroup, "DDHHMM Mon");
-}
-
-// The text of a combat report ("250", side, text): its third field.
-std::string report_text(const std::string& entry) {
-    std::size_t start = 0;
-    for (int field = 1; field < 3; ++field) {
-        start = entry.find(core::kFieldSeparator, start);
-        if (start == std::string::npos) return {};
-        ++start;
-    }
-    const std::size_t end = entry.find(core::kFieldSeparator, start);
-    return entry.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 // The loss counters of one British raid by cause: the British aircraft it lost and the German
@@ -532,49 +487,12 @@ Flown_Night fly_fixture_night(const std::string& tag, uint64_t seed = kNightSeed
     flown.timers_off = !core::Timer_On(game.state(), core::NightTimer::Game) &&
                        !core::Timer_On(game.state(), core::NightTimer::Test);
 
-    const std::string report_type = core::Combat_Report_Message("").substr(0, 4);
-    std::string reports_text;
-    std::string journal_text;
-    for (int i = 1; i <= game.Replay_Count; ++i) {
-        const std::string& entry = game.Replay_List[static_cast<std::size_t>(i)];
-        journal_text += masked(readable(entry)) + "\n";
-        if (entry.rfind(report_type, 0) != 0) continue;
-        const std::string text = report_text(entry);
-        flown.reports.push_back(text);
-        reports_text += masked(readable(text)) + "\n";
-    }
-    // The diary's lines end in CR LF as the game writes them; the transcript keeps plain lines.
-    const std::string diary = read_file(game.data_folder() / "Data" / "Radio.txt");
-    std::string diary_text;
-    std::istringstream lines(diary);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.empty() || line.back() != '\r') flown.diary_crlf = false;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        flown.diary.push_back(line);
-        diary_text += masked(readable(line)) + "\n";
-    }
-    flown.transcript = "== Combat reports ==\n" + reports_text +
-                       "\n== War diary (Data/Radio.txt) ==\n" + diary_text + "\n== Journal ==\n" +
-                       journal_text;
+    testing_util::Night_Record night = testing_util::Record_Night(game);
+    flown.transcript = std::move(night.transcript);
+    flown.reports = std::move(night.reports);
+    flown.diary = std::move(night.diary);
+    flown.diary_crlf = night.diary_crlf;
     return flown;
-}
-
-// The first line where two texts differ, numbered from 1, with both versions.
-std::string first_difference(const std::string& made, const std::string& stored) {
-    std::istringstream a(made);
-    std::istringstream b(stored);
-    std::string line_a;
-    std::string line_b;
-    for (int number = 1;; ++number) {
-        const bool more_a = static_cast<bool>(std::getline(a, line_a));
-        const bool more_b = static_cast<bool>(std::getline(b, line_b));
-        if (!more_a && !more_b) return "the texts differ only in their last line's end";
-        if (more_a != more_b || line_a != line_b) {
-            return "line " + std::to_string(number) +
-                   ":\n  made:   " + (more_a ? line_a : "(end)") +
-                   "\n  stored: " + (more_b ? line_b : "(end)");
-        }
-    }
 }
 
 bool contains(const std::vector<std::string>& lines, const std::string& text) {
