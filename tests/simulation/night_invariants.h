@@ -227,6 +227,13 @@ inline Violations area_violations(const core::Game& before, const core::Game& af
     return found;
 }
 
+// The violations one to a line, for a failure's message.
+inline std::string joined(const Violations& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
 // Every check above on the game after a night, `before` being the game as the night started.
 inline Violations night_violations(const core::Game& before, const core::Game& after) {
     Violations found;

@@ -27,12 +27,6 @@ struct Case {
 
 using Check = Violations (*)(const Game& before, const Game& after);
 
-std::string joined(const Violations& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
-
 void run_cases(Check check, std::initializer_list<Case> cases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
