@@ -4,6 +4,11 @@
 
 namespace core {
 
+namespace {
+// A buffered log writes its lines once they fill this many bytes, if not flushed before.
+constexpr std::size_t kBufferBytes = 64 * 1024;
+}  // namespace
+
 Log::~Log() {
     close();
 }
@@ -24,6 +29,7 @@ void Log::open_in_memory() {
 }
 
 void Log::close() {
+    flush();
     m_file.close();
     m_path.clear();
     m_open = false;
@@ -32,8 +38,24 @@ void Log::close() {
 void Log::write_line(std::string_view line) {
     if (!m_open) return;
     m_lines.emplace_back(line);
-    // Written through at once, so that the log tells what happened up to a crash.
-    if (m_file.is_open()) m_file.write(std::string(line) + "\r\n");
+    if (!m_file.is_open()) return;
+    if (!m_buffered) {
+        m_file.write(std::string(line) + "\r\n");
+        return;
+    }
+    m_buffer.append(line);
+    m_buffer.append("\r\n");
+    if (m_buffer.size() >= kBufferBytes) flush();
+}
+
+void Log::set_buffered(bool buffered) {
+    if (!buffered) flush();
+    m_buffered = buffered;
+}
+
+void Log::flush() {
+    if (!m_buffer.empty() && m_file.is_open()) m_file.write(m_buffer);
+    m_buffer.clear();
 }
 
 void Write_Log_Banner(Log& log, std::string_view version, std::string_view date_time_group) {

@@ -36,6 +36,11 @@ public:
 
     // One line, ended by CR LF in the file.
     void write_line(std::string_view line);
+    // A buffered log gathers its lines and writes them to the file in large pieces: at flush(),
+    // when the buffer is full and at close. Unbuffered (the default), each line is written
+    // through at once, so that a log tells what happened up to a crash.
+    void set_buffered(bool buffered);
+    void flush();
     void blank_line() { write_line({}); }
 
     // The program log's marks.
@@ -52,6 +57,8 @@ private:
     platform::files::OutputFile m_file;
     std::filesystem::path m_path;
     std::vector<std::string> m_lines;
+    std::string m_buffer;
+    bool m_buffered = false;
     bool m_open = false;
 };
 

@@ -407,7 +407,11 @@ void Game_Timer_Tick(core::Game& game) {
     }
 
     if (runs_pulses(game.state())) {
-        if (game.Pulse_Tick == 1) Game_Pulse(game);
+        if (game.Pulse_Tick == 1) {
+            Game_Pulse(game);
+            // The pulse's lines of the war diary are on disk before the next one runs.
+            game.war_diary().flush();
+        }
     } else if (game.Game_Mode == core::kModeEmail) {
         // The British player replays a recorded turn: its ticks come from the journal.
         core::Wait_Milliseconds(game, game.Game_Speed);
