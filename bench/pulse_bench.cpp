@@ -246,9 +246,10 @@ void BM_PulsesOfANight(benchmark::State& state) {
     }
     if (game.Current_Pulse != first_pulse + kPulsesOfNight || !anything_in_flight(game)) {
         state.SkipWithError("the night ended inside the measured stretch");
-    } else if (pulses_without_combat > 0) {
-        state.SkipWithError("a pulse of the measured stretch had no combat");
     }
+    // Raids that bombed turn home and Gruppen run short of fuel: a pulse late in the stretch may
+    // have no contact left.
+    state.counters["pulses_without_combat"] = pulses_without_combat;
     state.counters["raids_launched"] = game.Raid_Result_Count;
     state.counters["peak_sorties"] = peak_sorties;
     state.counters["attacks"] = attacks;

@@ -1,5 +1,7 @@
 #include "core/messages.h"
 
+#include <utility>
+
 #include "core/game.h"
 #include "core/game_messages.h"
 #include "core/send_message.h"
@@ -10,12 +12,21 @@ namespace core {
 
 namespace {
 
-void rebuild_list(Game& game) {
+// The list shows the used lines of the ring, trimmed, in order. A report added to a list that
+// matched the ring before it (`used_before` lines) only adds its own line, and drops the oldest
+// when the ring scrolled; any other list is built afresh.
+void rebuild_list(Game& game, std::size_t used_before, bool scrolled) {
     CombatReportView& view = game.Combat_Reports;
-    view.Items.clear();
-    for (int i = 1; i <= kMessageRingLines; ++i) {
-        const Message_Line& line = game.Message_Lines[i];
-        if (line.Used > 0) view.Items.push_back(Trim(line.Text));
+    if (view.Items.size() == used_before) {
+        // The new report is the message text the ring took (scrolled, its line is empty now).
+        view.Items.push_back(Trim(game.Message_Text));
+        if (scrolled) view.Items.erase(view.Items.begin());
+    } else {
+        view.Items.clear();
+        for (int i = 1; i <= kMessageRingLines; ++i) {
+            const Message_Line& line = game.Message_Lines[i];
+            if (line.Used > 0) view.Items.push_back(Trim(line.Text));
+        }
     }
     // The newest entry is selected; after a scroll the list is one line shorter than the ring.
     int index = game.Last_Message_Line - 1;
@@ -42,14 +53,15 @@ void Post_Message(Game& game) {
     game.Last_Message_Line = static_cast<int16_t>(line);
     game.Message_Lines[line] = Message_Line{1, game.Message_Text};
 
-    if (line == kMessageRingLines) {
+    const bool scrolled = line == kMessageRingLines;
+    if (scrolled) {
         // The oldest report is dropped and line 50 is free again.
         for (int k = 2; k <= kMessageRingLines; ++k) {
-            game.Message_Lines[k - 1] = game.Message_Lines[k];
+            game.Message_Lines[k - 1] = std::move(game.Message_Lines[k]);
         }
         game.Message_Lines[kMessageRingLines] = Message_Line{};
     }
-    rebuild_list(game);
+    rebuild_list(game, static_cast<std::size_t>(line - 1), scrolled);
 
     if (game.Game_Speed == 200 || game.Game_Speed == 1000) Wait_Milliseconds(game, 300);
 }

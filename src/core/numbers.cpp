@@ -1,5 +1,6 @@
 #include "core/numbers.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -27,6 +28,11 @@ namespace {
 // decimal point and no negative zero.
 std::string general_text(double value, int digits) {
     if (value == 0.0) return "0";
+    // A whole number of fewer digits than the precision prints as itself: the common case of
+    // map positions and counts, without the formatted print.
+    if (std::abs(value) < std::pow(10.0, digits) && value == std::trunc(value)) {
+        return std::to_string(static_cast<int64_t>(value));
+    }
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*G", digits, value);
     std::string text(buffer);

@@ -1,5 +1,6 @@
 #include "core/save_game_fields.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -61,7 +62,10 @@ void FieldWriter::quoted(std::string_view clean) {
 
 void FieldWriter::text(std::string_view value) {
     value = value.substr(0, kMaxTextBytes);
-    if (value.find_first_of("\"\r\n") == std::string_view::npos) {
+    // One pass over the text (find_first_of searches the set again at every byte).
+    const bool clean = std::none_of(value.begin(), value.end(),
+                                    [](char c) { return c == '"' || c == '\r' || c == '\n'; });
+    if (clean) {
         quoted(value);
     } else {
         quoted(storable(value));
