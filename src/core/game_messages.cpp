@@ -205,7 +205,8 @@ std::string British_CP_Message(int points) {
 }
 
 std::string Research_Result_Message(int category, int level, int points) {
-    return join({code(MessageType::Research_Result), Str(category), Str(level), Str(points)});
+    return join(
+        {code(MessageType::Research_Result), Number_Text(category), Str(level), Str(points)});
 }
 
 std::string Daylight_Losses_Message(int unit, int percent_kept) {

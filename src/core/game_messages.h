@@ -200,7 +200,8 @@ std::string Directive_Set_Message(int target, int bombers);
 std::string Intel_Coup_Message();
 // British_CP: the British side's command points for the week.
 std::string British_CP_Message(int points);
-// Research_Result: research category `category` stands at `level` with `points` points.
+// Research_Result: research category `category` (one digit, no blank) stands at `level` with
+// `points` points.
 std::string Research_Result_Message(int category, int level, int points);
 // Daylight_Losses: `unit` keeps `percent_kept` % of its aircraft after daylight operations.
 std::string Daylight_Losses_Message(int unit, int percent_kept);

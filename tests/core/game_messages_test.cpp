@@ -157,6 +157,8 @@ TEST(GameMessages, FixedLayoutsByteForByte) {
     EXPECT_EQ(Player_Quit_Message(), fields({"500"}));
     EXPECT_EQ(Clock_Pulse_Message(), fields({"231"}));
     EXPECT_EQ(Weather_Message(0, 4, 3, 1), fields({"220", " 0", " 4", " 3", " 1"}));
+    // The category is written without the blank; the level and the points have it.
+    EXPECT_EQ(Research_Result_Message(1, 2, 0), fields({"70", "1", " 2", " 0"}));
     EXPECT_EQ(Ready_To_Play_Message("  Pilot Officer  "),
               fields({"6", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
                       "Ready to Play...", "Pilot Officer"}));
