@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/fixed_string.h"
 #include "core/indexed_array.h"
 
 namespace core {
@@ -21,6 +22,9 @@ struct CommandState {
     int16_t Directive_Failed = 0;
     int16_t Morale_Check_Result = 0;
     int16_t Intel_Coup = 0;
+    // Not saved: the text of this week's event as the command points report shows it, the
+    // event's own text unless its effect wrote another (the Gruppe that fought in daylight).
+    FixedString<150> Week_Event_Text;
 };
 
 // Research categories: 1..4 British (ground radar countermeasures, airborne radar

@@ -1,0 +1,198 @@
+#include "campaign/command_points.h"
+
+#include <cstdint>
+
+#include "campaign/units.h"
+#include "core/game.h"
+#include "core/game_messages.h"
+#include "core/numbers.h"
+#include "core/random.h"
+#include "core/send_message.h"
+#include "core/sound_effects.h"
+#include "core/target_damage.h"
+#include "core/utilities.h"
+
+namespace campaign {
+
+namespace {
+
+// The directive stands only while the British win at least a minor victory.
+constexpr int kDirectiveVictoryLevel = 4;
+
+// A follow-up roll of 2 or 3 after a failed morale check forces the directive.
+constexpr int kForcingMoraleResult = 2;
+
+bool plays_british_side(const core::Game& game) {
+    return game.Player_Side == core::kBritish || game.AI_Side == core::kBritish ||
+           game.AI_Side == core::kBothSides;
+}
+
+void show_player_points(core::Game& game) {
+    game.views().main_window().set_command_points_caption(
+        Command_Points_Caption(Side_Command_Points(game, game.Player_Side)));
+}
+
+void add_points(int16_t& points, int amount) {
+    points = core::narrow<int16_t>(points + amount);
+}
+
+// Event 8 forced by the morale check, event 7 sent once or replaced, event 8 kept only while the
+// British are winning.
+int drawn_event(core::Game& game) {
+    int event = core::Roll_Apart(game, core::kWeekEvents.size());
+    if (plays_british_side(game)) {
+        if (game.Morale_Check_Result >= kForcingMoraleResult) event = kDirectiveEvent;
+        if (event == kIntelligenceEvent) {
+            if (game.Intel_Coup == 1) {
+                event = kStandInEvent;
+            } else {
+                core::Send_Message(game, core::kKindJournalled, core::Intel_Coup_Message());
+            }
+        }
+    }
+    if (event == kDirectiveEvent && game.Victory_Level < kDirectiveVictoryLevel) {
+        event = kStandInEvent;
+    }
+    return event;
+}
+
+void draw_directive(core::Game& game) {
+    const int roll = core::Roll(game, static_cast<int>(kDirectiveCities.size()));
+    const int drawn = kDirectiveCities.at(static_cast<std::size_t>(roll - 1));
+    game.Directive_Target = core::narrow<int16_t>(
+        Directive_City(roll, game.Current_Week, core::Target_Damage(game.Targets[drawn])));
+    int ready = 0;
+    for (int u : core::kBritishUnits) {
+        if (core::Unit_Available(game, u, core::kBritish)) ready += game.Units[u].AC_Ready[1];
+    }
+    game.Required_Bombers = core::narrow<int16_t>(core::to_whole(core::Int(0.5 * ready)));
+    if (game.Game_Mode == core::kModeClient) {
+        core::Send_Message(
+            game, core::kKindMessage,
+            core::Directive_Set_Message(game.Directive_Target, game.Required_Bombers));
+    }
+}
+
+bool qualifies_for_daylight(const core::Game& game, int gruppe) {
+    return core::Unit_Available(game, gruppe, core::kGerman) &&
+           game.Units[gruppe].Arrival_Turn < game.Current_Week;
+}
+
+void apply_daylight_losses(core::Game& game, int kind) {
+    const int gruppe = Daylight_Losses_Gruppe(game);
+    if (gruppe == 0) return;
+    const bool heavy = kind == kEventDaylight30;
+    const int kept = heavy ? 70 : 80;
+    game.Week_Event_Text = game.Units[gruppe].Name.trimmed() +
+                           " was committed to yesterday's daylight operations and suffered " +
+                           (heavy ? "30" : "20") + "% losses. ";
+    core::Send_Message(game, core::kKindMessage, core::Daylight_Losses_Message(gruppe, kept));
+    Apply_Daylight_Losses(game, gruppe, kept);
+}
+
+void apply_british_research(core::Game& game) {
+    int16_t& level = game.Research_Level[kBritishAirborneRadarCM];
+    add_points(level, 1);
+    core::Send_Message(
+        game, core::kKindMessage,
+        core::Research_Result_Message(kBritishAirborneRadarCM, level,
+                                      game.Research_Points[kBritishAirborneRadarCM]));
+    game.Intel_Coup = 1;
+}
+
+}  // namespace
+
+std::string Command_Points_Caption(int points) {
+    return " Command Points: " + core::Str(points);
+}
+
+int Side_Command_Points(const core::GameState& state, int side) {
+    if (side == core::kBritish) return state.British_Command_Points;
+    if (side == core::kGerman) return state.German_Command_Points;
+    return 0;
+}
+
+int British_Allowance(int british_base, int week) {
+    if (week >= kSecondRaisedWeek) return british_base + 4;
+    if (week >= kFirstRaisedWeek) return british_base + 2;
+    return british_base;
+}
+
+int Directive_City(int roll, int week, int damage) {
+    if (week >= kLastDirectedWeek || damage > kRuinedDamage) return kFallbackDirectiveCity;
+    return kDirectiveCities.at(static_cast<std::size_t>(roll - 1));
+}
+
+void Calculate_CommandPoints(core::Game& game) {
+    game.German_Command_Points = game.German_CP_Base;
+    game.British_Command_Points =
+        core::narrow<int16_t>(British_Allowance(game.British_CP_Base, game.Current_Week));
+    game.Directive_Target = 0;
+    game.Required_Bombers = 0;
+    if (game.Current_Week == 1) {
+        show_player_points(game);
+        return;
+    }
+
+    game.Current_Event = core::narrow<int16_t>(drawn_event(game));
+    const core::Week_Event& event = game.Week_Events[game.Current_Event];
+    if (event.Kind == kEventDirective && game.Player_Side != core::kGerman) draw_directive(game);
+    if (event.Side == core::kBritish) add_points(game.British_Command_Points, event.Value);
+    if (event.Side == core::kGerman) add_points(game.German_Command_Points, event.Value);
+    if (game.Game_Mode == core::kModeClient) {
+        core::Send_Message(game, core::kKindMessage,
+                           core::British_CP_Message(game.British_Command_Points));
+    }
+    show_player_points(game);
+
+    if (game.AI_Side != core::kBothSides) {
+        game.Info_List_Kind = kCommandPointsReport;
+        Apply_Week_Event(game);
+        game.views().main_window().view_info();
+    }
+    game.Morale_Check_Result = 0;
+}
+
+void Adjust_CommandPoints(core::Game& game, int side, int amount) {
+    int total = 0;
+    auto spend = [&](int16_t& points) {
+        const int left = points - amount;
+        points = core::narrow<int16_t>(left < 0 ? 0 : left);
+        total = points;
+    };
+    if (side == core::kBritish) spend(game.British_Command_Points);
+    if (side == core::kGerman) spend(game.German_Command_Points);
+    if (total == 0) game.Pending_Action = 0;
+    if (amount > 0) {
+        game.views().main_window().flash_command_points();
+        core::Play_SFX(game, kCommandPointsSound);
+    }
+    game.views().main_window().set_command_points_caption(Command_Points_Caption(total));
+}
+
+int Daylight_Losses_Gruppe(core::Game& game) {
+    for (int draw = 1; draw <= kDaylightDraws; ++draw) {
+        const int gruppe = core::Roll_Apart(game, kDaylightGruppen);
+        if (qualifies_for_daylight(game, gruppe)) return gruppe;
+    }
+    if (qualifies_for_daylight(game, kDaylightFallbackGruppe)) return kDaylightFallbackGruppe;
+    for (int gruppe = 1; gruppe <= kDaylightGruppen; ++gruppe) {
+        if (qualifies_for_daylight(game, gruppe)) return gruppe;
+    }
+    return 0;
+}
+
+void Apply_Week_Event(core::Game& game) {
+    if (!core::kWeekEvents.contains(game.Current_Event)) return;
+    const core::Week_Event& event = game.Week_Events[game.Current_Event];
+    game.Week_Event_Text = event.Message;
+    if (game.Player_Side == core::kGerman &&
+        (event.Kind == kEventDaylight20 || event.Kind == kEventDaylight30)) {
+        apply_daylight_losses(game, event.Kind);
+    }
+    if (game.Player_Side == core::kBritish && event.Kind == kEventBritishResearch) {
+        apply_british_research(game);
+    }
+}
+
+}  // namespace campaign

@@ -1,0 +1,100 @@
+// Command points: each side's weekly allowance, the week's random event and bombing directive,
+// the points spent on orders, and the effects of the event that act at once (a Gruppe's daylight
+// losses, the British research advance).
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace core {
+class Game;
+struct GameState;
+}  // namespace core
+
+namespace campaign {
+
+// Event kinds that act at the week's start: a German Gruppe loses 20 or 30 % in daylight
+// operations, the British airborne radar countermeasures advance, the bombing directive.
+inline constexpr int kEventDaylight20 = 1;
+inline constexpr int kEventDaylight30 = 2;
+inline constexpr int kEventBritishResearch = 6;
+inline constexpr int kEventDirective = 8;
+
+// Event numbers the draw changes: the intelligence coup, and the directive; event 1 stands in
+// for either when it may not be drawn.
+inline constexpr int kIntelligenceEvent = 7;
+inline constexpr int kDirectiveEvent = 8;
+inline constexpr int kStandInEvent = 1;
+
+// The British allowance rises by 2 from week 15 and by 4 from week 28.
+inline constexpr int kFirstRaisedWeek = 15;
+inline constexpr int kSecondRaisedWeek = 28;
+
+// The directive's city by a d20 roll of 1..20.
+inline constexpr std::array<int, 20> kDirectiveCities = {7,  11, 19, 24, 32, 33, 28, 28, 29, 29,
+                                                         31, 31, 31, 31, 31, 31, 31, 31, 31, 31};
+// The city that stands in for a directed city more than kRuinedDamage % destroyed, and for every
+// directive from kLastDirectedWeek on.
+inline constexpr int kFallbackDirectiveCity = 3;
+inline constexpr int kRuinedDamage = 80;
+inline constexpr int kLastDirectedWeek = 39;
+
+// The Gruppen the daylight event can strike, and the draws before it falls back.
+inline constexpr int kDaylightGruppen = 23;
+inline constexpr int kDaylightDraws = 15;
+inline constexpr int kDaylightFallbackGruppe = 2;
+
+// The research category the British research event advances (airborne radar countermeasures).
+inline constexpr int kBritishAirborneRadarCM = 2;
+
+// The information window's list kind of the command points report.
+inline constexpr int kCommandPointsReport = 5;
+
+// The sound of command points spent.
+inline constexpr int kCommandPointsSound = 100;
+
+// The command points label's caption: " Command Points: " and the points in the Str form.
+std::string Command_Points_Caption(int points);
+
+// The command points of `side` (1 British, 2 German); 0 for any other side.
+int Side_Command_Points(const core::GameState& state, int side);
+
+// The British weekly allowance in `week`: the base, + 2 in weeks 15..27, + 4 from week 28.
+int British_Allowance(int british_base, int week);
+
+// The directive's city for a d20 `roll` in `week` when the drawn city is `damage` % destroyed:
+// the city of kDirectiveCities, location 3 when that one is more than 80 % destroyed or from
+// week 39 on. `damage` is asked of the drawn city only.
+int Directive_City(int roll, int week, int damage);
+
+// The week's command points and event, at the start of each week: both sides' allowances, then,
+// from week 2 on, the event drawn (event 8 forced after a failed morale check, event 7 only once
+// per campaign, and event 8 only while the British win at least a minor victory), the bombing
+// directive on a computer that does not play the German side, the event's points to its side,
+// the label, and, unless the computer plays both sides, the event's effects and the command
+// points report (Info_List_Kind 5). Morale_Check_Result is cleared. The network client tells
+// the host the directive ("47") and the British points ("49"); a computer playing the British
+// side tells the other computer when the intelligence coup is drawn ("48").
+void Calculate_CommandPoints(core::Game& game);
+
+// `amount` command points of `side` spent (a negative amount gives points back), the total never
+// below 0. With no points left an order waiting for a map click is cancelled (Pending_Action 0);
+// a spend flashes the label and plays the command points sound; the label shows the side's new
+// total (0 for a side that is neither).
+void Adjust_CommandPoints(core::Game& game, int side, int amount);
+
+// The Gruppe the daylight event strikes: up to 15 draws among Gruppen 1..23 for one in service
+// that arrived before this week; failing those, Gruppe 2 when it qualifies, else the first of
+// 1..23 that does; 0 when none does.
+int Daylight_Losses_Gruppe(core::Game& game);
+
+// The effects of this week's event for the player's side, which the command points report then
+// shows. Week_Event_Text takes the event's own text. For a German player a daylight event (kinds
+// 1 and 2) costs the Gruppe of Daylight_Losses_Gruppe 20 or 30 % of its strength, the other
+// computer is told ("125") and Week_Event_Text names the Gruppe; with no Gruppe in service
+// nothing is lost. For a British player the research event (kind 6) raises airborne radar
+// countermeasures a level, tells the other computer ("70") and marks the intelligence coup as
+// taken (Intel_Coup 1).
+void Apply_Week_Event(core::Game& game);
+
+}  // namespace campaign
