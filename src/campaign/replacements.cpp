@@ -23,7 +23,7 @@ namespace {
 
 // Bf 110, Do 217, Ju 88, He 219, Bf 109, Fw 190, flak, Wellington, Halifax, Lancaster, Mosquito,
 // Fortress. The Stirling pool never receives aircraft.
-constexpr Monthly_Row kMonthlyRows[] = {
+constexpr MonthlyRow kMonthlyRows[] = {
     {"Aug", 13, 1, 12, 1, 0, 0, 1, 5, 15, 18, 8, 0},
     {"Sep", 12, 0, 4, 1, 5, 1, 1, 5, 15, 17, 8, 0},
     {"Oct", 9, 3, 17, 2, 3, 1, 1, 5, 15, 17, 10, 0},
@@ -40,11 +40,11 @@ constexpr std::string_view kJanuary = "Jan";
 
 // The pools a new campaign starts from, whatever the month's row added, and the flak its
 // reserve gains in week 1.
-struct Starting_Pool {
+struct StartingPool {
     int base_type;
     int aircraft;
 };
-constexpr Starting_Pool kStartingPools[] = {
+constexpr StartingPool kStartingPools[] = {
     {kBaseBf110, 13},   {kBaseDo217, 1},      {kBaseJu88, 12},    {kBaseHe219, 1},
     {kBaseBf109, 0},    {kBaseFw190, 0},      {kBaseStirling, 0}, {kBaseWellington, 5},
     {kBaseHalifax, 15}, {kBaseLancaster, 18}, {kBaseMosquito, 8}, {kBaseFortress, 0},
@@ -59,7 +59,7 @@ int event_kind(const core::Game& game) {
     return game.Week_Events[game.Current_Event].Kind;
 }
 
-void add_german_aircraft(core::Game& game, const Monthly_Row& row) {
+void add_german_aircraft(core::Game& game, const MonthlyRow& row) {
     auto& pool = game.Replacement_Pool;
     add_to(pool[kBaseBf110], row.bf110);
     add_to(pool[kBaseDo217], row.do217);
@@ -84,7 +84,7 @@ void add_german_aircraft(core::Game& game, const Monthly_Row& row) {
     }
 }
 
-void add_british_aircraft(core::Game& game, const Monthly_Row& row) {
+void add_british_aircraft(core::Game& game, const MonthlyRow& row) {
     auto& pool = game.Replacement_Pool;
     add_to(pool[kBaseWellington], row.wellington);
     add_to(pool[kBaseHalifax], row.halifax);
@@ -96,7 +96,7 @@ void add_british_aircraft(core::Game& game, const Monthly_Row& row) {
 }
 
 // The notice of the units listed by a mode, unless nothing is listed or nobody plays.
-void Show_Unit_List(core::Game& game, const char* text, const std::vector<int>& listed) {
+void show_unit_list(core::Game& game, const char* text, const std::vector<int>& listed) {
     if (game.AI_Side == core::kBothSides || listed.empty()) return;
     game.Answer_Title = core::kTitleVarnmoor;
     game.Answer_Style = 0;
@@ -108,7 +108,7 @@ void Show_Unit_List(core::Game& game, const char* text, const std::vector<int>& 
     game.views().questions().unit_list_notice(notice, names);
 }
 
-void Arrivals(core::Game& game) {
+void arrivals(core::Game& game) {
     std::vector<int> listed;
     for (int number : core::kUnits) {
         const core::Unit& unit = game.Units[number];
@@ -116,10 +116,10 @@ void Arrivals(core::Game& game) {
         if (unit.Side == game.Player_Side) listed.push_back(number);
         if (unit.Side == core::kGerman) Assign_Airfield(game, number);
     }
-    Show_Unit_List(game, kArrivalsText, listed);
+    show_unit_list(game, kArrivalsText, listed);
 }
 
-void Withdrawals(core::Game& game) {
+void withdrawals(core::Game& game) {
     if (game.Game_Mode == core::kModeHost) return;
     std::vector<int> listed;
     const bool week_of_withdrawal = std::find(kWithdrawalWeeks.begin(), kWithdrawalWeeks.end(),
@@ -136,13 +136,13 @@ void Withdrawals(core::Game& game) {
                                core::Unit_Withdrawal_Message(drawn, departure));
         }
     }
-    Show_Unit_List(game, kWithdrawalsText, listed);
+    show_unit_list(game, kWithdrawalsText, listed);
 }
 
 }  // namespace
 
-const Monthly_Row* Monthly_Replacement_Row(std::string_view month) {
-    for (const Monthly_Row& row : kMonthlyRows) {
+const MonthlyRow* monthly_replacement_row(std::string_view month) {
+    for (const MonthlyRow& row : kMonthlyRows) {
         if (row.month == month) return &row;
     }
     return nullptr;
@@ -150,7 +150,7 @@ const Monthly_Row* Monthly_Replacement_Row(std::string_view month) {
 
 void Monthly_Replacements(core::Game& game) {
     if (game.Current_Event == 0) game.Current_Event = 1;
-    if (const Monthly_Row* row = Monthly_Replacement_Row(game.Game_Month)) {
+    if (const MonthlyRow* row = monthly_replacement_row(game.Game_Month)) {
         const int kind = event_kind(game);
         if (kind != kEventGermanAircraftWithheld) add_german_aircraft(game, *row);
         add_to(game.Flak_Replacements, row->flak);
@@ -158,7 +158,7 @@ void Monthly_Replacements(core::Game& game) {
     }
     int flak = game.Flak_Replacements;
     if (game.Current_Week == 1) {
-        for (const Starting_Pool& start : kStartingPools) {
+        for (const StartingPool& start : kStartingPools) {
             game.Replacement_Pool[start.base_type] = static_cast<int16_t>(start.aircraft);
         }
         flak = kWeekOneFlak;
@@ -170,8 +170,8 @@ void Monthly_Replacements(core::Game& game) {
 }
 
 void Reinforcements(core::Game& game, int mode) {
-    if (mode == kArrivals) Arrivals(game);
-    if (mode == kWithdrawals) Withdrawals(game);
+    if (mode == kArrivals) arrivals(game);
+    if (mode == kWithdrawals) withdrawals(game);
 }
 
 }  // namespace campaign

@@ -34,12 +34,12 @@ inline constexpr std::array<int, 12> kAircraftPools{
 inline constexpr int kEventGermanAircraftWithheld = 4;
 inline constexpr int kEventBritishAircraftWithheld = 5;
 
-// The He 219 jigs are switched to Ju 88s (None) or from them (Early) at this many a turn.
+// The Ju 88s a turn that the He 219 setting moves: this many more under None, fewer under Early.
 inline constexpr int kHe219JigSwap = 4;
 
 // One month's additions a turn. The He 219 number is the Historical setting's; the Fortress
 // comes only from week 26 in January.
-struct Monthly_Row {
+struct MonthlyRow {
     std::string_view month;
     int bf110, do217, ju88, he219, bf109, fw190;
     int flak;
@@ -48,7 +48,7 @@ struct Monthly_Row {
 
 // The row of a Game_Month text ("Aug" .. "May", matched exactly), or null for any other month,
 // which adds nothing.
-const Monthly_Row* Monthly_Replacement_Row(std::string_view month);
+const MonthlyRow* monthly_replacement_row(std::string_view month);
 
 // The week whose January turns first bring a Fortress.
 inline constexpr int kFirstFortressWeek = 26;

@@ -51,7 +51,7 @@ std::string padded(const std::string& value, int width) {
                : value + std::string(width - value.size(), ' ');
 }
 
-std::string Week_Line(const core::Game& game) {
+std::string week_line(const core::Game& game) {
     std::string line = padded(game.Current_Week, 4) + " " + padded(game.Game_Month, 3) + " |";
     for (std::size_t i = 0; i < kAircraftPools.size(); ++i) {
         line += padded(game.Replacement_Pool[kAircraftPools[i]], 6);
@@ -76,12 +76,12 @@ const struct {
 };
 
 // The notices, airfields, departures and models a week changed, one indented line each.
-struct Week_Changes {
+struct WeekChanges {
     std::vector<int16_t> airfields, departures;
     std::vector<int16_t> models;
     std::size_t notices = 0;
 
-    explicit Week_Changes(const test_support::RulesHarness& h) {
+    explicit WeekChanges(const test_support::RulesHarness& h) {
         for (int u : core::kUnits) {
             airfields.push_back(h.game.Units[u].Airfield);
             departures.push_back(h.game.Units[u].Departure_Turn);
@@ -94,7 +94,7 @@ struct Week_Changes {
         const core::Game& game = h.game;
         std::string lines;
         for (std::size_t n = notices; n < h.scripted.unit_list_notices.size(); ++n) {
-            const test_support::Unit_List_Notice& notice = h.scripted.unit_list_notices[n];
+            const test_support::UnitListNotice& notice = h.scripted.unit_list_notices[n];
             lines += "         notice: " + notice.text + "\n";
             for (const std::string& name : notice.names) lines += "           " + name + "\n";
         }
@@ -122,7 +122,7 @@ struct Week_Changes {
     }
 };
 
-std::string Ledger_Of(int setting, const char* name) {
+std::string ledger_of(int setting, const char* name) {
     test_support::HarnessOptions options = test_support::no_data_folder();
     options.seed = kSeed;
     options.scripted_answers = true;
@@ -138,19 +138,19 @@ std::string Ledger_Of(int setting, const char* name) {
     game.He219_Availability = static_cast<int16_t>(setting);
     core::Set_Game_Level(game);
 
-    std::string ledger = std::string("== He 219 ") + name + " ==\n" + kHeader + Week_Line(game);
+    std::string ledger = std::string("== He 219 ") + name + " ==\n" + kHeader + week_line(game);
     while (game.Current_Week < kLastWeek) {
         Advance_Turn_Date(game);
-        const Week_Changes before(h);
+        const WeekChanges before(h);
         Reinforcements(game, kArrivals);
         Reinforcements(game, kWithdrawals);
         Monthly_Replacements(game);
-        ledger += Week_Line(game) + before.since(h);
+        ledger += week_line(game) + before.since(h);
     }
     return ledger + "\n";
 }
 
-std::string Ledger() {
+std::string ledger_text() {
     std::string ledger =
         "Replacement pools, production models and flak of a new campaign, week by week.\n"
         "The British player against the German computer, seed " +
@@ -158,14 +158,14 @@ std::string Ledger() {
         "; no week's event drawn, no deliveries made from the pools.\n"
         "Aircraft pools by base type, the German flak reserve, the production models in "
         "Current_Models order.\n\n";
-    for (const auto& s : kSettings) ledger += Ledger_Of(s.setting, s.name);
+    for (const auto& s : kSettings) ledger += ledger_of(s.setting, s.name);
     return ledger;
 }
 
 // Set VARNMOOR_UPDATE_SNAPSHOTS=1 to store the ledger made now (after reading its change).
 TEST(ReplacementsLedger, FortyFourWeeksMatchTheStoredLedgerAndRepeat) {
-    const std::string first = Ledger();
-    EXPECT_EQ(first, Ledger()) << "two ledgers from one seed differ";
+    const std::string first = ledger_text();
+    EXPECT_EQ(first, ledger_text()) << "two ledgers from one seed differ";
 
     const fs::path stored = fs::path(VARNMOOR_TEST_DATA) / kLedgerFile;
     if (updating()) {

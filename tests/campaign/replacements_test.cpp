@@ -30,28 +30,28 @@ using Names = std::vector<std::string>;
 constexpr int kPlainEvent = 1, kGermanWithheld = 4, kBritishWithheld = 5;
 
 // Events 1..15 of kind 0 but for 4 and 5, which withhold a side's aircraft.
-void Fill_Events(Game& game) {
+void fill_events(Game& game) {
     for (int e : core::kWeekEvents) game.Week_Events[e] = core::Week_Event{};
     game.Week_Events[kGermanWithheld].Kind = kEventGermanAircraftWithheld;
     game.Week_Events[kBritishWithheld].Kind = kEventBritishAircraftWithheld;
 }
 
 // Every aircraft pool at `each`, flak at 3 gathered, 2 in transit and 10 in reserve.
-void Fill_Pools(Game& game, int each) {
+void fill_pools(Game& game, int each) {
     for (int base : kAircraftPools) game.Replacement_Pool[base] = static_cast<int16_t>(each);
     game.Flak_Replacements = 3;
     game.Flak_In_Transit = 2;
     game.Flak_Reserves = 10;
 }
 
-Pools Pools_Of(const Game& game) {
+Pools pools_of(const Game& game) {
     Pools pools{};
     for (std::size_t i = 0; i < kAircraftPools.size(); ++i)
         pools[i] = game.Replacement_Pool[kAircraftPools[i]];
     return pools;
 }
 
-std::array<int, 6> Models_Of(const Game& game) {
+std::array<int, 6> models_of(const Game& game) {
     std::array<int, 6> models{};
     for (int p : core::kModelPositions) models[p - 1] = game.Current_Models[p];
     return models;
@@ -69,9 +69,9 @@ struct Turn {
     int reserves;
 };
 
-void Run_Turn(Game& game, const Turn& t) {
-    Fill_Events(game);
-    Fill_Pools(game, 20);
+void run_turn(Game& game, const Turn& t) {
+    fill_events(game);
+    fill_pools(game, 20);
     game.Game_Month = t.month;
     game.Current_Week = static_cast<int16_t>(t.week);
     game.He219_Availability = static_cast<int16_t>(t.he219);
@@ -80,11 +80,11 @@ void Run_Turn(Game& game, const Turn& t) {
     Monthly_Replacements(game);
 }
 
-void Expect_Turn(const Turn& t) {
+void expect_turn(const Turn& t) {
     SCOPED_TRACE(t.name);
     Game game;
-    Run_Turn(game, t);
-    EXPECT_EQ(Pools_Of(game), t.after);
+    run_turn(game, t);
+    EXPECT_EQ(pools_of(game), t.after);
     EXPECT_EQ(game.Flak_Reserves, t.reserves);
     EXPECT_EQ(game.Flak_Replacements, 0);
     EXPECT_EQ(game.Flak_In_Transit, 0);
@@ -217,12 +217,12 @@ TEST(MonthlyReplacements, TheMonthsAircraftByHe219Setting) {
          {20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20},
          15},
     };
-    for (const Turn& t : turns) Expect_Turn(t);
+    for (const Turn& t : turns) expect_turn(t);
 }
 
 TEST(MonthlyReplacements, NoEventYetBecomesEventOne) {
     Game game;
-    Run_Turn(game, {"", "Aug", 3, kHistorical, 0, 0, {}, 0});
+    run_turn(game, {"", "Aug", 3, kHistorical, 0, 0, {}, 0});
     EXPECT_EQ(game.Current_Event, kPlainEvent);
 }
 
@@ -265,18 +265,18 @@ TEST(MonthlyReplacements, WeekOneSetsTheStartingPools) {
          13},
     };
     for (const Turn& t : turns) {
-        Expect_Turn(t);
+        expect_turn(t);
         Game game;
         game.Current_Models.fill(0);
-        Run_Turn(game, t);
-        EXPECT_EQ(Models_Of(game), (std::array<int, 6>{12, 26, 34, 38, 47, 49})) << t.name;
+        run_turn(game, t);
+        EXPECT_EQ(models_of(game), (std::array<int, 6>{12, 26, 34, 38, 47, 49})) << t.name;
     }
 }
 
 // A pool that would leave 16 bits is a rule error, not a wrapped count.
 TEST(MonthlyReplacements, APoolLeavingSixteenBitsIsARuleError) {
     Game game;
-    Fill_Events(game);
+    fill_events(game);
     game.Game_Month = "Aug";
     game.Current_Week = 2;
     game.Current_Event = kPlainEvent;
@@ -298,7 +298,7 @@ TEST(MonthlyReplacements, IssueTheWeeksProductionModels) {
     for (const auto& c : kModelWeeks) {
         SCOPED_TRACE(::testing::Message() << "week " << c.week << " position " << c.position);
         Game game;
-        Fill_Events(game);
+        fill_events(game);
         game.Current_Week = static_cast<int16_t>(c.week);
         game.Game_Month = "Jun";
         // Stale models, as a game in which nobody closed the command points report has them.
@@ -418,7 +418,7 @@ TEST(Reinforcements, ArrivalsAreListedForTheirSideAndEveryGruppeIsBased) {
         oob.game.Current_Week = 6;
         Reinforcements(oob.game, kArrivals);
         ASSERT_EQ(oob.questions.unit_list_notices.size(), 1u);
-        const test_support::Unit_List_Notice& notice = oob.questions.unit_list_notices[0];
+        const test_support::UnitListNotice& notice = oob.questions.unit_list_notices[0];
         EXPECT_EQ(notice.title, "  Varnmoor");
         EXPECT_EQ(notice.text, "The following units have been assigned to your command:");
         EXPECT_EQ(notice.style, 0);

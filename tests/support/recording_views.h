@@ -178,7 +178,7 @@ private:
 };
 
 // A unit-list notice as the question view was told it.
-struct Unit_List_Notice {
+struct UnitListNotice {
     std::string title;
     std::string text;
     int style = 0;
@@ -195,7 +195,7 @@ public:
     std::vector<std::string> asked;
     std::vector<std::string> notices;
     int new_aircraft_notices = 0;
-    std::vector<Unit_List_Notice> unit_list_notices;
+    std::vector<UnitListNotice> unit_list_notices;
 
     std::string question_box(const core::QuestionState& question, int /*top_mode*/) override {
         return answer(question);
