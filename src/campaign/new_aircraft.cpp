@@ -1,5 +1,7 @@
 #include "campaign/new_aircraft.h"
 
+#include <cstdint>
+
 #include "core/game.h"
 
 namespace campaign {
@@ -24,12 +26,22 @@ std::array<int, 6> Current_Models_For_Week(int week) {
     return {do217, bf110, ju88, he219, bf109, fw190};
 }
 
+void Set_Current_Models(core::Game& game) {
+    const auto models = Current_Models_For_Week(game.Current_Week);
+    int i = 0;
+    for (int position : core::kModelPositions) {
+        game.Current_Models[position] = static_cast<int16_t>(models[i++]);
+    }
+}
+
 void New_Aircraft(core::Game& game) {
     if (!New_Aircraft_Names(game, game.Current_Week, game.Player_Side).empty()) {
+        const uint64_t generation = game.game_generation();
         game.views().questions().new_aircraft_notice();
+        // The player may have left this game while the notice was up.
+        if (game.game_generation() != generation) return;
     }
-    const auto models = Current_Models_For_Week(game.Current_Week);
-    for (int i = 0; i < 6; ++i) game.Current_Models[i + 1] = static_cast<int16_t>(models[i]);
+    Set_Current_Models(game);
 }
 
 }  // namespace campaign

@@ -25,8 +25,13 @@ std::vector<std::string> New_Aircraft_Names(const core::GameState& state, int we
 // He 219, Bf 109, Fw 190).
 std::array<int, 6> Current_Models_For_Week(int week);
 
-// At the weekly turn: when a type of the player's side enters service this week, shows the
-// new-aircraft notice and waits until it is closed; then issues the week's production models.
+// Current_Models issued for Current_Week by Current_Models_For_Week. The models are not saved,
+// so every load of a saved game ends with this, and the monthly replacements end with it too:
+// a game in which nobody closes the command points report still issues the week's models.
+void Set_Current_Models(core::Game& game);
+
+// When a type of the player's side enters service this week, shows the new-aircraft notice and
+// waits until it is closed; then issues the week's production models (Set_Current_Models).
 void New_Aircraft(core::Game& game);
 
 }  // namespace campaign

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/map_marks.h"
 #include "core/night_displays.h"
@@ -137,7 +138,8 @@ public:
     virtual void set_menu_face(int index, int face) {}
 };
 
-// The modal questions and notices; each shows its box and waits until it is answered.
+// The questions and notices; each shows its box and waits until it is answered, but for the
+// unit-list notice.
 class QuestionView {
 public:
     virtual ~QuestionView() = default;
@@ -153,6 +155,11 @@ public:
     virtual std::string file_error_notice(const QuestionState& question);
     // The week's new aircraft of the player's side.
     virtual void new_aircraft_notice() {}
+    // The notice box over the Answer_ variables in its unit-list style, listing every one of
+    // `names` (its list scrolls). The one box that does not wait: the game goes on while it is
+    // up, and a notice shown after it takes its place.
+    virtual void unit_list_notice(const QuestionState& notice,
+                                  const std::vector<std::string>& names) {}
 };
 
 // The other computer of a network game.

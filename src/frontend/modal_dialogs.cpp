@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/questions.h"
 #include "frontend/application_loop.h"
+#include "frontend/frm_amessage.h"
 #include "frontend/frm_answer.h"
 #include "frontend/frm_n_aircraft.h"
 #include "frontend/message_box.h"
@@ -26,6 +27,15 @@ std::string ModalDialogs::file_error_notice(const core::QuestionState& question)
 
 void ModalDialogs::new_aircraft_notice() {
     Show_New_Aircraft_Notice(m_game);
+}
+
+void ModalDialogs::unit_list_notice(const core::QuestionState& /*notice*/,
+                                    const std::vector<std::string>& names) {
+    // The box lays itself out from the Answer_ variables the notice was given in.
+    frmAMessage* box = Show_Notice(m_game);
+    if (box == nullptr) return;
+    box->List1.Clear();
+    for (const std::string& name : names) box->List1.AddItem(name);
 }
 
 }  // namespace frontend

@@ -1,8 +1,10 @@
 // The real question view: the question box, the notice box, the file-error notice and the
-// new-aircraft notice as modal windows of the game's Application.
+// new-aircraft notice as modal windows of the game's Application, and the unit-list notice that
+// stays up beside the game.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/views.h"
 
@@ -24,6 +26,8 @@ public:
     void notice_box(const std::string& text) override;
     std::string file_error_notice(const core::QuestionState& question) override;
     void new_aircraft_notice() override;
+    void unit_list_notice(const core::QuestionState& notice,
+                          const std::vector<std::string>& names) override;
 
 private:
     core::Game& m_game;

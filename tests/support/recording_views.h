@@ -177,6 +177,14 @@ private:
     std::set<std::string, std::less<>> m_only;
 };
 
+// A unit-list notice as the question view was told it.
+struct UnitListNotice {
+    std::string title;
+    std::string text;
+    int style = 0;
+    std::vector<std::string> names;
+};
+
 // Answers each question with the next word of `answers` (the game's default answer once they
 // run out) and keeps the text of every question and notice it was shown.
 class ScriptedQuestionView : public core::QuestionView {
@@ -187,6 +195,7 @@ public:
     std::vector<std::string> asked;
     std::vector<std::string> notices;
     int new_aircraft_notices = 0;
+    std::vector<UnitListNotice> unit_list_notices;
 
     std::string question_box(const core::QuestionState& question, int /*top_mode*/) override {
         return answer(question);
@@ -196,6 +205,11 @@ public:
         return answer(question);
     }
     void new_aircraft_notice() override { ++new_aircraft_notices; }
+    void unit_list_notice(const core::QuestionState& notice,
+                          const std::vector<std::string>& names) override {
+        unit_list_notices.push_back(
+            {notice.Answer_Title, notice.Answer_Text, notice.Answer_Style, names});
+    }
 
 private:
     std::string answer(const core::QuestionState& question) {
