@@ -229,6 +229,21 @@ std::string Night_Begins_Message() {
     return join({code(MessageType::Night_Begins)});
 }
 
+std::string Week_Summary_Message(const GameState& state, int night_sorties,
+                                 int losses_before_recovery) {
+    return join(
+        {code(MessageType::Week_Summary), Str(state.British_Sorties), Str(state.British_Losses),
+         Str(state.Area_Destroyed), Str(state.German_Losses), Str(state.Current_Week),
+         Str(night_sorties), Str(state.Victory_Points), Str(state.Target3_Acres),
+         Str(state.Target31_Acres), Str(state.German_Losses_Today), Str(state.British_Losses_Today),
+         Str(losses_before_recovery), "T1", "T2", Str(state.AcresF), Str(state.Penalty_Points)});
+}
+
+std::string Week_Stats_Tail_Message(int week, const Week_Stats& stats) {
+    return join({code(MessageType::Week_Stats_Tail), Str(week), Str(stats.Raid_Targets[1]),
+                 Str(stats.Raid_Targets[2]), Str(stats.Raid_Targets[3])});
+}
+
 std::optional<std::vector<std::string>> Split_Message_Fields(std::string_view message) {
     if (message.empty() || message.back() != kFieldSeparator) return std::nullopt;
     std::vector<std::string> fields;

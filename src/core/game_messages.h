@@ -14,6 +14,7 @@ namespace core {
 struct GameState;
 struct Mission;
 struct Unit;
+struct Week_Stats;
 
 // A game message is a line of Windows-1252 fields, each ended by kFieldSeparator. Field 1 is the
 // type; for type Session field 2 is a SessionCode, for the others the first parameter. Numbers
@@ -213,6 +214,14 @@ std::string Directive_Check_Message(int failed);
 std::string Player_Quit_Message();
 // Night_Begins: the night starts ("5").
 std::string Night_Begins_Message();
+// Week_Summary: the campaign's totals after the night of the week, for the client: British
+// sorties and losses, area destroyed, German losses, the week, `night_sorties`, victory points,
+// the acres of locations 3 and 31, tonight's German and British losses (after the recovery
+// phase), `losses_before_recovery`, the literals "T1" and "T2", AcresF and the penalty points.
+std::string Week_Summary_Message(const GameState& state, int night_sorties,
+                                 int losses_before_recovery);
+// Week_Stats_Tail: the three raid targets of week `week`'s statistics.
+std::string Week_Stats_Tail_Message(int week, const Week_Stats& stats);
 
 // The fields of `message` without their separators; none when the text is empty or does not end
 // with the separator (its last field would be lost).

@@ -105,6 +105,9 @@ public:
     virtual void flash_command_points() {}
     // The information window opens on the list or report of Info_List_Kind.
     virtual void view_info() {}
+    // The campaign chart emptied for a new campaign: its drawing cleared, every week's marker and
+    // the projection marker taken off the chart.
+    virtual void reset_chart() {}
     // The campaign is over.
     virtual void end_of_game() {}
     // Back to the set-up menu with a fresh game, once the running handler has returned.

@@ -90,6 +90,7 @@ public:
     }
     void flash_command_points() override { record("flash_command_points"); }
     void view_info() override { record("view_info"); }
+    void reset_chart() override { record("reset_chart"); }
     void night_stopped(int ms) override { record("night_stopped", ms); }
     void clock_stopped() override { record("clock_stopped"); }
     void show_clock(const core::Clock_Display& clock) override {

@@ -116,6 +116,7 @@ public:
     void set_command_points_caption(const std::string& caption) override;
     void flash_command_points() override;
     void view_info() override;
+    void reset_chart() override;
     void end_of_game() override;
     void return_to_setup_menu() override;
     void show() override;

@@ -104,6 +104,14 @@ void frmQRV::view_info() {
     // LATER: the information window, opened on the list or report of Info_List_Kind.
 }
 
+void frmQRV::reset_chart() {
+    for (int week : core::kCampaignWeeks) {
+        if (imgBomb.exists(week)) imgBomb[week].Move(kOffScreen, kOffScreen);
+    }
+    imgPBomb.Move(kOffScreen, kOffScreen);
+    picChart.Cls();
+}
+
 void frmQRV::night_stopped(int game_interval_ms) {
     tmrGame.Interval(game_interval_ms);
     stop_timers();

@@ -1,0 +1,39 @@
+// The checks of the British plan as planning ends: the week's bombing directive and, every fourth
+// week from week 2, the morale check; and the week tests the computer opponent plans by.
+#pragma once
+
+namespace core {
+class Game;
+struct GameState;
+}  // namespace core
+
+namespace campaign {
+
+// Half the ready strength of the British units in service now (AC_Ready of group 1 over units
+// 31..200 available to the British side), rounded down: what a directive requires.
+int Directive_Strength(const core::Game& game);
+
+// The bombing-directive check. With a directive this week, the Main Force raids against the
+// directed city must together carry at least Required_Bombers; otherwise the British player is
+// warned ("WARNING: You are not sending enough planes to " city " tonight!") and Directive_Failed
+// becomes 1, else 0. The computer's British raids never fail. In a network game the result goes
+// to the other computer (151). With no directive nothing at all happens.
+void IsPemberwick_Happy(core::Game& game);
+
+// The morale check: rolls a d4 into Dieroll, sets Required_Bombers to the directive strength of
+// this moment and returns 1 (failed) when the Main Force raids against any target carry fewer
+// than that, it is above 300 and the roll is 1..3, all while the British side stands at a draw
+// or better; else 0. The caller stores and sends the result.
+int Check_MoralFibre(core::Game& game);
+
+// True in weeks 2, 6, 10, ..., 42: the weeks of the morale check.
+bool Is_Second_Week(const core::GameState& state);
+// True in weeks 4, 8, 12, ..., 44.
+bool Is_Fourth_Week(const core::GameState& state);
+
+// What "Exit Planning Phase" runs before its confirmation: the directive check, then in the
+// morale-check weeks the morale check, its result stored in Morale_Check_Result and sent to the
+// other computer in a network game (150).
+void Check_British_Plan(core::Game& game);
+
+}  // namespace campaign

@@ -1,0 +1,55 @@
+// The campaign chart of the main window emptied for a new campaign: every week's bomb marker and
+// the projection marker off the chart, its drawing cleared.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "../support/startup_test_fixture.h"
+#include "campaign/weekly_stats.h"
+
+namespace core {
+namespace {
+
+using panels::frmQRV;
+using panels::kOffScreen;
+using testing_util::StartupTest;
+
+class MainWindowChart : public StartupTest {
+protected:
+    frmQRV& laid_out() {
+        game.Test_Level = 2;
+        m_window = std::make_unique<frmQRV>(app, game, environment);
+        m_window->Lay_Out_Main_Window();
+        game.views().install(static_cast<MainWindowView&>(*m_window));
+        return *m_window;
+    }
+    void TearDown() override {
+        if (m_window) game.views().remove(static_cast<MainWindowView&>(*m_window));
+    }
+
+private:
+    std::unique_ptr<frmQRV> m_window;
+};
+
+TEST_F(MainWindowChart, ResetChartTakesEveryMarkerOffTheChart) {
+    frmQRV& w = laid_out();
+    // A campaign under way: markers placed on the chart and its curves drawn.
+    for (int week : kCampaignWeeks) w.imgBomb[week].Move(100 + week, 200);
+    w.imgPBomb.Move(300, 200);
+    w.picChart.Line(0, 0, 300, 200);
+    ASSERT_GT(w.picChart.drawing_layer().used_tiles(), 0);
+
+    campaign::Reset_Chart(game);
+
+    for (int week : kCampaignWeeks) {
+        SCOPED_TRACE(week);
+        EXPECT_EQ(w.imgBomb[week].Left(), kOffScreen);
+        EXPECT_EQ(w.imgBomb[week].Top(), kOffScreen);
+    }
+    EXPECT_EQ(w.imgPBomb.Left(), kOffScreen);
+    EXPECT_EQ(w.imgPBomb.Top(), kOffScreen);
+    EXPECT_EQ(w.picChart.drawing_layer().used_tiles(), 0);
+}
+
+}  // namespace
+}  // namespace core
