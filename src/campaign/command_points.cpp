@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "campaign/checks.h"
 #include "campaign/units.h"
 #include "core/game.h"
 #include "core/game_messages.h"
@@ -61,11 +62,7 @@ void draw_directive(core::Game& game) {
     const int drawn = kDirectiveCities.at(static_cast<std::size_t>(roll - 1));
     game.Directive_Target = core::narrow<int16_t>(
         Directive_City(roll, game.Current_Week, core::Target_Damage(game.Targets[drawn])));
-    int ready = 0;
-    for (int u : core::kBritishUnits) {
-        if (core::Unit_Available(game, u, core::kBritish)) ready += game.Units[u].AC_Ready[1];
-    }
-    game.Required_Bombers = core::narrow<int16_t>(core::to_whole(core::Int(0.5 * ready)));
+    game.Required_Bombers = core::narrow<int16_t>(Directive_Strength(game));
     if (game.Game_Mode == core::kModeClient) {
         core::Send_Message(
             game, core::kKindMessage,

@@ -4,6 +4,10 @@
 
 #include <array>
 
+#include "campaign/command_points.h"
+#include "campaign/replacements.h"
+#include "campaign/victory.h"
+#include "campaign/weekly_stats.h"
 #include "core/game.h"
 #include "core/game_messages.h"
 #include "core/messages.h"
@@ -281,14 +285,16 @@ void Start_New_Game(Game& game) {
     Set_New_Game_Values(game);
     if (both_computer) restore_settings(game, settings);
 
-    // LATER: Init_Target_Flight_Data after the airfield repair; Reset_Chart, Victory_Status,
-    // Calculate_CommandPoints and Monthly_Replacements around the clock and map, once the
-    // opponent and campaign subsystems give them.
+    // LATER: Init_Target_Flight_Data after the airfield repair, once the opponent gives it.
+    campaign::Reset_Chart(game);
     simulation::Update_Clock_Display(game);
     // The client takes the week's weather from the host.
     if (game.Game_Mode != kModeClient) simulation::Set_Sun_Times(game);
     map::Load_Map(game);
     map::Draw_Radar_Arcs(game);
+    campaign::Victory_Status(game);
+    campaign::Calculate_CommandPoints(game);
+    campaign::Monthly_Replacements(game);
     if (game.Test_Level < 1) game.program_log().write_line("<<<<< New Game is Loaded >>>>>");
 }
 

@@ -3,6 +3,8 @@
 #include <optional>
 #include <utility>
 
+#include "campaign/new_aircraft.h"
+#include "campaign/victory.h"
 #include "core/game.h"
 #include "core/log.h"
 #include "core/map_marks.h"
@@ -58,8 +60,10 @@ bool Load_Game_Text(Game& game, std::string_view bytes, const std::string& path_
     }
     // The clock, the date and the day or night maps follow the loaded time.
     simulation::Update_Clock_Display(game);
-    // LATER: Victory_Status after Clear_Messages, once the campaign subsystem provides it.
     Clear_Messages(game);
+    // Neither the points and level nor the week's production models are saved.
+    campaign::Victory_Status(game);
+    campaign::Set_Current_Models(game);
     Log_Trace(game, "@@@@@@@@@@@@ Load Game !!");
     Log_Trace(game, path_text + " is loaded.");
     return true;

@@ -1,5 +1,6 @@
 #include "frontend/frm_player_side.h"
 
+#include "campaign/command_points.h"
 #include "core/game.h"
 #include "core/log.h"
 #include "core/numbers.h"
@@ -396,7 +397,8 @@ void frmPlayerSide::Form_Unload(int& /*Cancel*/) {
     } else if (game.Game_Mode == core::kModeEmail) {
         Hide();
         if (gave_up) return;
-        // The day's command points are worked out with the campaign cycle.
+        // The German player of an e-mail game starts the week: its points and event.
+        campaign::Calculate_CommandPoints(game);
         Show_Scenario_Settings(game);
     } else if (game.Current_Week != 1) {
         Hide();

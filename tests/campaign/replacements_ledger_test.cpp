@@ -133,8 +133,7 @@ std::string ledger_of(int setting, const char* name) {
     game.Game_Mode = core::kModeComputer;
     game.Player_Side = core::kBritish;
     game.AI_Side = core::kGerman;
-    // A new campaign: its week-1 replacements, then the scenario settings chosen.
-    Monthly_Replacements(game);
+    // A new campaign (the new game made its week-1 replacements), then the scenario settings.
     game.He219_Availability = static_cast<int16_t>(setting);
     core::Set_Game_Level(game);
 

@@ -134,7 +134,9 @@ TEST_F(NewGameTest, ANewGameForgetsTheCampaignBefore) {
     EXPECT_EQ(game.German_Losses, 0);
     EXPECT_EQ(game.Research_Level[3], 0);
     EXPECT_EQ(game.Research_Points[6], 0);
-    EXPECT_EQ(game.Victory_Points, 0);
+    // Scored afresh: nothing destroyed, and a week-1 loss rate of 0 is worth 4 points.
+    EXPECT_EQ(game.Victory_Points, 4);
+    EXPECT_EQ(game.Victory_Level, 3);
     EXPECT_EQ(game.Current_Week, 1);
     EXPECT_EQ(game.Game_State, kStatePlanning);
     EXPECT_TRUE(game.British_Password.empty());
