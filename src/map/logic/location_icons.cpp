@@ -8,21 +8,34 @@ namespace map {
 
 namespace {
 
-// The city pictures by their number: 0 plain, 1..4 the damage steps, 6 the directive.
-Location_Icons city_pair(int number) {
-    const std::string n = number == 0 ? "" : std::to_string(number);
-    return {"\\icons\\city" + n + ".bmp", "\\icons\\smallcity" + n + ".bmp"};
-}
+// The city pictures: plain, the four damage steps, and the directive's.
+const Location_Icons kCityPlain{"\\icons\\city.bmp", "\\icons\\smallcity.bmp"};
+const Location_Icons kCityDamage[] = {
+    {"\\icons\\city1.bmp", "\\icons\\smallcity1.bmp"},
+    {"\\icons\\city2.bmp", "\\icons\\smallcity2.bmp"},
+    {"\\icons\\city3.bmp", "\\icons\\smallcity3.bmp"},
+    {"\\icons\\city4.bmp", "\\icons\\smallcity4.bmp"},
+};
+const Location_Icons kCityDirective{"\\icons\\city6.bmp", "\\icons\\smallcity6.bmp"};
 
+// The airfield pictures, the same on both maps.
+constexpr const char* kAirfieldEmpty = "\\icons\\airfield.ico";
+constexpr const char* kAirfieldBusy = "\\icons\\airfield2.ico";
+constexpr const char* kAirfieldAlert = "\\icons\\airfield3.ico";
+constexpr const char* kAirfieldReadying = "\\icons\\airfield6.ico";
+constexpr const char* kAirfieldAlertSingleEngine = "\\icons\\airfield7.ico";
+// ... and highlighted, for the German player's selection at night.
+constexpr const char* kAirfieldBusySelected = "\\icons\\airfield12.ico";
+constexpr const char* kAirfieldAlertSelected = "\\icons\\airfield13.ico";
+constexpr const char* kAirfieldReadyingSelected = "\\icons\\airfield16.ico";
+constexpr const char* kAirfieldAlertSingleEngineSelected = "\\icons\\airfield17.ico";
+
+// The damage steps 1..4 of the raid planner's map.
 int damage_step(int damage) {
     if (damage >= 11 && damage <= 40) return 2;
     if (damage >= 41 && damage <= 90) return 3;
     if (damage >= 91 && damage <= 100) return 4;
     return 1;  // 0..10, and a negative damage (more intact than the city's size)
-}
-
-std::string airfield_icon(int number) {
-    return "\\icons\\airfield" + (number == 1 ? std::string() : std::to_string(number)) + ".ico";
 }
 
 // Whether Gruppe `unit` is doing anything: its sortie off the ground or a status other than
@@ -41,11 +54,11 @@ Location_Icons City_Icon_Files(const core::GameState& state, int location, int m
     if (target.Kind != core::kKindCity) return {};
     if (mode != kCitiesNormal && mode != kCitiesDamage) return {};
     if (location == state.Directive_Target && state.Player_Side == core::kBritish) {
-        return city_pair(6);
+        return kCityDirective;
     }
     const int damage = core::Target_Damage(target);
-    if (mode == kCitiesNormal) return city_pair(damage >= 91 ? 4 : 0);
-    return city_pair(damage_step(damage));
+    if (mode == kCitiesNormal) return damage >= 91 ? kCityDamage[3] : kCityPlain;
+    return kCityDamage[damage_step(damage) - 1];
 }
 
 std::string Airfield_Icon_File(const core::GameState& state, int location) {
@@ -53,18 +66,18 @@ std::string Airfield_Icon_File(const core::GameState& state, int location) {
     const core::Target& target = state.Targets[location];
     if (target.Kind != core::kKindAirfield) return {};
     const int unit = target.Based_Unit;
-    if (unit == 0) return airfield_icon(1);
+    if (unit == 0) return kAirfieldEmpty;
     if (unit < 0) return {};
-    if (state.Player_Side != core::kGerman) return airfield_icon(2);
+    if (state.Player_Side != core::kGerman) return kAirfieldBusy;
     const core::Unit& gruppe = state.Units[unit];
     if (gruppe_busy(state, unit)) {
-        if (gruppe.Status == core::kStatusReadying) return airfield_icon(6);
-        return airfield_icon(state.Game_State == core::kStatePlanning ? 6 : 2);
+        if (gruppe.Status == core::kStatusReadying) return kAirfieldReadying;
+        return state.Game_State == core::kStatePlanning ? kAirfieldReadying : kAirfieldBusy;
     }
     if (state.Current_Week < gruppe.Arrival_Turn || state.Current_Week > gruppe.Departure_Turn) {
-        return airfield_icon(1);
+        return kAirfieldEmpty;
     }
-    return airfield_icon(core::Has_SingleEngine(state, unit) ? 7 : 3);
+    return core::Has_SingleEngine(state, unit) ? kAirfieldAlertSingleEngine : kAirfieldAlert;
 }
 
 std::string Highlighted_Airfield_Icon_File(const core::GameState& state, int location) {
@@ -72,16 +85,19 @@ std::string Highlighted_Airfield_Icon_File(const core::GameState& state, int loc
     const int unit = state.Targets[location].Based_Unit;
     if (unit <= 0) return {};
     if (gruppe_busy(state, unit)) {
-        return airfield_icon(state.Units[unit].Status == core::kStatusReadying ? 16 : 12);
+        return state.Units[unit].Status == core::kStatusReadying ? kAirfieldReadyingSelected
+                                                                 : kAirfieldBusySelected;
     }
-    return airfield_icon(core::Has_SingleEngine(state, unit) ? 17 : 13);
+    return core::Has_SingleEngine(state, unit) ? kAirfieldAlertSingleEngineSelected
+                                               : kAirfieldAlertSelected;
 }
 
 Bombing_Place Bombing_Place_Of(float x, float y) {
-    constexpr double kHalfPicture = 16;
+    constexpr double kHalfAnimation = 16;
     const double px = x;
     const double py = y;
-    return {px - kHalfPicture, py - kHalfPicture, px / 2 - kHalfPicture, py / 2 - kHalfPicture};
+    return {px - kHalfAnimation, py - kHalfAnimation, px / 2 - kHalfAnimation,
+            py / 2 - kHalfAnimation};
 }
 
 }  // namespace map
