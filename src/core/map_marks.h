@@ -1,4 +1,5 @@
-// The marks of a location on both maps (icon, label, range ring) as a load leaves them.
+// The marks of a location on both maps (icon, label, range ring) as a load leaves them, and the
+// selection markers and target panel that show the location last selected.
 #pragma once
 
 #include <string>
@@ -33,5 +34,25 @@ Location_Marks Location_Mark_Layout(const GameState& state, int location);
 // a load (icon pictures from the install folder, the labels' captions and the icons' tool tips,
 // the ring of a city, each brought to the front); a location without marks is left alone.
 void Refresh_Location_Marks(Game& game, int location);
+
+// Where the selection markers stand round a selected location: the close map's marker and the
+// half-size map's, each a square in its own map's units (left and top of its corner).
+struct Selection_Marker_Place {
+    double left = 0, top = 0, size = 0;
+    double half_left = 0, half_top = 0, half_size = 0;
+
+    bool operator==(const Selection_Marker_Place&) const = default;
+};
+
+// The target panel's texts: its header (" Airfield", " City"), the location's name, its status
+// or damage and its flak.
+struct Target_Panel_Text {
+    std::string header;
+    std::string name;
+    std::string status;
+    std::string flak;
+
+    bool operator==(const Target_Panel_Text&) const = default;
+};
 
 }  // namespace core

@@ -91,10 +91,10 @@ bool Unit_Available(const Game& game, int unit, int side) {
     return true;
 }
 
-bool Has_SingleEngine(const Game& game, int unit) {
-    const Unit& u = game.Units[unit];
+bool Has_SingleEngine(const GameState& state, int unit) {
+    const Unit& u = state.Units[unit];
     for (int group : kGroups) {
-        if (game.Aircraft_Types[u.AC_Type[group]].Category == kCategorySingleEngine) return true;
+        if (state.Aircraft_Types[u.AC_Type[group]].Category == kCategorySingleEngine) return true;
     }
     return false;
 }

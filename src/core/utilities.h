@@ -8,6 +8,7 @@
 namespace core {
 
 class Game;
+struct GameState;
 
 // Straight-line distance in map units, computed in double from single-precision points.
 double Get_Distance(float x1, float y1, float x2, float y2);
@@ -34,6 +35,6 @@ int Unit_Range(const Game& game, int unit);
 // In use, on the given side (3: either) and within its arrival and departure weeks, inclusive.
 bool Unit_Available(const Game& game, int unit, int side);
 // True when any of the unit's groups flies a single-engine type.
-bool Has_SingleEngine(const Game& game, int unit);
+bool Has_SingleEngine(const GameState& state, int unit);
 
 }  // namespace core

@@ -87,7 +87,8 @@ public:
     virtual void show_map_pictures(bool day) {}
     // The overview map in front (true) or the close map.
     virtual void show_overview_map(bool overview) {}
-    // Every location mark of `kind` (1 airfield, 2 city) shown or hidden on both maps.
+    // The name labels of every location of `kind` (1 airfield, 2 city) shown on both maps with
+    // the icons brought to the front, or hidden; icons and rings stay as they are.
     virtual void show_location_kind(int kind, bool show) {}
     // The marks of one location on both maps, moved and dressed as computed.
     virtual void show_location_marks(int location, const Location_Marks& marks) {}
@@ -112,6 +113,19 @@ public:
     virtual void end_of_game() {}
     // Back to the set-up menu with a fresh game, once the running handler has returned.
     virtual void return_to_setup_menu() {}
+    // The icons of one location on both maps take pictures of the install folder.
+    virtual void set_location_icons(int location, const std::string& large_icon,
+                                    const std::string& small_icon) {}
+    // The icons and name labels of one location brought to the front on both maps.
+    virtual void raise_location_marks(int location) {}
+    // The selection markers moved round a location on both maps, shown and in front.
+    virtual void place_selection_markers(const Selection_Marker_Place& place) {}
+    // The selection markers parked off both maps.
+    virtual void park_selection_markers() {}
+    // The target panel's header, name, status and flak.
+    virtual void show_target_panel(const Target_Panel_Text& panel) {}
+    // The target panel's picture takes an icon of the install folder.
+    virtual void set_target_picture(const std::string& icon_path) {}
 
     // -- what the other windows tell it
     virtual void show() {}

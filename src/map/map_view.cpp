@@ -42,15 +42,14 @@ void Apply_Overview_Map(panels::frmQRV& window, bool overview) {
 
 void Apply_Location_Kind(panels::frmQRV& window, const core::GameState& state, int kind,
                          bool show) {
-    for (int t = 1; t <= 100; ++t) {
+    for (int t : core::kLocations) {
         if (state.Targets[t].Kind != kind) continue;
-        const std::initializer_list<ui::ControlArrayBase*> all_marks = {
-            &window.imgTarget, &window.lblTarget, &window.imgTarget2, &window.lblTarget2};
-        for (ui::ControlArrayBase* marks : all_marks) {
-            if (marks->exists(t)) marks->element(t).Visible(show);
+        for (ui::ControlArrayBase* label : {&window.lblTarget, &window.lblTarget2}) {
+            if (label->exists(t)) label->element(t).Visible(show);
         }
-        if (kind == core::kKindCity && window.shpRCircle.exists(t)) {
-            window.shpRCircle[t].Visible(show);
+        if (!show) continue;
+        for (ui::ControlArrayBase* icon : {&window.imgTarget, &window.imgTarget2}) {
+            if (icon->exists(t)) icon->element(t).ZOrder(0);
         }
     }
 }

@@ -20,7 +20,8 @@ void Apply_Map_Pictures(panels::frmQRV& window, bool day);
 // The overview map's frame in front, or the close map's.
 void Apply_Overview_Map(panels::frmQRV& window, bool overview);
 
-// Shows or hides the icons, labels and range rings of every location of `kind`.
+// Shows the name labels of every location of `kind` with its icons brought to the front, or
+// hides the labels; icons and rings stay as they are.
 void Apply_Location_Kind(panels::frmQRV& window, const core::GameState& state, int kind, bool show);
 
 // Moves, dresses and shows the marks of one location on both maps; without the map's control

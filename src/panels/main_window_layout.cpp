@@ -7,6 +7,7 @@
 #include "core/views.h"
 #include "frontend/palette.h"
 #include "map/logic/map_display.h"
+#include "map/logic/mission_icons.h"
 #include "panels/logic/main_window_model.h"
 #include "panels/main_window/frm_qrv.h"
 #include "panels/main_window/main_window_faces.h"
@@ -177,6 +178,7 @@ void Apply_Select_Side(frmQRV& w) {
         map::Show_City_Markers(game, false);
         map::Show_Airfield_Markers(game, false);
         w.imgPButton[2].Enabled(!german);
+        map::Refresh_Airfield_Icons(game);
         const render::Color header = german ? render::kBlack : kOliveBrown;
         w.lblMenu[2].BackColor(header);
         w.lblMenu[5].BackColor(header);

@@ -74,11 +74,12 @@ TEST_P(SetupMenuBySide, AgainstTheComputerANewCampaignOpensThePlanningPhase) {
               " Command Points: " +
                   core::Str(british ? game.British_Command_Points : game.German_Command_Points));
     EXPECT_TRUE(shows(w.imgPoster, pictures, british ? 187 : 116));
-    // Only the player's own kind of location is marked on the maps.
+    // Only the player's own kind of location is named on the maps; every icon stays.
     for (int t = 1; t <= 100; ++t) {
         const int kind = game.Targets[t].Kind;
         if (kind != core::kKindCity && kind != core::kKindAirfield) continue;
-        EXPECT_EQ(w.imgTarget2[t].Visible(), (kind == core::kKindCity) == british) << t;
+        EXPECT_EQ(w.lblTarget2[t].Visible(), (kind == core::kKindCity) == british) << t;
+        EXPECT_TRUE(w.imgTarget2[t].Visible()) << t;
     }
 }
 

@@ -136,6 +136,29 @@ public:
     void set_menu_face(int index, int face) override {
         record("set_menu_face", std::to_string(index) + " " + std::to_string(face));
     }
+    void set_location_icons(int location, const std::string& large,
+                            const std::string& small) override {
+        record("set_location_icons", std::to_string(location) + " " + large + " " + small);
+    }
+    void raise_location_marks(int location) override { record("raise_location_marks", location); }
+    // "place_selection_markers 86.5 186.5 27 38.5 89.5 23": the close map's marker, then the
+    // half-size map's, each left, top and size.
+    void place_selection_markers(const core::Selection_Marker_Place& p) override {
+        std::string text;
+        for (double v : {p.left, p.top, p.size, p.half_left, p.half_top, p.half_size}) {
+            text += (text.empty() ? "" : " ") + core::Number_Text(v);
+        }
+        record("place_selection_markers", text);
+    }
+    void park_selection_markers() override { record("park_selection_markers"); }
+    // "show_target_panel  Airfield|Venlo|Status:  100%|Flak: 1".
+    void show_target_panel(const core::Target_Panel_Text& panel) override {
+        record("show_target_panel",
+               panel.header + "|" + panel.name + "|" + panel.status + "|" + panel.flak);
+    }
+    void set_target_picture(const std::string& path) override {
+        record("set_target_picture", path);
+    }
 
     void send_to_peer(int32_t kind, const std::string& text) override {
         sent.emplace_back(kind, text);

@@ -36,7 +36,6 @@ void Draw_Raid_Route(core::Game& game, int /*mission*/, int mode) {
 }
 
 void Show_Bombing(core::Game& game, float x, float y) {
-    // LATER: the explosion's frames and sound, once the map issue animates the bombing.
     game.views().main_window().show_bombing(x, y);
 }
 

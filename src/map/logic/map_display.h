@@ -25,14 +25,16 @@ void Draw_Radar_Arcs(core::Game& game);
 // Shows the overview map when the close map is up (Map_Zoomed 1), else the close map.
 void Switch_Maps(core::Game& game);
 
-// Shows or hides the icons, labels and range rings of every city, or of every airfield.
+// Shows the name labels of every city (or airfield) on both maps and brings their icons to the
+// front, or hides the labels; the icons and the cities' rings stay as they are.
 void Show_City_Markers(core::Game& game, bool show);
 void Show_Airfield_Markers(core::Game& game, bool show);
 
 // Mode 0 takes every route line and waypoint marker of both maps off the maps.
 void Draw_Raid_Route(core::Game& game, int mission, int mode);
 
-// Starts the bombing animation over the close-map point (x, y) on both maps.
+// Places the bombing animation over the close-map point (x, y) on both maps, in front, and
+// starts its timer (Bombing_Place_Of).
 void Show_Bombing(core::Game& game, float x, float y);
 
 // The main window's pointer: 0 the default, 1 the normal pointer, 2 the hourglass.

@@ -1,6 +1,7 @@
 #include "map/logic/mission_icons.h"
 
 #include "core/game.h"
+#include "map/logic/location_icons.h"
 
 namespace map {
 
@@ -54,9 +55,19 @@ void Raid_Icon(core::Game& game, int slot) {
     if (!file.empty()) game.views().main_window().set_mission_icon(slot, file);
 }
 
-void Refresh_Airfield_Icons(core::Game& /*game*/) {
-    // LATER: each airfield holding a unit takes the icon of the unit's state, its availability
-    // week and the airfield's damage.
+void Refresh_Airfield_Icons(core::Game& game) {
+    core::MainWindowView& view = game.views().main_window();
+    bool any_empty = false;
+    for (int location : core::kLocations) {
+        const core::Target& target = game.Targets[location];
+        if (target.Kind != core::kKindAirfield) continue;
+        any_empty = any_empty || target.Based_Unit == 0;
+        const std::string file = Airfield_Icon_File(game.state(), location);
+        if (!file.empty()) view.set_location_icons(location, file, file);
+    }
+    // The selection markers leave the map, so that at night the selected airfield is shown by
+    // its highlighted icon instead.
+    if (any_empty) view.park_selection_markers();
 }
 
 }  // namespace map

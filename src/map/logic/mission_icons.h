@@ -19,7 +19,8 @@ std::string Raid_Icon_File(const core::GameState& state, int slot);
 // whether the player may see it, with its range ring.
 void Raid_Icon(core::Game& game, int slot);
 
-// The icons of every airfield holding a unit, by the unit's state and the airfield's damage.
+// The icons of every airfield on both maps, by the unit based there (Airfield_Icon_File); the
+// selection markers parked off the maps while any airfield is empty.
 void Refresh_Airfield_Icons(core::Game& game);
 
 }  // namespace map

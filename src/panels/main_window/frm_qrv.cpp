@@ -42,6 +42,7 @@ frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment
       MainMenuStrip(*this, picBackground),
       SidePanels(*this, picBackground),
       MainWindowTimers(static_cast<ui::Form&>(*this)),
+      TargetPanel(*this, picTarget),
       m_game(game),
       m_environment(std::move(environment)),
       m_dialogs(game) {
@@ -65,6 +66,7 @@ frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment
     Design_Main_Menu_Strip(*this);
     Design_Side_Panels(*this);
     Design_Map_Panels(*this);
+    Design_Target_Panel(*this);
 
     Design_Timers();
 }

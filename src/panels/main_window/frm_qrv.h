@@ -17,6 +17,7 @@
 #include "panels/main_window/planning_panel.h"
 #include "panels/main_window/raid_panel.h"
 #include "panels/main_window/side_panels.h"
+#include "panels/main_window/target_panel.h"
 #include "panels/main_window/title_strip.h"
 #include "panels/main_window/unit_panels.h"
 #include "platform/ui/form.h"
@@ -57,6 +58,7 @@ class frmQRV : public platform::ui::Form,
                public MainMenuStrip,
                public SidePanels,
                public MainWindowTimers,
+               public TargetPanel,
                public core::MainWindowView {
 public:
     frmQRV(platform::ui::Application& app, core::Game& game,
@@ -132,6 +134,13 @@ public:
     void hide_mission_panel() override;
     void stop_timers() override;
     void set_menu_face(int index, int face) override;
+    void set_location_icons(int location, const std::string& large_icon,
+                            const std::string& small_icon) override;
+    void raise_location_marks(int location) override;
+    void place_selection_markers(const core::Selection_Marker_Place& place) override;
+    void park_selection_markers() override;
+    void show_target_panel(const core::Target_Panel_Text& panel) override;
+    void set_target_picture(const std::string& icon_path) override;
 
     // The window's timer of night timer `which`.
     platform::ui::TimerControl& night_timer(core::NightTimer which);

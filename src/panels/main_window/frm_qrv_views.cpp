@@ -3,7 +3,10 @@
 #include "core/game.h"
 #include "core/messages.h"
 #include "core/new_game_setup.h"
+#include "core/numbers.h"
 #include "frontend/frm_player_side.h"
+#include "map/location_marks_view.h"
+#include "map/logic/location_icons.h"
 #include "map/map_view.h"
 #include "map/mission_markers.h"
 #include "panels/main_window/frm_qrv.h"
@@ -162,11 +165,9 @@ void frmQRV::show_location_marks(int location, const core::Location_Marks& marks
 }
 
 void frmQRV::show_bombing(float x, float y) {
-    // The picture's centre over the point: 32 pixels square, the overview at half scale.
-    constexpr float kHalfBombing = 16;
-    imgBombing.Move(static_cast<int>(x - kHalfBombing), static_cast<int>(y - kHalfBombing));
-    imgBombing2.Move(static_cast<int>(x / 2 - kHalfBombing),
-                     static_cast<int>(y / 2 - kHalfBombing));
+    const map::Bombing_Place place = map::Bombing_Place_Of(x, y);
+    imgBombing.Move(core::to_whole(place.left), core::to_whole(place.top));
+    imgBombing2.Move(core::to_whole(place.half_left), core::to_whole(place.half_top));
     imgBombing.ZOrder(0);
     imgBombing2.ZOrder(0);
     tmrBomb.Enabled(true);
@@ -252,6 +253,31 @@ void frmQRV::stop_timers() {
 
 void frmQRV::set_menu_face(int index, int face) {
     if (imgMMenu.exists(index)) imgMMenu[index].load_resource(face);
+}
+
+void frmQRV::set_location_icons(int location, const std::string& large_icon,
+                                const std::string& small_icon) {
+    map::Apply_Location_Icons(*this, location, large_icon, small_icon);
+}
+
+void frmQRV::raise_location_marks(int location) {
+    map::Raise_Location_Marks(*this, location);
+}
+
+void frmQRV::place_selection_markers(const core::Selection_Marker_Place& place) {
+    map::Place_Selection_Markers(*this, place);
+}
+
+void frmQRV::park_selection_markers() {
+    map::Park_Selection_Markers(*this);
+}
+
+void frmQRV::show_target_panel(const core::Target_Panel_Text& panel) {
+    Apply_Target_Panel(*this, panel);
+}
+
+void frmQRV::set_target_picture(const std::string& icon_path) {
+    Apply_Target_Picture(*this, icon_path);
 }
 
 }  // namespace panels

@@ -1,0 +1,82 @@
+// The German planning map in the real main window: the fixture's game loaded for the German side
+// through the set-up menu, every airfield showing its Gruppe's state and every location its icon
+// with only the airfields named, then an airfield selected: the target panel filled and the
+// airfield marked on the map.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "../support/window_picture.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "map/logic/location_icons.h"
+#include "map/logic/target_data.h"
+#include "night_play_fixture.h"
+
+namespace panels {
+namespace {
+
+class MainWindowGermanPlanningMap : public testing_util::NightPlayWindow {
+protected:
+    bool shows(const platform::ui::Image& icon, const std::string& game_path) {
+        // "\icons\airfield3.ico" is the install folder's icons/airfield3.ico.
+        const std::string file = game_path.substr(game_path.rfind('\\') + 1);
+        return icon.picture() != nullptr &&
+               icon.picture() == app.pictures().file(game.install_folder() / "icons" / file);
+    }
+};
+
+TEST_F(MainWindowGermanPlanningMap, AnAirfieldMarkedWithItsTargetPanel) {
+    load_fixture(core::kGerman);
+    ASSERT_EQ(game.Player_Side, core::kGerman);
+    ASSERT_EQ(game.Game_State, core::kStatePlanning);
+    frmQRV& w = window();
+
+    // Every airfield shows its Gruppe's state with its name; the cities' names are off but their
+    // icons stay up.
+    int held = 0;
+    int chosen = 0;
+    for (int t : core::kLocations) {
+        const core::Target& target = game.Targets[t];
+        if (target.Kind != core::kKindAirfield && target.Kind != core::kKindCity) continue;
+        SCOPED_TRACE(core::Trim(target.Name.view()));
+        EXPECT_TRUE(w.imgTarget2[t].shown_on_screen());
+        EXPECT_EQ(w.lblTarget2[t].Visible(), target.Kind == core::kKindAirfield);
+        if (target.Kind != core::kKindAirfield) continue;
+        EXPECT_TRUE(shows(w.imgTarget2[t], map::Airfield_Icon_File(game.state(), t)));
+        if (target.Based_Unit > 0) {
+            ++held;
+            // The held airfield nearest the middle of the half-size map's view, so that its
+            // marker is in the picture.
+            const auto off_middle = [this](int location) {
+                const core::Target& l = game.Targets[location];
+                return std::hypot(l.X - 800.0, l.Y - 690.0);
+            };
+            if (chosen == 0 || off_middle(t) < off_middle(chosen)) chosen = t;
+        }
+    }
+    ASSERT_GT(held, 0);
+
+    // The information window's airfield list shows the panel and selects the airfield.
+    w.picTarget.Visible(true);
+    map::Show_Airfield_Data(game, chosen);
+    run_for(200);
+    const core::Target& target = game.Targets[chosen];
+    EXPECT_EQ(w.lblMenu[4].Caption(), " Airfield");
+    EXPECT_EQ(w.lblTName.Caption(), core::Trim(target.Name.view()));
+    EXPECT_EQ(w.lblTStatus.Caption(), "Status: " + core::Str(target.Status) + "%");
+    EXPECT_EQ(w.lblTFlak.Caption(), "Flak: 1");
+    EXPECT_TRUE(w.lblTName.shown_on_screen());
+    EXPECT_TRUE(shows(w.imgTData, "\\icons\\airfield2.ico"));
+    // The half-size map is up: its marker centred on the airfield, a pixel low.
+    EXPECT_TRUE(w.shpID2.shown_on_screen());
+    EXPECT_EQ(w.shpID2.Width(), 23);
+    EXPECT_NEAR(w.shpID2.Left() + 11.5, target.X / 2, 1);
+    EXPECT_NEAR(w.shpID2.Top() + 11.5, target.Y / 2 + 1, 1);
+
+    test_support::Window_Picture(app, w, "map-german-planning");
+}
+
+}  // namespace
+}  // namespace panels
