@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "core/startup.h"
 #include "core/views.h"
@@ -131,6 +132,12 @@ public:
     void hide_mission_panel() override;
     void stop_timers() override;
     void set_menu_face(int index, int face) override;
+    void show_overview_dots(const std::vector<core::Overview_Dot>& dots) override;
+    void show_gruppe_counts(const core::Gruppe_Counts& counts) override;
+    void clear_map_drawings() override;
+    void draw_range_ring(const core::Range_Ring& ring) override;
+    void set_developer_title(const std::string& caption) override;
+    void show_raid_route(int slot, const core::Raid_Route_Display& route) override;
 
     // The window's timer of night timer `which`.
     platform::ui::TimerControl& night_timer(core::NightTimer which);

@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "core/new_game_setup.h"
 #include "frontend/frm_player_side.h"
+#include "map/flight_drawings.h"
 #include "map/map_view.h"
 #include "map/mission_markers.h"
 #include "panels/main_window/frm_qrv.h"
@@ -244,6 +245,30 @@ void frmQRV::stop_timers() {
 
 void frmQRV::set_menu_face(int index, int face) {
     if (imgMMenu.exists(index)) imgMMenu[index].load_resource(face);
+}
+
+void frmQRV::show_overview_dots(const std::vector<core::Overview_Dot>& dots) {
+    map::Apply_Overview_Dots(*this, dots);
+}
+
+void frmQRV::show_gruppe_counts(const core::Gruppe_Counts& counts) {
+    Show_Gruppe_Counts(*this, counts);
+}
+
+void frmQRV::clear_map_drawings() {
+    map::Clear_Map_Drawings(*this);
+}
+
+void frmQRV::draw_range_ring(const core::Range_Ring& ring) {
+    map::Apply_Range_Ring(*this, ring);
+}
+
+void frmQRV::set_developer_title(const std::string& caption) {
+    if (lblMenu.exists(0)) lblMenu[0].Caption(caption);
+}
+
+void frmQRV::show_raid_route(int slot, const core::Raid_Route_Display& route) {
+    map::Apply_Raid_Route(*this, slot, route);
 }
 
 }  // namespace panels
