@@ -9,9 +9,11 @@
 
 #include "../support/window_picture.h"
 #include "core/game.h"
+#include "core/utilities.h"
 #include "map/logic/flight_map.h"
 #include "map/logic/map_display.h"
 #include "night_play_fixture.h"
+#include "simulation/fighter_orders.h"
 
 namespace panels {
 namespace {
@@ -74,35 +76,49 @@ TEST_F(MainWindowFlights, TheBritishPlanningMapShowsAPlannedRoute) {
 }
 
 TEST_F(MainWindowFlights, ANightOnTheFullMapWithIconsHeadingLinesAndOverviewBoxes) {
-    load_fixture(core::kBritish);
+    load_fixture(core::kGerman);
     frmQRV& w = window();
     start_night();
-    // Until the raids fly and the computer's night fighters are up against them.
-    const auto sorties_up = [this] {
-        int n = 0;
-        for (int slot : core::kGermanSorties) {
-            const int activity = game.Missions[slot].Activity;
-            n += activity >= core::kActivityFlying && activity < core::kActivityFlyingHome;
-        }
-        return n;
-    };
+    // Until the Main Force raid flies out; then the player sends two Gruppen after the raids and
+    // keeps the first one selected, so that its ring follows its sortie.
     int64_t ran = 0;
-    while (ran < kLongestNightMs && (sorties_up() < 2 || game.Current_Pulse < 14)) {
+    while (ran < kLongestNightMs && game.Missions[kRaid].Activity != core::kActivityFlying) {
         run_for(1000);
         ran += 1000;
     }
-    ASSERT_GE(sorties_up(), 2) << "pulse " << game.Current_Pulse;
+    ASSERT_EQ(game.Missions[kRaid].Activity, core::kActivityFlying);
+    std::vector<int> sent;
+    for (int unit : core::kGermanUnits) {
+        const core::Unit& u = game.Units[unit];
+        if (sent.size() == 2) break;
+        if (!core::Unit_Available(game, unit, core::kGerman) ||
+            !core::kLocations.contains(u.Airfield) || u.AC_Ready[1] <= 0 ||
+            game.Missions[unit].Activity != core::kActivityFree) {
+            continue;
+        }
+        simulation::Commit_Interceptors(game, unit, kRaid);
+        sent.push_back(unit);
+    }
+    ASSERT_EQ(sent.size(), 2U);
+    game.Current_Unit = static_cast<int16_t>(sent[0]);
+    // Two pulses: the sorties take off and fly.
+    run_for(2 * 8000 + 1000);
+    const core::Mission& sortie = game.Missions[sent[0]];
+    ASSERT_GE(sortie.Activity, core::kActivityFlying) << "pulse " << game.Current_Pulse;
 
-    // The full map, scrolled so that the first raid stands in the middle of the frame.
+    // The full map, scrolled so that the selected Gruppe's sortie stands in the middle.
     map::Switch_Maps(game);
     ASSERT_TRUE(w.picParent.shown_on_screen());
-    const core::Mission& raid = game.Missions[kRaid];
-    w.picMap.Move(static_cast<int>(w.picParent.Width() / 2 - raid.X),
-                  static_cast<int>(w.picParent.Height() / 2 - raid.Y));
+    w.picMap.Move(static_cast<int>(w.picParent.Width() / 2 - sortie.X),
+                  static_cast<int>(w.picParent.Height() / 2 - sortie.Y));
     run_for(100);
 
-    EXPECT_TRUE(w.imgMission[kRaid].shown_on_screen());
-    EXPECT_TRUE(w.linFacing[kRaid].Visible());
+    for (int slot : {kRaid, sent[0], sent[1]}) {
+        SCOPED_TRACE(slot);
+        EXPECT_TRUE(w.imgMission[slot].Visible());
+        EXPECT_TRUE(w.linFacing[slot].Visible());
+    }
+    EXPECT_TRUE(w.imgMission[sent[0]].shown_on_screen());
     // Every flight in the air has its box on the overview, in its side's colour.
     const std::vector<core::Overview_Dot> dots =
         map::Overview_Dots(game, map::Overview_Scale(game));
