@@ -83,66 +83,107 @@ void draw_arcs(panels::frmQRV& w, const core::Game& game) {
     }
 }
 
-// One pulse's calls to the maps once the flights have moved.
-void pulse_map_calls(core::Game& game) {
-    for (int slot : core::kMissionSlots) simulation::Update_Raid_Position(game, slot);
-    map::Draw_SUnits(game);
-    map::Count_Fighter_Units(game);
-}
-
-void BM_NightMapFrame(benchmark::State& state) {
-    const auto root = std::filesystem::temp_directory_path() / "varnmoor_night_map_bench";
-    std::filesystem::remove_all(root);
-    core::Startup_Environment environment;
-    environment.first_choice = root;
-    platform::audio::NullDevice device;
-    platform::backend::HeadlessBackend backend;
-    platform::render::FontCache fonts;
-    platform::resources::ResourceStore pictures{VARNMOOR_GAME_DIR};
-    platform::ui::Application app{backend, fonts, pictures};
-    frontend::ApplicationLoop loop{app};
-    core::GameConfig config;
-    config.event_loop = &loop;
-    config.audio_device = &device;
-    config.install_folder = VARNMOOR_GAME_DIR;
-    core::Game game{config};
-    auto& w = app.load<panels::frmQRV>(game, environment);
-    // Only the main window: the title and the set-up menu are behind the player by night.
-    for (platform::ui::Form* form : app.forms()) {
-        if (form != &w) form->Hide();
+// The main window of a headless program, laid out for the German player's busy night.
+class BusyNight {
+public:
+    BusyNight() {
+        std::filesystem::remove_all(m_root);
+        m_environment.first_choice = m_root;
+        m_config.event_loop = &m_loop;
+        m_config.audio_device = &m_device;
+        m_config.install_folder = VARNMOOR_GAME_DIR;
+        panels::frmQRV& w = app.load<panels::frmQRV>(game, m_environment);
+        // Only the main window: the title and the set-up menu are behind the player by night.
+        for (platform::ui::Form* form : app.forms()) {
+            if (form != &w) form->Hide();
+        }
+        w.Show();
+        game.Player_Side = core::kGerman;
+        game.Game_Mode = core::kModeComputer;
+        game.Game_State = core::kStateNightRunning;
+        game.Day_Night = "Night";
+        map::Load_Map(game);
+        w.select_side();
+        w.lay_out_for_phase();
+        fill_the_sky(game);
+        commit_selected_gruppe(game, 2);
+        pulse_map_calls();
+        w.show_raid_route(31, *map::Raid_Route_Of(game, 31));
+        draw_arcs(w, game);
+        app.render_frame();  // the first frame fills the font cache and decodes the pictures
     }
-    w.Show();
+    ~BusyNight() { std::filesystem::remove_all(m_root); }
 
-    game.Player_Side = core::kGerman;
-    game.Game_Mode = core::kModeComputer;
-    game.Game_State = core::kStateNightRunning;
-    game.Day_Night = "Night";
-    map::Load_Map(game);
-    w.select_side();
-    w.lay_out_for_phase();
-    fill_the_sky(game);
-    commit_selected_gruppe(game, 2);
-    pulse_map_calls(game);
-    w.show_raid_route(31, *map::Raid_Route_Of(game, 31));
-    draw_arcs(w, game);
-    app.render_frame();  // the first frame fills the font cache and decodes the pictures
-
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        pulse_map_calls(game);
-        benchmark::DoNotOptimize(app.render_frame().data());
-        // The journal would grow by a message a flight each pulse; a night holds 97 pulses.
+    // One pulse's calls to the maps once the flights have moved. The journal would grow by a
+    // message a flight each pulse; it is emptied, as a night of 97 pulses is far from full.
+    void pulse_map_calls() {
+        for (int slot : core::kMissionSlots) simulation::Update_Raid_Position(game, slot);
+        map::Draw_SUnits(game);
+        map::Count_Fighter_Units(game);
         game.Replay_List.resize(1);
         game.Replay_Count = 0;
     }
+
+private:
+    std::filesystem::path m_root =
+        std::filesystem::temp_directory_path() / "varnmoor_night_map_bench";
+    core::Startup_Environment m_environment;
+    platform::audio::NullDevice m_device;
+    platform::backend::HeadlessBackend m_backend;
+    platform::render::FontCache m_fonts;
+    platform::resources::ResourceStore m_pictures{VARNMOOR_GAME_DIR};
+
+public:
+    platform::ui::Application app{m_backend, m_fonts, m_pictures};
+
+private:
+    frontend::ApplicationLoop m_loop{app};
+    core::GameConfig m_config;
+
+public:
+    core::Game game{m_config};
+};
+
+void label_per_round(benchmark::State& state, std::chrono::steady_clock::time_point start,
+                     const char* what) {
     const std::chrono::duration<double, std::milli> spent =
         std::chrono::steady_clock::now() - start;
-    char label[80];
-    std::snprintf(label, sizeof label, "%.3f ms per pulse's map calls and frame",
-                  spent.count() / static_cast<double>(std::max<int64_t>(state.iterations(), 1)));
+    char label[96];
+    std::snprintf(label, sizeof label, "%.3f ms %s",
+                  spent.count() / static_cast<double>(std::max<int64_t>(state.iterations(), 1)),
+                  what);
     state.SetLabel(label);
-    std::filesystem::remove_all(root);
+}
+
+// The frame composed after each pulse's map calls (the calls themselves not timed).
+void BM_NightMapFrame(benchmark::State& state) {
+    BusyNight night;
+    double frame_ms = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        night.pulse_map_calls();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(night.app.render_frame().data());
+        frame_ms +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+    }
+    char label[64];
+    std::snprintf(label, sizeof label, "%.3f ms per frame",
+                  frame_ms / static_cast<double>(std::max<int64_t>(state.iterations(), 1)));
+    state.SetLabel(label);
 }
 BENCHMARK(BM_NightMapFrame)->Unit(benchmark::kMillisecond);
+
+// One pulse's map calls alone: 45 flights placed and given their icons (with the selected
+// Gruppe's ring and the icons' messages), the overview boxes and the Gruppe counts.
+void BM_NightMapCalls(benchmark::State& state) {
+    BusyNight night;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) night.pulse_map_calls();
+    label_per_round(state, start, "per pulse's map calls");
+}
+BENCHMARK(BM_NightMapCalls)->Unit(benchmark::kMillisecond);
 
 }  // namespace
