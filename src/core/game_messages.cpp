@@ -134,6 +134,11 @@ std::string Mission_Position_Message(int slot, const Mission& m) {
                  Str(m.Attackers), Str(m.Mission_Type)});
 }
 
+std::string Mission_Icon_Message(int slot, const Mission& m) {
+    return join({code(MessageType::Mission_Icon), Str(slot), Str(m.Side), Str(m.Attackers),
+                 Str(m.Identified)});
+}
+
 std::string Mission_Strength_Message(int slot, int aircraft) {
     return join({code(MessageType::Mission_Strength), Str(slot), Str(aircraft)});
 }

@@ -169,6 +169,9 @@ std::string Fighter_Move_Message(int unit, float x, float y);
 // Mission_Position: slot `slot`'s position, destination, activity, plotted flag, side, identified
 // flag, attackers and mission type, each in the Str form.
 std::string Mission_Position_Message(int slot, const Mission& mission);
+// Mission_Icon: slot `slot`'s side, attackers and identified flag, each in the Str form, so that
+// the receiver redraws the slot's icons.
+std::string Mission_Icon_Message(int slot, const Mission& mission);
 // Mission_Strength: slot `slot` has `aircraft` aircraft left after a loss, both in the Str form.
 std::string Mission_Strength_Message(int slot, int aircraft);
 // Bombing_Marker: the bombing picture over `location`.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/flight_marks.h"
 #include "core/map_marks.h"
 #include "core/night_displays.h"
 #include "core/night_timers.h"
@@ -153,6 +154,21 @@ public:
     virtual void stop_timers() {}
     // A main-menu button shows picture `face`.
     virtual void set_menu_face(int index, int face) {}
+
+    // -- the flights on the maps and the Gruppe counts
+    // The overview map's drawings cleared and one box drawn for each dot, in order.
+    virtual void show_overview_dots(const std::vector<Overview_Dot>& dots) {}
+    // The unit panel's three tab labels take the counts and come to the front in order.
+    virtual void show_gruppe_counts(const Gruppe_Counts& counts) {}
+    // Both maps' drawings cleared, the drawing width 7 on the close map and 3 on the half map.
+    virtual void clear_map_drawings() {}
+    // A range ring drawn on both maps.
+    virtual void draw_range_ring(const Range_Ring& ring) {}
+    // The developer panel's title takes a new caption.
+    virtual void set_developer_title(const std::string& caption) {}
+    // The route of raid `slot` on both maps: legs and markers moved, shown and in front, then the
+    // home base and the raid's icon in front of them.
+    virtual void show_raid_route(int slot, const Raid_Route_Display& route) {}
 };
 
 // The questions and notices; each shows its box and waits until it is answered, but for the

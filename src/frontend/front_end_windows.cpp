@@ -7,6 +7,7 @@
 #include "frontend/frm_options.h"
 #include "frontend/frm_settings.h"
 #include "frontend/help.h"
+#include "map/logic/flight_map.h"
 #include "map/logic/map_display.h"
 
 namespace frontend {
@@ -16,7 +17,7 @@ void Show_Scenario_Settings(core::Game& game) {
 }
 
 void Show_Game_Options(core::Game& game) {
-    Open_Game_Options(game);
+    Open_Game_Options(game, [&game](int unit) { map::Draw_RangeRing(game, unit); });
 }
 
 void Show_About_Box(core::Game& game) {

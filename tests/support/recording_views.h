@@ -46,6 +46,10 @@ public:
     std::vector<std::pair<int, core::Mission_Marker_Place>> places;
     // Every location's marks as told, in order.
     std::vector<core::Location_Marks> location_marks;
+    // The last overview dots, and every range ring and route as told, in order.
+    std::vector<core::Overview_Dot> overview_dots;
+    std::vector<core::Range_Ring> range_rings;
+    std::vector<core::Raid_Route_Display> routes;
 
     void park_mission_markers(int slot) override { record("park_mission_markers", slot); }
     void set_mission_icon(int slot, const std::string& path) override {
@@ -158,6 +162,28 @@ public:
     }
     void set_target_picture(const std::string& path) override {
         record("set_target_picture", path);
+    }
+    // Dots, rings and routes are kept whole too; the call line says how many dots, or the slot.
+    void show_overview_dots(const std::vector<core::Overview_Dot>& dots) override {
+        overview_dots = dots;
+        record("show_overview_dots", dots.size());
+    }
+    void show_gruppe_counts(const core::Gruppe_Counts& c) override {
+        record("show_gruppe_counts", std::to_string(c.available) + " " +
+                                         std::to_string(c.committed) + " " +
+                                         std::to_string(c.unavailable));
+    }
+    void clear_map_drawings() override { record("clear_map_drawings"); }
+    void draw_range_ring(const core::Range_Ring& ring) override {
+        range_rings.push_back(ring);
+        record("draw_range_ring", ring.radius);
+    }
+    void set_developer_title(const std::string& caption) override {
+        record("set_developer_title", caption);
+    }
+    void show_raid_route(int slot, const core::Raid_Route_Display& route) override {
+        routes.push_back(route);
+        record("show_raid_route", slot);
     }
 
     void send_to_peer(int32_t kind, const std::string& text) override {

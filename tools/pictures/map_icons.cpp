@@ -235,6 +235,26 @@ Bitmap uk_base(int w, int h) {
     });
 }
 
+Bitmap route_marker(bool target, int w, int h) {
+    return smooth_icon(w, h, [&](Canvas& c, int W, int H) {
+        if (target) {
+            // The raid's aiming point: a copper ring with a dark centre.
+            c.fill_circle(W / 2.0, H / 2.0, W * 0.46, with_alpha(kNearBlack, 160));
+            c.circle(W / 2.0, H / 2.0, W * 0.38, kCopperLight, W / 8);
+            c.fill_circle(W / 2.0, H / 2.0, W * 0.12, kAttack);
+            return;
+        }
+        // A waypoint: a small tan diamond edged in dark olive.
+        const std::vector<Point> diamond{{W / 2, 0}, {W - 1, H / 2}, {W / 2, H - 1}, {0, H / 2}};
+        c.fill_polygon(diamond, kOliveDark);
+        const int inset = W / 5;
+        c.fill_polygon(
+            std::vector<Point>{
+                {W / 2, inset}, {W - 1 - inset, H / 2}, {W / 2, H - 1 - inset}, {inset, H / 2}},
+            kTanLight);
+    });
+}
+
 Bitmap weather_icon(std::string_view kind, int w, int h) {
     return smooth_icon(w, h, [&](Canvas& c, int W, int H) {
         // The day's cloud pictures ("dayhigh1", "daylow1") lie on a sky of daylight.

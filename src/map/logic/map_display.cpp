@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/numbers.h"
+#include "map/logic/flight_map.h"
 
 namespace map {
 
@@ -30,9 +31,17 @@ void Show_Airfield_Markers(core::Game& game, bool show) {
     game.views().main_window().show_location_kind(core::kKindAirfield, show);
 }
 
-void Draw_Raid_Route(core::Game& game, int /*mission*/, int mode) {
-    // LATER: modes 1 and 2 draw the route of `mission` once raids are planned on the map.
-    if (mode == 0) game.views().main_window().clear_raid_route();
+void Draw_Raid_Route(core::Game& game, int mission, int mode) {
+    // The German player never sees a British route: whatever he is shown removes it.
+    if (game.Player_Side == core::kGerman) mode = kRouteRemove;
+    if (mission == 0) return;
+    if (mode == kRouteRemove) {
+        game.views().main_window().clear_raid_route();
+    } else if (mode == kRouteDraw) {
+        if (const auto route = Raid_Route_Of(game, mission)) {
+            game.views().main_window().show_raid_route(mission, *route);
+        }
+    }
 }
 
 void Show_Bombing(core::Game& game, float x, float y) {

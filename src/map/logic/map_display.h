@@ -30,7 +30,13 @@ void Switch_Maps(core::Game& game);
 void Show_City_Markers(core::Game& game, bool show);
 void Show_Airfield_Markers(core::Game& game, bool show);
 
-// Mode 0 takes every route line and waypoint marker of both maps off the maps.
+// Draw_Raid_Route's modes: draw the route of the raid, or take every route line and marker of
+// both maps off the maps.
+inline constexpr int kRouteDraw = -1, kRouteRemove = 0;
+
+// Mode -1 draws the route of raid `mission` on both maps (nothing while its target is not set);
+// mode 0 removes whatever route is shown; any other mode, and a `mission` of 0, do nothing. For
+// the German player every call removes the route.
 void Draw_Raid_Route(core::Game& game, int mission, int mode);
 
 // Places the bombing animation over the close-map point (x, y) on both maps, in front, and

@@ -1,6 +1,9 @@
 #include "map/logic/mission_icons.h"
 
 #include "core/game.h"
+#include "core/game_messages.h"
+#include "core/send_message.h"
+#include "map/logic/flight_map.h"
 #include "map/logic/location_icons.h"
 
 namespace map {
@@ -49,10 +52,17 @@ std::string Raid_Icon_File(const core::GameState& state, int slot) {
 }
 
 void Raid_Icon(core::Game& game, int slot) {
-    // LATER: the range ring of the selected Gruppe redrawn, and the icon's message to the other
-    // computer.
+    if (!core::kMissionSlots.contains(slot)) return;
     const std::string file = Raid_Icon_File(game.state(), slot);
     if (!file.empty()) game.views().main_window().set_mission_icon(slot, file);
+    const core::Mission& m = game.Missions[slot];
+    // A sortie's selected picture goes with its Gruppe's ring; a British raid has none.
+    if (m.Side != core::kBritish && slot == game.Current_Unit) Draw_RangeRing(game, slot);
+    // The other computer redraws the icons by its own side and selection; the client, which only
+    // follows the host, never tells it back.
+    if (game.Game_Mode != core::kModeClient) {
+        core::Send_Message(game, core::kKindJournalled, core::Mission_Icon_Message(slot, m));
+    }
 }
 
 void Refresh_Airfield_Icons(core::Game& game) {

@@ -15,8 +15,9 @@ namespace map {
 // keep the picture they have (a slot outside 1..45, a type with no icon of its own).
 std::string Raid_Icon_File(const core::GameState& state, int slot);
 
-// The icon picture of mission `slot` on both maps, by its side, engines, heading, patrol and
-// whether the player may see it, with its range ring.
+// The icon picture of mission `slot` (1..45) on both maps by Raid_Icon_File, the range ring when
+// the slot is the selected Gruppe's sortie, and on every call the slot's Mission_Icon message to
+// the other computer (never from the network client). Any other slot does nothing.
 void Raid_Icon(core::Game& game, int slot);
 
 // The icons of every airfield on both maps, by the unit based there (Airfield_Icon_File); the

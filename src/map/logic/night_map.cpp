@@ -1,12 +1,13 @@
 #include "map/logic/night_map.h"
 
 #include "core/game.h"
+#include "map/logic/flight_map.h"
 #include "map/logic/location_icons.h"
 
 namespace map {
 
-void Count_Fighter_Units(core::Game& /*game*/) {
-    // LATER: the three counts of German Gruppen by status, shown in the unit panel's tab labels.
+void Count_Fighter_Units(core::Game& game) {
+    game.views().main_window().show_gruppe_counts(Fighter_Counts(game));
 }
 
 void Show_Cities(core::Game& game, int mode) {
@@ -18,8 +19,8 @@ void Show_Cities(core::Game& game, int mode) {
     }
 }
 
-void Draw_SUnits(core::Game& /*game*/) {
-    // LATER: the overview map cleared and a coloured box drawn for every flight in the air.
+void Draw_SUnits(core::Game& game) {
+    game.views().main_window().show_overview_dots(Overview_Dots(game, Overview_Scale(game)));
 }
 
 }  // namespace map

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "core/startup.h"
 #include "core/views.h"
@@ -141,6 +142,12 @@ public:
     void park_selection_markers() override;
     void show_target_panel(const core::Target_Panel_Text& panel) override;
     void set_target_picture(const std::string& icon_path) override;
+    void show_overview_dots(const std::vector<core::Overview_Dot>& dots) override;
+    void show_gruppe_counts(const core::Gruppe_Counts& counts) override;
+    void clear_map_drawings() override;
+    void draw_range_ring(const core::Range_Ring& ring) override;
+    void set_developer_title(const std::string& caption) override;
+    void show_raid_route(int slot, const core::Raid_Route_Display& route) override;
 
     // The window's timer of night timer `which`.
     platform::ui::TimerControl& night_timer(core::NightTimer which);

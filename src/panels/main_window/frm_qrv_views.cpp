@@ -5,6 +5,7 @@
 #include "core/new_game_setup.h"
 #include "core/numbers.h"
 #include "frontend/frm_player_side.h"
+#include "map/flight_drawings.h"
 #include "map/location_marks_view.h"
 #include "map/logic/location_icons.h"
 #include "map/map_view.h"
@@ -278,6 +279,30 @@ void frmQRV::show_target_panel(const core::Target_Panel_Text& panel) {
 
 void frmQRV::set_target_picture(const std::string& icon_path) {
     Apply_Target_Picture(*this, icon_path);
+}
+
+void frmQRV::show_overview_dots(const std::vector<core::Overview_Dot>& dots) {
+    map::Apply_Overview_Dots(*this, dots);
+}
+
+void frmQRV::show_gruppe_counts(const core::Gruppe_Counts& counts) {
+    Show_Gruppe_Counts(*this, counts);
+}
+
+void frmQRV::clear_map_drawings() {
+    map::Clear_Map_Drawings(*this);
+}
+
+void frmQRV::draw_range_ring(const core::Range_Ring& ring) {
+    map::Apply_Range_Ring(*this, ring);
+}
+
+void frmQRV::set_developer_title(const std::string& caption) {
+    if (lblMenu.exists(0)) lblMenu[0].Caption(caption);
+}
+
+void frmQRV::show_raid_route(int slot, const core::Raid_Route_Display& route) {
+    map::Apply_Raid_Route(*this, slot, route);
 }
 
 }  // namespace panels

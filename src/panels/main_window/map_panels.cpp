@@ -112,6 +112,13 @@ void Design_Map_Panels(frmQRV& w) {
     design_map(
         w, w.picMap2,
         {w.imgUKBase2, w.shpID2, w.imgCP2, w.linRaid2, w.shpRCircle2, w.lblTarget2, w.linFacing2});
+    // A planned route's markers are the same size on both maps.
+    ui::PictureSource& pictures = w.app().pictures();
+    for (ui::ControlArray<ui::Image>* waypoints : {&w.imgCP, &w.imgCP2}) {
+        for (int n = 1; n <= 6; ++n) (*waypoints)[n].set_picture(pictures.named("ROUTE_WAYPOINT"));
+    }
+    w.imgTargetM.set_picture(pictures.named("ROUTE_TARGET"));
+    w.imgTargetM2.set_picture(pictures.named("ROUTE_TARGET"));
     // The overview shows the home base at half size, as it shows everything else.
     w.imgUKBase2.Stretch(true);
     w.imgUKBase2.Width(30);

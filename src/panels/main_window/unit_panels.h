@@ -2,6 +2,7 @@
 // and the location panel, with their design.
 #pragma once
 
+#include "core/flight_marks.h"
 #include "platform/ui/form.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -21,6 +22,8 @@ struct UnitPanels {
     platform::ui::Image& imgUInsignia;
     platform::ui::Image& ImgUInsignia2;
     platform::ui::PictureBox& picAlert;
+    // The tab labels on picAlert: the Gruppen available, committed and unavailable.
+    platform::ui::ControlArray<platform::ui::Label>& lblAlert;
 };
 
 // The unit details and the location panel, below the raid panel in the design.
@@ -38,5 +41,8 @@ struct UnitDetailsPanel {
 void Design_Unit_Panels(frmQRV& w);
 // The unit details' and the location panel's design.
 void Design_Unit_Details_Panel(frmQRV& w);
+
+// The three tab labels take the Gruppe counts and come to the front, in order.
+void Show_Gruppe_Counts(frmQRV& w, const core::Gruppe_Counts& counts);
 
 }  // namespace panels

@@ -46,8 +46,20 @@ void DrawingLayer::touched(render::Rect r) {
 
 void DrawingLayer::clear() {
     if (m_bitmap.empty()) return;
-    m_bitmap.clear(render::kTransparent);
-    std::fill(m_used.begin(), m_used.end(), 0);
+    // Only tiles marked used hold drawing (touched() scans every tile a drawing may reach), so
+    // only they need clearing: a large map cleared each pulse for one ring stays cheap.
+    const int cols = columns(), rws = rows();
+    for (int row = 0; row < rws; ++row) {
+        for (int col = 0; col < cols; ++col) {
+            uint8_t& used = m_used[size_t(row) * size_t(cols) + size_t(col)];
+            if (!used) continue;
+            const render::Rect t = tile_rect(col, row);
+            for (int y = t.y; y < t.bottom(); ++y) {
+                std::fill_n(m_bitmap.row(y) + t.x, t.w, render::kTransparent.argb());
+            }
+            used = 0;
+        }
+    }
 }
 
 void DrawingLayer::blit_to(render::Canvas& target) const {

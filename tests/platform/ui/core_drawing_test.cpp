@@ -67,6 +67,32 @@ TEST_F(DrawingTest, LayerSurvivesRedrawsUntilCls) {
     EXPECT_EQ(form.picMap.CurrentY(), 0);
 }
 
+// Cls leaves the whole layer empty, wherever the drawing reached: a wide ring, a box, a point and
+// a line run off the edge, then drawing again starts from nothing.
+TEST_F(DrawingTest, ClsEmptiesEveryPixelOfTheLayer) {
+    const auto drawn_pixels = [this] {
+        const render::Bitmap& layer = form.picMap.layer();
+        int drawn = 0;
+        for (int y = 0; y < layer.height(); ++y) {
+            for (int x = 0; x < layer.width(); ++x) drawn += (layer.pixel(x, y).argb() >> 24) != 0;
+        }
+        return drawn;
+    };
+    form.picMap.DrawWidth(7);
+    form.picMap.Circle(100, 100, 90, kWhite);
+    form.picMap.Line(5, 5, 40, 30, render::rgb(255, 0, 0), "BF");
+    form.picMap.PSet(199, 199);
+    form.picMap.Line(-50, 120, 500, 130);
+    ASSERT_GT(drawn_pixels(), 0);
+    form.picMap.Cls();
+    EXPECT_EQ(drawn_pixels(), 0);
+    EXPECT_EQ(form.picMap.drawing_layer().used_tiles(), 0);
+    form.picMap.PSet(10, 10);
+    EXPECT_GT(drawn_pixels(), 0);
+    form.picMap.Cls();
+    EXPECT_EQ(drawn_pixels(), 0);
+}
+
 // The frame shows only the parts of the layer that were drawn on; whatever the primitive, the
 // frame must still equal the whole layer laid over the background.
 TEST_F(DrawingTest, FrameShowsEverythingDrawnInTheLayer) {
