@@ -4,7 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "../support/fixture_night.h"
+#include "../support/rules_harness.h"
+#include "campaign/new_aircraft.h"
 #include "core/game.h"
+#include "core/save_game.h"
 
 namespace campaign {
 namespace {
@@ -186,3 +194,27 @@ TEST(NetVictoryPoints, PointsLessTheWholeTenthOfTheAreaDestroyed) {
 
 }  // namespace
 }  // namespace campaign
+
+// The points and the level are not saved: a loaded game is scored afresh, and its production
+// models issued for its week, whatever the game in memory had before.
+TEST(VictoryStatus, ALoadedGameShowsTheLevelItsPointsMean) {
+    test_support::RulesHarness saving;
+    test_support::Start_Without_Windows(saving.game);
+    EXPECT_EQ(saving.game.Victory_Level, 3);
+    saving.game.Current_Week = 11;
+    saving.game.Area_Destroyed = 4000;  // 400 points and 80 for ten weeks of no losses: 48 a week
+    const std::filesystem::path file = saving.game.data_folder() / "scored.btl";
+    ASSERT_TRUE(core::Game_File(saving.game, core::kGameFileSave, file));
+
+    test_support::RulesHarness loading(test_support::HarnessOptions{.tag = "loading"});
+    test_support::Start_Without_Windows(loading.game);
+    loading.game.Current_Models.fill(0);
+    ASSERT_TRUE(core::Load_Game_File(loading.game, file));
+    EXPECT_EQ(loading.game.Victory_Points, 480);
+    EXPECT_EQ(loading.game.Victory_Level, 6);
+    const std::array<int, 6> models = campaign::Current_Models_For_Week(11);
+    for (int position = 1; position <= 6; ++position) {
+        SCOPED_TRACE("model position " + std::to_string(position));
+        EXPECT_EQ(loading.game.Current_Models[position], models[position - 1]);
+    }
+}
