@@ -46,6 +46,9 @@ public:
     std::vector<std::pair<int, core::Mission_Marker_Place>> places;
     // Every location's marks as told, in order.
     std::vector<core::Location_Marks> location_marks;
+    // Every overview frame placed and every set of radar arcs drawn, in order.
+    std::vector<core::World_Frame> world_frames;
+    std::vector<core::Radar_Arcs> radar_arcs;
 
     void park_mission_markers(int slot) override { record("park_mission_markers", slot); }
     void set_mission_icon(int slot, const std::string& path) override {
@@ -134,6 +137,32 @@ public:
     void stop_timers() override { record("stop_timers"); }
     void set_menu_face(int index, int face) override {
         record("set_menu_face", std::to_string(index) + " " + std::to_string(face));
+    }
+    void scroll_full_map(float scroll_x, float scroll_y) override {
+        record("scroll_full_map", core::Number_Text(scroll_x) + " " + core::Number_Text(scroll_y));
+    }
+    void place_world_frame(const core::World_Frame& f) override {
+        world_frames.push_back(f);
+        record("place_world_frame", core::Number_Text(f.Left) + " " + core::Number_Text(f.Top) +
+                                        " " + std::to_string(f.Width) + " " +
+                                        std::to_string(f.Height) + " " + std::to_string(f.Visible));
+    }
+    void place_range_corner(float x, float y) override {
+        record("place_range_corner", core::Number_Text(x) + " " + core::Number_Text(y));
+    }
+    void enable_world_map(bool enabled) override { record("enable_world_map", enabled); }
+    void set_menu_tooltip(int index, const std::string& text) override {
+        record("set_menu_tooltip", std::to_string(index) + " " + text);
+    }
+    void set_map_move_timer(int index, bool on) override {
+        record("set_map_move_timer", std::to_string(index) + " " + std::to_string(on));
+    }
+    void set_developer_title(const std::string& caption) override {
+        record("set_developer_title", caption);
+    }
+    void draw_radar_arcs(const core::Radar_Arcs& arcs) override {
+        radar_arcs.push_back(arcs);
+        record("draw_radar_arcs");
     }
 
     void send_to_peer(int32_t kind, const std::string& text) override {

@@ -131,6 +131,14 @@ public:
     void hide_mission_panel() override;
     void stop_timers() override;
     void set_menu_face(int index, int face) override;
+    void scroll_full_map(float scroll_x, float scroll_y) override;
+    void place_world_frame(const core::World_Frame& frame) override;
+    void place_range_corner(float x, float y) override;
+    void enable_world_map(bool enabled) override;
+    void set_menu_tooltip(int index, const std::string& text) override;
+    void set_map_move_timer(int index, bool on) override;
+    void set_developer_title(const std::string& caption) override;
+    void draw_radar_arcs(const core::Radar_Arcs& arcs) override;
 
     // The window's timer of night timer `which`.
     platform::ui::TimerControl& night_timer(core::NightTimer which);
