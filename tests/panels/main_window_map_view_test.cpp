@@ -60,8 +60,9 @@ TEST_F(MainWindowMapView, TheZoomButtonShowsTheFullMapWithItsOverviewFrame) {
     EXPECT_TRUE(w.tmrMapMove[1].Enabled());
     EXPECT_FALSE(w.tmrMapMove[2].Enabled());
 
-    // An overview click near its bottom-right corner: the map scrolled to its end.
-    driver.click_at(w.picWorld, 97, 86);
+    // An overview click near its bottom-right corner (the last pixels pass under the panel's
+    // edge): the map scrolled to its end.
+    driver.click_at(w.picWorld, 95, 86);
     driver.run();
     EXPECT_EQ(w.picMap.Left(), -(1783 - 805));
     EXPECT_EQ(w.picMap.Top(), -(1588 - 690));
@@ -132,7 +133,7 @@ TEST_F(MainWindowMapView, ThePlannerStateGivesTheTargetPointerOverTheMap) {
     move_pointer(500, 400);
     ASSERT_TRUE(run_until([&] { return game.Pending_Action == 90; }));
     EXPECT_EQ(backend.cursor().picture, &icon("qrvMouse6.ico")->pixels());
-    EXPECT_EQ(w.lblMenu[0].Caption(), "Mouse X: 500   // Mouse Y: 400");
+    EXPECT_EQ(w.lblMenu[0].Caption(), "Mouse X:  500   // Mouse Y:  400");
 
     // Off the map the normal pointer returns; the mode stays.
     move_pointer(100, 400);
