@@ -149,8 +149,10 @@ Bitmap cursor_icon(std::string_view kind, int w, int h) {
     return smooth_icon(w, h, [&](Canvas& c, int W, int H) {
         int t = W / 14;
         if (kind == "night") {
-            // The arrow's tip at the icon's centre, where every pointer has its hot spot; the
-            // arrow fills the lower right quarter.
+            // The arrow's tip at the icon's centre, where every pointer has its hot spot, inside
+            // a ring that shows where that is; the arrow fills the lower right quarter.
+            c.arc(W / 2.0, H / 2.0, W * 0.3, 0, 2 * std::numbers::pi, kNearBlack, t * 2);
+            c.arc(W / 2.0, H / 2.0, W * 0.3, 0, 2 * std::numbers::pi, kGreyBlueLight, t);
             const auto at = [&](std::vector<Point> points) {
                 for (Point& p : points) p = {W / 2 + p.x / 2, H / 2 + p.y / 2};
                 return points;
