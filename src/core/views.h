@@ -9,6 +9,7 @@
 
 #include "core/flight_marks.h"
 #include "core/map_marks.h"
+#include "core/map_view.h"
 #include "core/night_displays.h"
 #include "core/night_timers.h"
 #include "core/state.h"
@@ -97,7 +98,8 @@ public:
     virtual void show_bombing(float x, float y) {}
     // Every route line and waypoint marker taken off both maps.
     virtual void clear_raid_route() {}
-    // The pointer: 0 the default, 1 the normal pointer, 2 busy.
+    // The pointer of cursor code `cursor` (map::Cursor_For gives the table): 0 the default, 1
+    // the normal pointer, 2 and 11 busy, 3..10 the map orders' icons.
     virtual void set_cursor(int cursor) {}
     // The window dressed for Player_Side and laid out for the phase of the turn.
     virtual void select_side() {}
@@ -169,6 +171,22 @@ public:
     // The route of raid `slot` on both maps: legs and markers moved, shown and in front, then the
     // home base and the raid's icon in front of them.
     virtual void show_raid_route(int slot, const Raid_Route_Display& route) {}
+
+    // -- the map views
+    // The full map scrolled: its top-left corner at (-scroll_x, -scroll_y) in its viewport.
+    virtual void scroll_full_map(float scroll_x, float scroll_y) {}
+    // The overview map's frame placed, sized, shown or hidden, and in front.
+    virtual void place_world_frame(const World_Frame& frame) {}
+    // The range-ring template (shpRCircle(0)) at the top-left corner of the visible full map.
+    virtual void place_range_corner(float x, float y) {}
+    // The overview map takes clicks or not.
+    virtual void enable_world_map(bool enabled) {}
+    // A main-menu button's tooltip.
+    virtual void set_menu_tooltip(int index, const std::string& text) {}
+    // Edge-scrolling timer 1 or 2 switched on or off.
+    virtual void set_map_move_timer(int index, bool on) {}
+    // The radar arcs drawn into both map pictures.
+    virtual void draw_radar_arcs(const Radar_Arcs& arcs) {}
 };
 
 // The questions and notices; each shows its box and waits until it is answered, but for the

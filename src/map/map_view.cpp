@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/map_marks.h"
 #include "core/numbers.h"
+#include "map/logic/cursors.h"
 #include "map/logic/map_display.h"
 #include "panels/main_window/frm_qrv.h"
 #include "platform/files/game_path.h"
@@ -32,12 +33,52 @@ void Apply_Map_Pictures(panels::frmQRV& window, bool day) {
     const ui::PictureBox& frame = window.picParent;
     window.shpOutline.Move(frame.Left() - 2, frame.Top() - 2, frame.Width() + 4,
                            frame.Height() + 4);
+    window.picWorld.Width(core::kWorldMapWidth);
+    window.picWorld.Height(core::kWorldMapHeight);
+    window.shpWorld.ZOrder(0);
+    window.lblTime2.Move(30, 1);
+    window.lblTime2.ZOrder(0);
+    window.picClock2.Move(18, 60);
+    window.picClock2.Visible(true);
+    window.picClock2.ZOrder(0);
 }
 
 void Apply_Overview_Map(panels::frmQRV& window, bool overview) {
     window.PicParent2.Visible(overview);
     window.picParent.Visible(!overview);
+    const ui::PictureBox& shown = overview ? window.PicParent2 : window.picParent;
     (overview ? window.PicParent2 : window.picParent).ZOrder(0);
+    window.shpOutline.Width(shown.Width() + 4);
+    window.shpOutline.Height(shown.Height() + 4);
+}
+
+void Apply_Map_Scroll(panels::frmQRV& window, float scroll_x, float scroll_y) {
+    window.picMap.Move(-core::to_whole(scroll_x), -core::to_whole(scroll_y));
+}
+
+void Apply_World_Frame(panels::frmQRV& window, const core::World_Frame& frame) {
+    window.shpWorld.Move(core::to_whole(frame.Left), core::to_whole(frame.Top), frame.Width,
+                         frame.Height);
+    window.shpWorld.Visible(frame.Visible);
+    window.shpWorld.ZOrder(0);
+}
+
+void Apply_Range_Corner(panels::frmQRV& window, float x, float y) {
+    window.shpRCircle[0].Move(core::to_whole(x), core::to_whole(y));
+    window.shpRCircle[0].ZOrder(0);
+}
+
+void Apply_Radar_Arcs(panels::frmQRV& window, const core::Radar_Arcs& arcs) {
+    const auto draw = [](ui::PictureBox& map, const core::Radar_Arc& arc) {
+        map.DrawWidth(arc.Width);
+        map.Circle(arc.X, arc.Y, arc.Radius, platform::render::Color::from_rgb_long(arc.Colour),
+                   arc.Start, arc.End);
+    };
+    for (size_t i = 0; i < arcs.full_map.size(); ++i) {
+        draw(window.picMap, arcs.full_map[i]);
+        draw(window.picMap2, arcs.half_map[i]);
+    }
+    window.lblTime2.ZOrder(0);
 }
 
 void Apply_Location_Kind(panels::frmQRV& window, const core::GameState& state, int kind,
@@ -105,12 +146,30 @@ void Park_Raid_Route(panels::frmQRV& window) {
 }
 
 void Apply_Cursor(panels::frmQRV& window, int code) {
-    const ui::MousePointer pointer =
-        code == 2 ? ui::MousePointer::Hourglass : ui::MousePointer::Default;
-    window.MousePointer(pointer);
-    // The screen's hourglass of the start-up would otherwise stay over the set-up menu when the
-    // title is closed with Esc, which leaves it alone.
-    if (code != 2) window.app().MousePointer(ui::MousePointer::Default);
+    core::Game& game = window.game();
+    const Cursor_Choice choice = Cursor_For(code, game.Game_State, game.Player_Side);
+    if (choice.kind == Cursor_Choice::Kind::Hourglass) {
+        // The program-wide pointer, so that it also covers a night pointer's icon.
+        window.MousePointer(ui::MousePointer::Hourglass);
+        window.app().MousePointer(ui::MousePointer::Hourglass);
+        return;
+    }
+    window.MousePointer(ui::MousePointer::Default);
+    if (choice.kind == Cursor_Choice::Kind::Icon) {
+        // Each call reads the file afresh, as the pointer's picture may have been replaced.
+        const auto path = platform::files::map_game_path(game.install_folder(), choice.file);
+        if (ui::Picture icon = window.app().pictures().file(path)) {
+            const int hot_x = icon->width() / 2, hot_y = icon->height() / 2;
+            window.app().MousePointer(ui::MousePointer::Custom, std::move(icon), hot_x, hot_y);
+            return;
+        }
+        if (window.missing_cursor_files.insert(choice.file).second) {
+            game.program_log().write_line("Cannot load the pointer file " + choice.file);
+        }
+    }
+    // The default pointer also takes back the screen's hourglass of the start-up, which would
+    // otherwise stay over the set-up menu when the title is closed with Esc.
+    window.app().MousePointer(ui::MousePointer::Default);
 }
 
 }  // namespace map

@@ -19,7 +19,8 @@ class MapDisplay : public ::testing::Test {
 protected:
     MapDisplay() { window.install(game); }
     core::Game game;
-    test_support::RecordingViews window;
+    test_support::RecordingViews window{{"show_overview_map", "show_map_pictures",
+                                         "show_location_kind", "clear_raid_route", "set_cursor"}};
 };
 
 TEST_F(MapDisplay, SwitchMapsTogglesTheZoomAndBringsTheOtherMapToTheFront) {

@@ -50,6 +50,9 @@ public:
     std::vector<core::Overview_Dot> overview_dots;
     std::vector<core::Range_Ring> range_rings;
     std::vector<core::Raid_Route_Display> routes;
+    // Every overview frame placed and every set of radar arcs drawn, in order.
+    std::vector<core::World_Frame> world_frames;
+    std::vector<core::Radar_Arcs> radar_arcs;
 
     void park_mission_markers(int slot) override { record("park_mission_markers", slot); }
     void set_mission_icon(int slot, const std::string& path) override {
@@ -178,12 +181,35 @@ public:
         range_rings.push_back(ring);
         record("draw_range_ring", ring.radius);
     }
+    void scroll_full_map(float scroll_x, float scroll_y) override {
+        record("scroll_full_map", core::Number_Text(scroll_x) + " " + core::Number_Text(scroll_y));
+    }
+    void place_world_frame(const core::World_Frame& f) override {
+        world_frames.push_back(f);
+        record("place_world_frame", core::Number_Text(f.Left) + " " + core::Number_Text(f.Top) +
+                                        " " + std::to_string(f.Width) + " " +
+                                        std::to_string(f.Height) + " " + std::to_string(f.Visible));
+    }
+    void place_range_corner(float x, float y) override {
+        record("place_range_corner", core::Number_Text(x) + " " + core::Number_Text(y));
+    }
+    void enable_world_map(bool enabled) override { record("enable_world_map", enabled); }
+    void set_menu_tooltip(int index, const std::string& text) override {
+        record("set_menu_tooltip", std::to_string(index) + " " + text);
+    }
+    void set_map_move_timer(int index, bool on) override {
+        record("set_map_move_timer", std::to_string(index) + " " + std::to_string(on));
+    }
     void set_developer_title(const std::string& caption) override {
         record("set_developer_title", caption);
     }
     void show_raid_route(int slot, const core::Raid_Route_Display& route) override {
         routes.push_back(route);
         record("show_raid_route", slot);
+    }
+    void draw_radar_arcs(const core::Radar_Arcs& arcs) override {
+        radar_arcs.push_back(arcs);
+        record("draw_radar_arcs");
     }
 
     void send_to_peer(int32_t kind, const std::string& text) override {

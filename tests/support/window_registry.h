@@ -65,9 +65,10 @@ inline std::vector<RegisteredWindow> all_windows() {
          // The two maps are larger than their frames and scroll inside them; the message strip
          // sits one pixel above the screen's top, the closed menu one pixel below its panel's
          // foot, the small clock's hands reach past its face and a range circle round a base
-         // may pass the map's edge, all as designed.
-         {"picMap", "picMap2", "picMessages", "imgMenuOff", "linHour2", "linMinute2",
-          "shpRCircle"}},
+         // may pass the map's edge, all as designed; the overview map keeps its picture's size
+         // and passes the operations panel's right edge by a few pixels.
+         {"picMap", "picMap2", "picMessages", "imgMenuOff", "linHour2", "linMinute2", "shpRCircle",
+          "picWorld"}},
         plain_window<frontend::frmQRVTitle>("frmQRVTitle"),
         {"frmPlayerSide",
          [](GameHarness& h, WindowScratch&) -> platform::ui::Form& {

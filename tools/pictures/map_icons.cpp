@@ -149,21 +149,29 @@ Bitmap cursor_icon(std::string_view kind, int w, int h) {
     return smooth_icon(w, h, [&](Canvas& c, int W, int H) {
         int t = W / 14;
         if (kind == "night") {
-            std::vector<Point> arrow = {{0, 0},
-                                        {0, H * 3 / 4},
-                                        {W / 5, H * 3 / 5},
-                                        {W / 3, H * 7 / 8},
-                                        {W * 7 / 16, H * 13 / 16},
-                                        {W * 5 / 16, H * 9 / 16},
-                                        {W / 2, H * 9 / 16}};
+            // The arrow's tip at the icon's centre, where every pointer has its hot spot, inside
+            // a ring that shows where that is; the arrow fills the lower right quarter.
+            c.arc(W / 2.0, H / 2.0, W * 0.3, 0, 2 * std::numbers::pi, kNearBlack, t * 2);
+            c.arc(W / 2.0, H / 2.0, W * 0.3, 0, 2 * std::numbers::pi, kGreyBlueLight, t);
+            const auto at = [&](std::vector<Point> points) {
+                for (Point& p : points) p = {W / 2 + p.x / 2, H / 2 + p.y / 2};
+                return points;
+            };
+            std::vector<Point> arrow = at({{0, 0},
+                                           {0, H * 3 / 4},
+                                           {W / 5, H * 3 / 5},
+                                           {W / 3, H * 7 / 8},
+                                           {W * 7 / 16, H * 13 / 16},
+                                           {W * 5 / 16, H * 9 / 16},
+                                           {W / 2, H * 9 / 16}});
             c.fill_polygon(arrow, kNearBlack);
-            std::vector<Point> inner = {{t, 2 * t},
-                                        {t, H * 3 / 4 - 2 * t},
-                                        {W / 5, H * 3 / 5 - t},
-                                        {W / 3 + t / 2, H * 7 / 8 - 2 * t},
-                                        {W * 7 / 16 - t, H * 13 / 16 - t},
-                                        {W * 5 / 16 - t, H * 9 / 16 - t},
-                                        {W / 2 - 3 * t, H * 9 / 16 - t}};
+            std::vector<Point> inner = at({{t, 2 * t},
+                                           {t, H * 3 / 4 - 2 * t},
+                                           {W / 5, H * 3 / 5 - t},
+                                           {W / 3 + t / 2, H * 7 / 8 - 2 * t},
+                                           {W * 7 / 16 - t, H * 13 / 16 - t},
+                                           {W * 5 / 16 - t, H * 9 / 16 - t},
+                                           {W / 2 - 3 * t, H * 9 / 16 - t}});
             c.fill_polygon(inner, kGreyBlueLight);
             return;
         }

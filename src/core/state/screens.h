@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/indexed_array.h"
+#include "core/map_view.h"
 #include "core/records.h"
 
 namespace core {
@@ -33,6 +34,15 @@ struct MapViewState {
     float Map_Scroll_X = 0, Map_Scroll_Y = 0;
     float Last_Map_Scroll_X = 0, Last_Map_Scroll_Y = 0;
     float Map_Mouse_X = 0, Map_Mouse_Y = 0;
+    // The pointer in screen pixels as the edge-scrolling timers last read it, and where each
+    // timer took it.
+    struct Screen_Point {
+        int32_t X = 0, Y = 0;
+    } Cursor_Point;
+    float Hover_Start_X = 0, Hover_Start_Y = 0;
+    float Hover_End_X = 0, Hover_End_Y = 0;
+    // Where the overview map's frame stands, which the map views move and resize.
+    World_Frame World_Frame_Shape;
 };
 
 // The question box's inputs and the pressed button's word.

@@ -3,9 +3,12 @@
 // tells the main window view.
 #pragma once
 
+#include "core/map_view.h"
+
 namespace core {
 class Game;
-}
+struct GameState;
+}  // namespace core
 
 namespace map {
 
@@ -16,13 +19,20 @@ inline constexpr int kNightMapFull = 303, kNightMapOverview = 304, kNightMapHalf
 // A close-map coordinate on the half-scale overview map: Int(value / 2).
 int Half_Size(float value);
 
-// The day or night pictures of both maps and of the small overview, by Day_Night.
+// The day or night pictures of both maps and of the small overview, by Day_Night, and the views
+// reset: Map_Scale, and with the half-scale map up the overview point, the last scroll position
+// and the overview frame over the whole overview. Map_Zoomed and the view on screen stay, so with
+// the full map up (at sunset, say) its scroll, the overview point and the frame stay too.
 void Load_Map(core::Game& game);
 
-// The radar range arcs; drawn once radar sites are shown on the maps.
+// The radar arcs of the coast and of the radar sites 83..85, drawn into both map pictures.
 void Draw_Radar_Arcs(core::Game& game);
+// The arcs as Draw_Radar_Arcs draws them, from the radar sites' positions.
+core::Radar_Arcs Radar_Arcs_Of(const core::GameState& state);
 
-// Shows the overview map when the close map is up (Map_Zoomed 1), else the close map.
+// Toggles the zoom level: from the full map (Map_Zoomed 1) to the half-scale map, or back; the
+// zoom button's face and tooltip, the overview and its frame and edge-scrolling timer 1 follow.
+// Any other value of Map_Zoomed changes nothing.
 void Switch_Maps(core::Game& game);
 
 // Shows the name labels of every city (or airfield) on both maps and brings their icons to the
@@ -43,7 +53,7 @@ void Draw_Raid_Route(core::Game& game, int mission, int mode);
 // starts its timer (Bombing_Place_Of).
 void Show_Bombing(core::Game& game, float x, float y);
 
-// The main window's pointer: 0 the default, 1 the normal pointer, 2 the hourglass.
+// The pointer of the whole program for cursor `code` (map/logic/cursors.h gives the table).
 void Load_Cursor(core::Game& game, int code);
 
 }  // namespace map

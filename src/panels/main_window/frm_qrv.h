@@ -148,6 +148,13 @@ public:
     void draw_range_ring(const core::Range_Ring& ring) override;
     void set_developer_title(const std::string& caption) override;
     void show_raid_route(int slot, const core::Raid_Route_Display& route) override;
+    void scroll_full_map(float scroll_x, float scroll_y) override;
+    void place_world_frame(const core::World_Frame& frame) override;
+    void place_range_corner(float x, float y) override;
+    void enable_world_map(bool enabled) override;
+    void set_menu_tooltip(int index, const std::string& text) override;
+    void set_map_move_timer(int index, bool on) override;
+    void draw_radar_arcs(const core::Radar_Arcs& arcs) override;
 
     // The window's timer of night timer `which`.
     platform::ui::TimerControl& night_timer(core::NightTimer which);

@@ -305,4 +305,32 @@ void frmQRV::show_raid_route(int slot, const core::Raid_Route_Display& route) {
     map::Apply_Raid_Route(*this, slot, route);
 }
 
+void frmQRV::scroll_full_map(float scroll_x, float scroll_y) {
+    map::Apply_Map_Scroll(*this, scroll_x, scroll_y);
+}
+
+void frmQRV::place_world_frame(const core::World_Frame& frame) {
+    map::Apply_World_Frame(*this, frame);
+}
+
+void frmQRV::place_range_corner(float x, float y) {
+    map::Apply_Range_Corner(*this, x, y);
+}
+
+void frmQRV::enable_world_map(bool enabled) {
+    picWorld.Enabled(enabled);
+}
+
+void frmQRV::set_menu_tooltip(int index, const std::string& text) {
+    if (imgMMenu.exists(index)) imgMMenu[index].ToolTipText(text);
+}
+
+void frmQRV::set_map_move_timer(int index, bool on) {
+    if (tmrMapMove.exists(index)) tmrMapMove[index].Enabled(on);
+}
+
+void frmQRV::draw_radar_arcs(const core::Radar_Arcs& arcs) {
+    map::Apply_Radar_Arcs(*this, arcs);
+}
+
 }  // namespace panels

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/record_reset.h"
 #include "frontend/palette.h"
+#include "map/logic/map_scroll.h"
 #include "panels/main_window/frm_qrv.h"
 #include "platform/files/game_path.h"
 #include "platform/ui/application.h"
@@ -90,7 +91,8 @@ MapPanels::MapPanels(ui::Form& form, ui::PictureBox& background)
       imgTarget2(form.add_array<ui::Image>(picMap2, "imgTarget2", 0)),
       lblTarget2(form.add_array<ui::Label>(picMap2, "lblTarget2", 0)),
       imgMission2(form.add_array<ui::Image>(picMap2, "imgMission2", 0)),
-      linFacing2(form.add_array<ui::Line>(picMap2, "linFacing2", 0)) {}
+      linFacing2(form.add_array<ui::Line>(picMap2, "linFacing2", 0)),
+      tmrMapMove(form.add_array<ui::TimerControl>(form, "tmrMapMove", 1)) {}
 
 void Design_Map_Panels(frmQRV& w) {
     w.picParent.Width(805);
@@ -134,6 +136,22 @@ void Design_Map_Panels(frmQRV& w) {
         platform::files::map_game_path(w.game().install_folder(), core::kRaidIconPath);
     w.imgMission[0].load_file(raid_marker);
     w.imgMission2[0].load_file(raid_marker);
+
+    w.picWorld.MouseUp = [&w](int /*Button*/, int /*Shift*/, float X, float Y) {
+        map::picWorld_MouseUp(w.game(), X, Y);
+    };
+    w.add_element(w.tmrMapMove, w, 2);
+    const int intervals[] = {0, 400, 200};
+    for (int n = 1; n <= 2; ++n) {
+        ui::TimerControl& timer = w.tmrMapMove[n];
+        timer.Enabled(false);
+        timer.Interval(intervals[n]);
+        // The bands are pixels of the 1024 x 768 frame, wherever the backend puts the pointer.
+        timer.Timer = [&w, n] {
+            const auto pointer = w.app().backend().mouse_position();
+            map::tmrMapMove_Timer(w.game(), n, pointer.x, pointer.y);
+        };
+    }
 }
 
 }  // namespace panels

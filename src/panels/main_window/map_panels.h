@@ -2,12 +2,16 @@
 // round them and the items on each map, with their design.
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "platform/ui/form.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/line.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/shape.h"
+#include "platform/ui/timer.h"
 
 namespace panels {
 
@@ -48,9 +52,16 @@ struct MapPanels {
     platform::ui::ControlArray<platform::ui::Label>& lblTarget2;
     platform::ui::ControlArray<platform::ui::Image>& imgMission2;
     platform::ui::ControlArray<platform::ui::Line>& linFacing2;
+
+    // Edge scrolling: 1 looks where the pointer rests (400 ms), 2 scrolls when it still rests
+    // in a band (200 ms).
+    platform::ui::ControlArray<platform::ui::TimerControl>& tmrMapMove;
+    // Cursor files that could not be loaded, each logged once.
+    std::set<std::string, std::less<>> missing_cursor_files;
 };
 
-// The maps' design: frames, sea colour, the home base and the templates of both maps alike.
+// The maps' design: frames, sea colour, the home base and the templates of both maps alike, the
+// overview's click and the edge-scrolling timers.
 void Design_Map_Panels(frmQRV& w);
 
 }  // namespace panels

@@ -1,5 +1,6 @@
 #include "panels/main_window/operations_panel.h"
 
+#include "core/map_view.h"
 #include "core/views.h"
 #include "panels/main_window/frm_qrv.h"
 #include "panels/main_window/panel_style.h"
@@ -70,9 +71,10 @@ void Design_Operations_Panel(frmQRV& w) {
     w.lblLight[1].Height(4);
     w.lblLight[1].BackColor(palette::kTan);
     w.lblLight[1].ZOrder(0);
-    w.picWorld.Move(60, 3, 93, 83);
+    // The overview at its picture's size; its last pixels pass under the panel's right edge.
+    w.picWorld.Move(60, 3, core::kWorldMapWidth, core::kWorldMapHeight);
     w.picWorld.BackColor(palette::kWorldSea);
-    w.shpWorld.Move(0, 0, 40, 34);
+    w.shpWorld.Move(0, 0, core::kWorldFrameWidth, core::kWorldFrameHeight);
     w.shpWorld.BorderColor(kHeaderBack);
 }
 
