@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,28 @@ TEST_F(TargetData, MarkTargetAtNightOnlyGivesAnAirfieldItsPicture) {
     Mark_Target(game, kAirfield);
     Mark_Target(game, kCity);
     EXPECT_EQ(window.calls, (Calls{"set_target_picture \\icons\\airfield2.ico"}));
+}
+
+// On the full map a location outside the view is scrolled into it, by day and at night.
+TEST_F(TargetData, MarkTargetBringsTheLocationIntoTheFullMapsView) {
+    for (int state : {core::kStatePlanning, core::kStateNightRunning}) {
+        SCOPED_TRACE(testing::Message() << "state " << state);
+        game.Game_State = static_cast<int16_t>(state);
+        game.Map_Zoomed = 1;
+        game.Map_Scale = 1783.0F / 100.0F;
+        game.Last_Map_Scroll_X = game.Map_Scroll_X = 0;
+        game.Last_Map_Scroll_Y = game.Map_Scroll_Y = 0;
+        game.Targets[kCity].X = 1300;
+        game.Targets[kCity].Y = 645;
+        window.calls.clear();
+        Mark_Target(game, kCity);
+        EXPECT_GT(game.Last_Map_Scroll_X, 0);
+        EXPECT_EQ(std::count_if(window.calls.begin(), window.calls.end(),
+                                [](const std::string& call) {
+                                    return call.rfind("scroll_full_map", 0) == 0;
+                                }),
+                  1);
+    }
 }
 
 // Nothing selected (0) or a Gruppe without an airfield leaves the panel and the maps alone.

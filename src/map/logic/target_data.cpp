@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "core/target_damage.h"
 #include "map/logic/location_icons.h"
+#include "map/logic/map_scroll.h"
 #include "map/logic/mission_icons.h"
 
 namespace map {
@@ -72,8 +73,8 @@ void Mark_Target(core::Game& game, int location) {
     if (day_phase(game.state())) {
         view.place_selection_markers(Selection_Marker_Place_Of(target.X, target.Y));
     }
-    // LATER: Center_Object(X - 17, Y - 17) brings the location into the close map's view, once
-    // the close map scrolls.
+    // The location comes into the close map's view.
+    Center_Object(game, target.X - 17, target.Y - 17);
     if (target.Kind == core::kKindAirfield) view.set_target_picture(kAirfieldPicture);
 }
 
