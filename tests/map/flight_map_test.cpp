@@ -217,21 +217,21 @@ TEST_F(FlightMap, DrawRangeRingClearsTheMapsAndRedrawsTheArcsFirst) {
          core::kGerman,
          true,
          kAirfield,
-         {"clear_map_drawings", "draw_range_ring 500", "set_developer_title  12// 3"}},
+         {"clear_map_drawings", "draw_radar_arcs", "draw_range_ring 500",
+          "set_developer_title  12// 3"}},
         {"rings switched off",
          core::kGerman,
          false,
          kAirfield,
-         {"clear_map_drawings", "set_developer_title  12// 3"}},
-        {"no airfield", core::kGerman, true, 0, {"clear_map_drawings"}},
+         {"clear_map_drawings", "draw_radar_arcs", "set_developer_title  12// 3"}},
+        {"no airfield", core::kGerman, true, 0, {"clear_map_drawings", "draw_radar_arcs"}},
         {"British player", core::kBritish, true, kAirfield, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // The radar arcs are redrawn between the clearing and the ring; how the window is told
-        // of them is the arcs' own business, so only the ring's calls are compared here.
+        // The radar arcs are redrawn between the clearing and the ring.
         test_support::RecordingViews ring_calls(
-            {"clear_map_drawings", "draw_range_ring", "set_developer_title"});
+            {"clear_map_drawings", "draw_radar_arcs", "draw_range_ring", "set_developer_title"});
         ring_calls.install(game);
         game.Player_Side = static_cast<int16_t>(c.player);
         game.Show_Gruppe_Ranges = c.ranges_shown;
