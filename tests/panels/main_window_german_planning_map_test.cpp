@@ -1,15 +1,18 @@
 // The German planning map in the real main window: the fixture's game loaded for the German side
 // through the set-up menu, every airfield showing its Gruppe's state and every location its icon
 // with only the airfields named, then an airfield selected: the target panel filled and the
-// airfield marked on the map.
+// airfield marked on the map, and its Gruppe's range ring drawn round it.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "../support/window_picture.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "core/utilities.h"
+#include "map/logic/flight_map.h"
 #include "map/logic/location_icons.h"
 #include "map/logic/target_data.h"
 #include "night_play_fixture.h"
@@ -47,13 +50,14 @@ TEST_F(MainWindowGermanPlanningMap, AnAirfieldMarkedWithItsTargetPanel) {
         EXPECT_TRUE(shows(w.imgTarget2[t], map::Airfield_Icon_File(game.state(), t)));
         if (target.Based_Unit > 0) {
             ++held;
-            // The held airfield nearest the middle of the half-size map's view, so that its
-            // marker is in the picture.
-            const auto off_middle = [this](int location) {
+            // The held airfield whose Gruppe has the shortest reach, nearest the middle of the
+            // half-size map's view among those, so that its marker and ring are in the picture.
+            const auto rank = [this](int location) {
                 const core::Target& l = game.Targets[location];
-                return std::hypot(l.X - 800.0, l.Y - 690.0);
+                return std::make_pair(core::Unit_Range(game, l.Based_Unit),
+                                      std::hypot(l.X - 800.0, l.Y - 690.0));
             };
-            if (chosen == 0 || off_middle(t) < off_middle(chosen)) chosen = t;
+            if (chosen == 0 || rank(t) < rank(chosen)) chosen = t;
         }
     }
     ASSERT_GT(held, 0);
@@ -74,6 +78,15 @@ TEST_F(MainWindowGermanPlanningMap, AnAirfieldMarkedWithItsTargetPanel) {
     EXPECT_EQ(w.shpID2.Width(), 23);
     EXPECT_NEAR(w.shpID2.Left() + 11.5, target.X / 2, 1);
     EXPECT_NEAR(w.shpID2.Top() + 11.5, target.Y / 2 + 1, 1);
+
+    // The airfield's Gruppe selected at Alert: its range ring round the airfield.
+    const int gruppe = target.Based_Unit;
+    game.Units[gruppe].Status = core::kStatusAlert;
+    game.Current_Unit = static_cast<int16_t>(gruppe);
+    game.Show_Gruppe_Ranges = true;
+    ASSERT_TRUE(map::Range_Ring_Of(game, gruppe).has_value());
+    map::Draw_RangeRing(game, gruppe);
+    run_for(200);
 
     test_support::Window_Picture(app, w, "map-german-planning");
 }
