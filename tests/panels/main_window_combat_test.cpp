@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/busy_night.h"
 #include "../support/window_picture.h"
 #include "core/game.h"
 #include "core/text.h"
@@ -31,26 +32,7 @@ class MainWindowCombat : public testing_util::NightPlayWindow {
 protected:
     // The twin-engine Gruppe in service, with an airfield and aircraft ready, whose airfield is
     // nearest to raid `raid` now: the night fighters a player sends after a raid on the map.
-    int nearest_gruppe(int raid) const {
-        const core::Mission& r = game.Missions[raid];
-        int nearest = 0;
-        float best = std::numeric_limits<float>::max();
-        for (int unit : core::kGermanUnits) {
-            const core::Unit& u = game.Units[unit];
-            if (!core::Unit_Available(game, unit, core::kGerman) ||
-                !core::kLocations.contains(u.Airfield) || u.AC_Ready[1] <= 0 ||
-                core::Has_SingleEngine(game, unit) ||
-                game.Missions[unit].Activity != core::kActivityFree)
-                continue;
-            const core::Target& field = game.Targets[u.Airfield];
-            const float d = std::hypot(field.X - r.X, field.Y - r.Y);
-            if (d < best) {
-                best = d;
-                nearest = unit;
-            }
-        }
-        return nearest;
-    }
+    int nearest_gruppe(int raid) const { return test_support::Free_Gruppe_Nearest(game, raid); }
 
     // Whether `icon` shows one of the icon files `files`.
     bool shows_icon(const platform::ui::Image& icon, std::initializer_list<const char*> files) {

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../support/busy_night.h"
 #include "../support/fixture_night.h"
 #include "../support/rules_harness.h"
 #include "campaign/night_start.h"
@@ -180,30 +181,6 @@ std::vector<Gruppe_Near_Route> gruppen_near_route(const core::Game& game, int ra
     std::stable_sort(near.begin(), near.end(),
                      [](const auto& a, const auto& b) { return a.distance < b.distance; });
     return near;
-}
-
-// The free twin-engine Gruppe in service with an airfield and aircraft ready, based nearest
-// raid `raid`, leaving out the Gruppen in `kept` (those the patrol orders are for); 0 for none.
-int free_gruppe_nearest(const core::Game& game, int raid, const std::vector<int>& kept) {
-    const core::Mission& m = game.Missions[raid];
-    int nearest = 0;
-    float nearest_distance = 0;
-    for (int unit : core::kGermanUnits) {
-        const core::Unit& u = game.Units[unit];
-        if (!core::Unit_Available(game, unit, core::kGerman) ||
-            !core::kLocations.contains(u.Airfield) || u.AC_Ready[1] <= 0 ||
-            core::Has_SingleEngine(game, unit) ||
-            game.Missions[unit].Activity != core::kActivityFree ||
-            std::find(kept.begin(), kept.end(), unit) != kept.end())
-            continue;
-        const float d =
-            distance({game.Targets[u.Airfield].X, game.Targets[u.Airfield].Y}, {m.X, m.Y});
-        if (nearest == 0 || d < nearest_distance) {
-            nearest = unit;
-            nearest_distance = d;
-        }
-    }
-    return nearest;
 }
 
 // The loss counters of one British raid by cause: the British aircraft it lost and the German
@@ -473,7 +450,7 @@ Flown_Night fly_fixture_night(const std::string& tag, uint64_t seed = kNightSeed
             if (pulse < order.pulse || flown.committed.contains(order.raid) || raid.Plotted <= 0 ||
                 raid.Activity != core::kActivityFlying)
                 continue;
-            const int gruppe = free_gruppe_nearest(g, order.raid, patrol_gruppen);
+            const int gruppe = test_support::Free_Gruppe_Nearest(g, order.raid, patrol_gruppen);
             if (gruppe == 0) continue;
             flown.committed[order.raid] = gruppe;
             simulation::Commit_Interceptors(g, gruppe, order.raid);

@@ -5,6 +5,7 @@
 // committed against it. The whole-night tests fly a dozen raids, the benchmark fifteen.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <map>
@@ -55,8 +56,9 @@ inline int Make_Busy_Night(core::Game& game, int raids) {
 }
 
 // The free twin-engine German Gruppe in service with an airfield and aircraft ready, based
-// nearest raid `raid`; 0 for none.
-inline int Free_Gruppe_Nearest(const core::Game& game, int raid) {
+// nearest raid `raid`, leaving out the Gruppen in `kept`; 0 for none.
+inline int Free_Gruppe_Nearest(const core::Game& game, int raid,
+                               const std::vector<int>& kept = {}) {
     const core::Mission& m = game.Missions[raid];
     int nearest = 0;
     float nearest_distance = 0;
@@ -65,7 +67,8 @@ inline int Free_Gruppe_Nearest(const core::Game& game, int raid) {
         if (!core::Unit_Available(game, unit, core::kGerman) ||
             !core::kLocations.contains(u.Airfield) || u.AC_Ready[1] <= 0 ||
             core::Has_SingleEngine(game, unit) ||
-            game.Missions[unit].Activity != core::kActivityFree)
+            game.Missions[unit].Activity != core::kActivityFree ||
+            std::find(kept.begin(), kept.end(), unit) != kept.end())
             continue;
         const core::Target& field = game.Targets[u.Airfield];
         const float d = std::hypot(field.X - m.X, field.Y - m.Y);
