@@ -169,6 +169,11 @@ public:
     // The route of raid `slot` on both maps: legs and markers moved, shown and in front, then the
     // home base and the raid's icon in front of them.
     virtual void show_raid_route(int slot, const Raid_Route_Display& route) {}
+    // The e-mail turn file saved through the file dialog in save mode; true when it was saved
+    // (false when cancelled, or with no window system).
+    virtual bool save_turn_file() { return false; }
+    // The War Diary viewer shown, not modally.
+    virtual void show_war_diary_viewer() {}
 };
 
 // The questions and notices; each shows its box and waits until it is answered, but for the

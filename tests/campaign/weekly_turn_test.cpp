@@ -179,7 +179,11 @@ TEST_F(NewTurnTest, TheForcesRecoverOnTheComputerThatRanTheNight) {
         {"raids, e-mail British", core::kModeEmail, core::kBritish, true, 2, 50},
         {"raids, network client", core::kModeClient, core::kBritish, true, 2, 50},
         {"no raid, against the computer", core::kModeComputer, core::kBritish, false, 2, 57},
-        {"no raid, e-mail British", core::kModeEmail, core::kBritish, false, 0, 47},
+        // The German e-mail computer ran the empty night and recovered; the British one must
+        // not recover the forces a second time.
+        {"no raid, e-mail German", core::kModeEmail, core::kGerman, false, 0, 47},
+        {"no raid, e-mail British", core::kModeEmail, core::kBritish, false, 0, 50},
+        {"no raid, network host", core::kModeHost, core::kGerman, false, 3, 57},
         {"no raid, network client", core::kModeClient, core::kBritish, false, 2, 50},
     };
     constexpr int kGruppe = 5;

@@ -148,6 +148,11 @@ public:
     void draw_range_ring(const core::Range_Ring& ring) override;
     void set_developer_title(const std::string& caption) override;
     void show_raid_route(int slot, const core::Raid_Route_Display& route) override;
+    bool save_turn_file() override;
+    void show_war_diary_viewer() override;
+
+    // The campaign status briefing, with the victory level of the campaign so far.
+    void Ops_Briefing();
 
     // The window's timer of night timer `which`.
     platform::ui::TimerControl& night_timer(core::NightTimer which);
