@@ -82,8 +82,7 @@ constexpr const char* kHandOverTime = "1600";
 constexpr int kHandOverHour = 15;
 constexpr int kHandOverMinute = 50;
 
-constexpr const char* kTurnFileNotSavedQuestion =
-    "The turn file has not been saved. Save it now?";
+constexpr const char* kTurnFileNotSavedQuestion = "The turn file has not been saved. Save it now?";
 
 // Where the automatic series keeps each finished campaign.
 constexpr const char* kSavedGamesFolder = "\\Saved Games\\";
@@ -178,9 +177,8 @@ void Score_Raids(core::Game& game) {
     night.losses_before_recovery = game.British_Losses_Today;
     Recover_Forces(game);
     if (game.British_Losses_Today > kBonusFreeLosses) {
-        game.German_Bonus_Points = core::narrow<int16_t>(game.German_Bonus_Points +
-                                                         game.British_Losses_Today -
-                                                         kBonusFreeLosses);
+        game.German_Bonus_Points = core::narrow<int16_t>(
+            game.German_Bonus_Points + game.British_Losses_Today - kBonusFreeLosses);
     }
     Update_Loss_Rate(game);
     Victory_Status(game);

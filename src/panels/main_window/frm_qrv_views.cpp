@@ -337,7 +337,8 @@ void frmQRV::show_raid_route(int slot, const core::Raid_Route_Display& route) {
 namespace panels {
 
 bool frmQRV::save_turn_file() {
-    return frontend::Show_File_Dialog(game(), core::kFileDialogSave) == core::FileDialogResult::Saved;
+    return frontend::Show_File_Dialog(game(), core::kFileDialogSave) ==
+           core::FileDialogResult::Saved;
 }
 
 // LATER: frmQRVReport, the War Diary viewer, shown not modally.
