@@ -332,10 +332,6 @@ void frmQRV::show_raid_route(int slot, const core::Raid_Route_Display& route) {
     map::Apply_Raid_Route(*this, slot, route);
 }
 
-}  // namespace panels
-
-namespace panels {
-
 bool frmQRV::save_turn_file() {
     return frontend::Show_File_Dialog(game(), core::kFileDialogSave) ==
            core::FileDialogResult::Saved;
