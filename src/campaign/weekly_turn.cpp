@@ -3,16 +3,36 @@
 #include <algorithm>
 #include <array>
 
+#include <filesystem>
+#include <string>
+
+#include "campaign/command_points.h"
+#include "campaign/replacements.h"
+#include "campaign/research.h"
+#include "campaign/victory.h"
 #include "campaign/war_diary.h"
+#include "campaign/weekly_stats.h"
+#include "core/event_loop.h"
 #include "core/game.h"
+#include "core/game_messages.h"
+#include "core/log.h"
 #include "core/messages.h"
 #include "core/night_timers.h"
 #include "core/numbers.h"
+#include "core/questions.h"
+#include "core/random.h"
 #include "core/record_reset.h"
 #include "core/records.h"
+#include "core/save_game.h"
+#include "core/send_message.h"
 #include "core/sound_effects.h"
+#include "core/startup.h"
+#include "core/text.h"
 #include "map/logic/map_display.h"
 #include "map/logic/mission_icons.h"
+#include "map/logic/night_map.h"
+#include "platform/files/data_folder.h"
+#include "platform/files/game_path.h"
 #include "simulation/clock.h"
 #include "simulation/recovery.h"
 #include "simulation/weather.h"
@@ -49,6 +69,34 @@ constexpr std::array<int, 3> kGermanCauses = {core::kCauseNightFighter, core::kC
 constexpr int kFirstRecordedRaid = 31;
 constexpr int kLastRecordedRaid = 33;
 
+// The follow-up morale roll's die.
+constexpr int kFollowUpDie = 3;
+
+// British losses in a night beyond this many give the German side a bonus point each.
+constexpr int kBonusFreeLosses = 40;
+
+constexpr double kPercent = 100.0;
+
+// The clock the German e-mail player's turn file is saved at: the night's start.
+constexpr const char* kHandOverTime = "1600";
+constexpr int kHandOverHour = 15;
+constexpr int kHandOverMinute = 50;
+
+constexpr const char* kTurnFileNotSavedQuestion = "The turn file has not been saved. Save it now?";
+
+// Where the automatic series keeps each finished campaign.
+constexpr const char* kSavedGamesFolder = "\\Saved Games\\";
+constexpr const char* kFinalSaveSuffix = "Final.btl";
+
+// The beep of the automatic series' last game.
+constexpr int kBeepHz = 1000;
+constexpr int kBeepMs = 100;
+
+// The War Diary viewer, shown not modally once the German e-mail player has handed the turn over.
+void Show_War_Diary_Viewer(core::Game& game) {
+    game.views().main_window().show_war_diary_viewer();
+}
+
 // The night is over: its timers, ambience, sounds and reports stop.
 void Close_Night(core::Game& game) {
     for (core::NightTimer timer : {core::NightTimer::Game, core::NightTimer::GameSpeed,
@@ -57,6 +105,7 @@ void Close_Night(core::Game& game) {
     }
     game.views().main_window().hide_network_status();
     core::Stop_Buffer(game, core::kAmbienceBuffer);
+    map::Draw_SUnits(game);
     if (game.Test_Level < 1) game.turn_log().close();
     core::Stop_All_SFX(game);
     core::Clear_Messages(game);
@@ -93,6 +142,159 @@ void Recover_Forces(core::Game& game) {
     simulation::Force_Recovery(game);
 }
 
+// The follow-up morale roll: a failed British morale check (1) becomes a d3 roll of 1..3, which
+// decides below whether the German side gets its maintenance benefit. The other computer is told
+// the result.
+void Follow_Up_Morale_Roll(core::Game& game) {
+    if (game.Morale_Check_Result == 1) {
+        game.Morale_Check_Result = core::narrow<int16_t>(core::Roll(game, kFollowUpDie));
+    }
+    game.Net_Message = core::Morale_Check_Message(game.Morale_Check_Result);
+    core::Send_Message(game, core::kKindMessage, game.Net_Message);
+}
+
+// The campaign's British loss rate in percent, 0 before the first sortie.
+void Update_Loss_Rate(core::Game& game) {
+    game.British_Loss_Rate =
+        game.British_Sorties > 0
+            ? static_cast<float>(static_cast<double>(game.British_Losses) /
+                                 static_cast<double>(game.British_Sorties) * kPercent)
+            : 0.0F;
+}
+
+// The night that flew, scored on the computer that ran it: results folded (and sent to the
+// client), the directive penalty, the follow-up roll, the recovery, the German bonus for heavy
+// British losses, the loss rate and victory level, and the week's record with its messages.
+void Score_Raids(core::Game& game) {
+    Night_Record night;
+    night.raids_flew = true;
+    night.sorties = Fold_Raid_Results(game);
+    if (game.Directive_Target > 0 && game.Directive_Failed == 1) {
+        game.Penalty_Points =
+            core::narrow<int16_t>(game.Penalty_Points + game.Required_Bombers / 2);
+    }
+    Follow_Up_Morale_Roll(game);
+    night.losses_before_recovery = game.British_Losses_Today;
+    Recover_Forces(game);
+    if (game.British_Losses_Today > kBonusFreeLosses) {
+        game.German_Bonus_Points = core::narrow<int16_t>(
+            game.German_Bonus_Points + game.British_Losses_Today - kBonusFreeLosses);
+    }
+    Update_Loss_Rate(game);
+    Victory_Status(game);
+    Record_Week_Stats(game, night);
+}
+
+// A week in which no raid flew. The roll and the recovery belong to the computer that ran the
+// night, as when raids flew, so that no force recovers twice and only one 150 is sent; the score
+// and the week's record are kept on every computer.
+void Score_Empty_Week(core::Game& game) {
+    Update_Loss_Rate(game);
+    Night_Record night;
+    night.losses_before_recovery = game.British_Losses_Today;
+    if (!Receives_Results(game)) {
+        Follow_Up_Morale_Roll(game);
+        Recover_Forces(game);
+    }
+    Victory_Status(game);
+    Record_Week_Stats(game, night);
+}
+
+// The German e-mail player's turn goes to the British player: the turn file saved with the clock
+// at the night's start, the diary closed and shown, and a fresh game behind the set-up menu. A
+// cancelled save is asked about, so that the night is not lost unsaved by a slip.
+void Hand_Over_Email_Turn(core::Game& game) {
+    game.Game_Time = kHandOverTime;
+    game.Game_Hour = kHandOverHour;
+    game.Game_Minute = kHandOverMinute;
+    while (!game.views().main_window().save_turn_file()) {
+        game.Answer_Buttons = core::kButtonsYesNo;
+        game.Answer_Text = kTurnFileNotSavedQuestion;
+        game.Answer_Title = core::kTitlePBEM;
+        core::Show_Question_Box(game, 0);
+        if (game.Answer_Result != core::kAnswerYes) break;
+    }
+    if (game.Test_Level < 1) game.program_log().write_line("German PBEM file has been saved.");
+    Close_War_Diary(game);
+    Show_War_Diary_Viewer(game);
+    game.views().main_window().return_to_setup_menu();
+}
+
+// The developer's automatic series, below test level 1, at the end of a campaign: the finished
+// game kept as "<date-time group>Final.btl", and another campaign started until the series has
+// its number of games; the last one beeps and ends as a played campaign does.
+void End_Automatic_Game(core::Game& game) {
+    if (!game.data_folder().empty()) {
+        const std::string name =
+            core::Trim(core::Date_Time_Group(core::Local_Time({}))) + kFinalSaveSuffix;
+        const std::filesystem::path path =
+            platform::files::map_game_path(game.data_folder(), kSavedGamesFolder + name);
+        platform::files::ensure_folder(path.parent_path());
+        core::Game_File(game, core::kGameFileSave, path);
+    }
+    game.Auto_Games_Played = core::narrow<int16_t>(game.Auto_Games_Played + 1);
+    core::Set_Timer(game, core::NightTimer::Test, false);
+    if (game.Auto_Games_Played < game.Auto_Games_Limit) {
+        core::Set_Timer(game, core::NightTimer::NewGame, true);
+        return;
+    }
+    if (core::EventLoop* loop = game.event_loop()) loop->beep(kBeepHz, kBeepMs);
+    game.views().main_window().end_of_game();
+}
+
+// The next week's planning phase: what each side is shown of the other's research, the night's
+// tallies cleared, the date advanced and the slots emptied, the week's diary summary, the map and
+// clock of the day, the score, the units arriving and leaving, and then either the end of the
+// campaign or the new week's command points, event and replacements.
+void Roll_Over(core::Game& game) {
+    int position = core::kReportedPositions.first;
+    for (int category : core::kReportedCategories) {
+        game.Reported_Level[position++] = game.Research_Level[category];
+    }
+    Clear_For_New_Week(game);
+    Advance_Turn_Date(game);
+    for (int slot : core::kMissionSlots) core::Zero_Raid(game, slot);
+    map::Refresh_Airfield_Icons(game);
+    const bool client = game.Game_Mode == core::kModeClient;
+    if (client) {
+        Close_War_Diary(game);
+    } else {
+        Record_Victory_Status(game);
+    }
+
+    game.views().main_window().lay_out_for_phase();
+    if (!client) simulation::Set_Sun_Times(game);
+    map::Load_Map(game);
+    simulation::Update_Clock_Display(game);
+
+    Victory_Status(game);
+    Update_Tech_Difference(game);
+    Reinforcements(game, kArrivals);
+    Reinforcements(game, kWithdrawals);
+    if (game.Game_Mode == core::kModeHost) {
+        game.Net_Message = core::Raid_Roll_Totals_Message(game);
+        core::Send_Message(game, core::kKindMessage, game.Net_Message);
+    }
+
+    if (Campaign_Over(game)) {
+        if (game.Test_Level < 1) {
+            End_Automatic_Game(game);
+        } else {
+            game.views().main_window().end_of_game();
+        }
+        return;
+    }
+    if (!client) {
+        game.Net_Message = core::Game_State_Change_Message(core::kStatePlanning);
+        core::Send_Message(game, core::kKindMessage, game.Net_Message);
+        game.Net_Message = core::Run_New_Turn_Message();
+        core::Send_Message(game, core::kKindMessage, game.Net_Message);
+    }
+    Calculate_CommandPoints(game);
+    Monthly_Replacements(game);
+    if (game.AI_Side == core::kBothSides) core::Set_Timer(game, core::NightTimer::Test, true);
+}
+
 }  // namespace
 
 int Fold_Raid_Results(core::Game& game) {
@@ -121,6 +323,10 @@ int Fold_Raid_Results(core::Game& game) {
             game.Campaign_Weeks[game.Current_Week].Raid_Targets[slot - kFirstRecordedRaid + 1] =
                 raid.Target;
         }
+        if (game.Game_Mode == core::kModeHost) {
+            game.Net_Message = core::Raid_Result_Record_Message(i, result);
+            core::Send_Message(game, core::kKindMessage, game.Net_Message);
+        }
     }
     return night_sorties;
 }
@@ -142,46 +348,35 @@ void Advance_Turn_Date(core::Game& game) {
     game.Game_Month = date.month;
 }
 
+bool Campaign_Over(const core::GameState& state) {
+    return state.Current_Week > kLastWeek;
+}
+
+void Clear_Campaign_Points(core::Game& game) {
+    game.Events_CP = 0;
+    game.British_Command_Points = 0;
+    game.German_Command_Points = 0;
+}
+
 void New_Turn(core::Game& game) {
-    // LATER: the weekly turn adds the directive penalty, the follow-up morale roll, the night's
-    // British losses before recovery kept for the week's record, the German bonus, the loss rates,
-    // victory points and level, the week's statistics, messages 105, 150, 160, 161 and 165, "100"
-    // and "101" to the client, the German e-mail player's turn file, the reported research levels,
-    // the research gaps, the weekly diary summary, the Gruppe list's tab, reinforcements,
-    // command points and the week's event, monthly replacements, the overview map's redraw
-    // (Draw_SUnits), the final briefing after week 44, and below test level 1 the trace lines and
-    // the developer's automatic series after week 44.
+    core::Log_Trace(game, "** New_Turn");
     Close_Night(game);
 
     if (game.Raid_Result_Count > 0) {
-        if (!Receives_Results(game)) {
-            Fold_Raid_Results(game);
-            Recover_Forces(game);
-        }
-    } else if (game.Game_Mode != core::kModeClient) {
-        Recover_Forces(game);
+        if (!Receives_Results(game)) Score_Raids(game);
+    } else {
+        Score_Empty_Week(game);
     }
 
     map::Draw_Raid_Route(game, 1, 0);
     game.Game_State = core::kStatePlanning;
     game.Alert_Tab = 0;
 
-    Clear_For_New_Week(game);
-    Advance_Turn_Date(game);
-    for (int slot : core::kMissionSlots) core::Zero_Raid(game, slot);
-    map::Refresh_Airfield_Icons(game);
-    Close_War_Diary(game);
-
-    game.views().main_window().lay_out_for_phase();
-    if (game.Game_Mode != core::kModeClient) simulation::Set_Sun_Times(game);
-    map::Load_Map(game);
-    simulation::Update_Clock_Display(game);
-
-    if (game.Current_Week > kLastWeek) {
-        game.views().main_window().end_of_game();
+    if (game.Game_Mode == core::kModeEmail && game.Player_Side == core::kGerman) {
+        Hand_Over_Email_Turn(game);
         return;
     }
-    if (game.AI_Side == core::kBothSides) core::Set_Timer(game, core::NightTimer::Test, true);
+    Roll_Over(game);
 }
 
 }  // namespace campaign

@@ -249,6 +249,23 @@ std::string Week_Stats_Tail_Message(int week, const Week_Stats& stats) {
                  Str(stats.Raid_Targets[2]), Str(stats.Raid_Targets[3])});
 }
 
+std::string Raid_Result_Record_Message(int record, const Raid_Result& result) {
+    return join({code(MessageType::Raid_Result_Record), Str(record), Str(result.Mission),
+                 Str(result.Aircraft), Str(result.Mission_Type), Str(result.Target),
+                 Str(result.Bomb_Damage), Str(result.German_Damaged), Str(result.German_Destroyed),
+                 Str(result.British_Damaged), Str(result.British_Destroyed)});
+}
+
+std::string Raid_Roll_Totals_Message(const GameState& state) {
+    return join({code(MessageType::Raid_Roll_Totals), Str(state.Main_Force_Roll_Count),
+                 Str(state.Main_Force_Roll_Total), Str(state.Other_Raid_Roll_Count),
+                 Str(state.Other_Raid_Roll_Total)});
+}
+
+std::string Run_New_Turn_Message() {
+    return join({code(MessageType::Run_New_Turn)});
+}
+
 std::optional<std::vector<std::string>> Split_Message_Fields(std::string_view message) {
     if (message.empty() || message.back() != kFieldSeparator) return std::nullopt;
     std::vector<std::string> fields;

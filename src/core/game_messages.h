@@ -13,6 +13,7 @@ namespace core {
 
 struct GameState;
 struct Mission;
+struct Raid_Result;
 struct Unit;
 struct Week_Stats;
 
@@ -225,6 +226,15 @@ std::string Week_Summary_Message(const GameState& state, int night_sorties,
                                  int losses_before_recovery);
 // Week_Stats_Tail: the three raid targets of week `week`'s statistics.
 std::string Week_Stats_Tail_Message(int week, const Week_Stats& stats);
+// Raid_Result_Record: the night's raid result `record` (its number in Raid_Results): raid slot,
+// aircraft, mission type, target, bomb damage, German damaged and destroyed, British damaged and
+// destroyed, each in the Str form.
+std::string Raid_Result_Record_Message(int record, const Raid_Result& result);
+// Raid_Roll_Totals: the campaign's bombing die statistics, the main force's roll count and
+// total, then the other raids'.
+std::string Raid_Roll_Totals_Message(const GameState& state);
+// Run_New_Turn: the receiver runs its own weekly turn ("101").
+std::string Run_New_Turn_Message();
 
 // The fields of `message` without their separators; none when the text is empty or does not end
 // with the separator (its last field would be lost).

@@ -187,6 +187,11 @@ public:
     virtual void set_map_move_timer(int index, bool on) {}
     // The radar arcs drawn into both map pictures.
     virtual void draw_radar_arcs(const Radar_Arcs& arcs) {}
+    // The e-mail turn file saved through the file dialog in save mode; true when it was saved
+    // (false when cancelled, or with no window system).
+    virtual bool save_turn_file() { return false; }
+    // The War Diary viewer shown, not modally.
+    virtual void show_war_diary_viewer() {}
 };
 
 // The questions and notices; each shows its box and waits until it is answered, but for the

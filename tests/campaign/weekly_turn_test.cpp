@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "../support/recording_views.h"
-#include "../support/rules_harness.h"
 #include "core/game.h"
 #include "core/night_timers.h"
 #include "core/records.h"
 #include "core/sound_effects.h"
+#include "new_turn_fixture.h"
 
 namespace campaign {
 namespace {
@@ -52,52 +51,6 @@ TEST(AdvanceTurnDate, AfterTheLastWeekTheDateStays) {
     EXPECT_EQ(game.Game_Day, 29);
     EXPECT_EQ(game.Game_Month, "May");
 }
-
-test_support::HarnessOptions weekly_options() {
-    test_support::HarnessOptions options = test_support::no_data_folder();
-    options.record_views = true;
-    return options;
-}
-
-// A game in the night of week 4 against the computer, the British player.
-class NewTurnTest : public ::testing::Test, protected test_support::RulesHarness {
-protected:
-    NewTurnTest() : RulesHarness(weekly_options()) {}
-
-    void SetUp() override {
-        game.Game_Mode = core::kModeComputer;
-        game.Player_Side = core::kBritish;
-        game.Current_Week = 4;
-        game.Game_Day = 22;
-        game.Game_Month = "Aug";
-        game.Game_State = core::kStateNightRunning;
-        game.Moon_Phase = 2;
-    }
-
-    // Raid `slot` flew with these tallies; its result record was opened at take-off.
-    void flown(int slot, int target, int aircraft) {
-        core::Mission& raid = game.Missions[slot];
-        raid.Mission_Type = core::kMissionMainForce;
-        raid.Target = static_cast<int16_t>(target);
-        raid.Aircraft = static_cast<int16_t>(aircraft);
-        raid.Bomb_Damage = static_cast<int16_t>(10 * slot);
-        raid.British_Destroyed_Total = static_cast<int16_t>(slot - 30);
-        raid.British_Damaged_Total = static_cast<int16_t>(slot - 29);
-        for (int cause : core::kCauses) {
-            raid.German_Destroyed[cause] = static_cast<int16_t>(cause);
-            raid.German_Damaged[cause] = static_cast<int16_t>(10 * cause);
-        }
-        core::Raid_Result result;
-        result.Mission = static_cast<int16_t>(slot);
-        result.Week = game.Current_Week;
-        result.Target = static_cast<int16_t>(target);
-        result.Aircraft = static_cast<int16_t>(aircraft);
-        game.Raid_Results.push_back(result);
-        game.Raid_Result_Count = static_cast<int16_t>(game.Raid_Results.size() - 1);
-    }
-
-    test_support::RecordingViews& views = recorder;
-};
 
 TEST_F(NewTurnTest, TheNightsResultsAreCopiedFromTheirRaids) {
     flown(31, 7, 200);
@@ -179,7 +132,11 @@ TEST_F(NewTurnTest, TheForcesRecoverOnTheComputerThatRanTheNight) {
         {"raids, e-mail British", core::kModeEmail, core::kBritish, true, 2, 50},
         {"raids, network client", core::kModeClient, core::kBritish, true, 2, 50},
         {"no raid, against the computer", core::kModeComputer, core::kBritish, false, 2, 57},
-        {"no raid, e-mail British", core::kModeEmail, core::kBritish, false, 0, 47},
+        // The German e-mail computer ran the empty night and recovered; the British one must
+        // not recover the forces a second time.
+        {"no raid, e-mail German", core::kModeEmail, core::kGerman, false, 0, 47},
+        {"no raid, e-mail British", core::kModeEmail, core::kBritish, false, 0, 50},
+        {"no raid, network host", core::kModeHost, core::kGerman, false, 3, 57},
         {"no raid, network client", core::kModeClient, core::kBritish, false, 2, 50},
     };
     constexpr int kGruppe = 5;

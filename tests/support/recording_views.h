@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -211,6 +212,19 @@ public:
         radar_arcs.push_back(arcs);
         record("draw_radar_arcs");
     }
+    // Each save answers with the next of `turn_file_saves` (saved once they run out), after
+    // `on_save_turn_file` has looked at the game.
+    bool save_turn_file() override {
+        record("save_turn_file");
+        if (on_save_turn_file) on_save_turn_file();
+        if (turn_file_saves.empty()) return true;
+        const bool saved = turn_file_saves.front();
+        turn_file_saves.pop_front();
+        return saved;
+    }
+    void show_war_diary_viewer() override { record("show_war_diary_viewer"); }
+    std::deque<bool> turn_file_saves;
+    std::function<void()> on_save_turn_file;
 
     void send_to_peer(int32_t kind, const std::string& text) override {
         sent.emplace_back(kind, text);

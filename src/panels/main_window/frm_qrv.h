@@ -155,6 +155,11 @@ public:
     void set_menu_tooltip(int index, const std::string& text) override;
     void set_map_move_timer(int index, bool on) override;
     void draw_radar_arcs(const core::Radar_Arcs& arcs) override;
+    bool save_turn_file() override;
+    void show_war_diary_viewer() override;
+
+    // The campaign status briefing, with the victory level of the campaign so far.
+    void Ops_Briefing();
 
     // The window's timer of night timer `which`.
     platform::ui::TimerControl& night_timer(core::NightTimer which);

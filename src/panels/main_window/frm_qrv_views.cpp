@@ -1,9 +1,12 @@
 // The main window as the game's main window view: each thing the rules or the other windows
 // tell it, applied to its controls.
+#include "campaign/weekly_turn.h"
+#include "core/file_dialog.h"
 #include "core/game.h"
 #include "core/messages.h"
 #include "core/new_game_setup.h"
 #include "core/numbers.h"
+#include "frontend/file_dialog_form.h"
 #include "frontend/frm_player_side.h"
 #include "map/flight_drawings.h"
 #include "map/location_marks_view.h"
@@ -23,6 +26,18 @@ namespace {
 
 // The pause, speed and send-message buttons of the main menu strip.
 constexpr int kPauseButton = 16, kSpeedButton = 18, kMessageButton = 3;
+
+// The planning panel's close box and the planning buttons that plan, forecast, research or end
+// the phase, hidden when the campaign is over.
+constexpr int kPlanningCloseBox = 3;
+constexpr int kPlanningOnlyButtons[] = {0, 2, 6, 7};
+
+// The review buttons of target, airfield and unit status moved to the top at the campaign's end;
+// the campaign status button stays where it is.
+struct ReviewButtonPlace {
+    int index, top;
+};
+constexpr ReviewButtonPlace kEndReviewButtons[] = {{1, 56}, {3, 88}, {5, 120}};
 
 }  // namespace
 
@@ -186,8 +201,20 @@ void frmQRV::select_side() {
     Apply_Select_Side(*this);
 }
 
-// LATER: EndofGame, the campaign's last screens, comes with the weekly cycle.
-void frmQRV::end_of_game() {}
+// The end of a campaign played past its last week: the planning panel keeps only the buttons
+// that review the campaign, moved up to the top, no points are left to spend, and the final
+// briefing gives the victory level. Before that it does nothing.
+void frmQRV::end_of_game() {
+    core::Game& g = game();
+    if (!campaign::Campaign_Over(g)) return;
+    imgExit[kPlanningCloseBox].Visible(false);
+    for (int index : kPlanningOnlyButtons) imgPButton[index].Visible(false);
+    for (const ReviewButtonPlace& place : kEndReviewButtons) {
+        imgPButton[place.index].Top(place.top);
+    }
+    campaign::Clear_Campaign_Points(g);
+    Ops_Briefing();
+}
 
 void frmQRV::return_to_setup_menu() {
     Timer1.Enabled(true);
@@ -332,5 +359,16 @@ void frmQRV::set_map_move_timer(int index, bool on) {
 void frmQRV::draw_radar_arcs(const core::Radar_Arcs& arcs) {
     map::Apply_Radar_Arcs(*this, arcs);
 }
+
+bool frmQRV::save_turn_file() {
+    return frontend::Show_File_Dialog(game(), core::kFileDialogSave) ==
+           core::FileDialogResult::Saved;
+}
+
+// LATER: frmQRVReport, the War Diary viewer, shown not modally.
+void frmQRV::show_war_diary_viewer() {}
+
+// LATER: the campaign status panel picVStatus with the week's results and the victory level.
+void frmQRV::Ops_Briefing() {}
 
 }  // namespace panels
