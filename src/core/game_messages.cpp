@@ -249,6 +249,10 @@ std::string Week_Stats_Tail_Message(int week, const Week_Stats& stats) {
                  Str(stats.Raid_Targets[2]), Str(stats.Raid_Targets[3])});
 }
 
+std::string Session_Message(SessionCode session_code) {
+    return join({code(MessageType::Session), code(session_code)});
+}
+
 std::optional<std::vector<std::string>> Split_Message_Fields(std::string_view message) {
     if (message.empty() || message.back() != kFieldSeparator) return std::nullopt;
     std::vector<std::string> fields;

@@ -225,6 +225,8 @@ std::string Week_Summary_Message(const GameState& state, int night_sorties,
                                  int losses_before_recovery);
 // Week_Stats_Tail: the three raid targets of week `week`'s statistics.
 std::string Week_Stats_Tail_Message(int week, const Week_Stats& stats);
+// A Session message with no fields beyond its code: "0¦2¦" for Client_Ready, and so on.
+std::string Session_Message(SessionCode session_code);
 
 // The fields of `message` without their separators; none when the text is empty or does not end
 // with the separator (its last field would be lost).

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/file_dialog.h"
 #include "core/flight_marks.h"
 #include "core/map_marks.h"
 #include "core/night_displays.h"
@@ -169,6 +171,19 @@ public:
     // The route of raid `slot` on both maps: legs and markers moved, shown and in front, then the
     // home base and the raid's icon in front of them.
     virtual void show_raid_route(int slot, const Raid_Route_Display& route) {}
+    // The file dialog in save mode, shown modally over the main window; how it ended. Without a
+    // window nothing is shown and nothing saved.
+    virtual FileDialogResult show_save_dialog() { return FileDialogResult::NotShown; }
+    // The set-up menu with its game-type panel in front, shown over the whole screen.
+    virtual void open_setup_menu() {}
+    // The planning buttons' panel takes clicks (true) or not.
+    virtual void enable_planning_panel(bool enabled) {}
+    // The picture over the planning buttons while a network player waits, shown in front.
+    virtual void show_planning_cover() {}
+    // The network status line takes a caption and, when given, a background colour (a colour
+    // number, 0xBBGGRR); without one its background stays.
+    virtual void set_network_status(const std::string& caption, std::optional<int32_t> back_color) {
+    }
 };
 
 // The questions and notices; each shows its box and waits until it is answered, but for the

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/file_dialog.h"
 #include "core/game.h"
 #include "core/map_marks.h"
 #include "core/numbers.h"
@@ -184,6 +186,26 @@ public:
     void show_raid_route(int slot, const core::Raid_Route_Display& route) override {
         routes.push_back(route);
         record("show_raid_route", slot);
+    }
+
+    // The save dialog ends with the next of `save_results` (NotShown once they run out).
+    std::deque<core::FileDialogResult> save_results;
+    core::FileDialogResult show_save_dialog() override {
+        record("show_save_dialog");
+        if (save_results.empty()) return core::FileDialogResult::NotShown;
+        const core::FileDialogResult result = save_results.front();
+        save_results.pop_front();
+        return result;
+    }
+    void open_setup_menu() override { record("open_setup_menu"); }
+    void enable_planning_panel(bool enabled) override { record("enable_planning_panel", enabled); }
+    void show_planning_cover() override { record("show_planning_cover"); }
+    // "set_network_status Standby... keep" or "set_network_status Host is still planning...
+    // 8454143".
+    void set_network_status(const std::string& caption,
+                            std::optional<int32_t> back_color) override {
+        record("set_network_status",
+               caption + " " + (back_color ? std::to_string(*back_color) : std::string("keep")));
     }
 
     void send_to_peer(int32_t kind, const std::string& text) override {

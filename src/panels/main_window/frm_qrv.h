@@ -2,7 +2,9 @@
 // the main window view the rules tell what to show.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -148,6 +150,11 @@ public:
     void draw_range_ring(const core::Range_Ring& ring) override;
     void set_developer_title(const std::string& caption) override;
     void show_raid_route(int slot, const core::Raid_Route_Display& route) override;
+    core::FileDialogResult show_save_dialog() override;
+    void open_setup_menu() override;
+    void enable_planning_panel(bool enabled) override;
+    void show_planning_cover() override;
+    void set_network_status(const std::string& caption, std::optional<int32_t> back_color) override;
 
     // The window's timer of night timer `which`.
     platform::ui::TimerControl& night_timer(core::NightTimer which);

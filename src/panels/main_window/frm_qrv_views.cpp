@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "core/new_game_setup.h"
 #include "core/numbers.h"
+#include "frontend/file_dialog_form.h"
 #include "frontend/frm_player_side.h"
 #include "map/flight_drawings.h"
 #include "map/location_marks_view.h"
@@ -15,6 +16,7 @@
 #include "panels/main_window/program_end.h"
 #include "panels/main_window_layout.h"
 #include "platform/files/game_path.h"
+#include "platform/render/color.h"
 #include "platform/ui/application.h"
 
 namespace panels {
@@ -303,6 +305,28 @@ void frmQRV::set_developer_title(const std::string& caption) {
 
 void frmQRV::show_raid_route(int slot, const core::Raid_Route_Display& route) {
     map::Apply_Raid_Route(*this, slot, route);
+}
+
+core::FileDialogResult frmQRV::show_save_dialog() {
+    return frontend::Show_File_Dialog(m_game, core::kFileDialogSave);
+}
+
+void frmQRV::open_setup_menu() {
+    frontend::Open_Setup_Menu(m_game);
+}
+
+void frmQRV::enable_planning_panel(bool enabled) {
+    picPlanning.Enabled(enabled);
+}
+
+void frmQRV::show_planning_cover() {
+    imgMenuOff.Visible(true);
+    imgMenuOff.ZOrder(0);
+}
+
+void frmQRV::set_network_status(const std::string& caption, std::optional<int32_t> back_color) {
+    lblMPStatus.Caption(caption);
+    if (back_color) lblMPStatus.BackColor(platform::render::Color::from_rgb_long(*back_color));
 }
 
 }  // namespace panels
