@@ -2,17 +2,22 @@
 
 #include <filesystem>
 
+#include "campaign/research.h"
 #include "campaign/units.h"
 #include "campaign/war_diary.h"
+#include "core/errors.h"
 #include "core/game.h"
 #include "core/game_messages.h"
 #include "core/messages.h"
 #include "core/new_game_setup.h"
+#include "core/night_displays.h"
 #include "core/night_timers.h"
 #include "core/questions.h"
 #include "core/save_game.h"
 #include "core/send_message.h"
 #include "core/sound_effects.h"
+#include "core/startup.h"
+#include "core/text.h"
 #include "core/utilities.h"
 #include "map/logic/map_display.h"
 #include "opponent/ai_game_turn.h"
@@ -27,6 +32,13 @@ namespace campaign {
 namespace {
 
 constexpr const char* kExitPlanningQuestion = "Are you sure you want to quit the planning phase?";
+
+// Planning_Done: who of the two network players has finished planning.
+constexpr int kClientDone = 1;
+constexpr int kHostDone = 2;
+
+// The week whose night is saved once more as the campaign's final game.
+constexpr int kLastCampaignWeek = 44;
 
 // The raid slot the panels show first when the night begins.
 constexpr int kFirstRaidSlot = 31;
@@ -50,14 +62,29 @@ void Place_Unbased_Gruppen(core::Game& game) {
     }
 }
 
-// The end of planning saved as AutoSave1.btl. A game without a data folder keeps no files.
+// The game saved under `game_path` of the data folder. A game without a data folder keeps no
+// files.
+void Save_In_Data_Folder(core::Game& game, const std::string& game_path) {
+    if (game.data_folder().empty()) return;
+    const std::filesystem::path path =
+        platform::files::map_game_path(game.data_folder(), game_path);
+    platform::files::ensure_folder(path.parent_path());
+    core::Game_File(game, core::kGameFileSave, path);
+}
+
+// The end of planning saved as AutoSave1.btl. Below test level 1 the developer keeps a second
+// copy: in the last week under the moment's date-time group and "Final.btl", else AutoSave1.btl
+// once more.
 void Save_Night_Autosave(core::Game& game) {
     map::Load_Cursor(game, kBusyCursor);
-    if (!game.data_folder().empty()) {
-        const std::filesystem::path path =
-            platform::files::map_game_path(game.data_folder(), kNightAutosavePath);
-        platform::files::ensure_folder(path.parent_path());
-        core::Game_File(game, core::kGameFileSave, path);
+    Save_In_Data_Folder(game, kNightAutosavePath);
+    if (game.Test_Level < 1) {
+        if (game.Current_Week == kLastCampaignWeek) {
+            const std::string stamp = core::Trim(core::Date_Time_Group(core::Local_Time({})));
+            Save_In_Data_Folder(game, "\\Saved Games\\" + stamp + "Final.btl");
+        } else {
+            Save_In_Data_Folder(game, kNightAutosavePath);
+        }
     }
     map::Load_Cursor(game, kNormalCursor);
 }
@@ -75,6 +102,84 @@ void Computer_Turn(core::Game& game) {
         opponent::AI_Game_Turn(game);
         game.AI_Side = core::kBothSides;
     }
+}
+
+// While a night starts, until the game state says so, Start_Execution is not run a second time;
+// the flag is down again however the start ends.
+class Night_Start_Guard {
+public:
+    explicit Night_Start_Guard(core::Game& game) : m_game(game) { m_game.Night_Starting = true; }
+    Night_Start_Guard(const Night_Start_Guard&) = delete;
+    Night_Start_Guard& operator=(const Night_Start_Guard&) = delete;
+    ~Night_Start_Guard() { release(); }
+    void release() { m_game.Night_Starting = false; }
+
+private:
+    core::Game& m_game;
+};
+
+// A night is being started or runs: the pulse, a replayed night or the running night.
+bool Night_Under_Way(const core::Game& game) {
+    return game.Night_Starting || game.Game_State == core::kStatePulse ||
+           game.Game_State == core::kStateReplaying || game.Game_State == core::kStateNightRunning;
+}
+
+void Send_Session(core::Game& game, core::SessionCode session_code) {
+    game.Net_Message = core::Session_Message(session_code);
+    core::Send_Message(game, core::kKindMessage, game.Net_Message);
+}
+
+// The first of two network players to finish planning waits: the planning buttons covered, the
+// status line saying for whom, blinking.
+void Wait_For_Other_Player(core::Game& game, const char* caption) {
+    core::MainWindowView& window = game.views().main_window();
+    window.set_network_status(caption, kWaitingStatusColor);
+    core::Set_Timer(game, core::NightTimer::MPStatus, true);
+    window.show_planning_cover();
+}
+
+// The British e-mail player's turn ends with the turn file; the set-up menu comes forward with a
+// fresh campaign for the next player. A turn file not saved keeps the plan: planning goes on.
+void End_British_Email_Turn(core::Game& game) {
+    if (!Save_Turn_File(game)) return;
+    core::MainWindowView& window = game.views().main_window();
+    window.open_setup_menu();
+    window.hide();
+    if (game.Test_Level < 1) game.program_log().write_line("RAF PBEM file has been saved.");
+    core::Initialize_Game_Data(game);
+    core::Start_New_Game(game);
+}
+
+void Client_Exit(core::Game& game) {
+    core::MainWindowView& window = game.views().main_window();
+    window.enable_planning_panel(false);
+    if (game.Planning_Done == kHostDone) {
+        Send_Session(game, core::SessionCode::Begin_Execution);
+        window.set_network_status(kStandby, std::nullopt);
+        core::Set_Timer(game, core::NightTimer::MPStatus, true);
+        return;
+    }
+    Send_Session(game, core::SessionCode::Client_Ready);
+    game.Planning_Done = kClientDone;
+    Wait_For_Other_Player(game, kHostStillPlanning);
+}
+
+void Host_Exit(core::Game& game) {
+    if (game.Planning_Done == kClientDone) {
+        Start_Execution(game);
+        return;
+    }
+    Send_Session(game, core::SessionCode::Host_Ready);
+    game.Planning_Done = kHostDone;
+    Wait_For_Other_Player(game, kClientStillPlanning);
+}
+
+// The other player has finished planning: noted, shown green on the blinking status line, sounded.
+void Other_Player_Ready(core::Game& game, int planning_done, const char* caption) {
+    game.views().main_window().set_network_status(caption, kReadyStatusColor);
+    game.Planning_Done = static_cast<int16_t>(planning_done);
+    core::Set_Timer(game, core::NightTimer::MPStatus, true);
+    core::Play_SFX(game, kReadySound);
 }
 
 // What the panels show once the first pulse has run: raid slot 31 and, to the German player,
@@ -109,32 +214,82 @@ void Exit_Planning(core::Game& game) {
     core::Show_Question_Box(game, 0);
     if (game.Answer_Result != core::kAnswerYes) return;
 
-    const bool british_email =
-        game.Game_Mode == core::kModeEmail && game.Player_Side == core::kBritish;
-    if (british_email || game.Game_Mode == core::kModeClient || game.Game_Mode == core::kModeHost) {
-        // LATER: the British e-mail player saves the turn file and returns to the set-up menu
-        // with a fresh game; the network client and host exchange their ready messages, blink
-        // the status line and start the night on the host once both have finished.
-        return;
+    if (game.Game_Mode == core::kModeEmail && game.Player_Side == core::kBritish) {
+        End_British_Email_Turn(game);
+    } else if (game.Game_Mode == core::kModeClient) {
+        Client_Exit(game);
+    } else if (game.Game_Mode == core::kModeHost) {
+        Host_Exit(game);
+    } else {
+        Start_Execution(game);
     }
-    Start_Execution(game);
+}
+
+void Receive_Planning_Handshake(core::Game& game, core::SessionCode session_code) {
+    switch (session_code) {
+        case core::SessionCode::Client_Ready:
+            if (game.Game_Mode != core::kModeHost) return;
+            if (game.Planning_Done == kHostDone) {
+                // Both finished at once: each sent its ready message before the other's arrived.
+                // The host starts the night; the client, seeing the host ready, waits for it.
+                Start_Execution(game);
+                return;
+            }
+            Other_Player_Ready(game, kClientDone, kClientReady);
+            return;
+        case core::SessionCode::Host_Ready:
+            if (game.Game_Mode != core::kModeClient) return;
+            Other_Player_Ready(game, kHostDone, kHostReady);
+            return;
+        case core::SessionCode::Begin_Execution:
+            // The answer to this host's Host_Ready: one that comes when the host no longer waits
+            // (its night has started already) starts no second night.
+            if (game.Game_Mode == core::kModeHost && game.Planning_Done == kHostDone) {
+                Start_Execution(game);
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+bool Save_Turn_File(core::Game& game) {
+    core::MainWindowView& window = game.views().main_window();
+    for (;;) {
+        core::Play_SFX(game, core::kClickSound);
+        window.hide_mission_panel();
+        if (window.show_save_dialog() == core::FileDialogResult::Saved) return true;
+        if (game.Player_Side != core::kGerman) return false;
+        game.Answer_Buttons = core::kButtonsYesNo;
+        game.Answer_Text = kTurnFileNotSaved;
+        game.Answer_Title = core::kTitlePBEM;
+        core::Show_Question_Box(game, 0);
+        if (game.Answer_Result != core::kAnswerYes) return false;
+    }
 }
 
 void Start_Execution(core::Game& game) {
-    // LATER: the weekly turn adds the statements from the war diary on that skip a failing one
-    // and go on, the host's session messages 0/5, 0/10 and 0/100 after the diary, the research gaps
-    // (Update_Tech_Difference) before the layout, and below test level 1 the developer's saves
-    // ("Final.btl" in week 44, else AutoSave1.btl again, after the autosave; AITurn.btl after
-    // the computer's turn).
+    if (Night_Under_Way(game)) return;
+    Night_Start_Guard starting(game);
+
     Place_Unbased_Gruppen(game);
     Save_Night_Autosave(game);
     Computer_Turn(game);
+    if (game.Test_Level < 1) Save_In_Data_Folder(game, kComputerTurnSavePath);
 
     core::Clear_Replay_List(game);
     game.Raid_Result_Count = 0;
     game.Raid_Results.assign(1, core::Raid_Result{});
 
-    Open_War_Diary(game);
+    // From here on a step that fails is skipped and the night starts all the same.
+    core::Run_Step(game, "Start_Execution: War Diary", [&game] { Open_War_Diary(game); });
+    if (game.Game_Mode == core::kModeHost) {
+        core::Run_Step(game, "Start_Execution: Night Messages", [&game] {
+            Send_Session(game, core::SessionCode::Night_Autosave);
+            Send_Session(game, core::SessionCode::Night_Reset);
+            Send_Session(game, core::SessionCode::Hide_Notice);
+        });
+    }
 
     core::MainWindowView& window = game.views().main_window();
     window.hide_planning_cover();
@@ -146,13 +301,19 @@ void Start_Execution(core::Game& game) {
     core::Set_Timer(game, core::NightTimer::MPStatus, false);
     window.hide_network_status();
 
+    core::Run_Step(game, "Start_Execution: Tech Difference",
+                   [&game] { Update_Tech_Difference(game); });
+
     window.show_planning_panel(false);
     game.Planning_Done = 0;
     game.Game_State = core::kStatePulse;
+    starting.release();
     window.lay_out_for_phase();
 
-    core::Set_Buffer_Volume(game, core::kAmbienceBuffer, kNightAmbienceVolume);
-    if (game.Play_Sound) core::Play_Buffer(game, core::kAmbienceBuffer, true, true);
+    core::Run_Step(game, "Start_Execution: Ambience", [&game] {
+        core::Set_Buffer_Volume(game, core::kAmbienceBuffer, kNightAmbienceVolume);
+        if (game.Play_Sound) core::Play_Buffer(game, core::kAmbienceBuffer, true, true);
+    });
 
     game.Game_Hour = kNightStartHour;
     game.Game_Minute = 0;

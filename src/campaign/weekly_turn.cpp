@@ -7,6 +7,7 @@
 #include <string>
 
 #include "campaign/command_points.h"
+#include "campaign/night_start.h"
 #include "campaign/replacements.h"
 #include "campaign/research.h"
 #include "campaign/victory.h"
@@ -81,8 +82,6 @@ constexpr double kPercent = 100.0;
 constexpr const char* kHandOverTime = "1600";
 constexpr int kHandOverHour = 15;
 constexpr int kHandOverMinute = 50;
-
-constexpr const char* kTurnFileNotSavedQuestion = "The turn file has not been saved. Save it now?";
 
 // Where the automatic series keeps each finished campaign.
 constexpr const char* kSavedGamesFolder = "\\Saved Games\\";
@@ -207,13 +206,8 @@ void Hand_Over_Email_Turn(core::Game& game) {
     game.Game_Time = kHandOverTime;
     game.Game_Hour = kHandOverHour;
     game.Game_Minute = kHandOverMinute;
-    while (!game.views().main_window().save_turn_file()) {
-        game.Answer_Buttons = core::kButtonsYesNo;
-        game.Answer_Text = kTurnFileNotSavedQuestion;
-        game.Answer_Title = core::kTitlePBEM;
-        core::Show_Question_Box(game, 0);
-        if (game.Answer_Result != core::kAnswerYes) break;
-    }
+    // Whether saved or not, the turn goes to the British player.
+    Save_Turn_File(game);
     if (game.Test_Level < 1) game.program_log().write_line("German PBEM file has been saved.");
     Close_War_Diary(game);
     Show_War_Diary_Viewer(game);

@@ -266,6 +266,10 @@ std::string Run_New_Turn_Message() {
     return join({code(MessageType::Run_New_Turn)});
 }
 
+std::string Session_Message(SessionCode session_code) {
+    return join({code(MessageType::Session), code(session_code)});
+}
+
 std::optional<std::vector<std::string>> Split_Message_Fields(std::string_view message) {
     if (message.empty() || message.back() != kFieldSeparator) return std::nullopt;
     std::vector<std::string> fields;

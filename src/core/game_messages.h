@@ -235,6 +235,8 @@ std::string Raid_Result_Record_Message(int record, const Raid_Result& result);
 std::string Raid_Roll_Totals_Message(const GameState& state);
 // Run_New_Turn: the receiver runs its own weekly turn ("101").
 std::string Run_New_Turn_Message();
+// A Session message with no fields beyond its code: "0¦2¦" for Client_Ready, and so on.
+std::string Session_Message(SessionCode session_code);
 
 // The fields of `message` without their separators; none when the text is empty or does not end
 // with the separator (its last field would be lost).

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/file_dialog.h"
 #include "core/flight_marks.h"
 #include "core/map_marks.h"
 #include "core/map_view.h"
@@ -187,11 +189,21 @@ public:
     virtual void set_map_move_timer(int index, bool on) {}
     // The radar arcs drawn into both map pictures.
     virtual void draw_radar_arcs(const Radar_Arcs& arcs) {}
-    // The e-mail turn file saved through the file dialog in save mode; true when it was saved
-    // (false when cancelled, or with no window system).
-    virtual bool save_turn_file() { return false; }
     // The War Diary viewer shown, not modally.
     virtual void show_war_diary_viewer() {}
+    // The file dialog in save mode, shown modally over the main window; how it ended. Without a
+    // window nothing is shown and nothing saved.
+    virtual FileDialogResult show_save_dialog() { return FileDialogResult::NotShown; }
+    // The set-up menu with its game-type panel in front, shown over the whole screen.
+    virtual void open_setup_menu() {}
+    // The planning buttons' panel takes clicks (true) or not.
+    virtual void enable_planning_panel(bool enabled) {}
+    // The picture over the planning buttons while a network player waits, shown in front.
+    virtual void show_planning_cover() {}
+    // The network status line takes a caption and, when given, a background colour (a colour
+    // number, 0xBBGGRR); without one its background stays.
+    virtual void set_network_status(const std::string& caption, std::optional<int32_t> back_color) {
+    }
 };
 
 // The questions and notices; each shows its box and waits until it is answered, but for the

@@ -307,7 +307,8 @@ TEST_F(NewTurnTest, TheGermanEmailPlayerSavesTheTurnAtTheNightsStartAndHandsItOv
     flown(31, 7, 100);
     std::string time_at_save;
     int state_at_save = 0, week_at_save = 0, hour_at_save = 0, minute_at_save = 0;
-    recorder.on_save_turn_file = [&] {
+    recorder.save_results = {core::FileDialogResult::Saved};
+    recorder.on_save_dialog = [&] {
         time_at_save = game.Game_Time;
         state_at_save = game.Game_State;
         week_at_save = game.Current_Week;
@@ -317,7 +318,7 @@ TEST_F(NewTurnTest, TheGermanEmailPlayerSavesTheTurnAtTheNightsStartAndHandsItOv
 
     New_Turn(game);
 
-    EXPECT_EQ(views.of("save_turn_file").size(), 1u);
+    EXPECT_EQ(views.of("show_save_dialog").size(), 1u);
     EXPECT_EQ(time_at_save, "1600");
     EXPECT_EQ(state_at_save, core::kStatePlanning);
     EXPECT_EQ(week_at_save, 4);
@@ -333,15 +334,17 @@ TEST_F(NewTurnTest, TheGermanEmailPlayerSavesTheTurnAtTheNightsStartAndHandsItOv
 }
 
 TEST_F(NewTurnTest, ACancelledGermanTurnFileIsAskedAbout) {
+    constexpr auto kCancelled = core::FileDialogResult::Cancelled;
+    constexpr auto kSaved = core::FileDialogResult::Saved;
     const struct {
         const char* name;
-        std::deque<bool> saves;
+        std::deque<core::FileDialogResult> saves;
         std::deque<std::string> answers;
         std::size_t dialogs, questions;
     } cases[] = {
-        {"cancelled, Yes, saved", {false, true}, {"Yes"}, 2, 1},
-        {"cancelled, Yes, cancelled, No", {false, false}, {"Yes", "No"}, 2, 2},
-        {"cancelled, No", {false}, {"No"}, 1, 1},
+        {"cancelled, Yes, saved", {kCancelled, kSaved}, {"Yes"}, 2, 1},
+        {"cancelled, Yes, cancelled, No", {kCancelled, kCancelled}, {"Yes", "No"}, 2, 2},
+        {"cancelled, No", {kCancelled}, {"No"}, 1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -350,13 +353,13 @@ TEST_F(NewTurnTest, ACancelledGermanTurnFileIsAskedAbout) {
         game.Game_Mode = core::kModeEmail;
         game.Player_Side = core::kGerman;
         game.Current_Week = 4;
-        recorder.turn_file_saves = c.saves;
+        recorder.save_results = c.saves;
         scripted.answers = c.answers;
         flown(31, 7, 100);
 
         New_Turn(game);
 
-        EXPECT_EQ(views.of("save_turn_file").size(), c.dialogs);
+        EXPECT_EQ(views.of("show_save_dialog").size(), c.dialogs);
         ASSERT_EQ(scripted.asked.size(), c.questions);
         EXPECT_EQ(scripted.asked.front(), "The turn file has not been saved. Save it now?");
         EXPECT_EQ(game.Answer_Title, "  Varnmoor PBEM");

@@ -462,5 +462,184 @@ TEST_F(NightStartTest, WithNoGruppeReadyTheSearchEndsPastTheGruppen) {
     EXPECT_EQ(game.Current_Unit, core::kGermanUnits.last + 1);
 }
 
+TEST_F(NightStartTest, ASecondStartWhileTheNightStartsOrRunsDoesNothing) {
+    // A call while the first is still busy with its autosave.
+    class Reentering : public NightView {
+    public:
+        using NightView::NightView;
+        core::Game* game = nullptr;
+        int reentered = 0;
+        void set_cursor(int cursor) override {
+            if (game != nullptr && reentered++ == 0) Start_Execution(*game);
+            NightView::set_cursor(cursor);
+        }
+    } reentering(game);
+    reentering.install(game);
+    reentering.game = &game;
+
+    Start_Execution(game);
+
+    EXPECT_GE(reentering.reentered, 1);
+    // tmrTime is switched on once: the night the first call started (and, without raids,
+    // ended at once).
+    const std::string time_on =
+        "set_timer " + std::to_string(static_cast<int>(core::NightTimer::Time)) + " 1";
+    EXPECT_EQ(std::count(reentering.order.begin(), reentering.order.end(), time_on), 1);
+    EXPECT_FALSE(game.Night_Starting);
+
+    for (int state : {core::kStatePulse, core::kStateReplaying, core::kStateNightRunning}) {
+        SCOPED_TRACE(state);
+        game.Game_State = static_cast<int16_t>(state);
+        reentering.order.clear();
+        reentering.game = nullptr;
+        game.Replay_Count = 0;
+        Start_Execution(game);
+        EXPECT_TRUE(reentering.order.empty());
+        EXPECT_EQ(game.Replay_Count, 0);
+    }
+}
+
+TEST_F(NightStartTest, BelowTestLevelOneTheDeveloperKeepsTwoMoreSaves) {
+    const std::filesystem::path saved_games = folder.path() / "Saved Games";
+    const auto final_saves = [&saved_games] {
+        int found = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(saved_games)) {
+            const std::string name = entry.path().filename().string();
+            if (name.size() > 9 && name.ends_with("Final.btl")) ++found;
+        }
+        return found;
+    };
+    const struct {
+        const char* name;
+        int test_level, week;
+        bool computer_turn_saved;
+        int final_saves;
+    } cases[] = {
+        {"test level 0, week 5", 0, 5, true, 0},
+        {"test level 0, week 44", 0, 44, true, 1},
+        {"test level 1, week 44", 1, 44, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(saved_games);
+        game.Game_State = core::kStatePlanning;
+        game.Test_Level = static_cast<int16_t>(c.test_level);
+        game.Current_Week = static_cast<int16_t>(c.week);
+        game.AI_Side = core::kBothSides;
+
+        Start_Execution(game);
+
+        EXPECT_TRUE(std::filesystem::exists(autosave_path()));
+        EXPECT_EQ(std::filesystem::exists(saved_games / "AITurn.btl"), c.computer_turn_saved);
+        EXPECT_EQ(final_saves(), c.final_saves);
+    }
+}
+
+// The British player of an e-mail game: the turn file, then the set-up menu with a fresh game.
+class BritishEmailExitTest : public NightStartTest {
+protected:
+    void SetUp() override {
+        NightStartTest::SetUp();
+        game.Game_Mode = core::kModeEmail;
+        game.Player_Side = core::kBritish;
+        // The plan: a raid in slot 31.
+        game.Missions[31].Mission_Type = 1;
+        view.calls.clear();
+    }
+};
+
+TEST_F(BritishEmailExitTest, ASavedTurnFileEndsTheTurnWithAFreshGameInTheSetupMenu) {
+    view.save_results = {core::FileDialogResult::Saved};
+    game.program_log().open_in_memory();
+    game.Test_Level = 0;
+
+    Exit_Planning(game);
+
+    EXPECT_EQ(view.of("show_save_dialog").size(), 1u);
+    EXPECT_EQ(view.of("open_setup_menu").size(), 1u);
+    EXPECT_EQ(view.of("hide").size(), 1u);
+    EXPECT_EQ(game.Missions[31].Mission_Type, 0);
+    const auto& log = game.program_log().lines();
+    EXPECT_NE(std::find(log.begin(), log.end(), "RAF PBEM file has been saved."), log.end());
+    // The night is the German player's: nothing of it ran here.
+    EXPECT_FALSE(std::filesystem::exists(autosave_path()));
+    EXPECT_TRUE(view.sent.empty());
+    EXPECT_EQ(scripted.asked.size(), 1u);
+}
+
+TEST_F(BritishEmailExitTest, ATurnFileNotSavedKeepsThePlanAndThePlanningPhase) {
+    for (core::FileDialogResult result :
+         {core::FileDialogResult::Cancelled, core::FileDialogResult::NotSaved,
+          core::FileDialogResult::NotShown}) {
+        SCOPED_TRACE(static_cast<int>(result));
+        view.calls.clear();
+        view.save_results = {result};
+        scripted.answers = {core::kAnswerYes};
+        scripted.asked.clear();
+        const std::string before = core::Game_File_Text(game, "x");
+
+        Exit_Planning(game);
+
+        EXPECT_EQ(view.of("show_save_dialog").size(), 1u);
+        EXPECT_TRUE(view.of("open_setup_menu").empty());
+        EXPECT_TRUE(view.of("hide").empty());
+        EXPECT_EQ(core::Game_File_Text(game, "x"), before);
+        EXPECT_EQ(game.Game_State, core::kStatePlanning);
+        // No second question: only the one about leaving planning.
+        EXPECT_EQ(scripted.asked.size(), 1u);
+    }
+}
+
+TEST_F(NightStartTest, TheGermanEmailPlayerIsAskedAgainUntilTheTurnFileIsSavedOrRefused) {
+    using R = core::FileDialogResult;
+    const struct {
+        const char* name;
+        int side;
+        std::deque<R> dialog;
+        std::deque<std::string> answers;
+        bool saved;
+        std::size_t dialogs, questions;
+    } cases[] = {
+        {"German, saved at once", core::kGerman, {R::Saved}, {}, true, 1, 0},
+        {"German, cancelled, No", core::kGerman, {R::Cancelled}, {"No"}, false, 1, 1},
+        {"German, cancelled, Yes, saved",
+         core::kGerman,
+         {R::Cancelled, R::Saved},
+         {"Yes"},
+         true,
+         2,
+         1},
+        {"German, not saved, Yes, cancelled, No",
+         core::kGerman,
+         {R::NotSaved, R::Cancelled},
+         {"Yes", "No"},
+         false,
+         2,
+         2},
+        {"British, cancelled", core::kBritish, {R::Cancelled}, {"Yes"}, false, 1, 0},
+    };
+    game.Game_Mode = core::kModeEmail;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.Player_Side = static_cast<int16_t>(c.side);
+        view.calls.clear();
+        view.save_results = c.dialog;
+        scripted.answers = c.answers;
+        scripted.asked.clear();
+
+        EXPECT_EQ(Save_Turn_File(game), c.saved);
+
+        EXPECT_EQ(view.of("show_save_dialog").size(), c.dialogs);
+        ASSERT_EQ(scripted.asked.size(), c.questions);
+        for (const std::string& asked : scripted.asked) {
+            EXPECT_EQ(asked, "The turn file has not been saved. Save it now?");
+        }
+        if (c.questions > 0) {
+            EXPECT_EQ(game.Answer_Title, "  Varnmoor PBEM");
+            EXPECT_EQ(game.Answer_Buttons, "Yes/No");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace campaign

@@ -44,5 +44,49 @@ TEST_F(PlanningExit, TheCloseBoxAsksAndOnlyYesStartsTheNight) {
     expect_no_then_yes(window().imgExit[3]);
 }
 
+// Before the question, both exits check the week's bombing directive; only the planning button
+// also runs the morale check, and only in weeks 2, 6, ..., 42 (it sets Required_Bombers to the
+// strength of the moment).
+TEST_F(PlanningExit, BothExitsCheckTheDirectiveAndThePlanningButtonTheMoraleInItsWeeks) {
+    start_new_campaign(1);
+    constexpr int kMoreThanAnyForce = 30000;
+    const struct {
+        const char* name;
+        bool planning_button;
+        int week;
+        bool morale_checked;
+    } cases[] = {
+        {"planning button, week 2", true, 2, true},
+        {"planning button, week 3", true, 3, false},
+        {"planning button, week 42", true, 42, true},
+        {"close box, week 2", false, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.Current_Week = static_cast<int16_t>(c.week);
+        game.Directive_Target = 3;
+        game.Required_Bombers = kMoreThanAnyForce;
+        game.Directive_Failed = 0;
+        const platform::ui::Control& button =
+            c.planning_button ? static_cast<const platform::ui::Control&>(window().imgPButton[6])
+                              : window().imgExit[3];
+
+        answered.clear();
+        driver.click(button);
+        queue_answer(frmAnswer::Button_Word(frmAnswer::kOK),
+                     [this] { queue_answer(frmAnswer::Button_Word(frmAnswer::kNo)); });
+        driver.run();
+        driver.run_for(50);
+
+        // The directive's warning first, then the question.
+        ASSERT_EQ(answered.size(), 2u);
+        EXPECT_TRUE(answered[0].starts_with("WARNING: You are not sending enough planes to "));
+        EXPECT_EQ(answered[1], "Are you sure you want to quit the planning phase?");
+        EXPECT_EQ(game.Directive_Failed, 1);
+        EXPECT_EQ(game.Required_Bombers != kMoreThanAnyForce, c.morale_checked);
+        EXPECT_EQ(game.Game_State, core::kStatePlanning);
+    }
+}
+
 }  // namespace
 }  // namespace panels

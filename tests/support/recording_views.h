@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/file_dialog.h"
 #include "core/game.h"
 #include "core/map_marks.h"
 #include "core/numbers.h"
@@ -212,19 +214,30 @@ public:
         radar_arcs.push_back(arcs);
         record("draw_radar_arcs");
     }
-    // Each save answers with the next of `turn_file_saves` (saved once they run out), after
-    // `on_save_turn_file` has looked at the game.
-    bool save_turn_file() override {
-        record("save_turn_file");
-        if (on_save_turn_file) on_save_turn_file();
-        if (turn_file_saves.empty()) return true;
-        const bool saved = turn_file_saves.front();
-        turn_file_saves.pop_front();
-        return saved;
-    }
+
     void show_war_diary_viewer() override { record("show_war_diary_viewer"); }
-    std::deque<bool> turn_file_saves;
-    std::function<void()> on_save_turn_file;
+    // The save dialog ends with the next of `save_results` (NotShown once they run out), after
+    // `on_save_dialog` has looked at the game.
+    std::deque<core::FileDialogResult> save_results;
+    std::function<void()> on_save_dialog;
+    core::FileDialogResult show_save_dialog() override {
+        record("show_save_dialog");
+        if (on_save_dialog) on_save_dialog();
+        if (save_results.empty()) return core::FileDialogResult::NotShown;
+        const core::FileDialogResult result = save_results.front();
+        save_results.pop_front();
+        return result;
+    }
+    void open_setup_menu() override { record("open_setup_menu"); }
+    void enable_planning_panel(bool enabled) override { record("enable_planning_panel", enabled); }
+    void show_planning_cover() override { record("show_planning_cover"); }
+    // "set_network_status Standby... keep" or "set_network_status Host is still planning...
+    // 8454143".
+    void set_network_status(const std::string& caption,
+                            std::optional<int32_t> back_color) override {
+        record("set_network_status",
+               caption + " " + (back_color ? std::to_string(*back_color) : std::string("keep")));
+    }
 
     void send_to_peer(int32_t kind, const std::string& text) override {
         sent.emplace_back(kind, text);

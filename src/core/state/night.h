@@ -22,6 +22,8 @@ struct NightState {
     int16_t Bombing_Weather = 0;
     // Real seconds the night has run, counted by tmrTime.
     int32_t Execution_Seconds = 0;
+    // True while Start_Execution starts a night, until the state says the night has begun.
+    bool Night_Starting = false;
     // Which of the main window's night timers are on.
     NightTimerFlags Timers_On{};
 };

@@ -2,7 +2,9 @@
 // the main window view the rules tell what to show.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,11 +157,15 @@ public:
     void set_menu_tooltip(int index, const std::string& text) override;
     void set_map_move_timer(int index, bool on) override;
     void draw_radar_arcs(const core::Radar_Arcs& arcs) override;
-    bool save_turn_file() override;
     void show_war_diary_viewer() override;
 
     // The campaign status briefing, with the victory level of the campaign so far.
     void Ops_Briefing();
+    core::FileDialogResult show_save_dialog() override;
+    void open_setup_menu() override;
+    void enable_planning_panel(bool enabled) override;
+    void show_planning_cover() override;
+    void set_network_status(const std::string& caption, std::optional<int32_t> back_color) override;
 
     // The window's timer of night timer `which`.
     platform::ui::TimerControl& night_timer(core::NightTimer which);

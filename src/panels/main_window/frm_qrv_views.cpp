@@ -18,6 +18,7 @@
 #include "panels/main_window/program_end.h"
 #include "panels/main_window_layout.h"
 #include "platform/files/game_path.h"
+#include "platform/render/color.h"
 #include "platform/ui/application.h"
 
 namespace panels {
@@ -360,15 +361,32 @@ void frmQRV::draw_radar_arcs(const core::Radar_Arcs& arcs) {
     map::Apply_Radar_Arcs(*this, arcs);
 }
 
-bool frmQRV::save_turn_file() {
-    return frontend::Show_File_Dialog(game(), core::kFileDialogSave) ==
-           core::FileDialogResult::Saved;
-}
-
 // LATER: frmQRVReport, the War Diary viewer, shown not modally.
 void frmQRV::show_war_diary_viewer() {}
 
 // LATER: the campaign status panel picVStatus with the week's results and the victory level.
 void frmQRV::Ops_Briefing() {}
+
+core::FileDialogResult frmQRV::show_save_dialog() {
+    return frontend::Show_File_Dialog(m_game, core::kFileDialogSave);
+}
+
+void frmQRV::open_setup_menu() {
+    frontend::Open_Setup_Menu(m_game);
+}
+
+void frmQRV::enable_planning_panel(bool enabled) {
+    picPlanning.Enabled(enabled);
+}
+
+void frmQRV::show_planning_cover() {
+    imgMenuOff.Visible(true);
+    imgMenuOff.ZOrder(0);
+}
+
+void frmQRV::set_network_status(const std::string& caption, std::optional<int32_t> back_color) {
+    lblMPStatus.Caption(caption);
+    if (back_color) lblMPStatus.BackColor(platform::render::Color::from_rgb_long(*back_color));
+}
 
 }  // namespace panels

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "campaign/checks.h"
 #include "campaign/night_start.h"
 #include "core/game.h"
 #include "core/night_timers.h"
@@ -37,8 +38,9 @@ constexpr PlanningButton kPlanningButtons[] = {
 constexpr int kExitPlanningButton = 6;
 constexpr int kPlanningCloseBox = 3;
 
-// Both buttons click and take the location markers off the map before they end the planning
-// phase; the planning button also stops the automatic game's next night from starting by itself.
+// Both buttons click, take the location markers off the map and check the bombing directive
+// before they end the planning phase; the planning button also stops the automatic game's next
+// night from starting by itself and, in weeks 2, 6, ..., 42, runs the morale check.
 void End_Planning_Click(core::Game& game, bool planning_button) {
     core::Play_SFX(game, core::kClickSound);
     if (planning_button && game.AI_Side == core::kBothSides) {
@@ -46,8 +48,11 @@ void End_Planning_Click(core::Game& game, bool planning_button) {
     }
     map::Show_Airfield_Markers(game, false);
     map::Show_City_Markers(game, false);
-    // LATER: the bombing-directive check before leaving, and from the planning button also the
-    // morale check of weeks 2, 6, 10, ..., 42 with its result sent in a network game.
+    if (planning_button) {
+        campaign::Check_British_Plan(game);
+    } else {
+        campaign::IsPemberwick_Happy(game);
+    }
     campaign::Exit_Planning(game);
 }
 
