@@ -61,8 +61,8 @@ void Play_Campaign(benchmark::State& state, bool raids_every_week) {
         state.ResumeTiming();
         while (game.Current_Week < kEndWeek) {
             if (raids_every_week) {
-                const int cost = static_cast<int>(options.raids(game).size()) *
-                                 test_support::kRaidCommandPoints;
+                const int cost =
+                    static_cast<int>(options.raids(game).size()) * test_support::kRaidCommandPoints;
                 if (game.British_Command_Points < cost) {
                     game.British_Command_Points = static_cast<int16_t>(cost);
                 }
@@ -82,8 +82,12 @@ void Play_Campaign(benchmark::State& state, bool raids_every_week) {
     std::filesystem::remove_all(folder, ignored);
 }
 
-void BM_Campaign(benchmark::State& state) { Play_Campaign(state, false); }
-void BM_CampaignRaidsEveryWeek(benchmark::State& state) { Play_Campaign(state, true); }
+void BM_Campaign(benchmark::State& state) {
+    Play_Campaign(state, false);
+}
+void BM_CampaignRaidsEveryWeek(benchmark::State& state) {
+    Play_Campaign(state, true);
+}
 
 BENCHMARK(BM_Campaign)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CampaignRaidsEveryWeek)->Unit(benchmark::kMillisecond);

@@ -257,9 +257,8 @@ TEST(CampaignDriver, AGameSavedInWeek20PlaysOnAfterALoad) {
         EXPECT_TRUE(second_half.faults.empty()) << joined(second_half.faults);
         finals.push_back(Saved_Game(*game, "final.btl"));
     }
-    EXPECT_TRUE(finals[0] == finals[1])
-        << "the loaded game differs from the one played on at "
-        << first_difference(finals[1], finals[0]);
+    EXPECT_TRUE(finals[0] == finals[1]) << "the loaded game differs from the one played on at "
+                                        << first_difference(finals[1], finals[0]);
 }
 
 // With the computer on both sides the weekly turn arms tmrTest, which starts the next night:

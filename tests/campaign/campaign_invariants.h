@@ -31,9 +31,8 @@ inline Violations calendar_violations(const core::Game& game, int week) {
     }
     const Week_Date date = Week_Date_Of(week > kLastWeek ? kLastWeek : week);
     if (game.Game_Day != date.day || game.Game_Month != date.month) {
-        found.push_back("the date is " + std::to_string(game.Game_Day) + " " +
-                        game.Game_Month + ", not " + std::to_string(date.day) + " " +
-                        date.month);
+        found.push_back("the date is " + std::to_string(game.Game_Day) + " " + game.Game_Month +
+                        ", not " + std::to_string(date.day) + " " + date.month);
     }
     if (game.Game_Hour != kDayStartHour || game.Game_Minute != 0) {
         found.push_back("the clock is " + std::to_string(game.Game_Hour) + ":" +
@@ -77,8 +76,7 @@ inline Violations campaign_counter_violations(const core::Game& game) {
         if (value < 0) found.push_back(what + " is " + std::to_string(value) + ", below 0");
     };
     for (int base : core::kBaseTypes) {
-        not_negative("Replacement_Pool(" + std::to_string(base) + ")",
-                     game.Replacement_Pool[base]);
+        not_negative("Replacement_Pool(" + std::to_string(base) + ")", game.Replacement_Pool[base]);
     }
     not_negative("Flak_Replacements", game.Flak_Replacements);
     not_negative("Flak_Reserves", game.Flak_Reserves);
@@ -132,8 +130,8 @@ inline Violations british_points_violations(const core::Game& game) {
         if (event.Side == core::kBritish) expected += event.Value;
     }
     if (points_before != expected) {
-        found.push_back("the British began week " + std::to_string(game.Current_Week) +
-                        " with " + std::to_string(points_before) + " command points, not " +
+        found.push_back("the British began week " + std::to_string(game.Current_Week) + " with " +
+                        std::to_string(points_before) + " command points, not " +
                         std::to_string(expected));
     }
     return found;

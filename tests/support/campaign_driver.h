@@ -155,8 +155,8 @@ inline std::vector<Scripted_Raid> Weekly_Raids(const core::Game& game) {
     const int airfields = Count_Locations(game, core::kKindAirfield, true);
     std::vector<Scripted_Raid> raids;
     if (cities == 0) return raids;
-    raids.push_back({core::kMissionMainForce,
-                     Nth_Location(game, core::kKindCity, (week * 7) % cities + 1), 4});
+    raids.push_back(
+        {core::kMissionMainForce, Nth_Location(game, core::kKindCity, (week * 7) % cities + 1), 4});
     if (week % 3 != 0) {
         raids.push_back({core::kMissionSpoof,
                          Nth_Location(game, core::kKindCity, (week * 7 + 5) % cities + 1), 1});
