@@ -182,10 +182,12 @@ TEST(CampaignDriver, PlantsRaidsAsThePlannerLeavesThem) {
 
 // From a fixed seed the British fly the weekly script to the end of the campaign: every week
 // turns to the next with every invariant kept, raids fly while points last, the game ends in
-// week 45, and the weeks are the stored transcript.
+// week 45 with the main window told so, and the weeks are the stored transcript.
 // Set VARNMOOR_UPDATE_SNAPSHOTS=1 to store the transcript made now (after reading its change).
 TEST(CampaignDriver, FortyFourWeeksKeepEveryInvariantAndMatchTheStoredTranscript) {
-    test_support::RulesHarness harness(Harness_Options("weeks"));
+    test_support::HarnessOptions harness_options = Harness_Options("weeks");
+    harness_options.record_only = {"end_of_game"};
+    test_support::RulesHarness harness(harness_options);
     core::Game& game = harness.game;
     test_support::Start_Driven_Campaign(game, Scripted_Campaign(), kCampaignSeed);
     Played_Campaign played;
@@ -198,6 +200,8 @@ TEST(CampaignDriver, FortyFourWeeksKeepEveryInvariantAndMatchTheStoredTranscript
 
     EXPECT_EQ(game.Current_Week, kEndWeek);
     EXPECT_EQ(played.weeks_played, kLastWeek);
+    // The main window is told once that the campaign is over, after the last week.
+    EXPECT_EQ(harness.recorder.of("end_of_game").size(), 1u);
     EXPECT_GT(played.weeks_with_sorties, 0);
     EXPECT_TRUE(played.faults.empty()) << joined(played.faults);
 

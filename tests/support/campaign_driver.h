@@ -4,6 +4,7 @@
 // phase. For the campaign tests, the opponent's tests and the benchmark.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
