@@ -29,7 +29,10 @@ inline Violations calendar_violations(const core::Game& game, int week) {
         found.push_back("Current_Week is " + std::to_string(game.Current_Week) + ", not " +
                         std::to_string(week));
     }
-    const Week_Date date = Week_Date_Of(week > kLastWeek ? kLastWeek : week);
+    // After the last week the calendar stays where the last night left it: the morning after
+    // that week's date, the night having run past midnight.
+    Week_Date date = Week_Date_Of(week > kLastWeek ? kLastWeek : week);
+    if (week > kLastWeek) ++date.day;
     if (game.Game_Day != date.day || game.Game_Month != date.month) {
         found.push_back("the date is " + std::to_string(game.Game_Day) + " " + game.Game_Month +
                         ", not " + std::to_string(date.day) + " " + date.month);
