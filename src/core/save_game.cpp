@@ -15,6 +15,7 @@
 #include "core/text.h"
 #include "platform/files/text_file.h"
 #include "simulation/clock.h"
+#include "simulation/weather.h"
 
 namespace core {
 
@@ -58,7 +59,9 @@ bool Load_Game_Text(Game& game, std::string_view bytes, const std::string& path_
         const int kind = game.Targets[t].Kind;
         if (kind >= kKindAirfield && kind <= kKindFlakSite) Refresh_Location_Marks(game, t);
     }
-    // The clock, the date and the day or night maps follow the loaded time.
+    // The clock, the date and the day or night maps follow the loaded time; the night's length
+    // and sunset pulse, which are not saved, follow the loaded week.
+    simulation::Restore_Sun_Pulses(game);
     simulation::Update_Clock_Display(game);
     Clear_Messages(game);
     // Neither the points and level nor the week's production models are saved.

@@ -250,6 +250,13 @@ Weather_Display Show_Weather(core::Game& game) {
     return display;
 }
 
+void Restore_Sun_Pulses(core::Game& game) {
+    if (const auto row = Sun_Times_Of_Week(game.Current_Week)) {
+        game.Night_Pulses = row->Night_Pulses;
+        game.Sunset_Pulse = row->Sunset_Pulse;
+    }
+}
+
 void Set_Sun_Times(core::Game& game) {
     if (const auto row = Sun_Times_Of_Week(game.Current_Week)) {
         game.Sunrise_Time = row->Sunrise_Time;

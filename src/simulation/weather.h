@@ -94,6 +94,10 @@ Weather_Display Show_Weather(core::Game& game);
 // bombing conditions; then the weather is shown.
 void Set_Sun_Times(core::Game& game);
 
+// The night's length and its sunset pulse for Current_Week, which a saved game does not hold:
+// set after a load from the week's sun table, without rolling the week's weather again.
+void Restore_Sun_Pulses(core::Game& game);
+
 // Tonight's weather, in the first pulse of a night: the cloud changes by two d10 under the
 // present moon, the clock reads 1600, the weather report goes to the combat reports and the
 // weather is shown.

@@ -245,8 +245,12 @@ TEST(CampaignDriver, AGameSavedInWeek20PlaysOnAfterALoad) {
     test_support::Apply_Campaign_Options(after.game, Scripted_Campaign());
     EXPECT_EQ(after.game.Current_Week, kSaveWeek);
 
-    // Both go on from one seed, each keeping every invariant to the end. (They do not stay the
-    // same game: something the saved game does not hold steers the next night's dice.)
+    // The week's sun times are not saved: the load takes them from the week.
+    EXPECT_EQ(after.game.Sunset_Pulse, before.game.Sunset_Pulse);
+    EXPECT_EQ(after.game.Night_Pulses, before.game.Night_Pulses);
+
+    // Both go on from one seed: each keeps every invariant and both end as the same game.
+    std::vector<std::string> finals;
     for (core::Game* game : {&before.game, &after.game}) {
         core::Randomize(*game, kResumeSeed);
         Played_Campaign second_half;
@@ -254,7 +258,10 @@ TEST(CampaignDriver, AGameSavedInWeek20PlaysOnAfterALoad) {
         EXPECT_EQ(game->Current_Week, kEndWeek);
         EXPECT_EQ(second_half.weeks_played, kEndWeek - kSaveWeek);
         EXPECT_TRUE(second_half.faults.empty()) << joined(second_half.faults);
+        finals.push_back(Saved_Game(*game, "final.btl"));
     }
+    EXPECT_TRUE(finals[0] == finals[1]) << "the loaded game differs from the one played on at "
+                                        << first_difference(finals[1], finals[0]);
 }
 
 // With the computer on both sides the weekly turn arms tmrTest, which starts the next night:

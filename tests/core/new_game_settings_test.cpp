@@ -105,7 +105,8 @@ TEST_F(NewGameTest, ANewGameRollsTheFirstWeeksWeatherExceptOnTheClient) {
             EXPECT_EQ(game.Landing_Conditions, "Good");
             EXPECT_EQ(game.Bombing_Weather, 67);
         } else {
-            EXPECT_EQ(game.Sunset_Pulse, 0);
+            // The loaded week's sun table gives the night's pulses; no weather is rolled.
+            EXPECT_EQ(game.Sunset_Pulse, 24);
             EXPECT_EQ(game.Moon_Phase, 1);
         }
         std::vector<Sent> weather;
