@@ -10,6 +10,7 @@
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/sound_effects.h"
+#include "core/still_running.h"
 #include "core/text.h"
 #include "core/utilities.h"
 #include "simulation/air_combat.h"
@@ -32,19 +33,6 @@ constexpr std::size_t kMaxCandidates = 30;
 constexpr double kDayFighterReach = 181;
 constexpr int kDayFighterDestroyingLast = 12;
 constexpr int kDayFighterDamagingLast = 24;
-
-// Whether the game a procedure began with is still the one running: a report's wait may run the
-// player's input, which can start or load another game.
-class StillRunning {
-public:
-    explicit StillRunning(const core::Game& game)
-        : m_game(game), m_generation(game.game_generation()) {}
-    bool operator()() const { return m_game.game_generation() == m_generation; }
-
-private:
-    const core::Game& m_game;
-    uint64_t m_generation;
-};
 
 bool has_forward_guns(const core::Game& game, int unit) {
     return game.Aircraft_Types[game.Units[unit].AC_Type[1]].Main_Guns > 0;
@@ -70,7 +58,7 @@ void engage(core::Game& game, int raid, int unit, int sortie) {
     if (core::Roll_Apart(game, 30) < 3) core::Play_SFX(game, kEscortEngineSound);
     if (game.Units[unit].Attacks_Made >= game.NF_Ammo) return;
     if (core::Roll_Apart(game, 10) < 3) core::Play_SFX(game, kEscortGunSound);
-    const StillRunning running(game);
+    const core::StillRunning running(game);
     game.Message_Text =
         core::Trim(game.Units[unit].Name.view()) + " has spotted the enemy and is now attacking!";
     core::Post_Message(game);
@@ -111,7 +99,7 @@ void Escort_Attack(core::Game& game, int raid, int sortie) {
     const int roll = core::Roll(game, 100);
     const double distance = distance_between(game.Missions[raid], game.Missions[sortie]);
     if (!in_escort_reach(game, distance, roll)) return;
-    const StillRunning running(game);
+    const core::StillRunning running(game);
     for (int unit : core::kBritishUnits) {
         if (!is_escort_of(game, unit, raid)) continue;
         engage(game, raid, unit, sortie);
@@ -127,7 +115,7 @@ void Escort_Search(core::Game& game, int raid) {
     }
     if (count == 0) return;
 
-    const StillRunning running(game);
+    const core::StillRunning running(game);
     for (int unit : core::kBritishUnits) {
         if (!is_escort_of(game, unit, raid)) continue;
         const int pick = core::Roll(game, static_cast<int>(count));
@@ -156,7 +144,7 @@ void Day_Fighter_Attacks(core::Game& game, int raid) {
     if (m.Side != core::kBritish || m.Plotted <= 0 || distance < kDayFighterReach) return;
 
     // The cloud's attack chance is never below the highest band, so it decides nothing.
-    const StillRunning running(game);
+    const core::StillRunning running(game);
     for (int unit : core::kBritishUnits) {
         if (game.Units[unit].Assigned_Mission != raid) continue;
         const int kind = Day_Fighter_Hit_Kind(core::Roll(game, 100));

@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "core/record_reset.h"
 #include "core/sound_effects.h"
+#include "core/still_running.h"
 #include "core/text.h"
 #include "core/utilities.h"
 #include "core/video_clips.h"
@@ -78,19 +79,6 @@ bool is_fighter_raid_type(int type) {
 bool is_bomber_clip_type(int type) {
     return type == core::kMissionMainForce || type == core::kMissionSpoof;
 }
-
-// Whether the game a step began with is still the one running: a report's wait may run the
-// player's input, which can start or load another game.
-class StillRunning {
-public:
-    explicit StillRunning(const core::Game& game)
-        : m_game(game), m_generation(game.game_generation()) {}
-    bool operator()() const { return m_game.game_generation() == m_generation; }
-
-private:
-    const core::Game& m_game;
-    uint64_t m_generation;
-};
 
 void post(core::Game& game, std::string text) {
     game.Message_Text = std::move(text);
@@ -230,7 +218,7 @@ bool contact_test(core::Game& game, int fighter, int raid) {
 
 // A patrolling or flying sortie looks for a raid to be directed to.
 bool search_for_raid(core::Game& game, int slot) {
-    const StillRunning running(game);
+    const core::StillRunning running(game);
     for (int j : core::kMissionSlots) {
         const core::Mission& raid = game.Missions[j];
         if (!kSearchedTypes.contains(raid.Mission_Type)) continue;
@@ -251,7 +239,7 @@ bool search_for_raid(core::Game& game, int slot) {
 
 // An intercepting or attacking sortie tries to keep contact with its raid and attacks it.
 bool attack_raid(core::Game& game, int slot) {
-    const StillRunning running(game);
+    const core::StillRunning running(game);
     const int j = game.Missions[slot].Target_Mission;
     if (!core::kMissionSlots.contains(j)) return true;
     const bool contact = contact_test(game, slot, j);
@@ -355,7 +343,7 @@ int Turnaround_Pulses(int airfield_status, int readiness) {
 }
 
 bool Step_British_Raids(core::Game& game) {
-    const StillRunning running(game);
+    const core::StillRunning running(game);
     for (int slot : core::kMissionSlots) {
         if (!is_british_raid_type(game.Missions[slot].Mission_Type)) continue;
         core::Mission& m = game.Missions[slot];
@@ -423,7 +411,7 @@ bool Step_Ground_Radar(core::Game& game) {
 
 bool Step_Computer_Fighters(core::Game& game) {
     if (game.AI_Side != core::kGerman && game.AI_Side != core::kBothSides) return true;
-    const StillRunning running(game);
+    const core::StillRunning running(game);
     map::Load_Cursor(game, kCursorHourglass);
     opponent::AI_Control_Fighters(game);
     if (!running()) return false;
@@ -432,7 +420,7 @@ bool Step_Computer_Fighters(core::Game& game) {
 }
 
 bool Step_German_Sorties(core::Game& game) {
-    const StillRunning running(game);
+    const core::StillRunning running(game);
     for (int slot : core::kMissionSlots) {
         core::Mission& m = game.Missions[slot];
         if (is_german_sortie_type(m.Mission_Type)) {
@@ -475,7 +463,7 @@ void Step_British_Flights(core::Game& game) {
 }
 
 bool Step_Route_Flak(core::Game& game) {
-    const StillRunning running(game);
+    const core::StillRunning running(game);
     for (int slot : core::kMissionSlots) {
         const core::Mission& m = game.Missions[slot];
         if (m.Side != core::kBritish || m.Mission_Type == core::kMissionNightfighter) continue;
@@ -486,7 +474,7 @@ bool Step_Route_Flak(core::Game& game) {
 }
 
 bool Step_Contact(core::Game& game) {
-    const StillRunning running(game);
+    const core::StillRunning running(game);
     for (int slot : core::kMissionSlots) {
         const core::Mission& m = game.Missions[slot];
         const int activity = m.Activity;
@@ -509,7 +497,7 @@ bool Step_Contact(core::Game& game) {
 }
 
 bool Step_Daylight_And_Target(core::Game& game) {
-    const StillRunning running(game);
+    const core::StillRunning running(game);
     for (int slot : core::kBritishRaids) {
         if (game.Missions[slot].Side != core::kBritish) continue;
         const int activity = game.Missions[slot].Activity;

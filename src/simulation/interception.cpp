@@ -14,6 +14,7 @@
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/sound_effects.h"
+#include "core/still_running.h"
 #include "core/text.h"
 #include "core/utilities.h"
 #include "core/video_clips.h"
@@ -81,19 +82,6 @@ void post(core::Game& game, std::string text) {
     game.Message_Text = std::move(text);
     core::Post_Message(game);
 }
-
-// Whether the game a procedure began with is still the one running: a report's wait may run the
-// player's input, which can start or load another game.
-class StillRunning {
-public:
-    explicit StillRunning(const core::Game& game)
-        : m_game(game), m_generation(game.game_generation()) {}
-    bool operator()() const { return m_game.game_generation() == m_generation; }
-
-private:
-    const core::Game& m_game;
-    uint64_t m_generation;
-};
 
 void add_to(int16_t& field, int amount) {
     field = core::narrow<int16_t>(field + amount);
@@ -269,7 +257,7 @@ void judge_raid(core::Game& game, int raid) {
 
 // British raid `raid`'s night fighters were met once more.
 void night_fighters_met(core::Game& game, int raid) {
-    const StillRunning running(game);
+    const core::StillRunning running(game);
     core::Mission& m = game.Missions[raid];
     add_to(m.Contact_Count, 1);
     switch (m.Contact_Count) {
@@ -368,7 +356,7 @@ bool Interception_Check1(core::Game& game, int fighter, int raid) {
 }
 
 void Interception_Check2(core::Game& game, int target, int attacker, int attacker_unit) {
-    const StillRunning running(game);
+    const core::StillRunning running(game);
     trace(game, "********** Interception Check 2************");
     trace(game, "Attacking Mission: " + core::Trim(game.Missions[attacker].Name));
     trace(game, "Target Mission: " + core::Trim(game.Missions[target].Name));

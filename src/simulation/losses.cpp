@@ -15,6 +15,7 @@
 #include "core/random.h"
 #include "core/send_message.h"
 #include "core/sound_effects.h"
+#include "core/still_running.h"
 #include "core/text.h"
 #include "core/utilities.h"
 #include "core/video_clips.h"
@@ -90,19 +91,6 @@ std::string type_name(const core::Game& game, int unit, int group) {
 bool is_destroyed(int result) {
     return result == kHitDestroyed || result == kHitDamagedDestroyed;
 }
-
-// Whether the game Assess_Loss began with is still the one running: a report's wait may run the
-// player's input, which can start or load another game.
-class StillRunning {
-public:
-    explicit StillRunning(const core::Game& game)
-        : m_game(game), m_generation(game.game_generation()) {}
-    bool operator()() const { return m_game.game_generation() == m_generation; }
-
-private:
-    const core::Game& m_game;
-    uint64_t m_generation;
-};
 
 // Posts `text` as a combat report; with `to_turn_log` the turn log gets it once more, as a
 // trace line of its own.
@@ -339,7 +327,7 @@ void lose_ace(core::Game& game, const Loss& loss) {
     add_to(u.Aces, -1);
     const std::string frame(kAceFrameSigns, '+');
     campaign::Diary_Entry(game, frame);
-    const StillRunning running(game);
+    const core::StillRunning running(game);
     post(game, kIndent + unit_name(game, loss.losing_unit) + " ace has been killed!", true);
     if (!running()) return;
     campaign::Diary_Entry(game, frame);
@@ -364,7 +352,7 @@ bool raid_still_has_aircraft(const core::Game& game, int raid) {
 // Step 9: a mission with no aircraft left is cleared from the night. A British raid is reported
 // and its squadrons rebuilt, and the German sorties chasing it patrol where they are.
 void mission_lost(core::Game& game, int slot) {
-    const StillRunning running(game);
+    const core::StillRunning running(game);
     const bool british = game.Missions[slot].Side == core::kBritish;
     if (british) {
         if (raid_still_has_aircraft(game, slot)) return;
@@ -409,7 +397,7 @@ void mission_lost(core::Game& game, int slot) {
 
 void Assess_Loss(core::Game& game, const Loss& loss) {
     if (loss.result < kHitDamaged || loss.result > kHitDamagedDestroyed) return;
-    const StillRunning running(game);
+    const core::StillRunning running(game);
     const bool destroyed = is_destroyed(loss.result);
 
     count_aircraft(game, loss);
