@@ -206,7 +206,9 @@ TEST(VictoryStatus, ALoadedGameShowsTheLevelItsPointsMean) {
     const std::filesystem::path file = saving.game.data_folder() / "scored.btl";
     ASSERT_TRUE(core::Game_File(saving.game, core::kGameFileSave, file));
 
-    test_support::RulesHarness loading(test_support::HarnessOptions{.tag = "loading"});
+    test_support::HarnessOptions options;
+    options.tag = "loading";
+    test_support::RulesHarness loading(options);
     test_support::Start_Without_Windows(loading.game);
     loading.game.Current_Models.fill(0);
     ASSERT_TRUE(core::Load_Game_File(loading.game, file));
