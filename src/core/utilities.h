@@ -2,6 +2,7 @@
 // figures of an air unit (effectiveness, range, availability, single-engine aircraft).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -36,5 +37,12 @@ int Unit_Range(const Game& game, int unit);
 bool Unit_Available(const Game& game, int unit, int side);
 // True when any of the unit's groups flies a single-engine type.
 bool Has_SingleEngine(const GameState& state, int unit);
+
+// Exchanges two list entries: the one swap every sort of the game's short lists makes.
+inline void Swap_Data(int16_t& a, int16_t& b) {
+    const int16_t kept = a;
+    a = b;
+    b = kept;
+}
 
 }  // namespace core

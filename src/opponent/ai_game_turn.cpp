@@ -6,8 +6,4 @@ namespace opponent {
 // and raids of the computer side.
 void AI_Game_Turn(core::Game& /*game*/) {}
 
-// LATER: the computer's night-fighter control: patrols, interceptors against plotted raids,
-// Wilde Sau over the predicted target and recalls.
-void AI_Control_Fighters(core::Game& /*game*/) {}
-
 }  // namespace opponent

@@ -1,4 +1,4 @@
-// The computer opponent's planning turn and its night-fighter control in every pulse.
+// The computer opponent's planning turn.
 #pragma once
 
 namespace core {
@@ -9,8 +9,5 @@ namespace opponent {
 
 // The computer side (AI_Side) plans its turn as the player leaves planning.
 void AI_Game_Turn(core::Game& game);
-
-// The computer commands the German night fighters in a pulse of the night.
-void AI_Control_Fighters(core::Game& game);
 
 }  // namespace opponent

@@ -17,7 +17,7 @@
 #include "core/views.h"
 #include "map/logic/map_display.h"
 #include "map/logic/mission_icons.h"
-#include "opponent/ai_game_turn.h"
+#include "opponent/ai_control_fighters.h"
 #include "panels/logic/unit_and_raid_panels.h"
 #include "simulation/bombing.h"
 #include "simulation/escorts.h"

@@ -1,8 +1,5 @@
 #include "panels/main_window/planning_panel.h"
 
-#include <functional>
-#include <utility>
-
 #include "campaign/checks.h"
 #include "campaign/night_start.h"
 #include "core/game.h"
@@ -10,6 +7,7 @@
 #include "core/records.h"
 #include "core/sound_effects.h"
 #include "map/logic/map_display.h"
+#include "panels/main_window/click_dispatch.h"
 #include "panels/main_window/frm_qrv.h"
 #include "panels/main_window/main_window_faces.h"
 #include "panels/main_window/panel_style.h"
@@ -54,18 +52,6 @@ void End_Planning_Click(core::Game& game, bool planning_button) {
         campaign::IsPemberwick_Happy(game);
     }
     campaign::Exit_Planning(game);
-}
-
-// Handles `index` of a control array's clicks and passes every other index on to the handler
-// the array had before.
-void Handle_Click(std::function<void(int)>& click, int index, std::function<void()> handler) {
-    click = [index, handler = std::move(handler), before = click](int Index) {
-        if (Index == index) {
-            handler();
-        } else if (before) {
-            before(Index);
-        }
-    };
 }
 
 }  // namespace

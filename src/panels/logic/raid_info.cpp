@@ -7,9 +7,4 @@ void Get_Raid(core::Game& /*game*/, int /*slot*/) {
     // player ("Unknown" for the German player until identified), icon and intercepting units.
 }
 
-void Get_Unit(core::Game& /*game*/, int /*unit*/, int /*mode*/) {
-    // LATER: the unit panel filled (name, type, status, kills, losses, sorties, activity,
-    // airfield, fuel through Check_Fuel, mission, aircraft) and the map centred on the unit.
-}
-
 }  // namespace panels

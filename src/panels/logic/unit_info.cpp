@@ -1,0 +1,10 @@
+#include "panels/logic/unit_and_raid_panels.h"
+
+namespace panels {
+
+void Get_Unit(core::Game& /*game*/, int /*unit*/, int /*mode*/) {
+    // LATER: the unit panel filled (name, type, status, kills, losses, sorties, activity,
+    // airfield, fuel through Check_Fuel, mission, aircraft) and the map centred on the unit.
+}
+
+}  // namespace panels
