@@ -7,4 +7,9 @@ void Get_Unit(core::Game& /*game*/, int /*unit*/, int /*mode*/) {
     // airfield, fuel through Check_Fuel, mission, aircraft) and the map centred on the unit.
 }
 
+// LATER: name, type, status, airfield, aircraft and the rest of the unit list's columns.
+std::string Get_UnitString(const core::Game& /*game*/, int /*unit*/) {
+    return {};
+}
+
 }  // namespace panels
