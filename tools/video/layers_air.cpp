@@ -143,7 +143,8 @@ public:
           m_heading(p.motion("heading", 0)),
           m_colour(p.colour("colour", rgb(16, 16, 18))),
           m_rim(p.colour("rim", rgb(80, 84, 96))),
-          m_exhaust(p.number("exhaust", 1)) {}
+          m_exhaust(p.number("exhaust", 1)),
+          m_fire(p.motion("fire", 0)) {}
     void paint(Canvas& c, const FrameTime& f) override {
         const double cx = m_x.at(f.t), cy = m_y.at(f.t), len = m_size.at(f.t);
         const double h = m_heading.at(f.t) * kPi / 180.0;
@@ -195,6 +196,22 @@ public:
                 glow(c, e.x, e.y, std::max(1.5, len * 0.03), rgb(255, 140, 60),
                      0.6 * m_exhaust * (0.8 + 0.2 * std::sin(f.film_t * 27 + i)));
             }
+        // A wing on fire between the engines: flames streaming back past the tail.
+        const double fire = std::clamp(m_fire.at(f.t), 0.0, 2.0);
+        if (fire > 0.01) {
+            const double u = m_type.engines == 4 ? -0.26 : -0.17;
+            const Point root = P(u, -0.02);
+            glow(c, root.x, root.y, len * 0.35 * fire, rgb(255, 140, 40), 0.45);
+            for (int i = 7; i >= 0; --i) {
+                const double back = (i + std::fmod(f.film_t * 7, 1.0)) * 0.07 * fire;
+                const double wob = 0.015 * std::sin(f.film_t * 13 + i * 1.7);
+                const Point q = P(u + wob, -0.02 + back);
+                const double r = len * 0.03 * fire * (1.0 + i * 0.3);
+                c.fill_circle(q.x, q.y, r,
+                              with_alpha(mix(rgb(255, 226, 130), rgb(200, 50, 16), i / 7.0),
+                                         int(235 - i * 22)));
+            }
+        }
     }
 
 private:
@@ -202,6 +219,7 @@ private:
     Motion m_x, m_y, m_size, m_heading;
     Color m_colour, m_rim;
     double m_exhaust;
+    Motion m_fire;
 };
 
 // Smoke or fire left behind along a path: puffs at where the path was a moment ago.

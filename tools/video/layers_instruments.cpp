@@ -169,7 +169,10 @@ public:
           m_shape(p.word("shape", "arrow")),
           m_blink(p.number("blink", 0)),
           m_track(p.number("track", 1)),
-          m_from(p.number("from", 0)) {}
+          m_from(p.number("from", 0)) {
+        if (m_shape != "arrow" && m_shape != "block" && m_shape != "light")
+            p.fail("marker shape is arrow, block or light");
+    }
     void paint(Canvas& c, const FrameTime& f) override {
         if (f.t < m_from) return;
         if (m_blink > 0 && std::fmod(f.t * m_blink, 1.0) > 0.6) return;

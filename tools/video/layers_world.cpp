@@ -264,8 +264,14 @@ public:
                 w = (18 + 20 * r1) * s;
                 h = (6 + 6 * r2) * s;
                 if (hash01(m_seed, 5 * i + 2) < 0.6) {
-                    // A hangar's curved roof.
-                    c.fill_ellipse({int(x), int(base - h * 1.6), int(w), int(h * 3.2)}, m_colour);
+                    // A hangar's curved roof standing on the line.
+                    std::vector<Point> roof;
+                    for (int k = 0; k <= 12; ++k) {
+                        const double a = kPi * k / 12;
+                        roof.push_back({int(x + w / 2 - std::cos(a) * w / 2),
+                                        int(base - std::sin(a) * h * 1.6)});
+                    }
+                    c.fill_polygon(roof, m_colour);
                 } else if (hash01(m_seed, 5 * i + 3) < 0.3) {
                     // The control tower.
                     c.fill_rect(

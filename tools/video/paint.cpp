@@ -18,13 +18,24 @@ double hash01(std::uint32_t seed, std::uint32_t i) {
 
 void glow(Canvas& c, double x, double y, double r, Color colour, double alpha) {
     if (r <= 0.5 || alpha <= 0.0) return;
-    // Concentric discs, each adding a little, so the middle is brightest.
-    const int rings = std::clamp(int(r / 2.0), 3, 12);
-    const double step = std::clamp(alpha, 0.0, 1.0) / rings * 1.6;
-    for (int i = 0; i < rings; ++i) {
-        const double rr = r * (1.0 - double(i) / rings);
-        c.fill_circle(x, y, rr, with_alpha(colour, int(std::lround(std::min(1.0, step) * 255))));
-    }
+    alpha = std::min(alpha, 1.0);
+    // Brightest in the middle, falling off smoothly to nothing at r.
+    const Point o = c.origin();
+    const Rect clip = c.clip();
+    const int x0 = std::max(int(std::floor(x - r)), clip.x - o.x);
+    const int x1 = std::min(int(std::ceil(x + r)), clip.x + clip.w - o.x);
+    const int y0 = std::max(int(std::floor(y - r)), clip.y - o.y);
+    const int y1 = std::min(int(std::ceil(y + r)), clip.y + clip.h - o.y);
+    const double inv = 1.0 / (r * r);
+    for (int py = y0; py < y1; ++py)
+        for (int px = x0; px < x1; ++px) {
+            const double dx = px + 0.5 - x, dy = py + 0.5 - y;
+            const double d2 = (dx * dx + dy * dy) * inv;
+            if (d2 >= 1.0) continue;
+            const double fall = (1.0 - d2) * (1.0 - d2);
+            const int a = int(std::lround(255 * alpha * fall));
+            if (a > 0) c.pset(px, py, with_alpha(colour, a));
+        }
 }
 
 void blit_rotated(Canvas& c, const Bitmap& src, double cx, double cy, double degrees, bool mirror,
@@ -77,6 +88,7 @@ std::unique_ptr<Layer> make_layer(const std::string& kind, LayerParams& p) {
     if (auto l = make_world_layer(kind, p)) return l;
     if (auto l = make_air_layer(kind, p)) return l;
     if (auto l = make_instrument_layer(kind, p)) return l;
+    if (auto l = make_ground_layer(kind, p)) return l;
     p.fail("unknown layer: " + kind);
 }
 

@@ -32,5 +32,6 @@ void blit_rotated(Canvas& c, const Bitmap& src, double cx, double cy, double deg
 std::unique_ptr<Layer> make_world_layer(const std::string& kind, LayerParams& p);
 std::unique_ptr<Layer> make_air_layer(const std::string& kind, LayerParams& p);
 std::unique_ptr<Layer> make_instrument_layer(const std::string& kind, LayerParams& p);
+std::unique_ptr<Layer> make_ground_layer(const std::string& kind, LayerParams& p);
 
 }  // namespace films
