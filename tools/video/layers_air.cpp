@@ -107,16 +107,17 @@ public:
         }
         const double fire = m_fire.at(f.t);
         if (fire > 0.01) {
-            const auto [fx, fy] = along(0.1, 0.0);
-            for (int i = 0; i < 6; ++i) {
-                const double back = (i + std::fmod(f.film_t * 6, 1.0)) * size * 0.06 * fire;
-                const double r = size * 0.05 * fire * (1.0 + i * 0.35);
-                c.fill_circle(fx - back * dir * std::cos(a),
-                              fy + back * std::sin(a) * dir - i * 0.3, r,
-                              with_alpha(mix(rgb(255, 220, 120), rgb(220, 60, 20), i / 5.0),
-                                         int(220 - i * 25)));
+            // Flames streaming back from the wing, thinning into the trail behind.
+            const auto [fx, fy] = along(0.08, 0.0);
+            glow(c, fx, fy, size * 0.25 * fire, rgb(255, 140, 40), 0.35);
+            for (int i = 9; i >= 0; --i) {
+                const double back = (i + std::fmod(f.film_t * 8, 1.0)) * size * 0.045 * fire;
+                const double r = std::max(0.8, size * 0.022 * fire * (1.0 + i * 0.18));
+                const double wob = std::sin(f.film_t * 17 + i * 2.1) * size * 0.008 * i;
+                c.fill_circle(fx - back * dir * std::cos(a), fy + back * std::sin(a) * dir + wob, r,
+                              with_alpha(mix(rgb(255, 226, 130), rgb(210, 56, 18), i / 9.0),
+                                         int(230 - i * 18)));
             }
-            glow(c, fx, fy, size * 0.3 * fire, rgb(255, 140, 40), 0.4);
         }
     }
 
@@ -179,9 +180,10 @@ public:
                                           : (-0.36 + 0.24 * i + (i >= 2 ? 0.0 : 0.0));
                 if (n == 1) continue;
                 const double uu = n == 4 ? (i < 2 ? -0.34 + 0.16 * i : 0.18 + 0.16 * (i - 2)) : u;
-                std::vector<Point> nac = {P(uu - 0.025 - grow, -0.22 - grow),
-                                          P(uu + 0.025 + grow, -0.22 - grow),
-                                          P(uu + 0.03 + grow, 0.05), P(uu - 0.03 - grow, 0.05)};
+                std::vector<Point> nac = {
+                    P(uu - 0.022 - grow, -0.17 - grow), P(uu + 0.022 + grow, -0.17 - grow),
+                    P(uu + 0.034 + grow, -0.1),         P(uu + 0.03 + grow, 0.1),
+                    P(uu - 0.03 - grow, 0.1),           P(uu - 0.034 - grow, -0.1)};
                 c.fill_polygon(nac, col);
             }
         };
@@ -202,14 +204,14 @@ public:
             const double u = m_type.engines == 4 ? -0.26 : -0.17;
             const Point root = P(u, -0.02);
             glow(c, root.x, root.y, len * 0.35 * fire, rgb(255, 140, 40), 0.45);
-            for (int i = 7; i >= 0; --i) {
-                const double back = (i + std::fmod(f.film_t * 7, 1.0)) * 0.07 * fire;
-                const double wob = 0.015 * std::sin(f.film_t * 13 + i * 1.7);
-                const Point q = P(u + wob, -0.02 + back);
-                const double r = len * 0.03 * fire * (1.0 + i * 0.3);
+            for (int i = 11; i >= 0; --i) {
+                const double back = (i + std::fmod(f.film_t * 9, 1.0)) * 0.045 * fire;
+                const double wob = 0.012 * std::sin(f.film_t * 15 + i * 1.7) * (1 + i * 0.2);
+                const Point q = P(u + wob, 0.0 + back);
+                const double r = std::max(0.8, len * 0.014 * fire * (1.0 + i * 0.16));
                 c.fill_circle(q.x, q.y, r,
-                              with_alpha(mix(rgb(255, 226, 130), rgb(200, 50, 16), i / 7.0),
-                                         int(235 - i * 22)));
+                              with_alpha(mix(rgb(255, 226, 130), rgb(200, 50, 16), i / 11.0),
+                                         int(235 - i * 16)));
             }
         }
     }
@@ -403,10 +405,13 @@ public:
             if (s < 0.7 || y > f.height + 10) continue;
             c.fill_ellipse({int(x - s * 0.35), int(y - s), int(std::max(1.0, s * 0.7)),
                             int(std::max(2.0, s * 2))},
-                           rgb(20, 20, 20));
+                           rgb(70, 66, 58));
+            c.fill_ellipse({int(x - s * 0.2), int(y - s * 0.8), int(std::max(1.0, s * 0.3)),
+                            int(std::max(1.0, s * 1.2))},
+                           rgb(130, 120, 100));
             c.fill_rect({int(x - s * 0.45), int(y - s * 1.1), int(std::max(1.0, s * 0.9)),
                          int(std::max(1.0, s * 0.3))},
-                        rgb(36, 36, 34));
+                        rgb(50, 48, 44));
         }
     }
 

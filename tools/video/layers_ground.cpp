@@ -54,17 +54,21 @@ public:
         const double x = m_x.at(f.t), base = m_y.at(f.t), s = m_size.at(f.t);
         const double turn = m_turn.at(f.t) * kPi / 180;
         // Pedestal and cabin.
-        std::vector<Point> stand = {{int(x - s * 0.3), int(base)}, {int(x - s * 0.08), int(base - s * 0.55)},
-                                    {int(x + s * 0.08), int(base - s * 0.55)}, {int(x + s * 0.3), int(base)}};
+        std::vector<Point> stand = {{int(x - s * 0.3), int(base)},
+                                    {int(x - s * 0.08), int(base - s * 0.55)},
+                                    {int(x + s * 0.08), int(base - s * 0.55)},
+                                    {int(x + s * 0.3), int(base)}};
         c.fill_polygon(stand, m_colour);
-        c.fill_rect({int(x - s * 0.16), int(base - s * 0.7), int(s * 0.32), int(s * 0.2)}, m_colour);
+        c.fill_rect({int(x - s * 0.16), int(base - s * 0.7), int(s * 0.32), int(s * 0.2)},
+                    m_colour);
         // The dish: an ellipse whose width follows the turn, lit on the moon's side.
         const double cy = base - s * 1.05;
         const double rw = std::max(2.0, s * 0.55 * std::abs(std::cos(turn)));
         const double rh = s * 0.55;
         c.fill_ellipse({int(x - rw), int(cy - rh), int(2 * rw), int(2 * rh)}, m_rim);
-        c.fill_ellipse({int(x - rw * 0.88), int(cy - rh * 0.9), int(2 * rw * 0.88), int(2 * rh * 0.9)},
-                       m_colour);
+        c.fill_ellipse(
+            {int(x - rw * 0.88), int(cy - rh * 0.9), int(2 * rw * 0.88), int(2 * rh * 0.9)},
+            m_colour);
         // Ribs and the feed at the focus.
         for (int i = -2; i <= 2; ++i) {
             const double yy = cy + i * rh * 0.35;
@@ -99,8 +103,10 @@ public:
         const double phase = std::fmod(f.t + m_offset + 10 * m_every, m_every) / m_every;
         const double recoil = phase < 0.15 ? (0.15 - phase) / 0.15 * s * 0.12 : 0.0;
         // Mount and shield.
-        std::vector<Point> mount = {{int(x - s * 0.5), int(y)}, {int(x - s * 0.3), int(y - s * 0.25)},
-                                    {int(x + s * 0.3), int(y - s * 0.25)}, {int(x + s * 0.5), int(y)}};
+        std::vector<Point> mount = {{int(x - s * 0.5), int(y)},
+                                    {int(x - s * 0.3), int(y - s * 0.25)},
+                                    {int(x + s * 0.3), int(y - s * 0.25)},
+                                    {int(x + s * 0.5), int(y)}};
         c.fill_polygon(mount, m_colour);
         const double px = x, py = y - s * 0.25;
         const double len = s * 0.95 - recoil;
@@ -131,8 +137,10 @@ public:
         if (m_kind != "roundel" && m_kind != "cross") p.fail("emblem kind is roundel or cross");
         m_picture = Bitmap(m_size, m_size);
         Canvas pc(m_picture);
-        if (m_kind == "roundel") pictures::draw_roundel(pc, {0, 0, m_size, m_size}, true);
-        else pictures::draw_cross(pc, {0, 0, m_size, m_size});
+        if (m_kind == "roundel")
+            pictures::draw_roundel(pc, {0, 0, m_size, m_size}, true);
+        else
+            pictures::draw_cross(pc, {0, 0, m_size, m_size});
     }
     void paint(Canvas& c, const FrameTime& f) override {
         blit_rotated(c, m_picture, m_x.at(f.t), m_y.at(f.t), 0.0, false,

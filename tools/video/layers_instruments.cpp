@@ -95,14 +95,16 @@ private:
             c.polyline(right, m_colour, 1);
         };
         blip(0.02, 0.5, 0.05);
-        for (int i = 0; i < 8; ++i) {
+        // The ground return at the fighter's height, flickering.
+        for (int i = 0; i < 5; ++i) {
             const double q = hash01(m_seed + int(f.film_t * 12.5), i);
-            blip(0.55 + 0.05 * i, 0.1 + 0.25 * q, 0.02);
+            blip(0.8 + 0.035 * i, 0.06 + 0.16 * q, 0.015);
         }
         if (m_show.at(f.t) > 0.5) {
             const double quiver = 0.9 + 0.1 * std::sin(f.film_t * 40);
-            blip(m_target.at(f.t), 0.45 * quiver, 0.035);
-            glow(c, x0, ybot - (ybot - ytop) * m_target.at(f.t), r * 0.15, m_colour, 0.4);
+            const double at = m_target.at(f.t);
+            glow(c, x0, ybot - (ybot - ytop) * at, r * 0.3, m_colour, 0.45);
+            blip(at, 0.5 * quiver, 0.04);
         }
     }
 

@@ -319,7 +319,7 @@ public:
         const double s = std::clamp(m_strength.at(f.t), 0.0, 2.0);
         if (s <= 0.01 || w <= 0) return;
         glow(c, x0, y0 - h * 0.4, std::max(w, h) * 0.9, rgb(255, 120, 30), 0.35 * s);
-        const int tongues = std::max(3, int(w / 3));
+        const int tongues = std::max(3, int(w / 5));
         // Smoke first so the flames stand in front of it.
         if (m_smoke > 0)
             for (int i = 0; i < tongues; ++i) {
@@ -327,24 +327,43 @@ public:
                 const double sx = x0 + (hash01(m_seed, i + 99) - 0.5) * w + life * w * 0.5;
                 const double sy = y0 - h * (0.8 + 2.5 * life);
                 c.fill_circle(sx, sy, (2 + h * 0.35) * (0.5 + life),
-                              with_alpha(rgb(46, 40, 38), int(140 * (1 - life) * m_smoke)));
+                              with_alpha(rgb(46, 40, 38), int(80 * (1 - life) * m_smoke)));
             }
-        for (int i = 0; i < tongues; ++i) {
-            const double u = (i + 0.5) / tongues;
-            const double fx = x0 + (u - 0.5) * w;
-            const double beat = 0.65 + 0.35 * std::sin(f.film_t * (9 + 5 * hash01(m_seed, i)) + i);
-            const double th = h * s * beat * (0.5 + 0.5 * std::sin(u * kPi)) *
+        // Tongues of flame: each a swaying, tapering shape in three layers, red outside, yellow
+        // at the heart.
+        const int flames = std::max(2, int(w / 6));
+        for (int i = 0; i < flames; ++i) {
+            const double u = (i + 0.5) / flames;
+            const double fx = x0 + (u - 0.5) * w + (hash01(m_seed, i + 40) - 0.5) * w / flames;
+            const double beat =
+                0.7 + 0.3 * std::sin(f.film_t * (7 + 5 * hash01(m_seed, i)) + i * 1.3);
+            const double th = h * s * beat * (0.45 + 0.55 * std::sin(u * kPi)) *
                               (0.6 + 0.6 * hash01(m_seed, i + 7));
-            const double tw = w / tongues * 1.6;
-            std::vector<Point> tongue = {
-                {int(fx - tw / 2), int(y0)},
-                {int(fx + std::sin(f.film_t * 6 + i) * tw * 0.4), int(y0 - th)},
-                {int(fx + tw / 2), int(y0)}};
-            c.fill_polygon(tongue, with_alpha(rgb(232, 88, 24), 220));
-            std::vector<Point> core = {{int(fx - tw / 4), int(y0)},
-                                       {int(fx), int(y0 - th * 0.55)},
-                                       {int(fx + tw / 4), int(y0)}};
-            c.fill_polygon(core, with_alpha(rgb(255, 214, 110), 230));
+            const double tw = w / flames * 1.5;
+            const double sway = f.film_t * (4 + 2 * hash01(m_seed, i + 3)) + i;
+            const Color tints[3] = {with_alpha(rgb(200, 50, 16), 190),
+                                    with_alpha(rgb(250, 130, 30), 210),
+                                    with_alpha(rgb(255, 224, 120), 230)};
+            for (int layer = 0; layer < 3; ++layer) {
+                const double k = 1.0 - layer * 0.3;
+                std::vector<Point> tongue;
+                const int steps = 6;
+                for (int j = 0; j <= steps; ++j) {
+                    const double v = double(j) / steps;
+                    const double half = tw * k / 2 * (1 - v) * (1 - v * 0.3);
+                    const double dx = std::sin(sway + v * 3) * tw * 0.35 * v;
+                    tongue.push_back(
+                        {int(std::lround(fx + dx - half)), int(std::lround(y0 - th * k * v))});
+                }
+                for (int j = steps; j >= 0; --j) {
+                    const double v = double(j) / steps;
+                    const double half = tw * k / 2 * (1 - v) * (1 - v * 0.3);
+                    const double dx = std::sin(sway + v * 3) * tw * 0.35 * v;
+                    tongue.push_back(
+                        {int(std::lround(fx + dx + half)), int(std::lround(y0 - th * k * v))});
+                }
+                c.fill_polygon(tongue, tints[layer]);
+            }
         }
     }
 
@@ -408,18 +427,28 @@ class Vignette : public Layer {
 public:
     explicit Vignette(LayerParams& p) : m_strength(p.number("strength", 0.5)) {}
     void paint(Canvas& c, const FrameTime& f) override {
-        const double cx = f.width / 2.0, cy = f.height / 2.0;
-        const double reach = std::sqrt(cx * cx + cy * cy);
+        // The darkening of each pixel depends only on the frame's size: worked out once.
+        if (m_mask.size() != std::size_t(f.width) * std::size_t(f.height)) {
+            m_mask.assign(std::size_t(f.width) * std::size_t(f.height), 0);
+            const double cx = f.width / 2.0, cy = f.height / 2.0;
+            const double reach = std::sqrt(cx * cx + cy * cy);
+            for (int y = 0; y < f.height; ++y)
+                for (int x = 0; x < f.width; ++x) {
+                    const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy) / reach;
+                    const double a = std::clamp((d - 0.55) / 0.45, 0.0, 1.0) * m_strength;
+                    m_mask[std::size_t(y) * std::size_t(f.width) + std::size_t(x)] =
+                        std::uint8_t(std::lround(a * a * 255));
+                }
+        }
+        std::size_t i = 0;
         for (int y = 0; y < f.height; ++y)
-            for (int x = 0; x < f.width; ++x) {
-                const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy) / reach;
-                const double a = std::clamp((d - 0.55) / 0.45, 0.0, 1.0) * m_strength;
-                if (a > 0.004) c.pset(x, y, Color{0, 0, 0, uint8_t(std::lround(a * a * 255))});
-            }
+            for (int x = 0; x < f.width; ++x, ++i)
+                if (m_mask[i] > 0) c.pset(x, y, Color{0, 0, 0, m_mask[i]});
     }
 
 private:
     double m_strength;
+    std::vector<std::uint8_t> m_mask;
 };
 
 class Text : public Layer {
