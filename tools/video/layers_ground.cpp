@@ -66,9 +66,14 @@ public:
         const double rw = std::max(2.0, s * 0.55 * std::abs(std::cos(turn)));
         const double rh = s * 0.55;
         c.fill_ellipse({int(x - rw), int(cy - rh), int(2 * rw), int(2 * rh)}, m_rim);
-        c.fill_ellipse(
-            {int(x - rw * 0.88), int(cy - rh * 0.9), int(2 * rw * 0.88), int(2 * rh * 0.9)},
-            m_colour);
+        // The bowl: moonlight on its upper rim, shadow deepening toward the middle.
+        for (int k = 0; k < 6; ++k) {
+            const double shrink = 0.92 - k * 0.13;
+            const double drop = k * rh * 0.04;
+            c.fill_ellipse({int(x - rw * shrink), int(cy - rh * shrink + drop),
+                            int(2 * rw * shrink), int(2 * rh * shrink)},
+                           mix(mix(m_rim, m_colour, 0.45), m_colour, k / 5.0));
+        }
         // Ribs and the feed at the focus.
         for (int i = -2; i <= 2; ++i) {
             const double yy = cy + i * rh * 0.35;
