@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <stdexcept>
 
@@ -73,20 +74,16 @@ FilmFile read_film(const std::filesystem::path& path, const std::vector<int>& ke
     c.frame = av_frame_alloc();
     c.packet = av_packet_alloc();
 
-    std::vector<platform::render::Bitmap> all_pictures;  // only when counting from the end
     std::map<int, platform::render::Bitmap> kept;
-    const bool from_end = std::any_of(keep.begin(), keep.end(), [](int k) { return k < 0; });
+    // Frames counted from the end are not known until the end: the latest few are held
+    // undecoded-to-pixels (as references) and converted once the count is known.
+    int tail = 0;
+    for (int k : keep) tail = std::max(tail, -k);
+    std::deque<AVFrame*> latest;
     double sum_squares = 0;
     long long samples = 0;
     double last_end = 0;
-    auto take_picture = [&](const AVFrame* f) {
-        const int index = out.frames++;
-        if (f->pts != AV_NOPTS_VALUE) {
-            const double start = double(f->pts) * av_q2d(vs->time_base);
-            last_end = std::max(last_end, start + 1.0 / std::max(1.0, out.frame_rate));
-        }
-        const bool wanted = from_end || std::find(keep.begin(), keep.end(), index) != keep.end();
-        if (!wanted) return;
+    auto to_bitmap = [&](const AVFrame* f) {
         platform::render::Bitmap b(f->width, f->height);
         c.scaler = sws_getCachedContext(c.scaler, f->width, f->height, AVPixelFormat(f->format),
                                         f->width, f->height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr,
@@ -94,10 +91,24 @@ FilmFile read_film(const std::filesystem::path& path, const std::vector<int>& ke
         uint8_t* dst[1] = {reinterpret_cast<uint8_t*>(b.data())};
         const int stride[1] = {f->width * 4};
         sws_scale(c.scaler, f->data, f->linesize, 0, f->height, dst, stride);
-        if (from_end)
-            all_pictures.push_back(std::move(b));
-        else
-            kept.emplace(index, std::move(b));
+        return b;
+    };
+    auto take_picture = [&](const AVFrame* f) {
+        const int index = out.frames++;
+        if (f->pts != AV_NOPTS_VALUE) {
+            const double start = double(f->pts) * av_q2d(vs->time_base);
+            last_end = std::max(last_end, start + 1.0 / std::max(1.0, out.frame_rate));
+        }
+        if (tail > 0) {
+            latest.push_back(av_frame_clone(f));
+            if (int(latest.size()) > tail) {
+                AVFrame* old = latest.front();
+                av_frame_free(&old);
+                latest.pop_front();
+            }
+        }
+        if (std::find(keep.begin(), keep.end(), index) != keep.end())
+            kept.emplace(index, to_bitmap(f));
     };
     auto take_sound = [&](const AVFrame* f) {
         samples += f->nb_samples;
@@ -150,17 +161,16 @@ FilmFile read_film(const std::filesystem::path& path, const std::vector<int>& ke
     }
     for (int k : keep) {
         const int index = k < 0 ? out.frames + k : k;
-        if (from_end) {
-            if (index < 0 || index >= int(all_pictures.size()))
-                throw std::runtime_error(path.string() + ": no frame " + std::to_string(k));
-            out.pictures.push_back(all_pictures[size_t(index)]);
-        } else {
-            const auto it = kept.find(index);
-            if (it == kept.end())
-                throw std::runtime_error(path.string() + ": no frame " + std::to_string(k));
-            out.pictures.push_back(it->second);
+        if (k < 0 && index >= 0 && index >= out.frames - int(latest.size())) {
+            out.pictures.push_back(to_bitmap(latest[size_t(int(latest.size()) + k)]));
+            continue;
         }
+        const auto it = kept.find(index);
+        if (it == kept.end())
+            throw std::runtime_error(path.string() + ": no frame " + std::to_string(k));
+        out.pictures.push_back(it->second);
     }
+    for (AVFrame* f : latest) av_frame_free(&f);
     return out;
 }
 

@@ -45,6 +45,18 @@ int main(int argc, char** argv) {
             std::erase_if(list, [&](const films::FilmEntry& f) { return f.file != only; });
             if (list.empty()) throw std::runtime_error("no film " + only + " in the manifest");
         }
+        // A scene or track no film uses is a misspelt name: the film it was meant for would
+        // fail below, or worse, this one would be silently left out.
+        if (only.empty())
+            for (const auto& entry : fs::directory_iterator(content)) {
+                const auto ext = entry.path().extension();
+                if (ext != ".scene" && ext != ".sound") continue;
+                const auto stem = entry.path().stem().string();
+                if (std::none_of(list.begin(), list.end(),
+                                 [&](const films::FilmEntry& f) { return f.stem() == stem; }))
+                    throw std::runtime_error(entry.path().filename().string() +
+                                             ": no film of the manifest has this name");
+            }
         // Every scene and track is read before anything is drawn, so a typo fails at once.
         platform::render::FontCache fonts;
         for (const auto& film : list) {

@@ -13,7 +13,7 @@
 namespace films {
 namespace {
 
-constexpr double kDeepestFade = 0.8;
+constexpr double kDeepestFade = 0.6;
 
 double to_number(const std::string& text, const Params& p) {
     char* end = nullptr;
