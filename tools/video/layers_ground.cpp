@@ -119,8 +119,8 @@ public:
         c.line(px, py, tx, ty, m_colour, std::max(2, int(s * 0.09)));
         c.fill_circle(px, py, s * 0.14, m_colour);
         if (phase < 0.08) {
-            glow(c, tx, ty, s * 0.6, rgb(255, 210, 130), 0.9);
-            glow(c, x, y - s * 0.2, s * 1.5, rgb(255, 190, 110), 0.25);
+            glow(c, tx, ty, s * 0.35, rgb(255, 210, 130), 0.9);
+            glow(c, x, y - s * 0.2, s * 0.9, rgb(255, 190, 110), 0.2);
         }
     }
 
