@@ -36,7 +36,10 @@ TEST_F(PlannerModel, TheResetGreysEveryStepAndKeepsThePlannersOwnTimes) {
     EXPECT_EQ(d.route.lblTakeoff, "1820 hrs");
     EXPECT_EQ(d.steps_ink, Step_Ink::Grey);
     EXPECT_EQ(d.mission_type_ink, Step_Ink::Grey);
-    EXPECT_EQ(d.mission_type, (Planner_List{false, "None", {}}));
+    EXPECT_EQ(d.mission_type.text, "None");
+    EXPECT_FALSE(d.mission_type.enabled);
+    ASSERT_EQ(d.mission_type.rows.size(), 4u);
+    EXPECT_EQ(d.mission_type.rows[3], (core::List_Row{"Nightfighter", 3}));
     EXPECT_EQ(d.targets, (Planner_List{false, "None", {}}));
     ASSERT_EQ(d.target_type.rows.size(), 13u);
     EXPECT_EQ(d.target_type.rows[0], (core::List_Row{"Aircraft Factory", 1}));

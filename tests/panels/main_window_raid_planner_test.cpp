@@ -14,6 +14,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "map/logic/raid_planner.h"
+#include "simulation/clock.h"
 #include "simulation/routes.h"
 
 namespace panels {

@@ -72,6 +72,9 @@ void Reset_Planner(Planner_Display& d) {
     d.next = next;
     d.cancel = cancel;
     d.target_type.rows = industry_rows();
+    int index = 0;
+    for (const std::string& item : Mission_Type_Items())
+        d.mission_type.rows.push_back({item, index++});
     for (int n = 1; n <= 6; ++n) {
         d.waypoints[static_cast<std::size_t>(n - 1)] = {planner_faces::Waypoint_Off(n), false};
     }
