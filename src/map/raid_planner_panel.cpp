@@ -6,6 +6,7 @@
 
 #include "campaign/command_points.h"
 #include "core/game.h"
+#include "core/numbers.h"
 #include "core/questions.h"
 #include "core/sound_effects.h"
 #include "frontend/frm_popup.h"
@@ -340,10 +341,22 @@ void Connect_Route_Markers(frmQRV& w) {
         marker.ToolTipText(Route_Point_Tooltip(w.game(), point));
     };
     for (ui::ControlArray<ui::Image>* markers : {&w.imgCP, &w.imgCP2}) {
-        markers->MouseMove = [&w, markers, tooltip](int Index, int, int, float, float) {
-            if (core::kMissionSlots.contains(w.game().Current_Mission)) {
-                tooltip((*markers)[Index], Index);
-            }
+        const bool half_map = markers == &w.imgCP2;
+        markers->MouseMove = [&w, markers, tooltip, half_map](int Index, int, int, float X,
+                                                              float Y) {
+            core::Game& game = w.game();
+            if (!core::kMissionSlots.contains(game.Current_Mission)) return;
+            ui::Image& marker = (*markers)[Index];
+            tooltip(marker, Index);
+            if (!half_map) return;
+            // The developer panel's title follows the pointer in full-map units.
+            const core::Mission& m = game.Missions[game.Current_Mission];
+            const int pulses =
+                core::kLocations.contains(m.Target) ? game.Targets[m.Target].Pulses_To_Target : 0;
+            w.set_developer_title(
+                "X: " + core::Str((X + static_cast<float>(marker.Left())) * 2) +
+                "  /  Y: " + core::Str((Y + static_cast<float>(marker.Top())) * 2) +
+                "     Flight Pulses: " + core::Str(pulses));
         };
         markers->MouseDown = [&w](int Index, int Button, int, float, float) {
             core::Game& game = w.game();

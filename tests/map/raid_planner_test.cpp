@@ -123,7 +123,9 @@ TEST_F(RaidPlanner, TwoPointsExactlyMakeARaidAndClearThePendingOrder) {
 
 TEST_F(RaidPlanner, CreatingTwiceInARowCancelsTheEmptyRaidAndRefundsIt) {
     ASSERT_EQ(Create_Raid(game), Create_Result::Created);
+    game.Plane_Type_Filter = 4;
     ASSERT_EQ(Create_Raid(game), Create_Result::Created);
+    EXPECT_EQ(game.Plane_Type_Filter, 0) << "the planner's reset";
     int raids = 0;
     for (int slot : core::kBritishRaids) raids += game.Missions[slot].Activity > 0;
     EXPECT_EQ(raids, 1);

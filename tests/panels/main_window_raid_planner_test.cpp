@@ -128,6 +128,9 @@ TEST_F(MainWindowRaidPlanner, APlayerPlansARaidStepByStep) {
     w.imgCP2.MouseMove(1, 0, 0, 0, 0);
     EXPECT_EQ(w.imgCP2[1].ToolTipText(), map::Route_Point_Tooltip(game, 1));
     EXPECT_TRUE(w.imgCP2[1].ToolTipText().ends_with(" Hrs"));
+    EXPECT_TRUE(w.lblMenu[0].Caption().starts_with("X: ")) << "the developer panel's readout";
+    EXPECT_TRUE(w.lblMenu[0].Caption().ends_with("Flight Pulses: " +
+                                                 core::Str(game.Targets[city].Pulses_To_Target)));
 
     test_support::Window_Picture(app, w, "planner-raid");
 

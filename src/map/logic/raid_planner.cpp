@@ -142,6 +142,8 @@ Create_Result Create_Raid(core::Game& game) {
     game.Raid_Planning_Complete = false;
     const int shown = game.Current_Mission;
     if (core::kBritishRaids.contains(shown)) {
+        // The planner is reset for the new raid, its aircraft filter with it.
+        game.Plane_Type_Filter = 0;
         Draw_Raid_Route(game, shown, kRouteRemove);
         if (game.Missions[shown].Aircraft != 0) {
             game.Raid_Planning_Complete = true;
@@ -182,6 +184,7 @@ void Cancel_Raid(core::Game& game, int slot) {
     stop_edge_scrolling(game);
     Remove_All(game, slot);
     drop_raid(game, slot);
+    game.Plane_Type_Filter = 0;
 }
 
 int Mission_Type_Of_Index(int list_index) {

@@ -55,14 +55,15 @@ enum class Create_Result {
     No_Slot,    // every slot in use: nothing created, nothing spent, Current_Mission 0
 };
 
-// "Create a Raid" on the records: the shown raid's route taken off, the shown raid cancelled
-// (refund, message 46) when it has no aircraft; then, with two points, the first free slot
+// "Create a Raid" on the records: the shown raid's route taken off, the aircraft filter back to
+// "All", the shown raid cancelled (refund, message 46) when it has no aircraft; then, with two points, the first free slot
 // cleared, lettered, made a planned raid and paid for. Raid_Planning_Complete ends False after a
 // raid is made.
 Create_Result Create_Raid(core::Game& game);
 
 // Cancels raid `slot` (31..45, in use): every squadron taken off (one message 45 each), the slot
-// cleared, its route taken off, two points back, message 46. A free slot changes nothing.
+// cleared, its route taken off, two points back, message 46, the aircraft filter back to "All".
+// A free slot changes nothing.
 void Cancel_Raid(core::Game& game, int slot);
 
 // Mission_Type by the list index of the mission-type list (0 Main Force, 1 Spoof, 2 Intruder,
