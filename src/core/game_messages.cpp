@@ -270,6 +270,37 @@ std::string Session_Message(SessionCode session_code) {
     return join({code(MessageType::Session), code(session_code)});
 }
 
+std::string Mission_Type_Message(int slot, int type, std::string_view name) {
+    std::string text = join({code(MessageType::Mission_Type), Str(slot), Str(type)});
+    for (int field = 4; field <= 13; ++field) text += join({"0"});
+    return text + join({Trim(name)});
+}
+
+std::string Mission_Target_Message(int slot, int target) {
+    return join({code(MessageType::Mission_Target), Str(slot), Str(target)});
+}
+
+std::string Mission_Takeoff_Message(int slot, int pulse) {
+    return join({code(MessageType::Mission_Takeoff), Str(slot), Str(0), Str(0), Str(pulse)});
+}
+
+std::string Route_Point_Message(int slot, int code_of_point, float x, float y) {
+    return join({code(MessageType::Route_Point), Str(code_of_point), Str(x), Str(y), Str(slot)});
+}
+
+std::string Unit_Assigned_Message(int slot, int unit, bool add_all) {
+    if (add_all) return join({code(MessageType::Unit_Assigned), Str(slot), "0", "0", Str(unit)});
+    return join({code(MessageType::Unit_Assigned), Str(slot), Str(0), Str(0), Str(unit)});
+}
+
+std::string Unit_Removed_Message(int slot, int unit) {
+    return join({code(MessageType::Unit_Removed), Str(slot), Str(0), Str(0), Str(unit)});
+}
+
+std::string Mission_Cancelled_Message(int slot) {
+    return join({code(MessageType::Mission_Cancelled), Str(slot)});
+}
+
 std::optional<std::vector<std::string>> Split_Message_Fields(std::string_view message) {
     if (message.empty() || message.back() != kFieldSeparator) return std::nullopt;
     std::vector<std::string> fields;

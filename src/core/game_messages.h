@@ -237,6 +237,23 @@ std::string Raid_Roll_Totals_Message(const GameState& state);
 std::string Run_New_Turn_Message();
 // A Session message with no fields beyond its code: "0¦2¦" for Client_Ready, and so on.
 std::string Session_Message(SessionCode session_code);
+// Mission_Type: raid `slot` takes mission type `type`; fields 4..13 "0", the raid's letter
+// (trimmed) in field 14.
+std::string Mission_Type_Message(int slot, int type, std::string_view name);
+// Mission_Target: raid `slot` flies against location `target`.
+std::string Mission_Target_Message(int slot, int target);
+// Mission_Takeoff: raid `slot` takes off at pulse `pulse`; fields 3 and 4 Str(0).
+std::string Mission_Takeoff_Message(int slot, int pulse);
+// Route_Point: waypoint code `code` (10..15) of raid `slot` moves to (x, y); the code comes
+// before the slot.
+std::string Route_Point_Message(int slot, int code, float x, float y);
+// Unit_Assigned: squadron `unit` joins raid `slot`; fields 3 and 4 Str(0) for one squadron, the
+// literal "0" when "Add All" assigns it.
+std::string Unit_Assigned_Message(int slot, int unit, bool add_all = false);
+// Unit_Removed: squadron `unit` leaves raid `slot`; fields 3 and 4 Str(0).
+std::string Unit_Removed_Message(int slot, int unit);
+// Mission_Cancelled: raid `slot` is cancelled.
+std::string Mission_Cancelled_Message(int slot);
 
 // The fields of `message` without their separators; none when the text is empty or does not end
 // with the separator (its last field would be lost).

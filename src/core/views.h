@@ -14,6 +14,7 @@
 #include "core/map_view.h"
 #include "core/night_displays.h"
 #include "core/night_timers.h"
+#include "core/planner_displays.h"
 #include "core/state.h"
 
 namespace core {
@@ -204,6 +205,12 @@ public:
     // number, 0xBBGGRR); without one its background stays.
     virtual void set_network_status(const std::string& caption, std::optional<int32_t> back_color) {
     }
+    // The raid panel's take-off, over-target, landing and distance labels.
+    virtual void show_raid_route_texts(const Raid_Route_Texts& texts) {}
+    // The raid planner's own copies of those four labels, while it is open.
+    virtual void show_planner_route_texts(const Raid_Route_Texts& texts) {}
+    // The raid planner's squadron lists refilled and its planes and tonnage captions rewritten.
+    virtual void show_squadron_lists(const Squadron_Lists& lists) {}
 };
 
 // The questions and notices; each shows its box and waits until it is answered, but for the

@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/utilities.h"
 #include "map/logic/map_display.h"
+#include "map/logic/raid_planner.h"
 #include "panels/logic/unit_and_raid_panels.h"
 #include "simulation/clock.h"
 
@@ -174,9 +175,16 @@ std::optional<Raid_Route_Texts> Calc_Raid_Distance(core::Game& game, int mission
     // A raid without a target yet has no location to tell its flight time to.
     if (core::kLocations.contains(m.Target)) game.Targets[m.Target].Pulses_To_Target = m.Fuel;
     m.Time_Over_Target = over_target_time + " hrs";
+    // The British player's planner, while open, shows the route too and lists the squadrons
+    // that can fly it now.
+    const bool planner_open =
+        game.Player_Side == core::kBritish && game.Game_State == core::kStateRaidPlanner;
+    core::MainWindowView& view = game.views().main_window();
+    if (planner_open) view.show_planner_route_texts(texts);
+    view.show_raid_route_texts(texts);
+    view.set_developer_title(texts.lblMenu0);
     map::Draw_Raid_Route(game, mission, -1);
-    // LATER: the raid panel takes the texts, and so does the British raid planner while open
-    // (Player_Side 1, Game_State 13), which then refreshes its squadrons (Get_Available_Units).
+    if (planner_open) map::Get_Available_Units(game, mission);
     return texts;
 }
 

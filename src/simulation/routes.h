@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "core/planner_displays.h"
+
 namespace core {
 class Game;
 struct Mission;
@@ -48,16 +50,7 @@ double Pulse_Distance(int speed);
 void Plot_Initial_Route(core::Game& game, int mission, int target);
 
 // The route texts of the raid panel (and of the raid planner while it is open).
-struct Raid_Route_Texts {
-    std::string lblTakeoff;    // "HHMM hrs"
-    std::string lblTOT;        // "HHMM hrs"
-    std::string lblLanding;    // "HHMM hrs"
-    std::string lblTDistance;  // "Distance:  287 miles"
-    // lblMenu(0): " Target # 12 -- FlightPulses:  14".
-    std::string lblMenu0;
-
-    bool operator==(const Raid_Route_Texts&) const = default;
-};
+using Raid_Route_Texts = core::Raid_Route_Texts;
 
 // Measures British raid `mission`: speed 170, Fuel (the flight pulses: the outbound leg's pulses
 // plus the 3 of forming up, plus the return's, a Nightfighter raid's patrol not counted), the

@@ -265,6 +265,21 @@ public:
         return "?";
     }
 
+    // Every squadron list the planner was told to show, in order.
+    std::vector<core::Squadron_Lists> squadron_lists;
+    void show_raid_route_texts(const core::Raid_Route_Texts& t) override {
+        record("show_raid_route_texts",
+               t.lblTakeoff + "|" + t.lblTOT + "|" + t.lblLanding + "|" + t.lblTDistance);
+    }
+    void show_planner_route_texts(const core::Raid_Route_Texts& t) override {
+        record("show_planner_route_texts",
+               t.lblTakeoff + "|" + t.lblTOT + "|" + t.lblLanding + "|" + t.lblTDistance);
+    }
+    void show_squadron_lists(const core::Squadron_Lists& lists) override {
+        squadron_lists.push_back(lists);
+        record("show_squadron_lists", lists.lblACTotal + "|" + lists.lblBombT);
+    }
+
 private:
     void record(const std::string& name) {
         if (m_only.empty() || m_only.contains(name)) calls.push_back(name);

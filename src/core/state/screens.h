@@ -25,6 +25,11 @@ struct SelectionState {
     int16_t Alert_Tab = 0;
     int16_t Repeat_Button = 0;
     int16_t File_Dialog_Mode = 0;
+    // The raid planner: whether it may close without asking, the list index of its aircraft
+    // filter (0 "All"), and the route point code 10..15 the next map click moves (0 none).
+    bool Raid_Planning_Complete = true;
+    int16_t Plane_Type_Filter = 0;
+    int16_t Moving_Waypoint = 0;
 };
 
 struct MapViewState {

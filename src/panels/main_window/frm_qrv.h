@@ -11,6 +11,7 @@
 #include "core/startup.h"
 #include "core/views.h"
 #include "frontend/modal_dialogs.h"
+#include "map/raid_planner_panel.h"
 #include "panels/main_window/chart_panel.h"
 #include "panels/main_window/main_menu_strip.h"
 #include "panels/main_window/main_window_timers.h"
@@ -62,6 +63,7 @@ class frmQRV : public platform::ui::Form,
                public SidePanels,
                public MainWindowTimers,
                public TargetPanel,
+               public map::RaidPlannerPanel,
                public core::MainWindowView {
 public:
     frmQRV(platform::ui::Application& app, core::Game& game,
@@ -166,6 +168,9 @@ public:
     void enable_planning_panel(bool enabled) override;
     void show_planning_cover() override;
     void set_network_status(const std::string& caption, std::optional<int32_t> back_color) override;
+    void show_raid_route_texts(const core::Raid_Route_Texts& texts) override;
+    void show_planner_route_texts(const core::Raid_Route_Texts& texts) override;
+    void show_squadron_lists(const core::Squadron_Lists& lists) override;
 
     // The window's timer of night timer `which`.
     platform::ui::TimerControl& night_timer(core::NightTimer which);

@@ -218,8 +218,9 @@ void frmQRV::tmrMPStatus_Timer() {
     }
 }
 
-// LATER: the raid's take-off time one pulse earlier (0) or later (1), with the raid planner.
-void frmQRV::imgMTime_Click(int /*Index*/) {}
+void frmQRV::imgMTime_Click(int Index) {
+    map::imgMTime_Click(*this, Index);
+}
 
 // LATER: one more replacement aircraft for the unit, with the unit panel's orders.
 void frmQRV::imgRAc_Click() {}

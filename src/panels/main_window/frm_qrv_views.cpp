@@ -389,4 +389,19 @@ void frmQRV::set_network_status(const std::string& caption, std::optional<int32_
     if (back_color) lblMPStatus.BackColor(platform::render::Color::from_rgb_long(*back_color));
 }
 
+void frmQRV::show_raid_route_texts(const core::Raid_Route_Texts& texts) {
+    lblTakeoff.Caption(texts.lblTakeoff);
+    lblTOT.Caption(texts.lblTOT);
+    lblLanding.Caption(texts.lblLanding);
+    lblTDistance.Caption(texts.lblTDistance);
+}
+
+void frmQRV::show_planner_route_texts(const core::Raid_Route_Texts& texts) {
+    map::Show_Planner_Route_Texts(*this, texts);
+}
+
+void frmQRV::show_squadron_lists(const core::Squadron_Lists& lists) {
+    map::Show_Squadron_Lists(*this, lists);
+}
+
 }  // namespace panels

@@ -1,0 +1,232 @@
+// The raid planner on the real main window: "Plan RAF Raid" opens it, a raid is created, typed,
+// aimed, manned and routed through its controls, "Exit Raid Planning" closes it (asking while a
+// raid has no aircraft), and the same plan made with no window ends in the same records.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../support/fixture_night.h"
+#include "../support/rules_harness.h"
+#include "../support/setup_menu_fixture.h"
+#include "../support/window_picture.h"
+#include "core/game.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "map/logic/raid_planner.h"
+#include "simulation/clock.h"
+#include "simulation/routes.h"
+
+namespace panels {
+namespace {
+
+using frontend::frmAnswer;
+using frontend::testing_util::SetupMenu;
+
+constexpr int kPlanRaid = 2;
+constexpr int kExitPlanner = 6;
+const platform::render::Color kWhite = platform::render::kWhite;
+
+class MainWindowRaidPlanner : public SetupMenu {
+protected:
+    frmQRV& window() { return *main_window(); }
+
+    // A British campaign against the computer with the planner open.
+    void open_planner() {
+        start_new_campaign(core::kBritish);
+        game.British_Command_Points = 10;
+        click(window().imgPButton[kPlanRaid]);
+        ASSERT_TRUE(window().picBMission.Visible());
+    }
+
+    // Chooses row `row` of a combo box or list as the player's click does.
+    template <class List>
+    void choose(List& list, int row) {
+        driver.call([&list, row] { list.ListIndex(row); });
+        driver.run();
+        driver.run_for(50);
+    }
+
+    int row_of(const platform::ui::ComboBox& combo, int record) {
+        for (int i = 0; i < combo.ListCount(); ++i) {
+            if (combo.ItemData(i) == record) return i;
+        }
+        return -1;
+    }
+
+    // A raid created, typed Main Force and aimed at the first city.
+    int typed_and_aimed_raid() {
+        frmQRV& w = window();
+        click(w.imgNewM);
+        choose(w.CboMissionT, 0);
+        const int city = test_support::Nth_Location(game, core::kKindCity, 2);
+        choose(w.cboTargets, row_of(w.cboTargets, city));
+        return game.Current_Mission;
+    }
+};
+
+TEST_F(MainWindowRaidPlanner, APlayerPlansARaidStepByStep) {
+    open_planner();
+    frmQRV& w = window();
+    EXPECT_EQ(w.lblMenu[3].Caption(), "RAF Mission Planner");
+    EXPECT_FALSE(w.CboMissionT.Enabled());
+    EXPECT_FALSE(w.imgBMenu[0].Enabled()) << "no raid yet";
+
+    click(w.imgNewM);
+    const int slot = game.Current_Mission;
+    ASSERT_EQ(slot, 31);
+    EXPECT_EQ(game.British_Command_Points, 8);
+    EXPECT_EQ(w.lblCPoints.Caption(), " Command Points:  8");
+    EXPECT_TRUE(w.CboMissionT.Enabled());
+    EXPECT_EQ(w.Label8.ForeColor(), kWhite);
+
+    choose(w.CboMissionT, 0);
+    EXPECT_EQ(game.Missions[slot].Mission_Type, core::kMissionMainForce);
+    EXPECT_EQ(game.Pending_Action, map::kPickTargetAction);
+    EXPECT_EQ(game.Game_State, core::kStateRaidPlanner);
+    ASSERT_GT(w.cboTargets.ListCount(), 0);
+
+    const int city = test_support::Nth_Location(game, core::kKindCity, 2);
+    choose(w.cboTargets, row_of(w.cboTargets, city));
+    const core::Mission& m = game.Missions[slot];
+    EXPECT_EQ(m.Target, city);
+    EXPECT_EQ(m.Takeoff_Pulse, game.Sunset_Pulse);
+    EXPECT_FALSE(w.CboMissionT.Enabled()) << "the type is locked once aimed";
+    EXPECT_TRUE(w.imgMTime[0].Enabled());
+    EXPECT_TRUE(w.imgpCP[2].Enabled());
+    EXPECT_EQ(w.lblTakeOffP.Caption(), simulation::Pulse_To_Time(m.Takeoff_Pulse) + " hrs");
+    EXPECT_EQ(w.lblTakeoff.Caption(), w.lblTakeOffP.Caption()) << "the raid panel's copy";
+    ASSERT_GT(w.lstAvailableU.ListCount(), 2);
+
+    // Two squadrons by their rows; each row carries its unit.
+    const int first = w.lstAvailableU.ItemData(0);
+    choose(w.lstAvailableU, 0);
+    choose(w.lstAvailableU, 0);
+    EXPECT_EQ(game.Units[first].Assigned_Mission, slot);
+    EXPECT_EQ(m.Unit_Count, 2);
+    EXPECT_EQ(w.lstAssignedU.ListCount(), 2);
+    EXPECT_EQ(w.lblACTotal.Caption(), "Number of Planes: " + core::Str(m.Aircraft));
+    EXPECT_TRUE(w.imgBMenu[3].Enabled());
+    EXPECT_TRUE(w.imgAddAll[1].Enabled());
+    EXPECT_TRUE(game.Raid_Planning_Complete);
+
+    // "Move Waypoint 3", then the map's click drops it.
+    click(w.imgpCP[2]);
+    EXPECT_EQ(game.Moving_Waypoint, 12);
+    map::Set_Route_Point(game, slot, game.Moving_Waypoint, m.Waypoint3_X - 40, m.Waypoint3_Y + 30);
+    run_for(100);
+    EXPECT_EQ(w.lblTDistanceP.Caption(), w.lblTDistance.Caption());
+
+    // One step later and back.
+    const int takeoff = m.Takeoff_Pulse;
+    click(w.imgMTime[1]);
+    EXPECT_EQ(m.Takeoff_Pulse, takeoff + 1);
+    click(w.imgMTime[0]);
+    EXPECT_EQ(m.Takeoff_Pulse, takeoff);
+
+    // The tooltips of the route's markers tell the times.
+    w.imgCP2.MouseMove(1, 0, 0, 0, 0);
+    EXPECT_EQ(w.imgCP2[1].ToolTipText(), map::Route_Point_Tooltip(game, 1));
+    EXPECT_TRUE(w.imgCP2[1].ToolTipText().ends_with(" Hrs"));
+    EXPECT_TRUE(w.lblMenu[0].Caption().starts_with("X: ")) << "the developer panel's readout";
+    EXPECT_TRUE(w.lblMenu[0].Caption().ends_with("Flight Pulses: " +
+                                                 core::Str(game.Targets[city].Pulses_To_Target)));
+
+    test_support::Window_Picture(app, w, "planner-raid");
+
+    click(w.imgExit[kExitPlanner]);
+    EXPECT_FALSE(w.picBMission.Visible());
+    EXPECT_TRUE(w.picPlanning.Visible());
+    EXPECT_EQ(game.Game_State, core::kStatePlanning);
+    EXPECT_EQ(m.Activity, core::kActivityOrdered) << "the manned raid stays planned";
+}
+
+TEST_F(MainWindowRaidPlanner, LeavingWithAnEmptyRaidAsksAndOnlyYesCancelsIt) {
+    open_planner();
+    frmQRV& w = window();
+    const int manned = typed_and_aimed_raid();
+    click(w.imgAddAll[0]);
+    ASSERT_GT(game.Missions[manned].Aircraft, 0);
+    const int empty = typed_and_aimed_raid();
+    ASSERT_NE(empty, manned);
+    const int points = game.British_Command_Points;
+
+    click_and_answer(w.imgExit[kExitPlanner], frmAnswer::kNo);
+    EXPECT_EQ(game.Answer_Text, "Raid planning is incomplete - Are you sure you want to exit?");
+    EXPECT_TRUE(w.picBMission.Visible());
+    EXPECT_EQ(game.Missions[empty].Activity, core::kActivityOrdered);
+
+    click_and_answer(w.imgExit[kExitPlanner], frmAnswer::kYes);
+    EXPECT_FALSE(w.picBMission.Visible());
+    EXPECT_EQ(game.Missions[empty].Activity, 0);
+    EXPECT_EQ(game.Missions[empty].Mission_Type, 0);
+    EXPECT_EQ(game.Missions[manned].Activity, core::kActivityOrdered);
+    EXPECT_EQ(game.British_Command_Points, points + 2);
+}
+
+TEST_F(MainWindowRaidPlanner, CancelAndAddAllThroughTheButtons) {
+    open_planner();
+    frmQRV& w = window();
+    const int slot = typed_and_aimed_raid();
+    EXPECT_FALSE(w.imgBMenu[3].Enabled()) << "an empty raid is not cancelled by the button";
+    click(w.imgAddAll[0]);
+    const int squadrons = game.Missions[slot].Unit_Count;
+    ASSERT_GT(squadrons, 0);
+    EXPECT_EQ(w.lstAssignedU.ListCount(), squadrons);
+    EXPECT_EQ(w.lstAvailableU.ListCount(), 0);
+    const int points = game.British_Command_Points;
+    click(w.imgBMenu[3]);
+    EXPECT_EQ(game.Current_Mission, 0);
+    EXPECT_EQ(game.Missions[slot].Activity, 0);
+    EXPECT_EQ(game.British_Command_Points, points + 2);
+    EXPECT_EQ(w.lstAssignedU.ListCount(), 0);
+    EXPECT_FALSE(w.imgBMenu[0].Enabled());
+}
+
+// The same raids planned by the same calls, once with the main window loaded and once with no
+// window at all, end in the same records.
+TEST_F(MainWindowRaidPlanner, TheSameCallsGiveTheSameRecordsWithAndWithoutTheWindow) {
+    open_planner();
+    test_support::RulesHarness rules;
+    static_cast<core::GameState&>(rules.game) = game;
+    rules.game.random().set_state(game.random().state());
+
+    // A Main Force raid with the first squadron listed, then another taking all the rest.
+    auto plan = [](core::Game& g) {
+        map::Start_Planning(g);
+        const int targets[] = {test_support::Nth_Location(g, core::kKindCity, 4),
+                               test_support::Nth_Location(g, core::kKindCity, 6)};
+        for (int i = 0; i < 2; ++i) {
+            map::Create_Raid(g);
+            const int slot = g.Current_Mission;
+            map::Set_Mission_Type(g, slot, core::kMissionMainForce);
+            map::Choose_Target(g, slot, targets[i]);
+            if (i == 0) {
+                map::Assign_Squadron(g, slot,
+                                     map::Get_Available_Units(g, slot).available.at(0).record);
+            } else {
+                map::Assign_All(g, slot);
+            }
+            map::Set_Route_Point(g, slot, 11, g.Missions[slot].Waypoint2_X + 90,
+                                 g.Missions[slot].Waypoint2_Y - 20);
+            map::Takeoff_Later(g, slot);
+        }
+    };
+    plan(game);
+    plan(rules.game);
+    int raids = 0;
+    for (int slot : core::kBritishRaids) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(game.Missions[slot], rules.game.Missions[slot]);
+        raids += game.Missions[slot].Aircraft > 0;
+    }
+    EXPECT_EQ(raids, 2);
+    for (int unit : core::kUnits) {
+        SCOPED_TRACE(unit);
+        EXPECT_EQ(game.Units[unit], rules.game.Units[unit]);
+    }
+    EXPECT_EQ(game.British_Command_Points, rules.game.British_Command_Points);
+}
+
+}  // namespace
+}  // namespace panels
