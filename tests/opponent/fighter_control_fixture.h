@@ -128,7 +128,13 @@ protected:
         return units;
     }
 
-    void script(std::initializer_list<int> rolls) { game.random().script_rolls(rolls); }
+    // The rolls of the next draws, after any an earlier case left unused.
+    void script(std::initializer_list<int> rolls) {
+        int unused = 0;
+        while (game.random().take_scripted_roll(unused)) {
+        }
+        game.random().script_rolls(rolls);
+    }
 
     core::Game game;
 };
