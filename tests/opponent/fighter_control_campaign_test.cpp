@@ -124,45 +124,90 @@ Violations Week_Violations(core::Game& game, const test_support::Week_Played& pl
     return found;
 }
 
-TEST(FighterControlCampaign, TheComputerFightsEveryNightOfASeededCampaign) {
-    test_support::RulesHarness harness(Harness_Options("campaign", kCampaignSeed));
+// What a campaign against the computer left: its faults, its tallies and a line a week.
+struct Campaign_Played {
+    Violations faults;
+    int nights = 0;
+    int nights_engaged = 0;
+    int kills = 0;
+    int wilde_sau = 0;
+    int british_losses = 0;
+    std::string transcript;
+};
+
+Campaign_Played Play_Campaign(const std::string& tag) {
+    Campaign_Played result;
+    test_support::RulesHarness harness(Harness_Options(tag, kCampaignSeed));
     core::Game& game = harness.game;
     test_support::Campaign_Options options = Against_The_Computer();
     Night_Watch watch;
     options.before_pulse = [&watch](core::Game& g) { watch(g); };
     test_support::Start_Driven_Campaign(game, options, kCampaignSeed);
-
-    int nights = 0;
-    int nights_engaged = 0;
-    int kills = 0;
-    int patrols = 0;
-    int wilde_sau = 0;
-    int british_losses = 0;
-    Violations faults;
     while (game.Current_Week < kEndWeek) {
         watch = Night_Watch();
         Give_Gruppen_Their_Areas(game);
         const test_support::Week_Played played = test_support::Play_Week(game, options);
-        ASSERT_EQ(played.next_week, played.week + 1) << "week " << played.week << " did not turn";
-        for (const std::string& fault : Week_Violations(game, played)) {
-            faults.push_back("after week " + std::to_string(played.week) + ": " + fault);
+        if (played.next_week != played.week + 1) {
+            result.faults.push_back("week " + std::to_string(played.week) + " did not turn");
+            break;
         }
-        faults.insert(faults.end(), watch.faults.begin(), watch.faults.end());
-        if (played.raids_planted > 0) ++nights;
-        if (!watch.intercepts.empty()) ++nights_engaged;
-        kills += watch.night_fighter_kills;
-        patrols += static_cast<int>(watch.patrols.size());
-        wilde_sau += static_cast<int>(watch.wilde_sau.size());
-        british_losses += played.british_losses;
+        for (const std::string& fault : Week_Violations(game, played)) {
+            result.faults.push_back("after week " + std::to_string(played.week) + ": " + fault);
+        }
+        result.faults.insert(result.faults.end(), watch.faults.begin(), watch.faults.end());
+        if (played.raids_planted > 0) ++result.nights;
+        if (!watch.intercepts.empty()) ++result.nights_engaged;
+        result.kills += watch.night_fighter_kills;
+        result.wilde_sau += static_cast<int>(watch.wilde_sau.size());
+        result.british_losses += played.british_losses;
+        result.transcript +=
+            "week " + std::to_string(played.week) + ": raids " +
+            std::to_string(played.raids_planted) + ", sorties " + std::to_string(played.sorties) +
+            ", British lost " + std::to_string(played.british_losses) + " (" +
+            std::to_string(watch.night_fighter_kills) + " to night fighters), German lost " +
+            std::to_string(played.german_losses) + ", Gruppen sent " +
+            std::to_string(watch.intercepts.size()) + ", Wilde Sau " +
+            std::to_string(watch.wilde_sau.size()) + "\n";
     }
-    EXPECT_TRUE(faults.empty()) << joined(faults);
-    EXPECT_EQ(nights, campaign::kLastWeek);
-    EXPECT_GT(nights_engaged * 4, nights * 3)
-        << "the computer engaged on " << nights_engaged << " of " << nights << " nights";
-    EXPECT_GT(kills, 0) << "night fighters booked no British loss";
-    EXPECT_GT(patrols, 0) << "no early patrol went up";
-    EXPECT_GT(wilde_sau, 0) << "no Wilde Sau flew";
-    EXPECT_GT(british_losses, 0);
+    return result;
+}
+
+// The British fly Main_Force_Raids against the German computer for the whole campaign: every
+// week keeps the invariants, no order breaks a rule, the computer engages on most nights and
+// its night fighters book British losses; the same seed plays the same campaign.
+TEST(FighterControlCampaign, TheComputerFightsEveryNightOfASeededCampaign) {
+    const Campaign_Played played = Play_Campaign("campaign");
+    EXPECT_TRUE(played.faults.empty()) << joined(played.faults);
+    EXPECT_EQ(played.nights, campaign::kLastWeek);
+    EXPECT_GT(played.nights_engaged * 4, played.nights * 3)
+        << "the computer engaged on " << played.nights_engaged << " of " << played.nights
+        << " nights";
+    EXPECT_GT(played.kills, 0) << "night fighters booked no British loss";
+    EXPECT_GT(played.wilde_sau, 0) << "no Wilde Sau flew";
+    EXPECT_GT(played.british_losses, 0);
+
+    const Campaign_Played again = Play_Campaign("campaign-again");
+    EXPECT_TRUE(played.transcript == again.transcript)
+        << "one seed, two campaigns: " << first_difference(again.transcript, played.transcript);
+}
+
+// The early patrols go up before the first raid is plotted; the ground radar plots the raids
+// within a pulse or two of their take-off, long before AI_Patrol_Pulse, unless British jamming
+// has blinded it (a ground radar gap below -2). Then Gruppen patrol, and find the raids there.
+TEST(FighterControlNight, WithTheGroundRadarJammedBlindTheEarlyPatrolsGoUp) {
+    test_support::RulesHarness harness(Harness_Options("blind", kNightSeed));
+    core::Game& game = harness.game;
+    test_support::Campaign_Options options = Against_The_Computer();
+    Night_Watch watch;
+    options.before_pulse = [&watch](core::Game& g) { watch(g); };
+    test_support::Start_Driven_Campaign(game, options, kNightSeed);
+    // British Ground Radar countermeasures three levels ahead of German Ground Radar.
+    game.Research_Level[1] = static_cast<int16_t>(game.Research_Level[5] + 3);
+    Give_Gruppen_Their_Areas(game);
+    test_support::Play_Week(game, options);
+    EXPECT_TRUE(watch.faults.empty()) << joined(watch.faults);
+    EXPECT_FALSE(watch.patrols.empty()) << "no early patrol went up";
+    EXPECT_TRUE(watch.patrols.count(1) == 0) << "Gruppe 1 never patrols early";
 }
 
 // The first night of the campaign against the computer from kNightSeed, the opponent log open:
