@@ -1,6 +1,8 @@
 #include "opponent/interceptor_commitment.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -92,13 +94,43 @@ int size_class(int aircraft) {
 
 }  // namespace
 
-int Pulses_To_Intercept(core::Game& game, int unit, int raid) {
+namespace {
+
+// A raid's forecast track, the same for every Gruppe measured against it: its start, its
+// projected point after each pulse, and the first pulse whose point lies out of reach (beyond
+// the forecast when none does).
+struct Raid_Track {
+    float x0 = 0, y0 = 0;
+    std::array<float, kForecastPulses + 1> px{}, py{};
+    int out_of_reach_from = kForecastPulses + 1;
+};
+
+Raid_Track track_of(const core::Game& game, int raid) {
     const core::Mission& target = game.Missions[raid];
-    core::Mission& sortie = game.Missions[unit];
     const float theta = static_cast<float>(target.Heading / kHalfTurn * kPi);
     const float step_x = static_cast<float>(kRaidStep * std::sin(theta));
     const float step_y = static_cast<float>(-kRaidStep * std::cos(theta));
+    const bool strip_closed = target.Has_Bombed == 1 || target.Heading < kOutboundNorthEastHeading;
+    Raid_Track track;
+    track.x0 = target.X;
+    track.y0 = target.Y;
+    for (int i = 1; i <= kForecastPulses; ++i) {
+        const float px = static_cast<float>(target.X + i * step_x);
+        const float py = static_cast<float>(target.Y + i * step_y);
+        track.px[static_cast<std::size_t>(i)] = px;
+        track.py[static_cast<std::size_t>(i)] = py;
+        if ((strip_closed && in_strip(game, kWesternStrip, px, py)) ||
+            in_strip(game, kHomeStrip, px, py)) {
+            track.out_of_reach_from = i;
+            break;
+        }
+    }
+    return track;
+}
 
+// Pulses_To_Intercept of Gruppe `unit` against a raid's track.
+int pulses_along(core::Game& game, int unit, const Raid_Track& track) {
+    core::Mission& sortie = game.Missions[unit];
     const bool on_ground = !airborne(sortie);
     float fx = sortie.X;
     float fy = sortie.Y;
@@ -111,16 +143,12 @@ int Pulses_To_Intercept(core::Game& game, int unit, int raid) {
         fy = game.Targets[airfield].Y;
     }
 
-    int d = core::CInt(core::Get_Distance(fx, fy, target.X, target.Y));
+    int d = core::CInt(core::Get_Distance(fx, fy, track.x0, track.y0));
     if (d <= kFighterStep) return 1;
     for (int i = 1; i <= kForecastPulses; ++i) {
-        const float px = static_cast<float>(target.X + i * step_x);
-        const float py = static_cast<float>(target.Y + i * step_y);
-        if (in_strip(game, kWesternStrip, px, py) &&
-            (target.Has_Bombed == 1 || target.Heading < kOutboundNorthEastHeading)) {
-            return kCannotIntercept;
-        }
-        if (in_strip(game, kHomeStrip, px, py)) return kCannotIntercept;
+        if (i >= track.out_of_reach_from) return kCannotIntercept;
+        const float px = track.px[static_cast<std::size_t>(i)];
+        const float py = track.py[static_cast<std::size_t>(i)];
         // The first pass of a Gruppe on the ground is its take-off pulse.
         int dx = 0;
         int dy = 0;
@@ -136,7 +164,14 @@ int Pulses_To_Intercept(core::Game& game, int unit, int raid) {
     return kCannotIntercept;
 }
 
+}  // namespace
+
+int Pulses_To_Intercept(core::Game& game, int unit, int raid) {
+    return pulses_along(game, unit, track_of(game, raid));
+}
+
 int List_Gruppen_In_Range(core::Game& game, int raid) {
+    const Raid_Track track = track_of(game, raid);
     const bool very_poor = game.Landing_Conditions == "Very Poor";
     int count = 0;
     for (int unit : core::kGermanUnits) {
@@ -152,7 +187,7 @@ int List_Gruppen_In_Range(core::Game& game, int raid) {
         if (very_poor && u.Readiness < kVeryPoorReadiness) continue;
         ++count;
         game.Unit_List_Ids[count] = core::narrow<int16_t>(unit);
-        sortie.Intercept_Pulses = core::narrow<int16_t>(Pulses_To_Intercept(game, unit, raid));
+        sortie.Intercept_Pulses = core::narrow<int16_t>(pulses_along(game, unit, track));
     }
     Exchange_Sort(game.Unit_List_Ids, 1, count,
                   [&game](int16_t unit) { return game.Missions[unit].Intercept_Pulses; });
