@@ -1,7 +1,7 @@
 // The German computer's night-fighter control alone: one call of AI_Control_Fighters with ten
 // British raids plotted in flight over the Reich and all thirty Gruppen on their airfields, so
 // that each call judges and predicts every raid, forecasts every Gruppe against each and commits
-// them. Each call starts from the same state. Aim: well under the 0.2 ms a whole pulse may take.
+// them. Each call starts from the same state. Aim: under 0.1 ms, half what a whole pulse may take.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
