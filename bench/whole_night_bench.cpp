@@ -1,8 +1,9 @@
 // A whole night without a window: the starting scenario with 15 British raids planned and two
 // German Gruppen committed against each raid as radar plots it (30 sorties), flown from
 // Start_Execution through take-off, contact, combat, flak, bombing, landing, the aftermath and
-// the weekly turn, every timer event as the game timer fires them. Reported per pulse of the
-// night. Aim: under 0.2 ms a pulse on average.
+// the weekly turn, every timer event as the game timer fires them, the German computer
+// commanding its night fighters in every pulse besides. Reported per pulse of the night. Aim:
+// under 0.2 ms a pulse on average. A second case leaves the German side to the computer alone.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -36,7 +37,9 @@ std::filesystem::path bench_folder() {
     return folder;
 }
 
-void BM_WholeNight(benchmark::State& state) {
+// Flies the busy night again and again, `per_raid` Gruppen sent against each plotted raid by
+// the player's orders before each pulse.
+void Fly_Whole_Nights(benchmark::State& state, int per_raid, const char* label) {
     platform::audio::NullDevice device;
     const std::filesystem::path folder = bench_folder();
     core::GameConfig config;
@@ -61,7 +64,7 @@ void BM_WholeNight(benchmark::State& state) {
         state.PauseTiming();
         game.state() = planned;
         game.random().set_state(random);
-        test_support::Busy_Night_Orders orders(kGruppenPerRaid);
+        test_support::Busy_Night_Orders orders(per_raid);
         pulses = 0;
         state.ResumeTiming();
         campaign::Start_Execution(game);
@@ -84,10 +87,20 @@ void BM_WholeNight(benchmark::State& state) {
     state.counters["per_pulse"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * pulses,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.SetLabel("a whole night, 15 raids and 30 sorties, with combat and bombing");
+    state.SetLabel(label);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }
+
+void BM_WholeNight(benchmark::State& state) {
+    Fly_Whole_Nights(state, kGruppenPerRaid,
+                     "a whole night, 15 raids and 30 sorties, with combat and bombing");
+}
 BENCHMARK(BM_WholeNight)->Unit(benchmark::kMillisecond);
+
+void BM_WholeNight_ComputerAlone(benchmark::State& state) {
+    Fly_Whole_Nights(state, 0, "a whole night, 15 raids, the German computer's orders only");
+}
+BENCHMARK(BM_WholeNight_ComputerAlone)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -377,7 +377,9 @@ struct Flown_Night {
 };
 
 // The fixture night from kNightSeed at the fast speed, the British player against the German
-// computer, with the patrol orders above, until the night has ended and the weekly turn has run.
+// orders above, until the night has ended and the weekly turn has run. The German side is the
+// test's own, as a second player's: the computer commands no night fighters (its command is
+// tested on its own in tests/opponent), so the night's combat is the orders' alone.
 Flown_Night fly_fixture_night(const std::string& tag, uint64_t seed = kNightSeed) {
     test_support::HarnessOptions options;
     options.seed = seed;
@@ -392,7 +394,7 @@ Flown_Night fly_fixture_night(const std::string& tag, uint64_t seed = kNightSeed
     }
     game.Game_Mode = core::kModeComputer;
     game.Player_Side = core::kBritish;
-    game.AI_Side = core::kGerman;
+    game.AI_Side = 0;
     game.Game_Running = true;
     game.Game_Speed = kFastSpeed;
     // A saved game does not hold the generator's state: the seed decides the night from here.

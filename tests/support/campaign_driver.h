@@ -56,6 +56,8 @@ struct Campaign_Options {
     // The German orders of each night: this many Gruppen committed against every raid radar
     // plots (Busy_Night_Orders); 0 gives none.
     int gruppen_per_raid = 0;
+    // Called before each pulse of every night, after the German orders; none when empty.
+    std::function<void(core::Game&)> before_pulse;
 };
 
 // What one week played left, for the checks and the weekly transcript.
@@ -207,6 +209,7 @@ inline Week_Played Play_Week(core::Game& game, const Campaign_Options& options) 
         // Saves and the first take-off put the speed back to normal; the player keeps it fast.
         g.Game_Speed = kDriverGameSpeed;
         if (options.gruppen_per_raid > 0) orders(g);
+        if (options.before_pulse) options.before_pulse(g);
     };
     if (!core::Timer_On(game.state(), core::NightTimer::Test)) campaign::Start_Execution(game);
     for (int events = 0; game.Current_Week == played.week && events < kMaxWeekTimerEvents;
