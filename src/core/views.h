@@ -204,6 +204,10 @@ public:
     // number, 0xBBGGRR); without one its background stays.
     virtual void set_network_status(const std::string& caption, std::optional<int32_t> back_color) {
     }
+    // The developer's marker of the computer's posture on the overview map: a dot for `side`
+    // (1 British, 2 German) coloured by `posture` (0 careful, 1 moderate, 2 aggressive), with the
+    // British force level printed beside it.
+    virtual void show_posture_marker(int side, int posture, int bforces) {}
 };
 
 // The questions and notices; each shows its box and waits until it is answered, but for the
