@@ -166,6 +166,7 @@ public:
     void enable_planning_panel(bool enabled) override;
     void show_planning_cover() override;
     void set_network_status(const std::string& caption, std::optional<int32_t> back_color) override;
+    void show_posture_marker(int side, int posture, int bforces) override;
 
     // The window's timer of night timer `which`.
     platform::ui::TimerControl& night_timer(core::NightTimer which);
