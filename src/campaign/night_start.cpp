@@ -89,19 +89,24 @@ void Save_Night_Autosave(core::Game& game) {
     map::Load_Cursor(game, kNormalCursor);
 }
 
-// The computer plans its side, or both sides one after the other.
-void Computer_Turn(core::Game& game) {
-    if (game.Game_Mode != core::kModeComputer) return;
+// The computer plans its side, or both sides one after the other. False when a developer's wait
+// inside a turn ran input that replaced the game, which is then left as it is.
+bool Computer_Turn(core::Game& game) {
+    if (game.Game_Mode != core::kModeComputer) return true;
     map::Load_Cursor(game, kBusyCursor);
+    const uint64_t generation = game.game_generation();
     if (game.AI_Side == core::kBritish || game.AI_Side == core::kGerman) {
         opponent::AI_Game_Turn(game);
     } else if (game.AI_Side == core::kBothSides) {
         game.AI_Side = core::kBritish;
         opponent::AI_Game_Turn(game);
+        if (game.game_generation() != generation) return false;
         game.AI_Side = core::kGerman;
         opponent::AI_Game_Turn(game);
+        if (game.game_generation() != generation) return false;
         game.AI_Side = core::kBothSides;
     }
+    return game.game_generation() == generation;
 }
 
 // While a night starts, until the game state says so, Start_Execution is not run a second time;
@@ -274,7 +279,7 @@ void Start_Execution(core::Game& game) {
 
     Place_Unbased_Gruppen(game);
     Save_Night_Autosave(game);
-    Computer_Turn(game);
+    if (!Computer_Turn(game)) return;
     if (game.Test_Level < 1) Save_In_Data_Folder(game, kComputerTurnSavePath);
 
     core::Clear_Replay_List(game);

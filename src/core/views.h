@@ -211,6 +211,10 @@ public:
     virtual void show_planner_route_texts(const Raid_Route_Texts& texts) {}
     // The raid planner's squadron lists refilled and its planes and tonnage captions rewritten.
     virtual void show_squadron_lists(const Squadron_Lists& lists) {}
+    // The developer's marker of the computer's posture on the overview map: a dot for `side`
+    // (1 British, 2 German) coloured by `posture` (0 careful, 1 moderate, 2 aggressive), with the
+    // British force level printed beside it.
+    virtual void show_posture_marker(int side, int posture, int bforces) {}
 };
 
 // The questions and notices; each shows its box and waits until it is answered, but for the

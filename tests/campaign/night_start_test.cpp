@@ -260,6 +260,9 @@ TEST_F(NightStartTest, AFirstPlayerDirectedWeekPlacesEveryUnbasedGruppeBeforeThe
         SCOPED_TRACE(c.name);
         game.German_Setup = static_cast<int16_t>(c.setup);
         game.Current_Week = static_cast<int16_t>(c.week);
+        // The German computer has no points to move Gruppen to their planned airfields with, so
+        // only the placement gives them airfields.
+        game.German_Command_Points = 0;
         const std::vector<int> in_service = available_gruppen();
         for (int unit : in_service) take_off_airfield(unit);
         if (out_of_service > 0) take_off_airfield(out_of_service);
@@ -437,6 +440,9 @@ TEST_F(NightStartTest, ThePanelsShowRaid31AndTheGermanPlayersFirstReadyGruppe) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         game.Player_Side = static_cast<int16_t>(c.side);
+        // The computer plays the other side, so its readiness review leaves these Gruppen alone.
+        game.AI_Side =
+            static_cast<int16_t>(c.side == core::kGerman ? core::kBritish : core::kGerman);
         for (int unit : core::kGermanUnits) game.Units[unit].Status = core::kStatusRest;
         game.Units[first].Status = static_cast<int16_t>(c.first_status);
         game.Units[second].Status = static_cast<int16_t>(c.second_status);
@@ -455,6 +461,7 @@ TEST_F(NightStartTest, ThePanelsShowRaid31AndTheGermanPlayersFirstReadyGruppe) {
 
 TEST_F(NightStartTest, WithNoGruppeReadyTheSearchEndsPastTheGruppen) {
     game.Player_Side = core::kGerman;
+    game.AI_Side = core::kBritish;
     for (int unit : core::kGermanUnits) game.Units[unit].Status = core::kStatusTraining;
 
     Start_Execution(game);

@@ -39,7 +39,10 @@ inline void within_percent(Violations& found, const std::string& what, int value
 
 // The limits a unit's strength is held to: a German Staffel at most 12 aircraft ready and in
 // repair together, group 1 of a British squadron at most 24, Morale, Experience and Readiness
-// within 0..100, and Total_Aircraft the sum of ready and in-repair aircraft.
+// within 0..100, and Total_Aircraft the sum of ready and in-repair aircraft. A unit wiped out
+// and rebuilt tonight is the exception the losses make: nothing ready or damaged, in Recovery,
+// a total of 0 while the aircraft it had in repair stay at home, until the recovery after the
+// night counts them again.
 inline Violations unit_limit_violations(const core::Game& game) {
     using invariants_detail::within_percent;
     Violations found;
@@ -59,7 +62,11 @@ inline Violations unit_limit_violations(const core::Game& game) {
                                 std::to_string(limit));
             }
         }
-        if (unit.Total_Aircraft != total) {
+        int in_the_air = 0;
+        for (int k : core::kGroups) in_the_air += unit.AC_Ready[k] + unit.AC_Damaged[k];
+        const bool rebuilt =
+            unit.Status == core::kStatusRecovery && unit.Total_Aircraft == 0 && in_the_air == 0;
+        if (unit.Total_Aircraft != total && !rebuilt) {
             found.push_back(label + " Total_Aircraft is " + std::to_string(unit.Total_Aircraft) +
                             ", its groups hold " + std::to_string(total));
         }

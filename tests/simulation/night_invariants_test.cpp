@@ -104,6 +104,19 @@ TEST(NightInvariants, UnitLimits) {
                        g.Units[3].Total_Aircraft = 9;
                    },
                    "Total_Aircraft is 9, its groups hold 8"},
+                  {"rebuilt tonight: a total of 0 with aircraft still in repair",
+                   [](Game&, Game& g) {
+                       german(g, 3, 0, 2);
+                       g.Units[3].Total_Aircraft = 0;
+                       g.Units[3].Status = core::kStatusRecovery;
+                   },
+                   ""},
+                  {"not rebuilt: a total of 0 with aircraft in repair on alert",
+                   [](Game&, Game& g) {
+                       german(g, 3, 0, 2);
+                       g.Units[3].Total_Aircraft = 0;
+                   },
+                   "Total_Aircraft is 0, its groups hold 2"},
                   {"morale above 100", [](Game&, Game& g) { g.Units[7].Morale = 101; },
                    "Morale is 101, outside 0..100"},
                   {"readiness below 0", [](Game&, Game& g) { g.Units[7].Readiness = -1; },

@@ -238,6 +238,11 @@ public:
         record("set_network_status",
                caption + " " + (back_color ? std::to_string(*back_color) : std::string("keep")));
     }
+    // "show_posture_marker 1 2 60": side, posture, BForces.
+    void show_posture_marker(int side, int posture, int bforces) override {
+        record("show_posture_marker", std::to_string(side) + " " + std::to_string(posture) + " " +
+                                          std::to_string(bforces));
+    }
 
     void send_to_peer(int32_t kind, const std::string& text) override {
         sent.emplace_back(kind, text);

@@ -171,6 +171,7 @@ public:
     void show_raid_route_texts(const core::Raid_Route_Texts& texts) override;
     void show_planner_route_texts(const core::Raid_Route_Texts& texts) override;
     void show_squadron_lists(const core::Squadron_Lists& lists) override;
+    void show_posture_marker(int side, int posture, int bforces) override;
 
     // The window's timer of night timer `which`.
     platform::ui::TimerControl& night_timer(core::NightTimer which);

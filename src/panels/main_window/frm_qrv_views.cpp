@@ -13,6 +13,7 @@
 #include "map/logic/location_icons.h"
 #include "map/map_view.h"
 #include "map/mission_markers.h"
+#include "opponent/ai_posture.h"
 #include "panels/main_window/frm_qrv.h"
 #include "panels/main_window/main_window_faces.h"
 #include "panels/main_window/program_end.h"
@@ -402,6 +403,33 @@ void frmQRV::show_planner_route_texts(const core::Raid_Route_Texts& texts) {
 
 void frmQRV::show_squadron_lists(const core::Squadron_Lists& lists) {
     map::Show_Squadron_Lists(*this, lists);
+}
+
+void frmQRV::show_posture_marker(int side, int posture, int bforces) {
+    namespace render = platform::render;
+    // Red careful, yellow moderate, green aggressive (colour numbers 0xBBGGRR).
+    constexpr int32_t kCarefulColour = 0x0000FF;
+    constexpr int32_t kModerateColour = 0x00FFFF;
+    constexpr int32_t kAggressiveColour = 0x00C000;
+    constexpr double kRadius = 10;
+    constexpr double kMarkerY = 250;
+    constexpr double kTextY = 244;
+    const bool british = side == core::kBritish;
+    const double x = british ? 90 : 115;
+    const double text_x = british ? 80 : 106;
+    const int32_t colour = posture == opponent::kCareful    ? kCarefulColour
+                           : posture == opponent::kModerate ? kModerateColour
+                                                            : kAggressiveColour;
+    const int kept_style = picMap2.FillStyle();
+    const render::Color kept_fill = picMap2.FillColor();
+    picMap2.FillColor(render::Color::from_rgb_long(colour));
+    picMap2.FillStyle(0);
+    picMap2.Circle(x, kMarkerY, kRadius, render::Color::from_rgb_long(colour));
+    picMap2.FillStyle(kept_style);
+    picMap2.FillColor(kept_fill);
+    picMap2.CurrentX(text_x);
+    picMap2.CurrentY(kTextY);
+    picMap2.Print(core::Str(bforces));
 }
 
 }  // namespace panels

@@ -10,6 +10,7 @@
 #include "core/startup.h"
 #include "frontend/frm_qrv_title.h"
 #include "map/logic/map_regions.h"
+#include "opponent/ai_log.h"
 #include "panels/main_window/frm_qrv.h"
 #include "panels/main_window_layout.h"
 #include "platform/ui/application.h"
@@ -38,6 +39,8 @@ bool Start_Program(frmQRV& window) {
         log.write_line("Data Folder: " + game.Data_Folder);
         log.blank_line();
     }
+    // The developer's levels keep the computer opponent's log of its decisions.
+    if (game.Test_Level < 1) opponent::Open_AI_Log(game, core::Date_Time_Group(now));
 
     game.Tab_Char = "\t";
     game.Play_Sound = true;

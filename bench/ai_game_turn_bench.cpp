@@ -1,0 +1,44 @@
+// The computer's planning turn for both sides, British then German as Start_Execution runs
+// them, on the starting scenario of week 1, in normal play (no log, no wait). Aim: under 5 ms
+// for the two turns.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "core/game.h"
+#include "opponent/ai_game_turn.h"
+#include "platform/audio/null_device.h"
+#include "support/campaign_driver.h"
+
+namespace {
+
+constexpr uint64_t kSeed = 1944;
+
+void BM_AI_Game_Turn_Both_Sides(benchmark::State& state) {
+    platform::audio::NullDevice device;
+    core::GameConfig config;
+    config.audio_device = &device;
+    config.install_folder = VARNMOOR_GAME_DIR;
+    core::Game game{config};
+    test_support::Campaign_Options options;
+    options.ai_side = core::kBothSides;
+    test_support::Start_Driven_Campaign(game, options, kSeed);
+    const core::GameState started = game.state();
+    const auto random = game.random().state();
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.state() = started;
+        game.random().set_state(random);
+        state.ResumeTiming();
+        game.AI_Side = core::kBritish;
+        opponent::AI_Game_Turn(game);
+        game.AI_Side = core::kGerman;
+        opponent::AI_Game_Turn(game);
+        game.AI_Side = core::kBothSides;
+        benchmark::DoNotOptimize(game.GForces);
+    }
+}
+BENCHMARK(BM_AI_Game_Turn_Both_Sides)->Unit(benchmark::kMillisecond);
+
+}  // namespace

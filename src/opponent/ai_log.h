@@ -1,0 +1,27 @@
+// The computer opponent's log (file 6, "Data\QRV_AI_Test.log"): its opener with the banner, and
+// the one test every opponent procedure makes before it writes a line.
+#pragma once
+
+#include <string_view>
+
+namespace core {
+class Game;
+}
+
+namespace opponent {
+
+// The banner's title line.
+inline constexpr std::string_view kAILogBanner =
+    "*************************** QRV GAME AI LOG ****************************";
+
+// Opens the opponent's log for output in the data folder (in memory for a game without one),
+// replacing the log of the run before, and writes its banner: the title, an empty line, "Program
+// launched at " with `date_time_group`, an empty line and a rule of 72 asterisks. False when the
+// file cannot be opened; the log then stays closed and every line meant for it is dropped.
+bool Open_AI_Log(core::Game& game, std::string_view date_time_group);
+
+// Whether the opponent's lines are written: below test level 1 with the log open. Nothing is
+// formatted for a closed log.
+bool AI_Logging(core::Game& game);
+
+}  // namespace opponent
