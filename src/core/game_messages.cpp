@@ -270,6 +270,10 @@ std::string Session_Message(SessionCode session_code) {
     return join({code(MessageType::Session), code(session_code)});
 }
 
+std::string Planning_Button_Message() {
+    return join({code(MessageType::Planning_Button)});
+}
+
 std::optional<std::vector<std::string>> Split_Message_Fields(std::string_view message) {
     if (message.empty() || message.back() != kFieldSeparator) return std::nullopt;
     std::vector<std::string> fields;

@@ -237,6 +237,8 @@ std::string Raid_Roll_Totals_Message(const GameState& state);
 std::string Run_New_Turn_Message();
 // A Session message with no fields beyond its code: "0¦2¦" for Client_Ready, and so on.
 std::string Session_Message(SessionCode session_code);
+// Planning_Button: the network client pressed the weather forecast's planning button ("221").
+std::string Planning_Button_Message();
 
 // The fields of `message` without their separators; none when the text is empty or does not end
 // with the separator (its last field would be lost).

@@ -249,7 +249,8 @@ public:
     }
     void show_info_list(const core::Info_List_Display& list) override {
         info_lists.push_back(list);
-        record("show_info_list", std::to_string(list.Kind) + " " + std::to_string(list.Selected_Row));
+        record("show_info_list",
+               std::to_string(list.Kind) + " " + std::to_string(list.Selected_Row));
     }
     void show_info_mask(const std::optional<core::Info_Mask>& mask) override {
         record("show_info_mask", mask ? mask->Caption : std::string("-"));
