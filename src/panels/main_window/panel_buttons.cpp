@@ -135,8 +135,15 @@ void Wire_Exit_Boxes(frmQRV& w) {
     on(0, [&w] { w.picMenu1.Visible(false); });
     on(kEndProgram, [&w] { w.Unload(); });
     on(2, [] {});
-    on(kEnlargeReports, [&w] { Resize_Reports(w, 141, 123, 121); });
-    on(kReduceReports, [&w] { Resize_Reports(w, 75, 58, 56); });
+    // The two report boxes share a place: after each use the other one is on top.
+    on(kEnlargeReports, [&w] {
+        Resize_Reports(w, 141, 123, 121);
+        w.imgExit[kReduceReports].ZOrder(0);
+    });
+    on(kReduceReports, [&w] {
+        Resize_Reports(w, 75, 58, 56);
+        w.imgExit[kEnlargeReports].ZOrder(0);
+    });
     on(kExitUnitStatus, [&w] { Close_Unit_Panels(w); });
     on(kHelpBox, [&game] { imgMMenu_Click(game, kHelpMenuButton); });
     on(kEnlargeInfo, [&w] { Resize_Info(w, true); });
@@ -150,7 +157,7 @@ void Wire_Exit_Boxes(frmQRV& w) {
     });
     on(kClosePlaneData, [&w] { w.picPlaneData.Visible(false); });
 
-    // Faces: pressed while held; the two report boxes share a place and the other comes up.
+    // Faces: pressed while held.
     const auto pressed_before = w.imgExit.MouseDown;
     w.imgExit.MouseDown = [&w, pressed_before](int Index, int Button, int Shift, float X, float Y) {
         if (const Exit_Box* b = Exit_Box_Of(Index)) w.imgExit[Index].load_resource(b->pressed);
@@ -159,8 +166,6 @@ void Wire_Exit_Boxes(frmQRV& w) {
     const auto released_before = w.imgExit.MouseUp;
     w.imgExit.MouseUp = [&w, released_before](int Index, int Button, int Shift, float X, float Y) {
         if (const Exit_Box* b = Exit_Box_Of(Index)) w.imgExit[Index].load_resource(b->normal);
-        if (Index == kEnlargeReports) w.imgExit[kReduceReports].ZOrder(0);
-        if (Index == kReduceReports) w.imgExit[kEnlargeReports].ZOrder(0);
         if (released_before) released_before(Index, Button, Shift, X, Y);
     };
     const auto moved_before = w.imgExit.MouseMove;
@@ -274,6 +279,7 @@ void Design_Panel_Buttons(frmQRV& w) {
     Place_Close_Box(w, w.picMenu1, 0, w.picMenu1.Width() - 14, 2, kCloseBox);
     Place_Close_Box(w, w.picMessages, kEnlargeReports, 563, 2, kCloseBox);
     Place_Close_Box(w, w.picMessages, kReduceReports, 563, 2, kCloseBox);
+    w.imgExit[kEnlargeReports].ZOrder(0);
     Place_Close_Box(w, w.picUnitData, kExitUnitStatus, w.picUnitData.Width() - 13, 2, kCloseBox);
     w.imgExit[kExitUnitStatus].Visible(false);
     for (int index : {kHelpBox, kEnlargeInfo, kReduceInfo, kCloseInfo}) {
@@ -281,7 +287,12 @@ void Design_Panel_Buttons(frmQRV& w) {
     }
     Place_Close_Box(w, w.picVStatus, kCampaignStatusClose, w.picVStatus.Width() - kLargeBox, 0,
                     kLargeBox);
+    if (!w.lblMenu.exists(6)) {
+        w.add_element(w.lblMenu, w.picPlaneData, 6);
+        header_style(w.lblMenu[6], w.picPlaneData.Width(), "  Airplane Data");
+    }
     Place_Close_Box(w, w.picPlaneData, kClosePlaneData, w.picPlaneData.Width() - 14, 2, kCloseBox);
+    w.imgExit[kClosePlaneData].ZOrder(0);
     for (const Exit_Box& b : kExitBoxes) {
         if (!w.imgExit.exists(b.index)) continue;
         w.imgExit[b.index].load_resource(b.normal);
@@ -289,10 +300,6 @@ void Design_Panel_Buttons(frmQRV& w) {
     }
     for (const Planning_Button& b : kPlanningButtons) {
         w.imgPButton[b.index].ToolTipText(b.tip);
-    }
-    if (!w.lblMenu.exists(6)) {
-        w.add_element(w.lblMenu, w.picPlaneData, 6);
-        header_style(w.lblMenu[6], w.picPlaneData.Width(), "  Airplane Data");
     }
 
     Wire_Exit_Boxes(w);
