@@ -158,7 +158,9 @@ void Design_Info_Panel(frmQRV& w) {
     w.lblHeader.ForeColor(kInk);
     w.lblHeader.FontBold(true);
     w.lblHeader.UseMnemonic(false);
+    // Only as wide as its title, so that the next column's title stays in sight.
     w.lblMask.Move(6, 0, 90, kHeaderHeight);
+    w.lblMask.AutoSize(true);
     w.lblMask.BackStyle(1);
     w.lblMask.BackColor(kHeaderBack);
     w.lblMask.ForeColor(kMaskInk);
