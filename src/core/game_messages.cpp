@@ -301,6 +301,10 @@ std::string Mission_Cancelled_Message(int slot) {
     return join({code(MessageType::Mission_Cancelled), Str(slot)});
 }
 
+std::string Planning_Button_Message() {
+    return join({code(MessageType::Planning_Button)});
+}
+
 std::optional<std::vector<std::string>> Split_Message_Fields(std::string_view message) {
     if (message.empty() || message.back() != kFieldSeparator) return std::nullopt;
     std::vector<std::string> fields;

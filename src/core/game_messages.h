@@ -254,6 +254,8 @@ std::string Unit_Assigned_Message(int slot, int unit, bool add_all = false);
 std::string Unit_Removed_Message(int slot, int unit);
 // Mission_Cancelled: raid `slot` is cancelled.
 std::string Mission_Cancelled_Message(int slot);
+// Planning_Button: the network client pressed the weather forecast's planning button ("221").
+std::string Planning_Button_Message();
 
 // The fields of `message` without their separators; none when the text is empty or does not end
 // with the separator (its last field would be lost).

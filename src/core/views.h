@@ -10,6 +10,7 @@
 
 #include "core/file_dialog.h"
 #include "core/flight_marks.h"
+#include "core/info_window.h"
 #include "core/map_marks.h"
 #include "core/map_view.h"
 #include "core/night_displays.h"
@@ -215,6 +216,23 @@ public:
     // (1 British, 2 German) coloured by `posture` (0 careful, 1 moderate, 2 aggressive), with the
     // British force level printed beside it.
     virtual void show_posture_marker(int side, int posture, int bforces) {}
+    // The information window opens on list or report `kind` for `side`: the planning panel
+    // hidden (only disabled under the command-points report), the header and mask cleared, the
+    // side's colours; the unit list's command controls parked and hidden; the weather and the
+    // command-points report drawn.
+    virtual void open_info_window(int kind, int side) {}
+    // The window's list filled, sized and placed for its kind, a row selected, the mask shown.
+    virtual void show_info_list(const Info_List_Display& list) {}
+    // The mask over the sorted column's title moved (when given), shown and in front.
+    virtual void show_info_mask(const std::optional<Info_Mask>& mask) {}
+    // The unit list's window sized for `side`, its title buttons and the unit panels shown.
+    virtual void lay_out_unit_window(int side) {}
+    // The German flak panel's labels under the city list.
+    virtual void show_flak_labels(const Flak_Labels& labels) {}
+    // The unit command panel's texts and buttons for the unit shown.
+    virtual void show_unit_orders(const Unit_Orders_Display& orders) {}
+    // The unit command panel's list of airfields to move to.
+    virtual void show_airfield_choices(const Airfield_Choices& choices) {}
 };
 
 // The questions and notices; each shows its box and waits until it is answered, but for the

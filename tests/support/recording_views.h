@@ -243,6 +243,36 @@ public:
         record("show_posture_marker", std::to_string(side) + " " + std::to_string(posture) + " " +
                                           std::to_string(bforces));
     }
+    // The information window's lists, unit panels and airfield choices are kept whole too; the
+    // call line says the kind and the selected row, or the mask's caption ("-" for none).
+    std::vector<core::Info_List_Display> info_lists;
+    std::vector<core::Unit_Orders_Display> unit_orders;
+    std::vector<core::Airfield_Choices> airfield_choices;
+    std::vector<core::Flak_Labels> flak_labels;
+    void open_info_window(int kind, int side) override {
+        record("open_info_window", std::to_string(kind) + " " + std::to_string(side));
+    }
+    void show_info_list(const core::Info_List_Display& list) override {
+        info_lists.push_back(list);
+        record("show_info_list",
+               std::to_string(list.Kind) + " " + std::to_string(list.Selected_Row));
+    }
+    void show_info_mask(const std::optional<core::Info_Mask>& mask) override {
+        record("show_info_mask", mask ? mask->Caption : std::string("-"));
+    }
+    void lay_out_unit_window(int side) override { record("lay_out_unit_window", side); }
+    void show_flak_labels(const core::Flak_Labels& labels) override {
+        flak_labels.push_back(labels);
+        record("show_flak_labels", labels.lblFlak);
+    }
+    void show_unit_orders(const core::Unit_Orders_Display& orders) override {
+        unit_orders.push_back(orders);
+        record("show_unit_orders", orders.Status_Text);
+    }
+    void show_airfield_choices(const core::Airfield_Choices& choices) override {
+        airfield_choices.push_back(choices);
+        record("show_airfield_choices", choices.Names.size());
+    }
 
     void send_to_peer(int32_t kind, const std::string& text) override {
         sent.emplace_back(kind, text);

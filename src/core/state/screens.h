@@ -30,6 +30,16 @@ struct SelectionState {
     bool Raid_Planning_Complete = true;
     int16_t Plane_Type_Filter = 0;
     int16_t Moving_Waypoint = 0;
+    // The information window's own row tables, which nothing else fills (the computer opponent
+    // keeps Unit_List_Ids and Target_List_Ids for its candidate lists), their counts, the sort
+    // column, and whether the unit list is to be built and sorted again before it is shown.
+    IndexedArray<int16_t, kUnits.first, kUnits.last> Info_Unit_Ids;
+    IndexedArray<int16_t, kLocations.first, kLocations.last> Info_Target_Ids;
+    int16_t Unit_List_Count = 0, Target_List_Count = 0;
+    int16_t Info_Sort_Column = 0;
+    bool Unit_List_Resort = false;
+    // The text of the main window's one-line notice.
+    std::string Info_Message;
 };
 
 struct MapViewState {

@@ -1,11 +1,59 @@
 #include "panels/logic/unit_orders.h"
 
+#include "core/game.h"
+#include "core/names.h"
+#include "core/views.h"
+
 namespace panels {
 
-// LATER: the unit's status, airfield and aircraft in the command panel, and its buttons.
-void Unit_Stats(core::Game& /*game*/, int /*u*/) {}
+namespace {
 
-// LATER: every airfield without a based unit, by name, in the command panel's list.
-void Update_Airfields(core::Game& /*game*/) {}
+constexpr int kBritishRefitLockEvent = 3, kGermanRefitLockEvent = 7;
+
+bool Refit_Locked_By_Event(const core::GameState& state) {
+    if (!core::kWeekEvents.contains(state.Current_Event)) return false;
+    const int kind = state.Week_Events[state.Current_Event].Kind;
+    return (state.Player_Side == core::kBritish && kind == kBritishRefitLockEvent) ||
+           (state.Player_Side == core::kGerman && kind == kGermanRefitLockEvent);
+}
+
+}  // namespace
+
+core::Unit_Orders_Display Unit_Orders_Of(const core::GameState& state, int u) {
+    const core::Unit& unit = state.Units[u];
+    core::Unit_Orders_Display orders;
+    orders.Status_Text = core::Status_Name(unit.Status);
+    orders.Airfield_Text =
+        core::kLocations.contains(unit.Airfield) ? state.Targets[unit.Airfield].Name.str() : "None";
+    const bool usable_status = unit.Status < core::kStatusRecovery ||
+                               unit.Status == core::kStatusReturning ||
+                               unit.Status == core::kStatusReadying;
+    orders.Buttons_Enabled = usable_status && state.Current_Week <= core::kCampaignWeeks.last;
+    const bool german_recovering =
+        state.Player_Side == core::kGerman && unit.Status == core::kStatusRecovery;
+    orders.Refit_Enabled =
+        orders.Buttons_Enabled && !german_recovering && !Refit_Locked_By_Event(state);
+    return orders;
+}
+
+std::vector<std::string> Free_Airfields(const core::GameState& state) {
+    std::vector<std::string> names;
+    for (int t : core::kLocations) {
+        const core::Target& target = state.Targets[t];
+        if (target.Kind == core::kKindAirfield && target.Based_Unit == 0) {
+            names.push_back(target.Name.trimmed());
+        }
+    }
+    return names;
+}
+
+void Unit_Stats(core::Game& game, int u) {
+    if (!core::kUnits.contains(u)) return;
+    game.views().main_window().show_unit_orders(Unit_Orders_Of(game, u));
+}
+
+void Update_Airfields(core::Game& game) {
+    game.views().main_window().show_airfield_choices({Free_Airfields(game), true, ""});
+}
 
 }  // namespace panels

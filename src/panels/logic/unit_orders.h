@@ -2,13 +2,31 @@
 // and the free airfields a Gruppe can move to.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "core/info_window.h"
+
 namespace core {
 class Game;
-}
+struct GameState;
+}  // namespace core
 
 namespace panels {
 
-// Puts unit `u` into the unit command panel and enables or disables its order buttons.
+// The panel for unit `u`: its status word and its airfield's stored name ("None" without one);
+// the seven buttons usable up to week 44 unless the unit is in Recovery (a unit returning or
+// readying its aircraft counts like one at Alert, Training, Rest or Committed); the refit button
+// besides locked by this week's event (kind 3 against the British player, 7 against the German)
+// and for the German player's Gruppe in Recovery.
+core::Unit_Orders_Display Unit_Orders_Of(const core::GameState& state, int u);
+
+// The free airfields a Gruppe can move to: every airfield without a based unit, by trimmed
+// name, in location order.
+std::vector<std::string> Free_Airfields(const core::GameState& state);
+
+// Puts unit `u` into the unit command panel and enables or disables its order buttons; a number
+// outside the units does nothing.
 void Unit_Stats(core::Game& game, int u);
 
 // Refills the list of free airfields of the unit command panel.

@@ -44,6 +44,8 @@ frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment
       MainWindowTimers(static_cast<ui::Form&>(*this)),
       TargetPanel(*this, picTarget),
       RaidPlannerPanel(*this, picBMission),
+      InfoPanel(*this, picInfo),
+      ReportFrames(*this, picMessages),
       m_game(game),
       m_environment(std::move(environment)),
       m_dialogs(game) {
@@ -69,6 +71,8 @@ frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment
     Design_Map_Panels(*this);
     Design_Target_Panel(*this);
     map::Design_Raid_Planner(*this);
+    Design_Info_Panel(*this);
+    Design_Panel_Buttons(*this);
 
     Design_Timers();
 }

@@ -13,11 +13,13 @@
 #include "frontend/modal_dialogs.h"
 #include "map/raid_planner_panel.h"
 #include "panels/main_window/chart_panel.h"
+#include "panels/main_window/info_panel.h"
 #include "panels/main_window/main_menu_strip.h"
 #include "panels/main_window/main_window_timers.h"
 #include "panels/main_window/map_panels.h"
 #include "panels/main_window/messages_panel.h"
 #include "panels/main_window/operations_panel.h"
+#include "panels/main_window/panel_buttons.h"
 #include "panels/main_window/planning_panel.h"
 #include "panels/main_window/raid_panel.h"
 #include "panels/main_window/side_panels.h"
@@ -64,6 +66,8 @@ class frmQRV : public platform::ui::Form,
                public MainWindowTimers,
                public TargetPanel,
                public map::RaidPlannerPanel,
+               public InfoPanel,
+               public ReportFrames,
                public core::MainWindowView {
 public:
     frmQRV(platform::ui::Application& app, core::Game& game,
@@ -175,6 +179,22 @@ public:
 
     // The window's timer of night timer `which`.
     platform::ui::TimerControl& night_timer(core::NightTimer which);
+
+    // The information window: what the rules tell it, and the reports the briefings draw in it.
+    void open_info_window(int kind, int side) override;
+    void show_info_list(const core::Info_List_Display& list) override;
+    void show_info_mask(const std::optional<core::Info_Mask>& mask) override;
+    void lay_out_unit_window(int side) override;
+    void show_flak_labels(const core::Flak_Labels& labels) override;
+    void show_unit_orders(const core::Unit_Orders_Display& orders) override;
+    void show_airfield_choices(const core::Airfield_Choices& choices) override;
+    // Tonight's weather forecast and the command-points report in the information window.
+    void WX_Briefing();
+    void CommandP();
+    // The research and development window, at a place in twips, shown modally.
+    void Show_Research(int left_twips, int top_twips);
+    // The one-line notice of Info_Message in the question box.
+    void Info_Msg();
 
 private:
     // The timers: intervals and handlers.

@@ -14,6 +14,7 @@
 #include "map/map_view.h"
 #include "map/mission_markers.h"
 #include "opponent/ai_posture.h"
+#include "panels/logic/info_window.h"
 #include "panels/main_window/frm_qrv.h"
 #include "panels/main_window/main_window_faces.h"
 #include "panels/main_window/program_end.h"
@@ -122,7 +123,7 @@ void frmQRV::flash_command_points() {
 }
 
 void frmQRV::view_info() {
-    // LATER: the information window, opened on the list or report of Info_List_Kind.
+    View_Info(m_game);
 }
 
 void frmQRV::reset_chart() {

@@ -25,8 +25,8 @@ struct PlanningButton {
     int index, face, top;
 };
 constexpr PlanningButton kPlanningButtons[] = {
-    {0, faces::kPlanningButton0Face, 24},  {4, faces::kPlanningButton4Face, 56},
-    {7, faces::kPlanningButton7Face, 88},  {1, faces::kPlanningButton1Face, 120},
+    {0, faces::kPlanningButton0Face, 88},  {4, faces::kPlanningButton4Face, 24},
+    {7, faces::kPlanningButton7Face, 56},  {1, faces::kPlanningButton1Face, 120},
     {3, faces::kPlanningButton3Face, 152}, {5, faces::kPlanningButton5BritishFace, 184},
     {2, faces::kPlanningButton2Face, 216}, {6, faces::kPlanningButton6Face, 248},
 };
