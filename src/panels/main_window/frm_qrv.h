@@ -166,6 +166,10 @@ public:
     void enable_planning_panel(bool enabled) override;
     void show_planning_cover() override;
     void set_network_status(const std::string& caption, std::optional<int32_t> back_color) override;
+    void name_location_marks(int location, const std::string& caption,
+                             const std::string& tooltip) override;
+    void park_location_marks(int location) override;
+    void draw_radar_circles(const core::Range_Ring& ring) override;
 
     // The window's timer of night timer `which`.
     platform::ui::TimerControl& night_timer(core::NightTimer which);
