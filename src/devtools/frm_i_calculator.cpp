@@ -116,6 +116,9 @@ frmICalculator::frmICalculator(ui::Application& app, core::Game& game)
         for (int i = 0; i < c.count; ++i) combo->AddItem(c.items[static_cast<std::size_t>(i)].text);
     }
     ui::ComboBox* ai = chooser(kAIFighterList, kRowAIFighter, kChooserLeft);
+    // These two show a text that is none of their items as the window opens.
+    cboPlane[kHandicapList].Style(ui::kComboDropDown);
+    ai->Style(ui::kComboDropDown);
     ai->AddItem("None");
     ai->AddItem("Yes");
 
@@ -176,8 +179,9 @@ void frmICalculator::Form_Load() {
     cboPlane[kSmallRaidList].Text("No");
     cboPlane[kAceList].Text("No");
     cboPlane[kTechList].Text("Parity");
-    cboPlane[kHandicapList].Text("None");
-    cboPlane[kAIFighterList].Text("None");
+    // The handicap and the computer's factor read "No" until one of their items is chosen.
+    cboPlane[kHandicapList].Text("No");
+    cboPlane[kAIFighterList].Text("No");
 
     // Selecting the attacker runs its chooser: type 12, its speed and radar in the boxes.
     cboPlane[kAttackerList].ListIndex(11);

@@ -18,7 +18,7 @@ inline constexpr const char* kCalculatorCaption = "QRV Interception Calculator";
 class frmICalculator : public frontend::BorderlessForm {
 public:
     static constexpr int kInnerWidth = 520;
-    static constexpr int kInnerHeight = 436;
+    static constexpr int kInnerHeight = 468;
     static constexpr int kTitleHeight = 16;
     // cboPlane(i): 0 attacker, 1 defender, 2 moon, 3 clouds, 4 small raid, 5 ace, 6 technical
     // difference, 7 handicap, 8 the computer's fighter factor.

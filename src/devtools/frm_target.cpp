@@ -104,8 +104,10 @@ frmTarget::frmTarget(ui::Application& app, core::Game& game, int location)
     dress_label(lblAcresC, 8, 50, 140, "Current City Size:");
     txtAcresC.Move(150, 48, kNumberWidth, kBoxHeight);
     dress_label(add_element(lblAcreUnit, fraIndustry, 1), 212, 50, 50, "Acres");
-    dress_label(Label3, 8, 76, 400,
-                "Industry Type                                            Initial        Current");
+    // One label heads the three columns, spaced to stand over them.
+    dress_label(
+        Label3, 8, 76, 400,
+        "Industry Type" + std::string(52, ' ') + "Initial" + std::string(23, ' ') + "Current");
     for (int k = 1; k <= 8; ++k) {
         const int top = kFirstIndustryTop + (k - 1) * kIndustryRowHeight;
         ui::ComboBox& kind = k == 1 ? cboIndustry[1] : add_element(cboIndustry, fraIndustry, k);
