@@ -247,6 +247,9 @@ frmICalculator* Open_Interception_Calculator(core::Game& game) {
     ui::Application* app = frontend::Application_Of(game);
     if (app == nullptr) return nullptr;
     frmICalculator& window = app->load<frmICalculator>(game);
+    // In the middle of the screen, over the maps.
+    window.Move((1024 - frmICalculator::kInnerWidth) / 2 * ui::kTwipsPerPixel,
+                (768 - frmICalculator::kInnerHeight) / 2 * ui::kTwipsPerPixel);
     window.Show();
     return &window;
 }

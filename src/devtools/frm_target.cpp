@@ -252,6 +252,8 @@ frmTarget* Open_Target_Editor(core::Game& game, int location) {
         return open;
     }
     frmTarget& window = app->load<frmTarget>(game, location);
+    // At the right of the screen, leaving the map's left part free for the next click.
+    window.Move((1024 - frmTarget::kInnerWidth - 8) * ui::kTwipsPerPixel, 100 * ui::kTwipsPerPixel);
     window.Show();
     return &window;
 }

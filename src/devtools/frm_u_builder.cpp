@@ -311,6 +311,9 @@ frmUBuilder* Open_Unit_Builder(core::Game& game) {
     ui::Application* app = frontend::Application_Of(game);
     if (app == nullptr) return nullptr;
     frmUBuilder& window = app->load<frmUBuilder>(game);
+    // At the right of the screen, beside the main window's unit panel.
+    window.Move((1024 - frmUBuilder::kInnerWidth - 8) * ui::kTwipsPerPixel,
+                100 * ui::kTwipsPerPixel);
     window.Show();
     return &window;
 }
