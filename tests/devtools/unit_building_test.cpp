@@ -149,6 +149,22 @@ TEST_F(UnitBuildingTest, DeleteFreesTheSlotTheAirfieldAndTheRaid) {
     EXPECT_EQ(Free_Unit_Slot(game, core::kBritish), squadron);
 }
 
+TEST_F(UnitBuildingTest, TheFormShowsTypeNamesWholeAndUnknownTypesByNumber) {
+    const int gruppe = find_unit(core::kGerman);
+    game.Units[gruppe].AC_Type[1] = 11;
+    game.Units[gruppe].AC_Type[2] = 80;
+    game.Units[gruppe].AC_Type[3] = -2;
+    game.Units[gruppe].Morale = 90;
+    game.Units[gruppe].Experience = 80;
+    const Unit_Form form = Unit_Form_Of(game, gruppe);
+    EXPECT_EQ(form.type_names[0], game.Aircraft_Types[11].Name.str());
+    EXPECT_EQ(form.type_names[0].size(), 20u);
+    EXPECT_EQ(form.type_names[1], "80");
+    EXPECT_EQ(form.type_names[2], "-2");
+    EXPECT_EQ(form.readiness, "72");
+    EXPECT_EQ(form.caption, "Unit Number: " + std::to_string(gruppe));
+}
+
 TEST_F(UnitBuildingTest, AnEmptyFormKeepsTheBoxesItDoesNotClear) {
     Unit_Boxes before = boxes(3, 4);
     const Unit_Boxes cleared = Cleared_Boxes(before);
