@@ -233,6 +233,16 @@ public:
     virtual void show_unit_orders(const Unit_Orders_Display& orders) {}
     // The unit command panel's list of airfields to move to.
     virtual void show_airfield_choices(const Airfield_Choices& choices) {}
+    // The name labels of one location take `caption` on both maps, and its icons the tooltip
+    // `tooltip`.
+    virtual void name_location_marks(int location, const std::string& caption,
+                                     const std::string& tooltip) {}
+    // The icons and name labels of one location moved to (-300, -300) of their maps, off the
+    // visible map; their pictures and visibility stay.
+    virtual void park_location_marks(int location) {}
+    // A radar site's circles drawn straight onto both map pictures with line width 2; the next
+    // clearing of a map picture takes them away.
+    virtual void draw_radar_circles(const Range_Ring& ring) {}
 };
 
 // The questions and notices; each shows its box and waits until it is answered, but for the

@@ -273,6 +273,19 @@ public:
         airfield_choices.push_back(choices);
         record("show_airfield_choices", choices.Names.size());
     }
+    // Every radar site's circles as drawn, in order.
+    std::vector<core::Range_Ring> radar_circles;
+    // "name_location_marks 7 Essen|Essen               ": the labels' caption, then the
+    // icons' tooltip.
+    void name_location_marks(int location, const std::string& caption,
+                             const std::string& tooltip) override {
+        record("name_location_marks", std::to_string(location) + " " + caption + "|" + tooltip);
+    }
+    void park_location_marks(int location) override { record("park_location_marks", location); }
+    void draw_radar_circles(const core::Range_Ring& ring) override {
+        radar_circles.push_back(ring);
+        record("draw_radar_circles", ring.radius);
+    }
 
     void send_to_peer(int32_t kind, const std::string& text) override {
         sent.emplace_back(kind, text);

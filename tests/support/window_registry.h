@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "core/file_dialog.h"
+#include "devtools/frm_i_calculator.h"
+#include "devtools/frm_target.h"
+#include "devtools/frm_u_builder.h"
 #include "frontend/file_dialog_form.h"
 #include "frontend/frm_about.h"
 #include "frontend/frm_amessage.h"
@@ -96,6 +99,12 @@ inline std::vector<RegisteredWindow> all_windows() {
          [](GameHarness& h, WindowScratch& scratch) -> platform::ui::Form& {
              return h.app.load<frontend::frmQRVFile>(h.game, scratch.file_dialog_result);
          }},
+        plain_window<devtools::frmICalculator>("frmICalculator"),
+        {"frmTarget",
+         [](GameHarness& h, WindowScratch&) -> platform::ui::Form& {
+             return h.app.load<devtools::frmTarget>(h.game, 1);
+         }},
+        plain_window<devtools::frmUBuilder>("frmUBuilder"),
     };
 }
 

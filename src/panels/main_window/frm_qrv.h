@@ -176,6 +176,10 @@ public:
     void show_planner_route_texts(const core::Raid_Route_Texts& texts) override;
     void show_squadron_lists(const core::Squadron_Lists& lists) override;
     void show_posture_marker(int side, int posture, int bforces) override;
+    void name_location_marks(int location, const std::string& caption,
+                             const std::string& tooltip) override;
+    void park_location_marks(int location) override;
+    void draw_radar_circles(const core::Range_Ring& ring) override;
 
     // The window's timer of night timer `which`.
     platform::ui::TimerControl& night_timer(core::NightTimer which);

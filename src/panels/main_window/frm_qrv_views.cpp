@@ -433,4 +433,34 @@ void frmQRV::show_posture_marker(int side, int posture, int bforces) {
     picMap2.Print(core::Str(bforces));
 }
 
+void frmQRV::name_location_marks(int location, const std::string& caption,
+                                 const std::string& tooltip) {
+    if (lblTarget.exists(location)) lblTarget[location].Caption(caption);
+    if (lblTarget2.exists(location)) lblTarget2[location].Caption(caption);
+    if (imgTarget.exists(location)) imgTarget[location].ToolTipText(tooltip);
+    if (imgTarget2.exists(location)) imgTarget2[location].ToolTipText(tooltip);
+}
+
+void frmQRV::park_location_marks(int location) {
+    constexpr int kParked = -300;
+    const std::initializer_list<platform::ui::ControlArrayBase*> all_marks = {
+        &imgTarget, &lblTarget, &imgTarget2, &lblTarget2};
+    for (platform::ui::ControlArrayBase* marks : all_marks) {
+        if (marks->exists(location)) marks->element(location).Move(kParked, kParked);
+    }
+}
+
+void frmQRV::draw_radar_circles(const core::Range_Ring& ring) {
+    const platform::render::Color colour = platform::render::Color::from_rgb_long(ring.colour);
+    // The maps' own drawing width (the range rings') is kept for what they draw next.
+    const auto draw = [&colour](platform::ui::PictureBox& map, double x, double y, double radius) {
+        const int width = map.DrawWidth();
+        map.DrawWidth(2);
+        map.Circle(x, y, radius, colour);
+        map.DrawWidth(width);
+    };
+    draw(picMap, ring.x, ring.y, ring.radius);
+    draw(picMap2, ring.half_x, ring.half_y, ring.half_radius);
+}
+
 }  // namespace panels

@@ -1,0 +1,197 @@
+#include "devtools/logic/unit_building.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "campaign/units.h"
+#include "core/game.h"
+#include "core/numbers.h"
+#include "core/record_reset.h"
+#include "core/text.h"
+#include "devtools/logic/target_editing.h"
+
+namespace devtools {
+
+namespace {
+
+// A new unit's record.
+constexpr int kNewUnitInUse = 3;
+constexpr int kNewUnitMorale = 85;
+constexpr int kNewUnitExperience = 85;
+constexpr int kNewUnitReadiness = 73;
+constexpr int kPercentLimit = 100;
+
+std::string number_text(int value) {
+    return core::Number_Text(value);
+}
+
+core::IndexRange range_of(int side) {
+    if (side == core::kGerman) return core::kGermanUnits;
+    if (side == core::kBritish) return core::kBritishUnits;
+    return {1, 0};
+}
+
+int16_t to_int16(int64_t value) {
+    return static_cast<int16_t>(std::clamp<int64_t>(value, std::numeric_limits<int16_t>::min(),
+                                                    std::numeric_limits<int16_t>::max()));
+}
+
+}  // namespace
+
+std::span<const char* const> Type_Names(int side) {
+    if (side == core::kBritish) return kBritishTypeNames;
+    if (side == core::kGerman) return kGermanTypeNames;
+    return {};
+}
+
+std::span<const char* const> Primary_Names(int side) {
+    if (side == core::kBritish) return kBritishPrimaryNames;
+    if (side == core::kGerman) return kGermanPrimaryNames;
+    return {};
+}
+
+int Type_Code(int side, int index) {
+    return side == core::kGerman && index != 0 ? index + kGermanTypeOffset : index;
+}
+
+int Primary_Code(int side, int index) {
+    return side == core::kGerman && index != 0 ? index + kGermanPrimaryOffset : index;
+}
+
+int Readiness_Of(int morale, int experience) {
+    const int64_t product = static_cast<int64_t>(morale) * experience;
+    return static_cast<int>(core::Int(static_cast<double>(product) / 100.0));
+}
+
+Unit_Form Unit_Form_Of(const core::GameState& state, int unit) {
+    Unit_Form form;
+    form.caption = "Unit Number: " + number_text(unit);
+    if (!core::kUnits.contains(unit)) return form;
+    const core::Unit& u = state.Units[unit];
+    Unit_Boxes& b = form.boxes;
+    b.name = u.Name.trimmed();
+    b.aces = number_text(u.Aces);
+    for (int k : core::kGroups) {
+        const auto i = static_cast<std::size_t>(k - core::kGroups.first);
+        b.ready[i] = number_text(u.AC_Ready[k]);
+        b.repair[i] = number_text(u.AC_In_Repair[k]);
+        const int type = u.AC_Type[k];
+        form.type_names[i] = state.Aircraft_Types.contains(type)
+                                 ? state.Aircraft_Types[type].Name.str()
+                                 : number_text(type);
+    }
+    b.priority = number_text(u.Priority);
+    b.ai_airfield = number_text(u.AI_Airfield);
+    form.primary = number_text(u.Primary_Type);
+    b.morale = number_text(u.Morale);
+    b.experience = number_text(u.Experience);
+    form.readiness = number_text(Readiness_Of(u.Morale, u.Experience));
+    b.arrival = number_text(u.Arrival_Turn);
+    b.departure = number_text(u.Departure_Turn);
+    return form;
+}
+
+Unit_Boxes Cleared_Boxes(const Unit_Boxes& before) {
+    Unit_Boxes b = before;
+    b.name = "None";
+    b.ready.fill("0");
+    b.repair.fill("0");
+    b.morale = "70";
+    b.experience = "70";
+    b.aces = "0";
+    return b;
+}
+
+bool Can_Edit_Unit(const core::GameState& state, int unit, int side) {
+    return core::kUnits.contains(unit) && First_Unit_Of_Side(state, side) != 0;
+}
+
+std::string Store_Unit(core::Game& game, int unit, const Unit_Boxes& boxes) {
+    if (!core::kUnits.contains(unit)) return {};
+    core::Unit& u = game.Units[unit];
+    u.Name = core::Trim(boxes.name);
+    u.Aces = Box_Number(boxes.aces);
+    int total = 0;
+    for (int k : core::kGroups) {
+        const auto i = static_cast<std::size_t>(k - core::kGroups.first);
+        u.AC_Ready[k] = Box_Number(boxes.ready[i]);
+        u.AC_In_Repair[k] = Box_Number(boxes.repair[i]);
+        total += u.AC_Ready[k] + u.AC_In_Repair[k];
+    }
+    u.Priority = Box_Number(boxes.priority);
+    u.AI_Airfield = Box_Number(boxes.ai_airfield);
+    u.Morale = Box_Number(boxes.morale);
+    u.Experience = Box_Number(boxes.experience);
+    u.Arrival_Turn = Box_Number(boxes.arrival);
+    u.Departure_Turn = Box_Number(boxes.departure);
+    // The product and the sum may pass the 16-bit range; the limits below bring them back, so
+    // they are stored held to what the limits allow.
+    const int readiness = Readiness_Of(u.Morale, u.Experience);
+    u.Readiness = static_cast<int16_t>(std::clamp(readiness, 0, kPercentLimit));
+    u.Total_Aircraft = to_int16(total);
+    core::Run_Step(game, "Update_Unit",
+                   [&game, unit] { campaign::Check_Unit_Strength(game, unit); });
+    return number_text(readiness);
+}
+
+void Set_Unit_Type(core::Game& game, int unit, int group, int index) {
+    if (!core::kUnits.contains(unit) || !core::kGroups.contains(group) || index < 0) return;
+    core::Unit& u = game.Units[unit];
+    u.AC_Type[group] = core::narrow<int16_t>(Type_Code(u.Side, index));
+}
+
+void Set_Primary_Type(core::Game& game, int unit, int index) {
+    if (!core::kUnits.contains(unit) || index < 0) return;
+    core::Unit& u = game.Units[unit];
+    u.Primary_Type = core::narrow<int16_t>(Primary_Code(u.Side, index));
+}
+
+int Free_Unit_Slot(const core::GameState& state, int side) {
+    for (int unit : range_of(side)) {
+        if (state.Units[unit].In_Use == 0) return unit;
+    }
+    return 0;
+}
+
+int New_Unit(core::Game& game, int side) {
+    const int slot = Free_Unit_Slot(game, side);
+    if (slot == 0) return 0;
+    core::Zero_Unit(game, slot);
+    core::Unit& u = game.Units[slot];
+    u.Name = "None";
+    u.In_Use = kNewUnitInUse;
+    u.Morale = kNewUnitMorale;
+    u.Experience = kNewUnitExperience;
+    u.Readiness = kNewUnitReadiness;
+    u.Side = core::narrow<int16_t>(side);
+    // Unbased, as the scenario's squadrons and unplaced Gruppen are.
+    u.Airfield = 0;
+    return slot;
+}
+
+void Delete_Unit(core::Game& game, int unit) {
+    if (!core::kUnits.contains(unit)) return;
+    core::Unit& u = game.Units[unit];
+    if (core::kLocations.contains(u.Airfield) && game.Targets[u.Airfield].Based_Unit == unit) {
+        game.Targets[u.Airfield].Based_Unit = 0;
+    }
+    if (core::kMissionSlots.contains(u.Assigned_Mission)) {
+        core::Mission& m = game.Missions[u.Assigned_Mission];
+        m.Aircraft = static_cast<int16_t>(std::max(0, m.Aircraft - u.AC_Ready[1]));
+        m.Unit_Count = static_cast<int16_t>(std::max(0, m.Unit_Count - 1));
+        if (m.Gruppe == unit) m.Gruppe = 0;
+    }
+    u.Assigned_Mission = 0;
+    u.Status = 0;
+    core::Zero_Unit(game, unit);
+}
+
+int First_Unit_Of_Side(const core::GameState& state, int side) {
+    for (int unit : core::kUnits) {
+        const core::Unit& u = state.Units[unit];
+        if (u.In_Use > 0 && u.Side == side) return unit;
+    }
+    return 0;
+}
+
+}  // namespace devtools
