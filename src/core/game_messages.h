@@ -237,6 +237,9 @@ std::string Raid_Roll_Totals_Message(const GameState& state);
 std::string Run_New_Turn_Message();
 // A Session message with no fields beyond its code: "0¦2¦" for Client_Ready, and so on.
 std::string Session_Message(SessionCode session_code);
+// Intercept_Order: the airborne sortie of German unit `unit` is re-tasked against raid `raid`
+// ("51¦ 3¦0¦0¦ 31¦").
+std::string Intercept_Order_Message(int unit, int raid);
 
 // The fields of `message` without their separators; none when the text is empty or does not end
 // with the separator (its last field would be lost).

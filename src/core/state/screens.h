@@ -25,6 +25,10 @@ struct SelectionState {
     int16_t Alert_Tab = 0;
     int16_t Repeat_Button = 0;
     int16_t File_Dialog_Mode = 0;
+    // The picked aircraft group of Current_Unit and the two types the airplane data panel shows.
+    int16_t Current_Staffel = 0;
+    int16_t Selected_Aircraft_Type = 0;
+    int16_t Replacement_Aircraft_Type = 0;
 };
 
 struct MapViewState {

@@ -43,6 +43,8 @@ frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment
       SidePanels(*this, picBackground),
       MainWindowTimers(static_cast<ui::Form&>(*this)),
       TargetPanel(*this, picTarget),
+      UnitRecordPanel(*this, PicUnitData2),
+      PlaneDataPanel(*this, picPlaneData),
       m_game(game),
       m_environment(std::move(environment)),
       m_dialogs(game) {
@@ -67,6 +69,8 @@ frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment
     Design_Side_Panels(*this);
     Design_Map_Panels(*this);
     Design_Target_Panel(*this);
+    Design_Unit_Record_Panel(*this);
+    Design_Plane_Data_Panel(*this);
 
     Design_Timers();
 }

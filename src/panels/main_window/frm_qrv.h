@@ -17,6 +17,7 @@
 #include "panels/main_window/map_panels.h"
 #include "panels/main_window/messages_panel.h"
 #include "panels/main_window/operations_panel.h"
+#include "panels/main_window/plane_data_panel.h"
 #include "panels/main_window/planning_panel.h"
 #include "panels/main_window/raid_panel.h"
 #include "panels/main_window/side_panels.h"
@@ -62,6 +63,8 @@ class frmQRV : public platform::ui::Form,
                public SidePanels,
                public MainWindowTimers,
                public TargetPanel,
+               public UnitRecordPanel,
+               public PlaneDataPanel,
                public core::MainWindowView {
 public:
     frmQRV(platform::ui::Application& app, core::Game& game,
@@ -166,6 +169,13 @@ public:
     void enable_planning_panel(bool enabled) override;
     void show_planning_cover() override;
     void set_network_status(const std::string& caption, std::optional<int32_t> back_color) override;
+    void show_unit_panel(const core::Unit_Panel_Display& panel) override;
+    void show_alert_tab(int tab) override;
+    void show_raid_panel(const core::Raid_Panel_Display& panel) override;
+    void show_plane_data(const core::Plane_Data_Display& panel) override;
+    void hide_plane_data() override;
+    void frame_staffel(int group) override;
+    void hide_replacement_controls() override;
 
     // The window's timer of night timer `which`.
     platform::ui::TimerControl& night_timer(core::NightTimer which);
