@@ -91,8 +91,8 @@ int Unit_Tab(int activity) {
 }
 
 bool Has_Tab_Status(int status) {
-    return status == core::kStatusAlert || status == core::kStatusCommitted || status == 5 ||
-           status == 6;
+    return status == core::kStatusAlert || status == core::kStatusCommitted ||
+           status == core::kStatusReturning || status == core::kStatusReadying;
 }
 
 std::string Loss_Rate_Text(float total_losses, int total_sorties) {

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "panels/logic/unit_and_raid_panels.h"
 #include "panels/main_window/frm_qrv.h"
+#include "panels/main_window/main_window_faces.h"
 #include "panels/main_window/panel_style.h"
 #include "platform/files/game_path.h"
 
@@ -44,6 +45,8 @@ void Design_Raid_Panel(frmQRV& w) {
     w.add_element(w.imgMMenu, w.picRaids, 5);
     w.imgMMenu[4].Move(96, 20, 29, 24);
     w.imgMMenu[5].Move(66, 20, 29, 24);
+    w.imgMMenu[4].load_resource(faces::kPreviousRaid.up);
+    w.imgMMenu[5].load_resource(faces::kNextRaid.up);
     w.imgMMenu[4].ToolTipText("Next Raid (Click or Press \"W\")");
     w.imgMMenu[5].ToolTipText("Previous Raid (Click or Press \"Q\")");
     int top = 50;
