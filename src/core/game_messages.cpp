@@ -305,6 +305,10 @@ std::string Planning_Button_Message() {
     return join({code(MessageType::Planning_Button)});
 }
 
+std::string Intercept_Order_Message(int unit, int raid) {
+    return join({code(MessageType::Intercept_Order), Str(unit), "0", "0", Str(raid)});
+}
+
 std::optional<std::vector<std::string>> Split_Message_Fields(std::string_view message) {
     if (message.empty() || message.back() != kFieldSeparator) return std::nullopt;
     std::vector<std::string> fields;

@@ -256,6 +256,9 @@ std::string Unit_Removed_Message(int slot, int unit);
 std::string Mission_Cancelled_Message(int slot);
 // Planning_Button: the network client pressed the weather forecast's planning button ("221").
 std::string Planning_Button_Message();
+// Intercept_Order: the airborne sortie of German unit `unit` is re-tasked against raid `raid`
+// ("51¦ 3¦0¦0¦ 31¦").
+std::string Intercept_Order_Message(int unit, int raid);
 
 // The fields of `message` without their separators; none when the text is empty or does not end
 // with the separator (its last field would be lost).

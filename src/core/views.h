@@ -17,6 +17,7 @@
 #include "core/night_timers.h"
 #include "core/planner_displays.h"
 #include "core/state.h"
+#include "core/unit_panel_displays.h"
 
 namespace core {
 
@@ -243,6 +244,22 @@ public:
     // A radar site's circles drawn straight onto both map pictures with line width 2; the next
     // clearing of a map picture takes them away.
     virtual void draw_radar_circles(const Range_Ring& ring) {}
+
+    // -- the unit, airplane data and raid panels
+    // The unit panel shows a unit as computed.
+    virtual void show_unit_panel(const Unit_Panel_Display& panel) {}
+    // The unit panel's tab strip shows tab `tab` (0..2) raised, its label in front.
+    virtual void show_alert_tab(int tab) {}
+    // The raid panel shows a raid as computed.
+    virtual void show_raid_panel(const Raid_Panel_Display& panel) {}
+    // The airplane data panel filled, placed, shown and in front.
+    virtual void show_plane_data(const Plane_Data_Display& panel) {}
+    // The airplane data panel hidden.
+    virtual void hide_plane_data() {}
+    // The Staffel frame round the picture of aircraft group `group` (1..4).
+    virtual void frame_staffel(int group) {}
+    // The replacement aircraft list and its counters hidden.
+    virtual void hide_replacement_controls() {}
 };
 
 // The questions and notices; each shows its box and waits until it is answered, but for the

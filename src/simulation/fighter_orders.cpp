@@ -124,7 +124,8 @@ void Order_Fighter_Mission(core::Game& game, int unit, int /*other*/, float x, f
         }
     }
 
-    panels::Get_Unit(game, unit, 1);
+    // The player's own Gruppe comes up in the unit panel; the computer's orders show nothing.
+    if (game.Units[unit].Side == game.Player_Side) panels::Get_Unit(game, unit, 1);
     if (game.AI_Side != core::kGerman) {
         core::Play_SFX(game,
                        core::Has_SingleEngine(game, unit) ? kSingleEngineSound : kTwinEngineSound);

@@ -286,6 +286,26 @@ public:
         radar_circles.push_back(ring);
         record("draw_radar_circles", ring.radius);
     }
+    // Every unit panel, raid panel and airplane data panel as told, in order.
+    std::vector<core::Unit_Panel_Display> unit_panels;
+    std::vector<core::Raid_Panel_Display> raid_panels;
+    std::vector<core::Plane_Data_Display> plane_data;
+    void show_unit_panel(const core::Unit_Panel_Display& panel) override {
+        unit_panels.push_back(panel);
+        record("show_unit_panel", panel.lblUName.value_or(""));
+    }
+    void show_alert_tab(int tab) override { record("show_alert_tab", tab); }
+    void show_raid_panel(const core::Raid_Panel_Display& panel) override {
+        raid_panels.push_back(panel);
+        record("show_raid_panel", panel.lblRaidNumber.value_or(""));
+    }
+    void show_plane_data(const core::Plane_Data_Display& panel) override {
+        plane_data.push_back(panel);
+        record("show_plane_data", panel.first[0]);
+    }
+    void hide_plane_data() override { record("hide_plane_data"); }
+    void frame_staffel(int group) override { record("frame_staffel", group); }
+    void hide_replacement_controls() override { record("hide_replacement_controls"); }
 
     void send_to_peer(int32_t kind, const std::string& text) override {
         sent.emplace_back(kind, text);

@@ -40,6 +40,10 @@ struct SelectionState {
     bool Unit_List_Resort = false;
     // The text of the main window's one-line notice.
     std::string Info_Message;
+    // The picked aircraft group of Current_Unit and the two types the airplane data panel shows.
+    int16_t Current_Staffel = 0;
+    int16_t Selected_Aircraft_Type = 0;
+    int16_t Replacement_Aircraft_Type = 0;
 };
 
 struct MapViewState {

@@ -2,6 +2,9 @@
 
 #include "core/game.h"
 #include "core/numbers.h"
+#include "core/utilities.h"
+#include "panels/logic/unit_and_raid_panels.h"
+#include "panels/logic/unit_orders.h"
 
 namespace panels {
 
@@ -27,8 +30,22 @@ std::string Game_Title(const core::GameState& state) {
 
 void Select_Side(core::Game& game) {
     game.views().main_window().select_side();
-    // The first Gruppe's unit panel and the raid panel come with the unit and raid panels.
-    game.Current_Mission = 31;
+    if (game.Player_Side == core::kGerman) {
+        // The first Gruppe at Alert or Committed; with none, nothing is shown and the current
+        // unit is left past the Gruppen.
+        for (game.Current_Unit = core::kGermanUnits.first;
+             game.Current_Unit <= core::kGermanUnits.last; ++game.Current_Unit) {
+            const core::Unit& u = game.Units[game.Current_Unit];
+            if (core::Unit_Available(game, game.Current_Unit, game.Player_Side) &&
+                (u.Status == core::kStatusAlert || u.Status == core::kStatusCommitted)) {
+                Get_Unit(game, game.Current_Unit, 1);
+                Unit_Stats(game, game.Current_Unit);
+                break;
+            }
+        }
+    }
+    game.Current_Mission = core::kBritishRaids.first;
+    if (game.Missions[game.Current_Mission].Mission_Type > 0) Get_Raid(game, game.Current_Mission);
 }
 
 }  // namespace panels

@@ -1,21 +1,55 @@
-// What the unit panel and the raid panel show, as rules.
+// What the unit panel and the raid panel show, as rules: the pure computations the main window
+// applies, and the procedures that show a unit or a raid and order a Gruppe from the raid panel.
 #pragma once
 
 #include <string>
 
+#include "core/unit_panel_displays.h"
+
 namespace core {
 class Game;
-}
+struct GameState;
+}  // namespace core
 
 namespace panels {
 
-// Shows raid slot 31..45 in the raid panel.
-void Get_Raid(core::Game& game, int slot);
+// The tab of a Gruppe's sortie by its activity: 0 on the ground, 1 ordered or flying out, 2
+// returning, landing or refuelling.
+int Unit_Tab(int activity);
 
-// Shows `unit` in the unit panel and centres the map on it; `mode` is not read (callers pass 1).
+// A Gruppe whose status sorts it into a tab: Alert, Committed, Returning or Readying.
+bool Has_Tab_Status(int status);
+
+// The loss rate of the unit panel: per cent with one decimal, cut ("33.3%", ".3%", "0%").
+std::string Loss_Rate_Text(float total_losses, int total_sorties);
+
+// What the unit panel shows of `unit` for the player's side in the present state; the sortie's
+// mission type is taken as Get_Unit sets it.
+core::Unit_Panel_Display Unit_Panel_Of(const core::GameState& state, int unit);
+
+// Shows `unit` in the unit panel: a Gruppe's sortie type, fuel, range ring, markers, tab and
+// map view follow it. A unit outside 1..200 or of the other side is refused with sound 101;
+// `mode` is not read (callers pass 1).
 void Get_Unit(core::Game& game, int unit, int mode);
 
+// The tab filter of the unit stepping: Alert_Tab set and the tab strip showing it.
+void lblAlert_Click(core::Game& game, int Index);
+
 // The one-line, tab-separated description of `unit` the unit list shows.
-std::string Get_UnitString(const core::Game& game, int unit);
+std::string Get_UnitString(const core::GameState& state, int unit);
+
+// The size word of a raid of `aircraft` aircraft: "Small", "Large", "Very Large" or empty.
+std::string Raid_Size_Word(int aircraft);
+
+// What the raid panel shows of raid slot `slot` (31..45) to the player's side.
+core::Raid_Panel_Display Raid_Panel_Of(const core::GameState& state, int slot);
+
+// Shows raid slot 31..45 in the raid panel, with its route and icon on the maps; any other slot
+// does nothing.
+void Get_Raid(core::Game& game, int slot);
+
+// The German player's click on the raid panel's icon in intercept mode: the current Gruppe is
+// sent against the shown raid, or re-tasked when airborne ("51").
+void imgRaid_Click(core::Game& game);
 
 }  // namespace panels

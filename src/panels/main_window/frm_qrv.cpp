@@ -46,6 +46,8 @@ frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment
       RaidPlannerPanel(*this, picBMission),
       InfoPanel(*this, picInfo),
       ReportFrames(*this, picMessages),
+      UnitRecordPanel(*this, PicUnitData2),
+      PlaneDataPanel(*this, picPlaneData),
       m_game(game),
       m_environment(std::move(environment)),
       m_dialogs(game) {
@@ -73,6 +75,8 @@ frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment
     map::Design_Raid_Planner(*this);
     Design_Info_Panel(*this);
     Design_Panel_Buttons(*this);
+    Design_Unit_Record_Panel(*this);
+    Design_Plane_Data_Panel(*this);
 
     Design_Timers();
 }

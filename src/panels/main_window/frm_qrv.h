@@ -20,6 +20,7 @@
 #include "panels/main_window/messages_panel.h"
 #include "panels/main_window/operations_panel.h"
 #include "panels/main_window/panel_buttons.h"
+#include "panels/main_window/plane_data_panel.h"
 #include "panels/main_window/planning_panel.h"
 #include "panels/main_window/raid_panel.h"
 #include "panels/main_window/side_panels.h"
@@ -68,6 +69,8 @@ class frmQRV : public platform::ui::Form,
                public map::RaidPlannerPanel,
                public InfoPanel,
                public ReportFrames,
+               public UnitRecordPanel,
+               public PlaneDataPanel,
                public core::MainWindowView {
 public:
     frmQRV(platform::ui::Application& app, core::Game& game,
@@ -180,6 +183,13 @@ public:
                              const std::string& tooltip) override;
     void park_location_marks(int location) override;
     void draw_radar_circles(const core::Range_Ring& ring) override;
+    void show_unit_panel(const core::Unit_Panel_Display& panel) override;
+    void show_alert_tab(int tab) override;
+    void show_raid_panel(const core::Raid_Panel_Display& panel) override;
+    void show_plane_data(const core::Plane_Data_Display& panel) override;
+    void hide_plane_data() override;
+    void frame_staffel(int group) override;
+    void hide_replacement_controls() override;
 
     // The window's timer of night timer `which`.
     platform::ui::TimerControl& night_timer(core::NightTimer which);

@@ -462,5 +462,32 @@ void frmQRV::draw_radar_circles(const core::Range_Ring& ring) {
     draw(picMap, ring.x, ring.y, ring.radius);
     draw(picMap2, ring.half_x, ring.half_y, ring.half_radius);
 }
+void frmQRV::show_unit_panel(const core::Unit_Panel_Display& panel) {
+    Apply_Unit_Panel(*this, panel);
+}
+
+void frmQRV::show_alert_tab(int tab) {
+    Apply_Alert_Tab(*this, tab);
+}
+
+void frmQRV::show_raid_panel(const core::Raid_Panel_Display& panel) {
+    Apply_Raid_Panel(*this, panel);
+}
+
+void frmQRV::show_plane_data(const core::Plane_Data_Display& panel) {
+    Apply_Plane_Data(*this, panel);
+}
+
+void frmQRV::hide_plane_data() {
+    picPlaneData.Visible(false);
+}
+
+void frmQRV::frame_staffel(int group) {
+    Frame_Staffel(*this, group);
+}
+
+// LATER: the replacement type list imgRAc, lblReplaceA(0..1) and cboReplaceA hidden, with the
+// replacement orders.
+void frmQRV::hide_replacement_controls() {}
 
 }  // namespace panels

@@ -52,6 +52,12 @@ void Design_Main_Menu_Strip(frmQRV& w) {
     w.imgExit[1].ToolTipText("End Varnmoor");
     w.imgMaxW.Move(64, 0);
     w.imgMaxW.load_resource(faces::kRestoreFace);
+    // The button lies outside its 27-pixel strip: it stays unseen, the desktop maximises.
+    w.imgMaxW.Visible(false);
+    w.imgMaxW.Click = [&w] { imgMaxW_Click(w); };
+    w.imgMaxW.MouseDown = [&w](int, int, float, float) { imgMaxW_MouseDown(w); };
+    w.imgMaxW.MouseUp = [&w](int, int, float, float) { imgMaxW_MouseUp(w); };
+    w.imgMaxW.MouseMove = [&w](int, int, float, float) { imgMaxW_MouseMove(w); };
 
     panel_style(w.picMainMenu, kMenuButtonSize * int(std::size(kMainMenuButtons)), kMenuButtonSize);
     w.picMainMenu.Visible(false);
@@ -92,6 +98,18 @@ void imgMaxW_Click(frmQRV& window) {
         window.app().send_to_back(window);
         window.imgMaxW.load_resource(faces::kRestoreFace);
     }
+}
+
+void imgMaxW_MouseDown(frmQRV& window) {
+    window.imgMaxW.load_resource(faces::kRestoreFace);
+}
+
+void imgMaxW_MouseUp(frmQRV& window) {
+    window.imgMaxW.load_resource(faces::kRestoreDarkFace);
+}
+
+void imgMaxW_MouseMove(frmQRV& window) {
+    window.MousePointer(ui::MousePointer::Default);
 }
 
 void Apply_Pause_Display(frmQRV& window, const core::Pause_Display& pause) {

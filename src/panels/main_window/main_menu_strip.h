@@ -31,6 +31,11 @@ void Design_Main_Menu_Strip(frmQRV& w);
 // Maximises the main window when it is normal (the maximise face), else restores it and sends it
 // to the back (the restore face).
 void imgMaxW_Click(frmQRV& window);
+// The maximise button pressed (face 520) and released (521); the pointer over it the window's
+// default.
+void imgMaxW_MouseDown(frmQRV& window);
+void imgMaxW_MouseUp(frmQRV& window);
+void imgMaxW_MouseMove(frmQRV& window);
 
 // The night paused or resumed: the maps and unit panels enabled or not, the pause button's face
 // and tooltip, the speed button greyed or blinking again, and the status line blinking while

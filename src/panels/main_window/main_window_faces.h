@@ -92,6 +92,7 @@ inline constexpr int kEndProgramFace = 633;
 inline constexpr int kCloseBoxFace = 364;
 inline constexpr int kMaximiseFace = 519;
 inline constexpr int kRestoreFace = 520;
+inline constexpr int kRestoreDarkFace = 521;
 
 // Pictures by side: the title strip, the side picture, the poster and the unit insignia.
 inline constexpr int kTitleBritishFace = 108;

@@ -1,9 +1,13 @@
-// The raid panel of the main window: the raid's times and distance and the interceptors list,
-// with its design.
+// The raid panel of the main window: the raid's name, type, strength, heading, target and icon,
+// its times and distance and the interceptors list, with its design and what the raid panel's
+// rules tell it to show.
 #pragma once
 
+#include "core/unit_panel_displays.h"
 #include "platform/ui/form.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/picture_box.h"
 
 namespace panels {
@@ -19,9 +23,22 @@ struct RaidPanel {
     platform::ui::Label& lblTOT;
     platform::ui::Label& lblLanding;
     platform::ui::Label& lblTDistance;
+    platform::ui::Label& lblRaidNumber;
+    platform::ui::Label& lblMType;
+    platform::ui::Label& lblMAircraftN;
+    platform::ui::Label& lblMHeading;
+    platform::ui::Label& lblMTarget;
+    platform::ui::Image& imgRaid;
+    platform::ui::Label& lblInterceptors;
+    // One row per German unit set against the raid, its unit number in ItemData.
+    platform::ui::ListBox& lstInterceptors;
 };
 
-// The raid panel's design: header, the four labels and the raid stepping buttons.
+// The raid panel's design: header, the raid's icon and lines, the time labels, the raid
+// stepping buttons and the interceptors; the icon's click orders the current Gruppe.
 void Design_Raid_Panel(frmQRV& w);
+
+// The raid panel shows a raid as its rules computed it.
+void Apply_Raid_Panel(frmQRV& w, const core::Raid_Panel_Display& panel);
 
 }  // namespace panels
