@@ -270,6 +270,10 @@ std::string Session_Message(SessionCode session_code) {
     return join({code(MessageType::Session), code(session_code)});
 }
 
+std::string Video_Clip_Message(int clip, int side, int subject) {
+    return join({code(MessageType::Video_Clip), Str(clip), Str(side), "0", Str(subject)});
+}
+
 std::optional<std::vector<std::string>> Split_Message_Fields(std::string_view message) {
     if (message.empty() || message.back() != kFieldSeparator) return std::nullopt;
     std::vector<std::string> fields;

@@ -237,6 +237,9 @@ std::string Raid_Roll_Totals_Message(const GameState& state);
 std::string Run_New_Turn_Message();
 // A Session message with no fields beyond its code: "0¦2¦" for Client_Ready, and so on.
 std::string Session_Message(SessionCode session_code);
+// Video_Clip: the request for a clip relayed to the peer ("245¦ 5¦ 1¦0¦ 31¦"), which calls
+// Play_Video with the same fields.
+std::string Video_Clip_Message(int clip, int side, int subject);
 
 // The fields of `message` without their separators; none when the text is empty or does not end
 // with the separator (its last field would be lost).

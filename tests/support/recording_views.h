@@ -238,6 +238,15 @@ public:
         record("set_network_status",
                caption + " " + (back_color ? std::to_string(*back_color) : std::string("keep")));
     }
+    // Every clip shown, in order.
+    std::vector<core::Video_Display> videos;
+    void set_video_title(const std::string& title) override { record("set_video_title", title); }
+    void show_video(const core::Video_Display& display) override {
+        videos.push_back(display);
+        record("show_video", display.clip);
+    }
+    void stop_video() override { record("stop_video"); }
+    void silence_video() override { record("silence_video"); }
 
     void send_to_peer(int32_t kind, const std::string& text) override {
         sent.emplace_back(kind, text);
