@@ -23,6 +23,7 @@
 #include "panels/main_window/target_panel.h"
 #include "panels/main_window/title_strip.h"
 #include "panels/main_window/unit_panels.h"
+#include "panels/main_window/video_frame.h"
 #include "platform/ui/form.h"
 #include "platform/ui/picture_box.h"
 
@@ -62,6 +63,7 @@ class frmQRV : public platform::ui::Form,
                public SidePanels,
                public MainWindowTimers,
                public TargetPanel,
+               public VideoFramePanel,
                public core::MainWindowView {
 public:
     frmQRV(platform::ui::Application& app, core::Game& game,
@@ -166,6 +168,10 @@ public:
     void enable_planning_panel(bool enabled) override;
     void show_planning_cover() override;
     void set_network_status(const std::string& caption, std::optional<int32_t> back_color) override;
+    void set_video_title(const std::string& title) override;
+    void show_video(const core::Video_Display& display) override;
+    void stop_video() override;
+    void silence_video() override;
 
     // The window's timer of night timer `which`.
     platform::ui::TimerControl& night_timer(core::NightTimer which);

@@ -389,4 +389,20 @@ void frmQRV::set_network_status(const std::string& caption, std::optional<int32_
     if (back_color) lblMPStatus.BackColor(platform::render::Color::from_rgb_long(*back_color));
 }
 
+void frmQRV::set_video_title(const std::string& title) {
+    Label2.Caption(title);
+}
+
+void frmQRV::show_video(const core::Video_Display& display) {
+    Show_Video_Clip(*this, display);
+}
+
+void frmQRV::stop_video() {
+    Stop_Video_Clip(*this);
+}
+
+void frmQRV::silence_video() {
+    MMControl1.silence();
+}
+
 }  // namespace panels
