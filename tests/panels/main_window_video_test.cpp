@@ -111,7 +111,7 @@ TEST_F(MainWindowVideo, GermanClipStandsAtTheTopOnBlack) {
 }
 
 TEST_F(MainWindowVideo, TheFilmsEndHidesTheFrameAndTheTimerFreesTheNextClip) {
-    frames = 50;
+    frames = 25;  // one second of film
     load(core::kBritish);
     frmQRV& w = window();
     play(20, 0, 0);
