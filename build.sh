@@ -66,6 +66,7 @@ case "$command" in
     smoke)
         build build
         xvfb-run -a -s "-screen 0 1280x1024x24" ./build/sdl_smoke
+        xvfb-run -a -s "-screen 0 1280x1024x24" ./build/video_smoke docs/screenshots/opening-video.png
         ;;
     bench)
         build build

@@ -309,6 +309,10 @@ std::string Intercept_Order_Message(int unit, int raid) {
     return join({code(MessageType::Intercept_Order), Str(unit), "0", "0", Str(raid)});
 }
 
+std::string Video_Clip_Message(int clip, int side, int subject) {
+    return join({code(MessageType::Video_Clip), Str(clip), Str(side), "0", Str(subject)});
+}
+
 std::optional<std::vector<std::string>> Split_Message_Fields(std::string_view message) {
     if (message.empty() || message.back() != kFieldSeparator) return std::nullopt;
     std::vector<std::string> fields;

@@ -259,6 +259,9 @@ std::string Planning_Button_Message();
 // Intercept_Order: the airborne sortie of German unit `unit` is re-tasked against raid `raid`
 // ("51¦ 3¦0¦0¦ 31¦").
 std::string Intercept_Order_Message(int unit, int raid);
+// Video_Clip: the request for a clip relayed to the peer ("245¦ 5¦ 1¦0¦ 31¦"), which calls
+// Play_Video with the same fields.
+std::string Video_Clip_Message(int clip, int side, int subject);
 
 // The fields of `message` without their separators; none when the text is empty or does not end
 // with the separator (its last field would be lost).

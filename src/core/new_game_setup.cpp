@@ -18,6 +18,7 @@
 #include "core/save_game.h"
 #include "core/send_message.h"
 #include "core/utilities.h"
+#include "core/video_clips.h"
 #include "map/logic/map_display.h"
 #include "panels/logic/main_window_model.h"
 #include "simulation/clock.h"
@@ -261,6 +262,7 @@ void Initialize_Game_Data(Game& game) {
 void Start_New_Game(Game& game) {
     game.program_log().step_begin("Starting a New Game...");
     game.next_game_generation();
+    Stop_Video(game);
     game.Is_New_Game = true;
     game.Game_Running = true;
     game.Replaying_Turn = false;

@@ -13,6 +13,7 @@
 #include "core/numbers.h"
 #include "core/save_game_text.h"
 #include "core/text.h"
+#include "core/video_clips.h"
 #include "platform/files/text_file.h"
 #include "simulation/clock.h"
 #include "simulation/weather.h"
@@ -55,6 +56,7 @@ bool Load_Game_Text(Game& game, std::string_view bytes, const std::string& path_
 
     game.state() = std::move(staging);
     game.next_game_generation();
+    Stop_Video(game);
     for (int t : kLocations) {
         const int kind = game.Targets[t].Kind;
         if (kind >= kKindAirfield && kind <= kKindFlakSite) Refresh_Location_Marks(game, t);

@@ -241,6 +241,7 @@ void Play_SFX(Game& game, int id) {
 
 void Stop_All_SFX(Game& game) {
     game.program_log().step_begin("Stopping All SFX!...");
+    game.views().main_window().silence_video();
     SoundEffects* sound = game.sound_effects().get();
     if (sound == nullptr) return;
     for (int number = 1; number < kDialogSoundBuffer; ++number) {

@@ -18,6 +18,7 @@
 #include "core/planner_displays.h"
 #include "core/state.h"
 #include "core/unit_panel_displays.h"
+#include "core/video_clips.h"
 
 namespace core {
 
@@ -260,6 +261,17 @@ public:
     virtual void frame_staffel(int group) {}
     // The replacement aircraft list and its counters hidden.
     virtual void hide_replacement_controls() {}
+
+    // -- the video frame
+    // The video frame's title (Label2).
+    virtual void set_video_title(const std::string& title) {}
+    // A clip shown: the frame placed and captioned, the film opened and played in picVideo, and
+    // tmrVideo set to clear Video_Playing after the clip.
+    virtual void show_video(const Video_Display& display) {}
+    // The clip stopped with its sound, the frame hidden and tmrVideo off (a new game or load).
+    virtual void stop_video() {}
+    // The clip's sound silenced; the picture goes on (every sound effect stopped).
+    virtual void silence_video() {}
 };
 
 // The questions and notices; each shows its box and waits until it is answered, but for the

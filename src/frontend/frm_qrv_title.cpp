@@ -5,6 +5,8 @@
 #include "core/new_game_setup.h"
 #include "core/numbers.h"
 #include "core/sound_effects.h"
+#include "core/text.h"
+#include "core/video_clips.h"
 #include "frontend/frm_player_side.h"
 #include "frontend/palette.h"
 #include "map/logic/map_display.h"
@@ -29,7 +31,7 @@ frmQRVTitle::frmQRVTitle(ui::Application& app, core::Game& game)
       imgTitle(add<ui::Image>(*this, "imgTitle")),
       lblVersion(add<ui::Label>(*this, "lblVersion")),
       picVideo(add<ui::PictureBox>(*this, "picVideo")),
-      MMControl1(add<ui::PictureBox>(*this, "MMControl1")),
+      MMControl1(add<MediaControl>(*this, "MMControl1")),
       tmrSplash(add<ui::TimerControl>(*this, "tmrSplash")),
       m_game(game) {
     Caption("Varnmoor");
@@ -48,6 +50,8 @@ frmQRVTitle::frmQRVTitle(ui::Application& app, core::Game& game)
     MMControl1.Visible(false);
     tmrSplash.Enabled(false);
     tmrSplash.Timer = [this] { tmrSplash_Timer(); };
+    MMControl1.set_game(game);
+    MMControl1.Done = [this] { MMControl1_Done(); };
     KeyDown = [this](int& key, int shift) { Form_KeyDown(key, shift); };
 }
 
@@ -68,22 +72,59 @@ void frmQRVTitle::Form_Load() {
             picVideo.Visible(false);
             return;
         }
-        // The opening video comes with the video player; until then the still picture shows
-        // whatever the preference says.
         app().MousePointer(ui::MousePointer::Hourglass);
-        picVideo.Visible(false);
-        tmrSplash.Interval(kTitlePictureMs);
-        tmrSplash.Enabled(true);
-        if (game.Play_Sound) {
-            log.write_line("Playing Introductory Music...");
-            if (core::SoundEffects* sound = game.sound_effects().get()) {
-                sound->device().set_volume(sound->buffer(core::kTitleMusicBuffer), 0);
-            }
-            core::Play_Buffer(game, core::kTitleMusicBuffer, true, false);
+        if (game.Play_Opening_Video && Play_Opening_Video()) {
+            m_video_playing = true;
+            log.write_line("<<<<< Splash Screen (Movie) is Loaded -- " +
+                           core::Str(game.Test_Level) + " <<<<<");
+            log.blank_line();
+        } else {
+            // Also when the film cannot be opened: rather the picture and its music than 28
+            // seconds of black.
+            Show_Still_Picture();
         }
         log.write_line("<<<<< Splash Screen is Loaded -- " + core::Str(game.Test_Level) + " <<<<<");
         log.blank_line();
     }
+}
+
+bool frmQRVTitle::Play_Opening_Video() {
+    core::Game& game = m_game;
+    lblVersion.Visible(false);
+    game.Video_File = core::Video_Path(game.install_folder().string(), core::kOpeningVideo.file);
+    picVideo.Move(ScaleWidth() / 2 - core::kOpeningVideo.width / 2,
+                  ScaleHeight() / 2 - core::kOpeningVideo.height / 2, core::kOpeningVideo.width,
+                  core::kOpeningVideo.height);
+    MMControl1.DeviceType = "MPEGVideo";
+    MMControl1.hWndDisplay = &picVideo;
+    MMControl1.FileName = core::Trim(game.Video_File);
+    MMControl1.Command("open");
+    if (!MMControl1.is_open()) return false;
+    tmrSplash.Interval(kTitleVideoMs);
+    tmrSplash.Enabled(true);
+    picVideo.Visible(true);
+    picVideo.ZOrder(0);
+    MMControl1.Command("play");
+    return true;
+}
+
+void frmQRVTitle::Show_Still_Picture() {
+    core::Game& game = m_game;
+    picVideo.Visible(false);
+    tmrSplash.Interval(kTitlePictureMs);
+    tmrSplash.Enabled(true);
+    if (game.Play_Sound) {
+        game.program_log().write_line("Playing Introductory Music...");
+        if (core::SoundEffects* sound = game.sound_effects().get()) {
+            sound->device().set_volume(sound->buffer(core::kTitleMusicBuffer), 0);
+        }
+        core::Play_Buffer(game, core::kTitleMusicBuffer, true, false);
+    }
+}
+
+void frmQRVTitle::MMControl1_Done() {
+    MMControl1.Command("Close");
+    picVideo.Visible(false);
 }
 
 void frmQRVTitle::Centre_Title_Picture(bool with_version) {
@@ -119,6 +160,8 @@ void frmQRVTitle::Form_Unload(int& /*Cancel*/) {
     // The closing screen ends with the program; nothing opens after it.
     if (game.Quitting) return;
     tmrSplash.Enabled(false);
+    // The opening video ends with the window.
+    MMControl1.Command("Close");
     core::Log& log = game.program_log();
     log.step_begin("Unloading Splash Screen...");
     Open_Setup_Menu(game);

@@ -2,6 +2,7 @@
 // closing screen.
 #pragma once
 
+#include "frontend/media_control.h"
 #include "platform/ui/form.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -16,6 +17,8 @@ namespace frontend {
 
 // How long the still picture stays before the set-up menu opens.
 inline constexpr int kTitlePictureMs = 5000;
+// How long the opening video stays: it closes on the film's title card.
+inline constexpr int kTitleVideoMs = 28000;
 
 // Black, full screen and kept on top. Closing it (Esc or its timer) opens the set-up menu on a
 // fresh game; while the program quits it only shows the closing picture, and Esc ends the
@@ -29,18 +32,26 @@ public:
 
     // Centres the picture in the window; with `with_version` the version label goes under it.
     void Centre_Title_Picture(bool with_version = true);
+    // Whether the load started the opening video; when it could not, the still picture, its
+    // music and its timer took its place.
+    bool Video_Playing() const { return m_video_playing; }
 
     platform::ui::Image& imgTitle;
     platform::ui::Label& lblVersion;
     platform::ui::PictureBox& picVideo;
-    platform::ui::PictureBox& MMControl1;
+    MediaControl& MMControl1;
     platform::ui::TimerControl& tmrSplash;
 
 private:
     void Form_KeyDown(int& KeyCode, int Shift);
     void tmrSplash_Timer();
+    void MMControl1_Done();
+    // The opening video in picVideo; false when the film cannot be opened.
+    bool Play_Opening_Video();
+    void Show_Still_Picture();
 
     core::Game& m_game;
+    bool m_video_playing = false;
 };
 
 }  // namespace frontend

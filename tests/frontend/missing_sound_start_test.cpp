@@ -88,7 +88,7 @@ TEST_P(MissingSoundStart, StartsLogsTheFileOncePlaysTheOthersAndLeavesItSilent) 
     }
     const MissingCase& c = GetParam();
     app.load<panels::frmQRV>(damaged, environment);
-    driver.run_for(kTitlePictureMs + 300);
+    leave_title(300);
     EXPECT_FALSE(app.quitting());
     EXPECT_NE(app.loaded<frmPlayerSide>(), nullptr) << "the set-up menu is not up";
     EXPECT_EQ(app.loaded<frmAnswer>(), nullptr) << "no box for a missing sound";

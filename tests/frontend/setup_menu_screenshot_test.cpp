@@ -44,7 +44,7 @@ TEST_P(SetupMenuScreensBySide, FromTitleToMainWindow) {
     start();
     ASSERT_NE(app.loaded<frmQRVTitle>(), nullptr);
     if (british) picture("title");
-    driver.run_for(kTitlePictureMs + 200);
+    leave_title();
     frmPlayerSide* menu = app.loaded<frmPlayerSide>();
     ASSERT_NE(menu, nullptr);
     if (british) picture("setup-menu-game-type");

@@ -2,8 +2,11 @@
 // the closing screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
+#include "../support/skip_or_fail.h"
 #include "../support/startup_test_fixture.h"
 #include "core/shutdown.h"
 #include "core/sound_effects.h"
@@ -22,13 +25,20 @@ protected:
     bool music_playing() {
         return device.playing(game.sound_effects()->buffer(core::kTitleMusicBuffer));
     }
+    // The preferences file with every switch on but the opening video.
+    void opening_video_off() {
+        const std::string prefs("\xFF\xFF\xFF\xFF\x00\x00\xFF\xFF\x00\x00\x00\x00", 12);
+        std::filesystem::create_directories(root / "first" / "Data");
+        std::ofstream(root / "first" / "Data" / "Preferences.dat", std::ios::binary) << prefs;
+    }
 };
 
-TEST_F(TitleScreen, ShowsTheCentredPictureAndVersionWhateverTheVideoPreference) {
+TEST_F(TitleScreen, ShowsTheCentredPictureAndVersionWhenTheOpeningVideoIsOff) {
+    opening_video_off();
     start();
     auto* title = app.loaded<frmQRVTitle>();
     ASSERT_NE(title, nullptr);
-    EXPECT_TRUE(game.Play_Opening_Video);
+    EXPECT_FALSE(game.Play_Opening_Video);
     EXPECT_TRUE(title->Visible());
     EXPECT_TRUE(title->TopMost());
     EXPECT_FALSE(title->picVideo.Visible());
@@ -50,6 +60,7 @@ class TitleWayOut : public TitleScreen, public ::testing::WithParamInterface<boo
 
 TEST_P(TitleWayOut, OpensTheSetupMenuOnAFreshGame) {
     const bool escape = GetParam();
+    opening_video_off();
     start();
     game.Current_Week = 9;
     if (escape) {
@@ -94,6 +105,7 @@ TEST_P(TitleWayOut, OpensTheSetupMenuOnAFreshGame) {
 INSTANTIATE_TEST_SUITE_P(TimerOrEscape, TitleWayOut, ::testing::Bool());
 
 TEST_F(TitleScreen, EscapeOnTheClosingScreenEndsTheProgramAtOnce) {
+    opening_video_off();
     start();
     driver.run_for(kTitlePictureMs + 200);
     panels::Closing_Screen(*main_window());
@@ -118,6 +130,102 @@ TEST_F(TitleScreen, SilentWhenThePreferencesSaySo) {
     EXPECT_FALSE(logged("Playing Introductory Music..."));
     EXPECT_TRUE(logged("<<<<< Splash Screen is Loaded --  2 <<<<<"));
     EXPECT_FALSE(music_playing());
+}
+
+// The opening video, when the film is built: centred at 768 x 576 in place of the picture, no
+// music, the 28-second timer, the movie's log lines, and a picture on the panel.
+class OpeningVideo : public TitleScreen {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(std::filesystem::path(VARNMOOR_GAME_DIR) / "video" /
+                                     "QRV_Opening.wmv")) {
+            VARNMOOR_SKIP_OR_FAIL("no opening film");
+        }
+    }
+};
+
+TEST_F(OpeningVideo, PlaysCentredWithoutMusicUntilItsTimer) {
+    start();
+    auto* title = app.loaded<frmQRVTitle>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->Video_Playing());
+    EXPECT_TRUE(title->picVideo.Visible());
+    EXPECT_EQ(title->picVideo.Left(), (1024 - 768) / 2);
+    EXPECT_EQ(title->picVideo.Top(), (768 - 576) / 2);
+    EXPECT_EQ(title->picVideo.Width(), 768);
+    EXPECT_EQ(title->picVideo.Height(), 576);
+    EXPECT_FALSE(title->imgTitle.Visible());
+    EXPECT_FALSE(title->lblVersion.Visible());
+    EXPECT_EQ(title->tmrSplash.Interval(), kTitleVideoMs);
+    EXPECT_FALSE(music_playing());
+    EXPECT_FALSE(logged("Playing Introductory Music..."));
+    EXPECT_TRUE(logged("<<<<< Splash Screen (Movie) is Loaded --  2 <<<<<"));
+    EXPECT_EQ(game.Video_File,
+              (std::filesystem::path(VARNMOOR_GAME_DIR) / "video" / "QRV_Opening.wmv").string());
+    driver.run_for(1000);
+    ASSERT_NE(title->picVideo.picture(), nullptr);
+    EXPECT_TRUE(title->MMControl1.sound_buffer().valid());
+    EXPECT_TRUE(device.playing(title->MMControl1.sound_buffer()));
+    driver.run_for(kTitleVideoMs - 1000 - 100);
+    EXPECT_NE(app.loaded<frmQRVTitle>(), nullptr);
+    driver.run_for(200);
+    EXPECT_EQ(app.loaded<frmQRVTitle>(), nullptr);
+    EXPECT_NE(app.loaded<frmPlayerSide>(), nullptr);
+}
+
+TEST_F(OpeningVideo, EscapeEndsTheFilmAndItsSoundWithTheWindow) {
+    start();
+    auto* title = app.loaded<frmQRVTitle>();
+    ASSERT_NE(title, nullptr);
+    driver.run_for(500);
+    const platform::audio::BufferId sound = title->MMControl1.sound_buffer();
+    ASSERT_TRUE(device.playing(sound));
+    driver.key(kEscape);
+    driver.run();
+    EXPECT_EQ(app.loaded<frmQRVTitle>(), nullptr);
+    EXPECT_NE(app.loaded<frmPlayerSide>(), nullptr);
+    EXPECT_FALSE(device.playing(sound));
+}
+
+// An install folder with everything but the films: the title falls back to the picture, its
+// music and its 5-second timer rather than show 28 seconds of black.
+class OpeningFallback : public ::testing::Test, protected test_support::GameHarness {
+protected:
+    OpeningFallback() : GameHarness(options()) {}
+
+    static test_support::HarnessOptions options() {
+        test_support::HarnessOptions o = test_support::no_data_folder();
+        o.install_folder = install_without_films();
+        return o;
+    }
+    static std::filesystem::path install_without_films() {
+        namespace fs = std::filesystem;
+        const fs::path folder = fs::temp_directory_path() / "varnmoor-no-films";
+        fs::create_directories(folder);
+        for (const auto& entry : fs::directory_iterator(VARNMOOR_GAME_DIR)) {
+            if (entry.path().filename() == "video") continue;
+            // Several test programs may lay the links at once: one that exists is no error.
+            std::error_code ec;
+            fs::create_directory_symlink(entry.path(), folder / entry.path().filename(), ec);
+        }
+        return folder;
+    }
+};
+
+TEST_F(OpeningFallback, ShowsThePictureWithMusicWhenTheFilmCannotOpen) {
+    start();
+    auto* title = app.loaded<frmQRVTitle>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(game.Play_Opening_Video);
+    EXPECT_FALSE(title->Video_Playing());
+    EXPECT_FALSE(title->picVideo.Visible());
+    EXPECT_TRUE(title->imgTitle.Visible());
+    EXPECT_TRUE(title->lblVersion.Visible());
+    EXPECT_EQ(title->tmrSplash.Interval(), kTitlePictureMs);
+    EXPECT_TRUE(device.playing(game.sound_effects()->buffer(core::kTitleMusicBuffer)));
+    const auto& lines = game.program_log().lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), ">>>>> Opening Video Graphics Data..."), 0);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Playing Introductory Music..."), 1);
 }
 
 }  // namespace

@@ -111,6 +111,8 @@ TEST_F(MainWindowFlights, ANightOnTheFullMapWithIconsHeadingLinesAndOverviewBoxe
     ASSERT_TRUE(w.picParent.shown_on_screen());
     w.picMap.Move(static_cast<int>(w.picParent.Width() / 2 - sortie.X),
                   static_cast<int>(w.picParent.Height() / 2 - sortie.Y));
+    // A clip of the night may stand over the overview map: this picture is of the maps.
+    w.picVFrame.Visible(false);
     run_for(100);
 
     for (int slot : {kRaid, sent[0], sent[1]}) {

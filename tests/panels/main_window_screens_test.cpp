@@ -32,7 +32,7 @@ protected:
     frmQRV& night_window(int hour) {
         if (!main_window()) {
             start();
-            driver.run_for(frontend::kTitlePictureMs + 200);
+            leave_title();
             frontend::frmPlayerSide* menu = app.loaded<frontend::frmPlayerSide>();
             EXPECT_NE(menu, nullptr);
             driver.click(menu->imgPOption[1]);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,10 @@ public:
 TEST(StartupFirstFrame, ShowsTheTitleBeforeTheDataFilesAreRead) {
     const auto root = std::filesystem::temp_directory_path() / "varnmoor_startup_first_frame";
     std::filesystem::remove_all(root);
+    // The still picture: the opening video switched off in the preferences.
+    std::filesystem::create_directories(root / "Data");
+    std::ofstream(root / "Data" / "Preferences.dat", std::ios::binary)
+        << std::string("\xFF\xFF\xFF\xFF\x00\x00\xFF\xFF\x00\x00\x00\x00", 12);
     Startup_Environment environment;
     environment.first_choice = root;
     environment.local_time = testing_util::fixed_time;
@@ -89,6 +94,44 @@ TEST(StartupFirstFrame, ShowsTheTitleBeforeTheDataFilesAreRead) {
         }
     }
     EXPECT_EQ(differing, 0) << "the first frame does not show the title picture";
+    std::filesystem::remove_all(root);
+}
+
+TEST(StartupFirstFrame, ShowsTheOpeningVideoBeforeTheDataFilesAreRead) {
+    if (!std::filesystem::exists(testing_util::game_dir() / "video" / "QRV_Opening.wmv")) {
+        GTEST_SKIP() << "no opening film";
+    }
+    const auto root = std::filesystem::temp_directory_path() / "varnmoor_startup_first_video";
+    std::filesystem::remove_all(root);
+    Startup_Environment environment;
+    environment.first_choice = root;
+    environment.local_time = testing_util::fixed_time;
+    platform::audio::RecordingDevice device;
+    FirstFrameBackend backend;
+    platform::render::FontCache fonts;
+    platform::resources::ResourceStore pictures{testing_util::game_dir()};
+    ui::Application app{backend, fonts, pictures};
+    frontend::ApplicationLoop loop{app};
+    GameConfig config;
+    config.event_loop = &loop;
+    config.audio_device = &device;
+    config.install_folder = testing_util::game_dir();
+    Game game{config};
+    backend.game = &game;
+
+    app.load<panels::frmQRV>(game, environment);
+
+    ASSERT_TRUE(backend.first_frame.has_value());
+    const auto logged = [&](const std::string& text) {
+        return std::any_of(backend.log_then.begin(), backend.log_then.end(),
+                           [&](const std::string& line) { return line.find(text) != line.npos; });
+    };
+    EXPECT_TRUE(logged("Splash Screen (Movie) is Loaded"));
+    EXPECT_FALSE(logged("Weapons File"));
+    auto* title = app.loaded<frontend::frmQRVTitle>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->Video_Playing());
+    EXPECT_NE(title->picVideo.picture(), nullptr);
     std::filesystem::remove_all(root);
 }
 

@@ -2,6 +2,8 @@
 // group the log is stamped with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <sstream>
 
@@ -57,6 +59,17 @@ std::vector<std::string> normal_start(const std::filesystem::path& folder) {
         "",
     };
     lines.insert(lines.end(), kAfterBanner.begin(), kAfterBanner.end());
+    // With the opening film built, the title plays it instead of the picture and its music.
+    if (std::filesystem::exists(std::filesystem::path(VARNMOOR_GAME_DIR) / "video" /
+                                "QRV_Opening.wmv")) {
+        const auto music = std::find(lines.begin(), lines.end(), "Playing Introductory Music...");
+        const auto at = lines.erase(music);
+        lines.insert(at, {"<<<<< Splash Screen (Movie) is Loaded --  2 <<<<<", ""});
+        const auto loaded = std::find(lines.begin(), lines.end(), ">>>>> Loading Game Objects...");
+        lines.insert(loaded,
+                     {">>>>> Opening Video Graphics Data...", "  Video Size:   576 x  768 pixels",
+                      "  Screen Size:  768 x  1024 pixels", ""});
+    }
     return lines;
 }
 
@@ -162,7 +175,7 @@ TEST_F(StartupTest, WithoutAnyLogTheGameStillStarts) {
 
 TEST_F(StartupTest, QuitFromTheMenuEndsTheLogAfterTheClosingScreen) {
     start();
-    driver.run_for(frontend::kTitlePictureMs + 200);
+    leave_title();
     auto* menu = app.loaded<frontend::frmPlayerSide>();
     ASSERT_NE(menu, nullptr);
     driver.click(menu->imgExit);

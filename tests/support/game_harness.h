@@ -90,9 +90,20 @@ public:
     frontend::frmPlayerSide& setup_menu() {
         if (!app.loaded<frontend::frmPlayerSide>()) {
             start();
-            driver.run_for(frontend::kTitlePictureMs + 300);
+            leave_title(300);
         }
         return *app.loaded<frontend::frmPlayerSide>();
+    }
+
+    // From the title to the set-up menu: the still picture's five seconds and `extra_ms`; the
+    // opening video, which stays longer, is ended with Esc.
+    void leave_title(int64_t extra_ms = 200) {
+        driver.run_for(frontend::kTitlePictureMs + extra_ms);
+        if (!app.loaded<frontend::frmPlayerSide>() && app.loaded<frontend::frmQRVTitle>() &&
+            !game.Quitting) {
+            driver.key(27);
+            driver.run_for(extra_ms);
+        }
     }
 
     // Player steps. Each plays what it queues and lets the game settle for 50 ms.

@@ -306,6 +306,15 @@ public:
     void hide_plane_data() override { record("hide_plane_data"); }
     void frame_staffel(int group) override { record("frame_staffel", group); }
     void hide_replacement_controls() override { record("hide_replacement_controls"); }
+    // Every clip shown, in order.
+    std::vector<core::Video_Display> videos;
+    void set_video_title(const std::string& title) override { record("set_video_title", title); }
+    void show_video(const core::Video_Display& display) override {
+        videos.push_back(display);
+        record("show_video", display.clip);
+    }
+    void stop_video() override { record("stop_video"); }
+    void silence_video() override { record("silence_video"); }
 
     void send_to_peer(int32_t kind, const std::string& text) override {
         sent.emplace_back(kind, text);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/indexed_array.h"
 
@@ -17,6 +18,11 @@ struct PreferenceState {
     bool German_Units_Visible = false;
     // By video clip number: 1 once the clip has been shown this week.
     IndexedArray<int16_t, 0, 80> Videos_Played;
+    // The clip being played: its file, whether it plays, and with no main window the event
+    // loop's time at which it counts as over.
+    std::string Video_File;
+    bool Video_Playing = false;
+    int64_t Video_Ends_Ms = 0;
 };
 
 }  // namespace core

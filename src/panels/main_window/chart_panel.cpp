@@ -11,20 +11,13 @@ namespace render = platform::render;
 using namespace style;
 
 ChartPanel::ChartPanel(ui::Form& form, ui::PictureBox& background)
-    : picVFrame(form.add<ui::PictureBox>(background, "picVFrame")),
-      MMControl1(form.add<ui::PictureBox>(form, "MMControl1")),
-      picVStatus(form.add<ui::PictureBox>(background, "picVStatus")),
+    : picVStatus(form.add<ui::PictureBox>(background, "picVStatus")),
       picChart(form.add<ui::PictureBox>(picVStatus, "picChart")),
       imgBomb(form.add_array<ui::Image>(picChart, "imgBomb", 0)),
       Label18(form.add_array<ui::Label>(picChart, "Label18", 0)),
       imgPBomb(form.add<ui::Image>(picChart, "imgPBomb")) {}
 
 void Design_Chart_Panel(frmQRV& w) {
-    w.picVFrame.Width(400);
-    w.picVFrame.Height(320);
-    w.picVFrame.BackColor(render::kBlack);
-    w.MMControl1.Width(1);
-    w.MMControl1.Height(1);
     w.picVStatus.Width(ui::kScreenWidth);
     w.picVStatus.Height(ui::kScreenHeight);
     w.picVStatus.BackColor(render::kBlack);

@@ -1,5 +1,5 @@
-// The status screens of the main window: the video frame, and the screen that covers the whole
-// background with the campaign chart and its week markers, with their design.
+// The status screen of the main window that covers the whole background with the campaign chart
+// and its week markers, with its design.
 #pragma once
 
 #include "platform/ui/form.h"
@@ -14,8 +14,6 @@ class frmQRV;
 struct ChartPanel {
     ChartPanel(platform::ui::Form& form, platform::ui::PictureBox& background);
 
-    platform::ui::PictureBox& picVFrame;
-    platform::ui::PictureBox& MMControl1;
     platform::ui::PictureBox& picVStatus;
     platform::ui::PictureBox& picChart;
     platform::ui::ControlArray<platform::ui::Image>& imgBomb;

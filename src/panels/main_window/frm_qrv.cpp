@@ -48,6 +48,7 @@ frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment
       ReportFrames(*this, picMessages),
       UnitRecordPanel(*this, PicUnitData2),
       PlaneDataPanel(*this, picPlaneData),
+      VideoFramePanel(*this, picBackground),
       m_game(game),
       m_environment(std::move(environment)),
       m_dialogs(game) {
@@ -77,6 +78,7 @@ frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment
     Design_Panel_Buttons(*this);
     Design_Unit_Record_Panel(*this);
     Design_Plane_Data_Panel(*this);
+    Design_Video_Frame(*this);
 
     Design_Timers();
 }

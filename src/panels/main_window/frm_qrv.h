@@ -27,6 +27,7 @@
 #include "panels/main_window/target_panel.h"
 #include "panels/main_window/title_strip.h"
 #include "panels/main_window/unit_panels.h"
+#include "panels/main_window/video_frame.h"
 #include "platform/ui/form.h"
 #include "platform/ui/picture_box.h"
 
@@ -71,6 +72,7 @@ class frmQRV : public platform::ui::Form,
                public ReportFrames,
                public UnitRecordPanel,
                public PlaneDataPanel,
+               public VideoFramePanel,
                public core::MainWindowView {
 public:
     frmQRV(platform::ui::Application& app, core::Game& game,
@@ -190,6 +192,10 @@ public:
     void hide_plane_data() override;
     void frame_staffel(int group) override;
     void hide_replacement_controls() override;
+    void set_video_title(const std::string& title) override;
+    void show_video(const core::Video_Display& display) override;
+    void stop_video() override;
+    void silence_video() override;
 
     // The window's timer of night timer `which`.
     platform::ui::TimerControl& night_timer(core::NightTimer which);

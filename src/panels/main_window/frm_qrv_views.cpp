@@ -490,4 +490,20 @@ void frmQRV::frame_staffel(int group) {
 // replacement orders.
 void frmQRV::hide_replacement_controls() {}
 
+void frmQRV::set_video_title(const std::string& title) {
+    Label2.Caption(title);
+}
+
+void frmQRV::show_video(const core::Video_Display& display) {
+    Show_Video_Clip(*this, display);
+}
+
+void frmQRV::stop_video() {
+    Stop_Video_Clip(*this);
+}
+
+void frmQRV::silence_video() {
+    MMControl1.silence();
+}
+
 }  // namespace panels

@@ -5,6 +5,7 @@
 #include "core/data_files.h"
 #include "core/game.h"
 #include "core/new_game_setup.h"
+#include "core/numbers.h"
 #include "core/random.h"
 #include "core/sound_effects.h"
 #include "core/startup.h"
@@ -58,12 +59,22 @@ bool Start_Program(frmQRV& window) {
     log.substep_begin("Initializing DirectSound...");
     if (!core::Init_DirectSound(game)) return false;
 
-    // The opening video comes with the video player; until then the title always shows its
-    // still picture, so no video lines are logged here.
     log.step_begin("Loading Splash Screen...");
     auto& title = app.load<frontend::frmQRVTitle>(game);
-    title.Show();
-    title.Centre_Title_Picture();
+    if (title.Video_Playing()) {
+        title.imgTitle.Visible(false);
+        title.lblVersion.Visible(false);
+        title.Show();
+        log.step_begin("Opening Video Graphics Data...");
+        log.write_line("  Video Size:  " + core::Str(title.picVideo.Height()) + " x " +
+                       core::Str(title.picVideo.Width()) + " pixels");
+        log.write_line("  Screen Size: " + core::Str(title.ScaleHeight()) + " x " +
+                       core::Str(title.ScaleWidth()) + " pixels");
+        log.blank_line();
+    } else {
+        title.Show();
+        title.Centre_Title_Picture();
+    }
     // The title is up before the slow steps below, which run no event loop.
     title.Refresh();
 

@@ -1,0 +1,142 @@
+#include "platform/video/ffmpeg_player.h"
+
+#include <dlfcn.h>
+
+#include <array>
+#include <system_error>
+#include <vector>
+
+#include "platform/video/module_api.h"
+#include "platform/video/null_player.h"
+
+namespace platform::video {
+
+namespace {
+
+std::filesystem::path program_folder() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path{} : self.parent_path();
+}
+
+std::vector<std::filesystem::path> module_candidates() {
+    std::vector<std::filesystem::path> found;
+    const std::filesystem::path folder = program_folder();
+    if (!folder.empty()) {
+        found.push_back(folder / kVideoModuleFile);
+        found.push_back(folder.parent_path() / kVideoModuleFile);
+    }
+#ifdef VARNMOOR_VIDEO_MODULE_DIR
+    found.push_back(std::filesystem::path(VARNMOOR_VIDEO_MODULE_DIR) / kVideoModuleFile);
+#endif
+    return found;
+}
+
+}  // namespace
+
+// A film opened through the module's table.
+class FfmpegPlayer final : public VideoPlayer {
+public:
+    explicit FfmpegPlayer(std::shared_ptr<VideoModuleHandle> module)
+        : m_module(std::move(module)),
+          m_api(static_cast<const VarnmoorVideoModule*>(m_module->m_table)) {}
+    ~FfmpegPlayer() override { close(); }
+
+    bool open(const std::filesystem::path& file, std::string& error) override {
+        close();
+        std::array<char, 256> why{};
+        m_decoder = m_api->open(file.c_str(), why.data(), int(why.size()));
+        if (m_decoder == nullptr) {
+            error = why.data();
+            return false;
+        }
+        m_api->info(m_decoder, &m_info.width, &m_info.height, &m_info.frame_count,
+                    &m_info.frames_per_second);
+        const int16_t* samples = nullptr;
+        int64_t count = 0;
+        m_api->sound(m_decoder, &samples, &count, &m_sound.rate, &m_sound.channels);
+        m_sound.samples.assign(samples, samples + count);
+        return true;
+    }
+    void close() override {
+        if (m_decoder != nullptr) m_api->close(m_decoder);
+        m_decoder = nullptr;
+        m_frame_number = -1;
+        m_info = {};
+        m_sound = {};
+    }
+    bool is_open() const override { return m_decoder != nullptr; }
+    VideoInfo info() const override { return m_info; }
+    bool decode_next() override {
+        if (m_decoder == nullptr || m_api->decode_next(m_decoder) != 1) return false;
+        ++m_frame_number;
+        return true;
+    }
+    int frame_number() const override { return m_frame_number; }
+    bool frame(render::Bitmap& out) override {
+        if (m_decoder == nullptr || m_frame_number < 0 || out.empty()) return false;
+        return m_api->frame(m_decoder, out.data(), out.width(), out.height()) == 1;
+    }
+    const SoundTrack& sound() const override { return m_sound; }
+    std::string name() const override { return "ffmpeg"; }
+
+private:
+    std::shared_ptr<VideoModuleHandle> m_module;
+    const VarnmoorVideoModule* m_api;
+    void* m_decoder = nullptr;
+    int m_frame_number = -1;
+    VideoInfo m_info;
+    SoundTrack m_sound;
+};
+
+std::shared_ptr<VideoModuleHandle> VideoModuleHandle::load_from(const std::filesystem::path& file,
+                                                                std::string& note) {
+    void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        const char* error = dlerror();
+        note = error != nullptr ? error : "cannot load " + file.string();
+        return nullptr;
+    }
+    using Entry = const VarnmoorVideoModule* (*)();
+    auto entry = reinterpret_cast<Entry>(dlsym(library, kVideoModuleSymbol));
+    const VarnmoorVideoModule* table = entry != nullptr ? entry() : nullptr;
+    if (table == nullptr || table->version != kVideoModuleVersion) {
+        note = file.string() + ": not a video module of this version";
+        dlclose(library);
+        return nullptr;
+    }
+    std::shared_ptr<VideoModuleHandle> handle(new VideoModuleHandle());
+    handle->m_library = library;
+    handle->m_table = table;
+    handle->m_file = file;
+    handle->m_self = handle;
+    return handle;
+}
+
+std::shared_ptr<VideoModuleHandle> VideoModuleHandle::load(std::string& note) {
+    std::string first_note;
+    for (const std::filesystem::path& file : module_candidates()) {
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) continue;
+        if (auto handle = load_from(file, note)) return handle;
+        if (first_note.empty()) first_note = note;
+    }
+    note = first_note.empty() ? std::string("no ") + kVideoModuleFile + " beside the program"
+                              : first_note;
+    return nullptr;
+}
+
+VideoModuleHandle::~VideoModuleHandle() {
+    if (m_library != nullptr) dlclose(m_library);
+}
+
+std::unique_ptr<VideoPlayer> VideoModuleHandle::make_player() {
+    return std::make_unique<FfmpegPlayer>(m_self.lock());
+}
+
+std::unique_ptr<VideoPlayer> make_default_player(std::string& note) {
+    if (auto module = VideoModuleHandle::load(note)) return module->make_player();
+    return std::make_unique<NullPlayer>(note);
+}
+
+}  // namespace platform::video

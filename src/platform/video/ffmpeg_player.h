@@ -1,0 +1,45 @@
+// The FFmpeg player: the module built over Debian's FFmpeg libraries, loaded with dlopen when
+// the first clip opens so that a start without clips does not pay for its libraries.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/video/video_player.h"
+
+namespace platform::video {
+
+// The module's file name, beside the program (or one folder up, for the test programs).
+inline constexpr const char* kVideoModuleFile = "varnmoor_video_ffmpeg.so";
+
+// A loaded module; its players keep it loaded for as long as they live.
+class VideoModuleHandle {
+public:
+    // Loads the module from the first of `candidates` that loads, else from beside the program;
+    // null when none does, with the reason in `note`.
+    static std::shared_ptr<VideoModuleHandle> load(std::string& note);
+    static std::shared_ptr<VideoModuleHandle> load_from(const std::filesystem::path& file,
+                                                        std::string& note);
+    VideoModuleHandle(const VideoModuleHandle&) = delete;
+    VideoModuleHandle& operator=(const VideoModuleHandle&) = delete;
+    ~VideoModuleHandle();
+
+    const std::filesystem::path& file() const { return m_file; }
+    std::unique_ptr<VideoPlayer> make_player();
+
+private:
+    VideoModuleHandle() = default;
+    friend class FfmpegPlayer;
+
+    void* m_library = nullptr;
+    const void* m_table = nullptr;
+    std::filesystem::path m_file;
+    std::weak_ptr<VideoModuleHandle> m_self;
+};
+
+// The player a media control opens its films with: the FFmpeg module's, or the null player
+// when the module cannot be loaded (`note` then says why).
+std::unique_ptr<VideoPlayer> make_default_player(std::string& note);
+
+}  // namespace platform::video
