@@ -249,6 +249,10 @@ TEST(CampaignDriver, AGameSavedInWeek20PlaysOnAfterALoad) {
     EXPECT_EQ(after.game.Sunset_Pulse, before.game.Sunset_Pulse);
     EXPECT_EQ(after.game.Night_Pulses, before.game.Night_Pulses);
 
+    // The unit and raid the panels show are not saved: the game played on shows what a loaded
+    // one shows, so that both redraw the same icons.
+    static_cast<core::SelectionState&>(before.game) = after.game;
+
     // Both go on from one seed: each keeps every invariant and both end as the same game.
     std::vector<std::string> finals;
     for (core::Game* game : {&before.game, &after.game}) {

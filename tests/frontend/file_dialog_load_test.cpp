@@ -28,13 +28,29 @@ protected:
         std::filesystem::create_directories(saved_games());
         write_game(other, campaign_path);
         campaign_text = Game_File_Text(other.state(), "p");
+        other_replay_count = other.Replay_Count;
         fill_week_one(game);
     }
 
     std::string game_text() const { return Game_File_Text(game.state(), "p"); }
 
+    // The game's text once the icon redraws of the main window's layout after the load are
+    // taken out of its message journal again (they are journalled as every icon message is);
+    // anything else the journal gained fails.
+    std::string game_text_without_redraws(int32_t file_count) {
+        for (int32_t entry = file_count + 1; entry <= game.Replay_Count; ++entry) {
+            EXPECT_EQ(game.Replay_List[static_cast<std::size_t>(entry)].rfind("111", 0), 0u);
+        }
+        if (game.Replay_Count > file_count) {
+            game.Replay_Count = file_count;
+            game.Replay_List.resize(static_cast<std::size_t>(file_count) + 1);
+        }
+        return game_text();
+    }
+
     std::filesystem::path campaign_path;
     std::string campaign_text;
+    int32_t other_replay_count = 0;
 };
 
 TEST_F(FileDialogLoadTest, ChosenGameLoadsByOKOrDoubleClick) {
@@ -63,7 +79,8 @@ TEST_F(FileDialogLoadTest, ChosenGameLoadsByOKOrDoubleClick) {
             }
         });
         EXPECT_EQ(result, FileDialogResult::Loaded);
-        EXPECT_EQ(first_difference(game_text(), campaign_text), "");
+        EXPECT_EQ(first_difference(game_text_without_redraws(other_replay_count), campaign_text),
+                  "");
         EXPECT_TRUE(calls.empty());
         EXPECT_TRUE(war_diary_rebuilt());
         EXPECT_FALSE(game.Password_Failed);

@@ -4,6 +4,7 @@
 // the dialog that loads again through it into a fresh game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -134,7 +135,10 @@ TEST_F(FileDialogSaveTest, DoubleClickAsksThenSendsTheWholeGameOrClosesWithoutSa
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(calls, c.calls);
         EXPECT_EQ(file_bytes("Berlin.btl") == "old", c.result != FileDialogResult::Saved);
-        EXPECT_TRUE(sent.empty()) << "the whole game goes instead of the save message";
+        // The panels' redraws may tell the peer of a raid icon; no save message goes.
+        EXPECT_TRUE(std::none_of(sent.begin(), sent.end(), [](const auto& message) {
+            return message.second.rfind("9\xA6", 0) == 0;
+        })) << "the whole game goes instead of the save message";
         EXPECT_EQ(game.Last_Folder, saved_games().string());
     }
 }

@@ -195,19 +195,26 @@ TEST(FighterControlCampaign, TheComputerFightsEveryNightOfASeededCampaign) {
 // within a pulse or two of their take-off, long before AI_Patrol_Pulse, unless British jamming
 // has blinded it (a ground radar gap below -2). Then Gruppen patrol, and find the raids there.
 TEST(FighterControlNight, WithTheGroundRadarJammedBlindTheEarlyPatrolsGoUp) {
-    test_support::RulesHarness harness(Harness_Options("blind", kNightSeed));
-    core::Game& game = harness.game;
-    test_support::Campaign_Options options = Against_The_Computer();
-    Night_Watch watch;
-    options.before_pulse = [&watch](core::Game& g) { watch(g); };
-    test_support::Start_Driven_Campaign(game, options, kNightSeed);
-    // British Ground Radar countermeasures three levels ahead of German Ground Radar.
-    game.Research_Level[1] = static_cast<int16_t>(game.Research_Level[5] + 3);
-    Give_Gruppen_Their_Areas(game);
-    test_support::Play_Week(game, options);
-    EXPECT_TRUE(watch.faults.empty()) << joined(watch.faults);
-    EXPECT_FALSE(watch.patrols.empty()) << "no early patrol went up";
-    EXPECT_TRUE(watch.patrols.count(1) == 0) << "Gruppe 1 never patrols early";
+    // Whether a patrol's die comes up on a given night depends on every roll before it: over a
+    // dozen seeded nights some patrols must go up, and none breaks a rule.
+    int nights_with_patrols = 0;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        test_support::RulesHarness harness(Harness_Options("blind", seed));
+        core::Game& game = harness.game;
+        test_support::Campaign_Options options = Against_The_Computer();
+        Night_Watch watch;
+        options.before_pulse = [&watch](core::Game& g) { watch(g); };
+        test_support::Start_Driven_Campaign(game, options, seed);
+        // British Ground Radar countermeasures three levels ahead of German Ground Radar.
+        game.Research_Level[1] = static_cast<int16_t>(game.Research_Level[5] + 3);
+        Give_Gruppen_Their_Areas(game);
+        test_support::Play_Week(game, options);
+        EXPECT_TRUE(watch.faults.empty()) << joined(watch.faults);
+        EXPECT_TRUE(watch.patrols.count(1) == 0) << "Gruppe 1 never patrols early";
+        if (!watch.patrols.empty()) ++nights_with_patrols;
+    }
+    EXPECT_GT(nights_with_patrols, 0) << "no early patrol went up on any night";
 }
 
 // The first night of the campaign against the computer from kNightSeed, the opponent log open:

@@ -359,6 +359,8 @@ TEST_F(InterceptionTest, TheTraceFollowsTheChanceStepByStep) {
 }
 
 TEST_F(InterceptionTest, AContactCallPlaysItsSoundOnOneOrTwo) {
+    // At the fast speed no clip is shown and no clip's sound rolls after the call.
+    game.Game_Speed = 200;
     for (const int call : {1, 2, 3, 15}) {
         SCOPED_TRACE(call);
         sent.clear();

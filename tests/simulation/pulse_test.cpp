@@ -260,10 +260,11 @@ TEST_F(PulseTest, TheFirstCallRunsTheClockOnToTheFirstTakeoff) {
 
         std::vector<std::string> night;
         for (const std::string& text : texts()) {
-            // The weather goes twice to the host's peer; the combat reports, sounds and the
-            // flights' positions and icons are the flight steps'.
+            // The weather goes twice to the host's peer; the combat reports, sounds, clips and
+            // the flights' positions and icons are the flight steps'.
             if (text.rfind("220", 0) == 0 || text.rfind("250", 0) == 0 ||
-                text.rfind("240", 0) == 0 || text.rfind("110", 0) == 0 || text.rfind("111", 0) == 0)
+                text.rfind("240", 0) == 0 || text.rfind("110", 0) == 0 ||
+                text.rfind("111", 0) == 0 || text.rfind("245", 0) == 0)
                 continue;
             night.push_back(text);
         }

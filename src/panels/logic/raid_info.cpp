@@ -111,7 +111,9 @@ void Get_Raid(core::Game& game, int slot) {
     }
     game.views().main_window().show_raid_panel(Raid_Panel_Of(game, slot));
     const core::Mission& m = game.Missions[slot];
-    if (british || m.Plotted > 0) map::Raid_Icon(game, slot);
+    // An unused slot has no icon to redraw and nothing to tell the other computer.
+    const bool in_use = m.Mission_Type > 0 || m.Activity > 0;
+    if (in_use && (british || m.Plotted > 0)) map::Raid_Icon(game, slot);
     if (game.Map_Zoomed == 1) map::Center_Object(game, m.X - 17, m.Y - 17);
 }
 

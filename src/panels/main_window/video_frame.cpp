@@ -51,7 +51,7 @@ void Design_Video_Frame(frmQRV& w) {
     w.picVFrame.BackColor(render::kBlack);
     w.picVFrame.BorderStyle(1);
     w.picVFrame.Visible(false);
-    header_style(w.Label2, kFrameWidth, "Video");
+    header_style(w.Label2, kFrameWidth - 4, "Video");  // inside the frame's border
     w.Label2.Height(kTitleHeight);
     w.picVideo.Move(kVideoLeft, kVideoTop, core::kClipWidth, core::kClipHeight);
     w.picVideo.BackColor(render::kBlack);
