@@ -289,7 +289,7 @@ TEST_F(PlayVideoTest, WithVideosOffOnlySomeEventsHaveASound) {
         int clip;
         std::vector<std::string> sound;
     } cases[] = {{8, {"23"}},  {45, {"26b"}}, {50, {"1"}}, {55, {"16"}}, {60, {"2"}},
-                 {70, {"13"}}, {5, {}},      {7, {}},     {20, {}},     {40, {}}};
+                 {70, {"13"}}, {5, {}},       {7, {}},     {20, {}},     {40, {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.clip);
         game.random().script_rolls({8});

@@ -56,9 +56,9 @@ enum class Create_Result {
 };
 
 // "Create a Raid" on the records: the shown raid's route taken off, the aircraft filter back to
-// "All", the shown raid cancelled (refund, message 46) when it has no aircraft; then, with two points, the first free slot
-// cleared, lettered, made a planned raid and paid for. Raid_Planning_Complete ends False after a
-// raid is made.
+// "All", the shown raid cancelled (refund, message 46) when it has no aircraft; then, with two
+// points, the first free slot cleared, lettered, made a planned raid and paid for.
+// Raid_Planning_Complete ends False after a raid is made.
 Create_Result Create_Raid(core::Game& game);
 
 // Cancels raid `slot` (31..45, in use): every squadron taken off (one message 45 each), the slot
