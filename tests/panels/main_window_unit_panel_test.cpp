@@ -288,6 +288,12 @@ TEST_F(MainWindowUnitPanel, TheRaidPanelAsTheGermanPlayerSeesIt) {
     EXPECT_EQ(w.lstInterceptors.ItemData(0), game.Current_Unit);
     EXPECT_TRUE(w.lstInterceptors.Enabled());
     test_support::Window_Picture(app, w, "planner-raid-panel-identified");
+
+    // A row selects its unit by number, whatever unit the panel showed before.
+    const int interceptor = game.Current_Unit;
+    game.Current_Unit = 31;
+    w.lstInterceptors.ListIndex(0);
+    EXPECT_EQ(game.Current_Unit, interceptor);
 }
 
 }  // namespace

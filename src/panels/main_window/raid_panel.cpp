@@ -1,6 +1,7 @@
 #include "panels/main_window/raid_panel.h"
 
 #include "core/game.h"
+#include "panels/logic/info_window.h"
 #include "panels/logic/unit_and_raid_panels.h"
 #include "panels/main_window/frm_qrv.h"
 #include "panels/main_window/main_window_faces.h"
@@ -76,6 +77,11 @@ void Design_Raid_Panel(frmQRV& w) {
 
     core::Game& game = w.game();
     w.imgRaid.Click = [&game] { imgRaid_Click(game); };
+    // A row names its unit by number, never by its text.
+    w.lstInterceptors.Click = [&w, &game] {
+        const int row = w.lstInterceptors.ListIndex();
+        if (row >= 0) lstInterceptors_Click(game, w.lstInterceptors.ItemData(row));
+    };
 }
 
 void Apply_Raid_Panel(frmQRV& w, const core::Raid_Panel_Display& p) {
