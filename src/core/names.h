@@ -2,6 +2,7 @@
 // and mission types. Fixed tables, independent of the data files.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace core {
@@ -16,5 +17,21 @@ std::string Status_Name(int status);
 std::string Rating_Name(int value);
 // Mission type; unlisted codes give an empty text.
 std::string Mission_Type_Name(int type);
+
+// The industries a location can hold, by code (0 none).
+inline constexpr std::array<const char*, 14> kIndustryNames{"None",
+                                                            "Aircraft Factory",
+                                                            "Armaments",
+                                                            "Ball Bearings",
+                                                            "Chemicals",
+                                                            "Electricity",
+                                                            "Petroleum",
+                                                            "Railyards",
+                                                            "Rubber",
+                                                            "Shipyard",
+                                                            "Steel",
+                                                            "U-Boat",
+                                                            "V-Weapons Launch Site",
+                                                            "V-Weapons Research Site"};
 
 }  // namespace core

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/names.h"
+
 namespace core {
 class Game;
 struct GameState;
@@ -22,20 +24,7 @@ int16_t Box_Number(std::string_view text);
 inline constexpr std::array<const char*, 5> kTargetKindNames{"None", "Airfield", "City",
                                                              "Flak Site", "Radar Site"};
 // The industry list, indexed by Industry_Type.
-inline constexpr std::array<const char*, 14> kIndustryNames{"None",
-                                                            "Aircraft Factory",
-                                                            "Armaments",
-                                                            "Ball Bearings",
-                                                            "Chemicals",
-                                                            "Electricity",
-                                                            "Petroleum",
-                                                            "Railyards",
-                                                            "Rubber",
-                                                            "Shipyard",
-                                                            "Steel",
-                                                            "U-Boat",
-                                                            "V-Weapons Launch Site",
-                                                            "V-Weapons Research Site"};
+using core::kIndustryNames;
 
 // The number fields of a location the editor's boxes edit.
 enum class Target_Field {

@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/game_messages.h"
 #include "core/log.h"
+#include "core/names.h"
 #include "core/numbers.h"
 #include "core/questions.h"
 #include "core/random.h"
@@ -246,19 +247,8 @@ std::vector<core::List_Row> Locations_With_Industry(const core::GameState& state
 }
 
 const std::vector<std::string>& Industry_Names() {
-    static const std::vector<std::string> kNames = {"Aircraft Factory",
-                                                    "Armaments",
-                                                    "Ball Bearings",
-                                                    "Chemicals",
-                                                    "Electricity",
-                                                    "Petroleum",
-                                                    "Railyards",
-                                                    "Rubber",
-                                                    "Shipyard",
-                                                    "Steel",
-                                                    "U-Boat",
-                                                    "V-Weapons Launch Site",
-                                                    "V-Weapons Research Site"};
+    static const std::vector<std::string> kNames(core::kIndustryNames.begin() + 1,
+                                                 core::kIndustryNames.end());
     return kNames;
 }
 
