@@ -2,6 +2,7 @@
 // the closing screen.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -192,21 +193,32 @@ TEST_F(OpeningVideo, EscapeEndsTheFilmAndItsSoundWithTheWindow) {
 class OpeningFallback : public ::testing::Test, protected test_support::GameHarness {
 protected:
     OpeningFallback() : GameHarness(options()) {}
+    ~OpeningFallback() override {
+        // The links go, never what they point to.
+        std::error_code ec;
+        std::filesystem::remove_all(folder_of_this_run(), ec);
+    }
 
     static test_support::HarnessOptions options() {
         test_support::HarnessOptions o = test_support::no_data_folder();
         o.install_folder = install_without_films();
         return o;
     }
+    // A folder of this test program's own, so that neither another program running beside it
+    // nor links left by an earlier build elsewhere can stand in it.
+    static std::filesystem::path folder_of_this_run() {
+        return std::filesystem::temp_directory_path() /
+               ("varnmoor-no-films-" + std::to_string(::getpid()));
+    }
     static std::filesystem::path install_without_films() {
         namespace fs = std::filesystem;
-        const fs::path folder = fs::temp_directory_path() / "varnmoor-no-films";
+        const fs::path folder = folder_of_this_run();
+        std::error_code ec;
+        fs::remove_all(folder, ec);
         fs::create_directories(folder);
         for (const auto& entry : fs::directory_iterator(VARNMOOR_GAME_DIR)) {
             if (entry.path().filename() == "video") continue;
-            // Several test programs may lay the links at once: one that exists is no error.
-            std::error_code ec;
-            fs::create_directory_symlink(entry.path(), folder / entry.path().filename(), ec);
+            fs::create_directory_symlink(entry.path(), folder / entry.path().filename());
         }
         return folder;
     }
