@@ -65,8 +65,9 @@ case "$command" in
         ;;
     smoke)
         build build
-        xvfb-run -a -s "-screen 0 1280x1024x24" ./build/sdl_smoke
-        xvfb-run -a -s "-screen 0 1280x1024x24" ./build/video_smoke docs/screenshots/opening-video.png
+        # A hung window must fail the run, not hold it.
+        timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" ./build/sdl_smoke
+        timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" ./build/video_smoke docs/screenshots/opening-video.png
         ;;
     bench)
         build build
