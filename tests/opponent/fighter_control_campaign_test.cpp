@@ -195,12 +195,15 @@ TEST(FighterControlCampaign, TheComputerFightsEveryNightOfASeededCampaign) {
 // within a pulse or two of their take-off, long before AI_Patrol_Pulse, unless British jamming
 // has blinded it (a ground radar gap below -2). Then Gruppen patrol, and find the raids there.
 TEST(FighterControlNight, WithTheGroundRadarJammedBlindTheEarlyPatrolsGoUp) {
-    test_support::RulesHarness harness(Harness_Options("blind", kNightSeed));
+    // A seed whose first night, with both computers re-equipping before it, has Gruppen free to
+    // patrol when the blind radar sends them.
+    constexpr uint64_t kBlindSeed = 1;
+    test_support::RulesHarness harness(Harness_Options("blind", kBlindSeed));
     core::Game& game = harness.game;
     test_support::Campaign_Options options = Against_The_Computer();
     Night_Watch watch;
     options.before_pulse = [&watch](core::Game& g) { watch(g); };
-    test_support::Start_Driven_Campaign(game, options, kNightSeed);
+    test_support::Start_Driven_Campaign(game, options, kBlindSeed);
     // British Ground Radar countermeasures three levels ahead of German Ground Radar.
     game.Research_Level[1] = static_cast<int16_t>(game.Research_Level[5] + 3);
     Give_Gruppen_Their_Areas(game);
