@@ -313,6 +313,23 @@ std::string Video_Clip_Message(int clip, int side, int subject) {
     return join({code(MessageType::Video_Clip), Str(clip), Str(side), "0", Str(subject)});
 }
 
+std::string Unit_Status_Message(int unit, int status) {
+    return join({code(MessageType::Unit_Status), Str(unit), Str(status)});
+}
+
+std::string Unit_Equipment_Message(const Equipment_Change& change, Equipment_Sender sender) {
+    const bool computer = sender != Equipment_Sender::Order_Panel;
+    const bool british_group = computer && kBritishUnits.contains(change.unit);
+    const bool delivery = sender == Equipment_Sender::Computer_Delivery;
+    const std::string group = british_group ? "1" : Str(change.group);
+    const std::string new_type = delivery ? "0" : Str(change.new_type);
+    const std::string returned = delivery ? "0" : Str(change.returned_base);
+    const std::string count = computer ? Str(change.count) : "1";
+    return join({code(MessageType::Unit_Equipment), Str(change.unit), group, new_type,
+                 Str(change.paying_base), Str(change.experience), Str(change.morale), returned,
+                 count});
+}
+
 std::optional<std::vector<std::string>> Split_Message_Fields(std::string_view message) {
     if (message.empty() || message.back() != kFieldSeparator) return std::nullopt;
     std::vector<std::string> fields;

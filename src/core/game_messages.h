@@ -262,6 +262,24 @@ std::string Intercept_Order_Message(int unit, int raid);
 // Video_Clip: the request for a clip relayed to the peer ("245¦ 5¦ 1¦0¦ 31¦"), which calls
 // Play_Video with the same fields.
 std::string Video_Clip_Message(int clip, int side, int subject);
+// Unit_Status: unit `unit` takes status `status`.
+std::string Unit_Status_Message(int unit, int status);
+// One change of a unit's aircraft as message 25 carries it.
+struct Equipment_Change {
+    int unit = 0;
+    int group = 0;
+    int new_type = 0;     // 0: the type stays
+    int paying_base = 0;  // the pool the aircraft came from
+    int experience = 0;   // after the change
+    int morale = 0;
+    int returned_base = 0;  // the pool the old aircraft went to, 0 none
+    int count = 0;          // the aircraft placed
+};
+// Who sends message 25: the replacement order of the unit panel (field 9 the literal 1), the
+// computer's conversion (a British group written "1"), or its delivery (fields 4 and 8 "0").
+enum class Equipment_Sender { Order_Panel, Computer_Upgrade, Computer_Delivery };
+// Unit_Equipment: group 1..4 of a unit re-equipped or filled from the pools.
+std::string Unit_Equipment_Message(const Equipment_Change& change, Equipment_Sender sender);
 
 // The fields of `message` without their separators; none when the text is empty or does not end
 // with the separator (its last field would be lost).

@@ -20,6 +20,7 @@
 #include "core/utilities.h"
 #include "core/video_clips.h"
 #include "map/logic/map_display.h"
+#include "opponent/ai_route_planning.h"
 #include "panels/logic/main_window_model.h"
 #include "simulation/clock.h"
 #include "simulation/weather.h"
@@ -287,7 +288,7 @@ void Start_New_Game(Game& game) {
     Set_New_Game_Values(game);
     if (both_computer) restore_settings(game, settings);
 
-    // LATER: Init_Target_Flight_Data after the airfield repair, once the opponent gives it.
+    opponent::Init_Target_Flight_Data(game);
     campaign::Reset_Chart(game);
     simulation::Update_Clock_Display(game);
     // The client takes the week's weather from the host.

@@ -85,12 +85,16 @@ TEST_F(TargetEditingTest, ZeroTargetKeepsTheBasedUnitAndParksTheMarks) {
     t.Based_Unit = 12;
     t.Area = 3;
     t.Pulses_To_Target = 14;
+    t.Outbound_Pulses = 11;
+    t.Route_Group = 7;
     recorder.calls.clear();
     Zero_Target(game, 7);
     core::Target expected;
     expected.Based_Unit = 12;
     expected.Area = 3;
     expected.Pulses_To_Target = 14;
+    expected.Outbound_Pulses = 11;
+    expected.Route_Group = 7;
     EXPECT_EQ(game.Targets[7], expected);
     EXPECT_EQ(recorder.calls, std::vector<std::string>{"park_location_marks 7"});
 }

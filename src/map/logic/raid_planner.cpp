@@ -18,6 +18,7 @@
 #include "map/logic/map_display.h"
 #include "map/logic/map_scroll.h"
 #include "map/logic/night_map.h"
+#include "opponent/ai_route_planning.h"
 #include "simulation/bombing.h"
 #include "simulation/clock.h"
 #include "simulation/routes.h"
@@ -262,6 +263,10 @@ void Choose_Target(core::Game& game, int slot, int target) {
     core::Reset_Mission(game, slot);
     simulation::Plot_Initial_Route(game, slot, target);
     simulation::Calc_Raid_Distance(game, slot);
+    // The developer's setting flies the player's raid on the computer's route for its target.
+    if (game.Test_Level == 0 && game.Player_Side == core::kBritish) {
+        opponent::AI_Route_Planning(game, slot, target);
+    }
     Center_Object(game, game.Targets[target].X, game.Targets[target].Y);
     core::Mission& m = game.Missions[slot];
     m.Takeoff_Pulse = core::narrow<int16_t>(game.Sunset_Pulse + 1);

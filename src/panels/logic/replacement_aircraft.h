@@ -1,0 +1,28 @@
+// The replacement pools as the unit orders, the computer opponent and the peer's messages use
+// them: which base types have a pool, and aircraft of a re-equipped group returned to theirs.
+#pragma once
+
+#include <string_view>
+
+namespace core {
+class Game;
+}
+
+namespace panels {
+
+// Whether base type `base_type` has a replacement pool: 1..15 except 6, 8 and 13.
+bool Has_Pool(int base_type);
+
+// The name of a pool's aircraft in the opponent's log ("Bf 110", "FW 190", "Lancaster III"),
+// empty for a base type without a pool.
+std::string_view Pool_Log_Name(int base_type);
+
+// Puts the aircraft of group `staffel` (1..4) of `unit` back into the pool of `base_type` and
+// returns how many: a British unit's ready aircraft of group 1 and half those in repair, a German
+// Staffel half its ready and repairing aircraft but at least 1 with one ready, rounded half to
+// even; 0 for a group outside 1..4 or a unit of neither side. The pool only grows (a base type
+// without one takes nothing); the unit's counters stay for the caller to clear. Below test level
+// 1 the opponent's log gets a line naming the unit, the number and the pool.
+int Return2_Pool(core::Game& game, int unit, int staffel, int base_type);
+
+}  // namespace panels
