@@ -14,6 +14,7 @@
 #include "core/map_view.h"
 #include "core/night_displays.h"
 #include "core/night_timers.h"
+#include "core/results_display.h"
 #include "core/state.h"
 
 namespace core {
@@ -204,6 +205,12 @@ public:
     // number, 0xBBGGRR); without one its background stays.
     virtual void set_network_status(const std::string& caption, std::optional<int32_t> back_color) {
     }
+    // The mission results report shows its lines and buttons, in front on the campaign status.
+    virtual void show_mission_results(const Mission_Results_Display& report) {}
+    // The campaign chart cleared and drawn again whole.
+    virtual void draw_campaign_chart(const Campaign_Chart& chart) {}
+    // The chart's two die-roll averages hidden.
+    virtual void hide_dieroll_averages() {}
 };
 
 // The questions and notices; each shows its box and waits until it is answered, but for the

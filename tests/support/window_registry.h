@@ -17,6 +17,7 @@
 #include "frontend/frm_options.h"
 #include "frontend/frm_player_side.h"
 #include "frontend/frm_popup.h"
+#include "frontend/frm_qrv_report.h"
 #include "frontend/frm_qrv_title.h"
 #include "frontend/frm_settings.h"
 #include "game_harness.h"
@@ -96,6 +97,7 @@ inline std::vector<RegisteredWindow> all_windows() {
          [](GameHarness& h, WindowScratch& scratch) -> platform::ui::Form& {
              return h.app.load<frontend::frmQRVFile>(h.game, scratch.file_dialog_result);
          }},
+        plain_window<frontend::frmQRVReport>("frmQRVReport"),
     };
 }
 

@@ -25,6 +25,8 @@ struct SelectionState {
     int16_t Alert_Tab = 0;
     int16_t Repeat_Button = 0;
     int16_t File_Dialog_Mode = 0;
+    // The raid result the mission results report shows, 1..Raid_Result_Count.
+    int16_t Result_Page = 0;
 };
 
 struct MapViewState {

@@ -43,6 +43,7 @@ frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment
       SidePanels(*this, picBackground),
       MainWindowTimers(static_cast<ui::Form&>(*this)),
       TargetPanel(*this, picTarget),
+      ResultsPanel(*this, picVStatus, picChart),
       m_game(game),
       m_environment(std::move(environment)),
       m_dialogs(game) {
@@ -67,6 +68,7 @@ frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment
     Design_Side_Panels(*this);
     Design_Map_Panels(*this);
     Design_Target_Panel(*this);
+    Design_Results_Panel(*this);
 
     Design_Timers();
 }

@@ -19,6 +19,7 @@
 #include "panels/main_window/operations_panel.h"
 #include "panels/main_window/planning_panel.h"
 #include "panels/main_window/raid_panel.h"
+#include "panels/main_window/results_panel.h"
 #include "panels/main_window/side_panels.h"
 #include "panels/main_window/target_panel.h"
 #include "panels/main_window/title_strip.h"
@@ -62,7 +63,8 @@ class frmQRV : public platform::ui::Form,
                public SidePanels,
                public MainWindowTimers,
                public TargetPanel,
-               public core::MainWindowView {
+               public core::MainWindowView,
+               public ResultsPanel {
 public:
     frmQRV(platform::ui::Application& app, core::Game& game,
            core::Startup_Environment environment = {});
@@ -166,6 +168,9 @@ public:
     void enable_planning_panel(bool enabled) override;
     void show_planning_cover() override;
     void set_network_status(const std::string& caption, std::optional<int32_t> back_color) override;
+    void show_mission_results(const core::Mission_Results_Display& report) override;
+    void draw_campaign_chart(const core::Campaign_Chart& chart) override;
+    void hide_dieroll_averages() override;
 
     // The window's timer of night timer `which`.
     platform::ui::TimerControl& night_timer(core::NightTimer which);

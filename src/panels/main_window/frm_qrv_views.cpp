@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "frontend/file_dialog_form.h"
 #include "frontend/frm_player_side.h"
+#include "frontend/frm_qrv_report.h"
 #include "map/flight_drawings.h"
 #include "map/location_marks_view.h"
 #include "map/logic/location_icons.h"
@@ -361,8 +362,9 @@ void frmQRV::draw_radar_arcs(const core::Radar_Arcs& arcs) {
     map::Apply_Radar_Arcs(*this, arcs);
 }
 
-// LATER: frmQRVReport, the War Diary viewer, shown not modally.
-void frmQRV::show_war_diary_viewer() {}
+void frmQRV::show_war_diary_viewer() {
+    frontend::Show_War_Diary(m_game);
+}
 
 // LATER: the campaign status panel picVStatus with the week's results and the victory level.
 void frmQRV::Ops_Briefing() {}
@@ -387,6 +389,18 @@ void frmQRV::show_planning_cover() {
 void frmQRV::set_network_status(const std::string& caption, std::optional<int32_t> back_color) {
     lblMPStatus.Caption(caption);
     if (back_color) lblMPStatus.BackColor(platform::render::Color::from_rgb_long(*back_color));
+}
+
+void frmQRV::show_mission_results(const core::Mission_Results_Display& report) {
+    Apply_Mission_Results(*this, report);
+}
+
+void frmQRV::draw_campaign_chart(const core::Campaign_Chart& chart) {
+    Apply_Campaign_Chart(*this, chart);
+}
+
+void frmQRV::hide_dieroll_averages() {
+    Hide_Dieroll_Averages(*this);
 }
 
 }  // namespace panels
