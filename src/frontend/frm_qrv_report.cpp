@@ -56,6 +56,7 @@ frmQRVReport::frmQRVReport(ui::Application& app, core::Game& game)
     imgExit[kPrint].Move(kInnerWidth - kPrintWidth - 6, kInnerHeight - kPrintHeight - 5,
                          kPrintWidth, kPrintHeight);
     imgExit[kPrint].load_resource(kPrintFace);
+    imgExit[kPrint].Visible(true);
     imgExit[kPrint].ToolTipText("Print the War Diary");
     imgExit.MouseDown = [this](int Index, int, int, float, float) {
         imgExit[Index].load_resource(Index == kPrint ? kPrintPressedFace : kClosePressedFace);

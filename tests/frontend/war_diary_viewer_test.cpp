@@ -138,8 +138,7 @@ TEST_F(WarDiaryViewerTest, ARefusedJobIsToldWithThePrintersWordsAndLogged) {
     frmQRVReport& viewer = open();
     printer->answer({false, "lp: Error - No default destination."});
     driver.click(viewer.imgExit[1]);
-    queue_answer("Yes");
-    queue_answer("OK");
+    queue_answer("Yes", [this] { queue_answer("OK"); });
     driver.run();
     driver.run_for(3000);
     ASSERT_EQ(answered.size(), 2u);

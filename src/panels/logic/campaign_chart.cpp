@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "core/numbers.h"
 #include "core/state.h"
@@ -137,7 +138,7 @@ core::Campaign_Chart Campaign_Chart_Of(const core::GameState& state) {
         const core::Week_Stats& w = state.Campaign_Weeks[i];
         const double x = Week_X(i);
         chart.illumination.push_back(
-            {i, Week_X(i) - 8, kIlluminationTop, core::Str(w.Illumination)});
+            {i, Week_X(i) - 8, kIlluminationTop, core::Str(w.Illumination), std::nullopt});
         for (const Series_Look& look : kSeriesLooks) {
             const double y = BarHeight(state, i, look.series);
             const double from_x = i == 1 ? kFirstColumnX : Week_X(i - 1);
@@ -177,10 +178,10 @@ core::Campaign_Chart Campaign_Chart_Of(const core::GameState& state) {
 
     chart.die_rolls[0] = {
         0, kDieRollLeft, kDieRollTops[0],
-        die_roll_average(state.Main_Force_Roll_Total, state.Main_Force_Roll_Count)};
+        die_roll_average(state.Main_Force_Roll_Total, state.Main_Force_Roll_Count), std::nullopt};
     chart.die_rolls[1] = {
         1, kDieRollLeft, kDieRollTops[1],
-        die_roll_average(state.Other_Raid_Roll_Total, state.Other_Raid_Roll_Count)};
+        die_roll_average(state.Other_Raid_Roll_Total, state.Other_Raid_Roll_Count), std::nullopt};
     return chart;
 }
 
