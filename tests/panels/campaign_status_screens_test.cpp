@@ -23,12 +23,13 @@ namespace {
 using core::testing_util::StartupTest;
 namespace fs = std::filesystem;
 
-constexpr int kShownWeek = 24;
+// The squadrons are worn down by the script in the weeks after: week 14 still flies three raids.
+constexpr int kShownWeek = 15;
 
 class CampaignStatusScreens : public StartupTest {
 protected:
     // The main window of a campaign begun as a player does, then given the state of a campaign
-    // the driver played to week 24 with its war diary.
+    // the driver played to week 15 with its war diary.
     frmQRV& mid_campaign() {
         start();
         driver.run_for(frontend::kTitlePictureMs + 200);
@@ -50,7 +51,16 @@ protected:
         options.raids = test_support::Weekly_Raids;
         options.gruppen_per_raid = 1;
         test_support::Start_Driven_Campaign(played.game, options, 1943);
-        test_support::Play_Until_Week(played.game, options, kShownWeek);
+        // Raids fly every week: the week starts with the points its raids cost.
+        while (played.game.Current_Week < kShownWeek) {
+            const int cost = static_cast<int>(options.raids(played.game).size()) *
+                             test_support::kRaidCommandPoints;
+            if (played.game.British_Command_Points < cost) {
+                played.game.British_Command_Points = static_cast<int16_t>(cost);
+            }
+            const test_support::Week_Played week = test_support::Play_Week(played.game, options);
+            if (week.next_week == week.week) break;
+        }
         EXPECT_EQ(played.game.Current_Week, kShownWeek);
 
         game.state() = played.game.state();
