@@ -14,6 +14,7 @@ PACKAGES=(
     libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core xvfb xauth xdg-utils clang clang-format libclang-rt-14-dev ccache
+    cups-client
 )
 
 install_packages() {

@@ -16,6 +16,7 @@
 #include "core/night_displays.h"
 #include "core/night_timers.h"
 #include "core/planner_displays.h"
+#include "core/results_display.h"
 #include "core/state.h"
 #include "core/unit_panel_displays.h"
 #include "core/video_clips.h"
@@ -272,6 +273,12 @@ public:
     virtual void stop_video() {}
     // The clip's sound silenced; the picture goes on (every sound effect stopped).
     virtual void silence_video() {}
+    // The mission results report shows its lines and buttons, in front on the campaign status.
+    virtual void show_mission_results(const Mission_Results_Display& report) {}
+    // The campaign chart cleared and drawn again whole.
+    virtual void draw_campaign_chart(const Campaign_Chart& chart) {}
+    // The chart's two die-roll averages hidden.
+    virtual void hide_dieroll_averages() {}
 };
 
 // The questions and notices; each shows its box and waits until it is answered, but for the

@@ -356,6 +356,18 @@ public:
         squadron_lists.push_back(lists);
         record("show_squadron_lists", lists.lblACTotal + "|" + lists.lblBombT);
     }
+    // Every mission results report and campaign chart as told, in order.
+    std::vector<core::Mission_Results_Display> results_reports;
+    std::vector<core::Campaign_Chart> charts;
+    void show_mission_results(const core::Mission_Results_Display& report) override {
+        results_reports.push_back(report);
+        record("show_mission_results");
+    }
+    void draw_campaign_chart(const core::Campaign_Chart& chart) override {
+        charts.push_back(chart);
+        record("draw_campaign_chart");
+    }
+    void hide_dieroll_averages() override { record("hide_dieroll_averages"); }
 
 private:
     void record(const std::string& name) {

@@ -20,6 +20,7 @@
 #include "frontend/frm_options.h"
 #include "frontend/frm_player_side.h"
 #include "frontend/frm_popup.h"
+#include "frontend/frm_qrv_report.h"
 #include "frontend/frm_qrv_title.h"
 #include "frontend/frm_settings.h"
 #include "game_harness.h"
@@ -105,6 +106,7 @@ inline std::vector<RegisteredWindow> all_windows() {
              return h.app.load<devtools::frmTarget>(h.game, 1);
          }},
         plain_window<devtools::frmUBuilder>("frmUBuilder"),
+        plain_window<frontend::frmQRVReport>("frmQRVReport"),
     };
 }
 

@@ -42,6 +42,7 @@ Bitmap explosion_frame(int frame, int w, int h);
 Bitmap uk_base(int w, int h);
 // A planned route's marker: a waypoint, or the target.
 Bitmap route_marker(bool target, int w, int h);
+Bitmap chart_marker(bool projected, int w, int h);
 Bitmap weather_icon(std::string_view kind, int w, int h);
 
 // Backgrounds and panels.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -57,6 +58,149 @@ void olive_plate(Bitmap& b, unsigned seed) {
 void window_frame(Canvas& c, int w, int h, Color rim) {
     c.draw_rect({0, 0, w, h}, rim, 2);
     c.draw_rect({4, 4, w - 8, h - 8}, with_alpha(rim, 110));
+}
+
+// A small bomb for the legend.
+void draw_bomb_key(Canvas& c, int x, int y, Color body) {
+    c.fill_ellipse({x + 3, y + 4, 8, 11}, kNearBlack);
+    c.fill_ellipse({x + 4, y + 5, 6, 9}, body);
+    c.fill_rect({x + 2, y, 10, 3}, kNearBlack);
+}
+
+// The campaign chart's background: week i's column is 15 pixels wide from x 110 + 15 i, a
+// value stands at y 397 - 20 steps of its scale, y 52 is the top; the scales at the left, the
+// month, moon and illumination rows at the top, the 4 % loss-rate line at y 317, the victory
+// bands fanning out towards week 44 and the legend with the die-roll slots at the bottom.
+void campaign_chart(Bitmap& b, FontCache& fonts) {
+    Canvas c(b);
+    const int w = b.width(), h = b.height();
+    constexpr int kZero = 397, kTop = 52, kStep = 20, kFirstColumn = 125, kColumn = 15;
+    constexpr int kLastColumnEnd = kFirstColumn + 44 * kColumn;
+    const Color paper = rgb(226, 214, 176), ink = rgb(40, 36, 26);
+    c.fill_rect({0, 0, w, h}, paper);
+    grain(b, {0, 0, w, h}, 4, 77);
+
+    // The rows across the top: months, moon phases and the night's illumination.
+    c.fill_rect({0, 0, w, 46}, kOliveDeep);
+    c.fill_rect({0, 14, w, 1}, with_alpha(kCopper, 140));
+    c.fill_rect({0, 30, w, 1}, with_alpha(kCopper, 140));
+    c.fill_rect({0, 46, w, 1}, kCopper);
+    c.text(fonts, sans(7, true), "Month", 4, 2, kTanLight);
+    c.text(fonts, sans(7, true), "Moon", 4, 17, kTanLight);
+    c.text(fonts, sans(7, true), "Illumination %", 4, 33, kTanLight);
+    static constexpr std::array<const char*, 10> kMonths = {
+        "August",  "September", "October", "November", "December",
+        "January", "February",  "March",   "April",    "May"};
+    int month_start = 1;
+    for (int m = 0; m < 10; ++m) {
+        const int month_end = (m + 1) * 44 / 10;
+        const int x1 = kFirstColumn + (month_start - 1) * kColumn;
+        const int x2 = kFirstColumn + month_end * kColumn;
+        c.fill_rect({x1, 0, 1, 14}, with_alpha(kCopper, 160));
+        centred_text(c, fonts, sans(7, true), kMonths[size_t(m)], {x1, 1, x2 - x1, 13}, kTanLight);
+        month_start = month_end + 1;
+    }
+    for (int week = 1; week <= 44; ++week) {
+        // A lunar month is a little over four weeks: full at 0, new at half.
+        const double phase = std::fmod(week * 7.0 / 29.53, 1.0);
+        const double cx = kFirstColumn + (week - 1) * kColumn + 7.5, cy = 22;
+        c.fill_circle(cx, cy, 5, rgb(30, 30, 26));
+        const double lit = std::abs(std::cos(phase * std::numbers::pi));
+        c.fill_ellipse({int(cx - 5 * lit), int(cy - 5), std::max(1, int(10 * lit)), 10},
+                       rgb(232, 226, 190));
+    }
+
+    // The week columns, shaded every other week.
+    for (int week = 1; week <= 44; ++week) {
+        const int x = kFirstColumn + (week - 1) * kColumn;
+        if (week % 2 == 0)
+            c.fill_rect({x, kTop - 5, kColumn, kZero - kTop + 5}, with_alpha(kTan, 50));
+        c.fill_rect({x, kTop - 5, 1, kZero - kTop + 5}, with_alpha(kOlive, 45));
+    }
+
+    // The victory bands: a fan from the lower left to week 44, darker and lighter in turn, the
+    // seven levels named at their widest.
+    static constexpr std::array<const char*, 7> kLevels = {
+        "Decisive German",  "Substantial German",  "Marginal German", "Draw",
+        "Marginal British", "Substantial British", "Decisive British"};
+    static constexpr std::array<int, 8> kBandEnds = {kZero, 347, 297, 247, 197, 147, 97, kTop};
+    for (int band = 0; band < 7; ++band) {
+        const std::vector<Point> area = {{kFirstColumn, kZero},
+                                         {kLastColumnEnd, kBandEnds[size_t(band)]},
+                                         {kLastColumnEnd, kBandEnds[size_t(band) + 1]}};
+        c.fill_polygon(area, band % 2 == 0 ? with_alpha(rgb(120, 116, 104), 60)
+                                           : with_alpha(rgb(250, 246, 230), 70));
+        const int mid = (kBandEnds[size_t(band)] + kBandEnds[size_t(band) + 1]) / 2;
+        c.text(fonts, sans(7, false, true), kLevels[size_t(band)], kLastColumnEnd - 120, mid - 5,
+               with_alpha(ink, 150));
+    }
+
+    // The four scales: sorties, loss rate, acres and victory points.
+    struct Scale {
+        const char* title;
+        Color colour;
+        int unit;
+        const char* suffix;
+    };
+    static constexpr std::array<Scale, 4> kScales = {
+        Scale{"Sorties", rgb(33, 33, 255), 100, ""}, Scale{"Loss", rgb(251, 49, 49), 1, "%"},
+        Scale{"Acres", rgb(255, 120, 0), 1, "k"}, Scale{"Points", rgb(80, 80, 80), 100, ""}};
+    for (int col = 0; col < 4; ++col) {
+        const Scale& sc = kScales[size_t(col)];
+        const int x = col * 30;
+        c.fill_rect({x, kTop - 5, 30, kZero - kTop + 5}, with_alpha(sc.colour, 28));
+        c.fill_rect({x + 29, kTop - 5, 1, kZero - kTop + 5}, with_alpha(sc.colour, 160));
+        centred_text(c, fonts, sans(6, true), sc.title, {x, kZero + 2, 30, 10}, sc.colour);
+        for (int step = 1; step <= 17; ++step) {
+            const int y = kZero - step * kStep;
+            c.fill_rect({x + 24, y, 5, 1}, sc.colour);
+            const std::string label = std::to_string(step * sc.unit) + sc.suffix;
+            centred_text(c, fonts, sans(6), label, {x, y - 5, 25, 10}, sc.colour);
+        }
+    }
+    c.fill_rect({120, kZero, kLastColumnEnd - 120, 1}, ink);
+
+    // The loss rate that favours neither side: 4 %.
+    constexpr int kFourPercent = kZero - 4 * kStep;
+    c.fill_rect({120, kFourPercent, kLastColumnEnd - 120, 1}, rgb(220, 0, 0));
+    c.text(fonts, sans(7, true), "Loss Rate - German Advantage", kFirstColumn + 4,
+           kFourPercent - 11, rgb(170, 0, 0));
+    c.text(fonts, sans(7, true), "Loss Rate - British Advantage", kFirstColumn + 4,
+           kFourPercent + 2, rgb(170, 0, 0));
+
+    // The weeks along the bottom under the title.
+    for (int week = 1; week <= 44; ++week) {
+        const int x = kFirstColumn + (week - 1) * kColumn;
+        centred_text(c, fonts, sans(6), std::to_string(week), {x, kZero + 2, kColumn, 10}, ink);
+    }
+    c.text(fonts, sans(7, true), "Game Turn", kFirstColumn + 44 * kColumn / 2 - 22, kZero + 12,
+           ink);
+
+    // The legend, with the slots of the average bombing die rolls at x 755.
+    c.fill_rect({0, 422, w, 1}, with_alpha(ink, 120));
+    struct Entry {
+        const char* name;
+        Color colour;
+    };
+    static constexpr std::array<Entry, 5> kEntries = {
+        Entry{"Sorties", rgb(33, 33, 255)}, Entry{"Average loss rate", rgb(251, 49, 49)},
+        Entry{"Night's loss rate", rgb(128, 0, 0)}, Entry{"Acres destroyed", rgb(255, 120, 0)},
+        Entry{"Victory points", rgb(80, 80, 80)}};
+    for (size_t i = 0; i < kEntries.size(); ++i) {
+        const int x = 8 + int(i % 3) * 150, y = 430 + int(i / 3) * 15;
+        c.line(x, y + 5, x + 22, y + 5, kEntries[i].colour, 3);
+        c.text(fonts, sans(7), kEntries[i].name, x + 28, y, ink);
+    }
+    draw_bomb_key(c, 458, 427, rgb(128, 128, 124));
+    c.text(fonts, sans(7), "Week's targets", 476, 430, ink);
+    draw_bomb_key(c, 458, 442, rgb(240, 206, 40));
+    c.text(fonts, sans(7), "Projected victory", 476, 445, ink);
+    c.line(308, 450, 330, 450, ink, 1);
+    c.fill_circle(334, 450, 3, rgb(0, 192, 0));
+    c.text(fonts, sans(7), "Trend", 340, 445, ink);
+    c.text(fonts, sans(7, true), "Main Force die roll avg:", 610, 426, ink);
+    c.text(fonts, sans(7, true), "Other raids die roll avg:", 610, 441, ink);
+    c.draw_rect({0, 0, w, h}, kOliveDark);
 }
 
 }  // namespace
@@ -129,28 +273,23 @@ Bitmap background(FontCache& fonts, std::string_view which, int w, int h,
         window_frame(c, w, h, kCopper);
         return b;
     }
+    if (which == "results") {
+        // The mission results: a dark plate with a copper rim and ruled lines for the report.
+        b = texture(w, h);
+        Canvas t(b);
+        for (int y = 30; y < h - 44; y += 19)
+            t.fill_rect({8, y, w - 16, 1}, with_alpha(kCopper, 50));
+        t.fill_rect({6, h - 40, w - 12, 1}, with_alpha(kCopper, 120));
+        window_frame(t, w, h, kCopper);
+        return b;
+    }
     olive_plate(b, unsigned(w * 31 + h));
     if (which == "rd") {
         c.fill_rect({16, 52, w - 32, 152}, with_alpha(kOliveDeep, 200));
         title_text(c, fonts, "Research and Development", {0, 14, w, 14}, 10, kTanLight);
     } else if (which == "chart") {
-        Rect plot{40, 20, w - 60, h - 60};
-        c.fill_rect(plot, rgb(226, 214, 176));
-        grain(b, plot, 5, 77);
-        for (int week = 0; week <= 44; ++week) {
-            int x = plot.x + plot.w * week / 44;
-            c.fill_rect({x, plot.y, 1, plot.h}, with_alpha(kOlive, week % 4 == 0 ? 140 : 60));
-            if (week % 4 == 0 && week > 0)
-                c.text(fonts, sans(7), std::to_string(week), x - 5, plot.bottom() + 4, kTanLight);
-        }
-        for (int i = 0; i <= 6; ++i) {
-            int y = plot.y + plot.h * i / 6;
-            c.fill_rect({plot.x, y, plot.w, 1}, with_alpha(kOlive, i == 3 ? 200 : 70));
-        }
-        draw_roundel(c, {8, plot.bottom() - 28, 24, 24}, true);
-        draw_cross(c, {8, plot.y + 4, 24, 24});
-        c.draw_rect(plot, kOliveDark);
-        c.text(fonts, sans(8, true), "Week", plot.x + plot.w / 2 - 14, h - 20, kTanLight);
+        campaign_chart(b, fonts);
+        return b;
     } else if (which == "host" || which == "join") {
         title_text(c, fonts, which == "host" ? "Host a Game" : "Join a Game", {0, 20, w, 24}, 14,
                    with_alpha(kTanLight, 90));

@@ -263,6 +263,35 @@ Bitmap route_marker(bool target, int w, int h) {
     });
 }
 
+Bitmap chart_marker(bool projected, int w, int h) {
+    return smooth_icon(w, h, [&](Canvas& c, int W, int H) {
+        // A bomb falling nose down: the week's marker in grey, the projection in yellow.
+        const Color body = projected ? rgb(240, 206, 40) : rgb(128, 128, 124);
+        const Color shade = projected ? rgb(150, 112, 10) : rgb(62, 62, 60);
+        const Color rim = kNearBlack;
+        const double cx = W / 2.0;
+        // Tail fins at the top.
+        c.fill_polygon(std::vector<Point>{{int(cx) - W / 2 + 1, 0},
+                                          {int(cx) + W / 2 - 1, 0},
+                                          {int(cx) + 2, H * 2 / 5},
+                                          {int(cx) - 2, H * 2 / 5}},
+                       rim);
+        c.fill_polygon(std::vector<Point>{{int(cx) - W / 2 + 2, 1},
+                                          {int(cx) + W / 2 - 2, 1},
+                                          {int(cx) + 1, H * 2 / 5 - 1},
+                                          {int(cx) - 1, H * 2 / 5 - 1}},
+                       shade);
+        // The body and its rounded nose.
+        const int body_w = W * 2 / 3, body_h = H * 3 / 4;
+        const Rect outline{int(cx) - body_w / 2, H - body_h, body_w, body_h};
+        c.fill_ellipse(outline, rim);
+        c.fill_ellipse({outline.x + 1, outline.y + 1, outline.w - 2, outline.h - 2}, body);
+        c.fill_ellipse({outline.x + 2, outline.y + 3, 2, outline.h / 2},
+                       with_alpha(kWhiteSoft, 120));
+        c.fill_rect({int(cx) - W / 3 + 1, int(H * 0.42), W * 2 / 3 - 2, 1}, shade);
+    });
+}
+
 Bitmap weather_icon(std::string_view kind, int w, int h) {
     return smooth_icon(w, h, [&](Canvas& c, int W, int H) {
         // The day's cloud pictures ("dayhigh1", "daylow1") lie on a sky of daylight.

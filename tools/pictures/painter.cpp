@@ -83,6 +83,7 @@ Bitmap paint_picture(const PictureEntry& e, ArtContext& ctx) {
     if (kind == "background") return background(fonts, part(parts, 1, e), w, h, e.caption);
     if (kind == "uk-base") return uk_base(w, h);
     if (kind == "route-marker") return route_marker(part(parts, 1, e) == "target", w, h);
+    if (kind == "chart-marker") return chart_marker(part(parts, 1, e) == "projected", w, h);
     if (kind == "explosion") return explosion_frame(number_of(parts, 1, e), w, h);
     if (kind == "city-icon")
         return city_icon(number_of(parts, 1, e), part(parts, 2, e) == "large", w, h);

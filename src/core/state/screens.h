@@ -44,6 +44,8 @@ struct SelectionState {
     int16_t Current_Staffel = 0;
     int16_t Selected_Aircraft_Type = 0;
     int16_t Replacement_Aircraft_Type = 0;
+    // The raid result the mission results report shows, 1..Raid_Result_Count.
+    int16_t Result_Page = 0;
 };
 
 struct MapViewState {

@@ -49,6 +49,7 @@ frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment
       UnitRecordPanel(*this, PicUnitData2),
       PlaneDataPanel(*this, picPlaneData),
       VideoFramePanel(*this, picBackground),
+      ResultsPanel(*this, picVStatus, picChart),
       m_game(game),
       m_environment(std::move(environment)),
       m_dialogs(game) {
@@ -79,6 +80,7 @@ frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment
     Design_Unit_Record_Panel(*this);
     Design_Plane_Data_Panel(*this);
     Design_Video_Frame(*this);
+    Design_Results_Panel(*this);
 
     Design_Timers();
 }

@@ -23,6 +23,7 @@
 #include "panels/main_window/plane_data_panel.h"
 #include "panels/main_window/planning_panel.h"
 #include "panels/main_window/raid_panel.h"
+#include "panels/main_window/results_panel.h"
 #include "panels/main_window/side_panels.h"
 #include "panels/main_window/target_panel.h"
 #include "panels/main_window/title_strip.h"
@@ -73,7 +74,8 @@ class frmQRV : public platform::ui::Form,
                public UnitRecordPanel,
                public PlaneDataPanel,
                public VideoFramePanel,
-               public core::MainWindowView {
+               public core::MainWindowView,
+               public ResultsPanel {
 public:
     frmQRV(platform::ui::Application& app, core::Game& game,
            core::Startup_Environment environment = {});
@@ -196,6 +198,9 @@ public:
     void show_video(const core::Video_Display& display) override;
     void stop_video() override;
     void silence_video() override;
+    void show_mission_results(const core::Mission_Results_Display& report) override;
+    void draw_campaign_chart(const core::Campaign_Chart& chart) override;
+    void hide_dieroll_averages() override;
 
     // The window's timer of night timer `which`.
     platform::ui::TimerControl& night_timer(core::NightTimer which);

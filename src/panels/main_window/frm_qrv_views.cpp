@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "frontend/file_dialog_form.h"
 #include "frontend/frm_player_side.h"
+#include "frontend/frm_qrv_report.h"
 #include "map/flight_drawings.h"
 #include "map/location_marks_view.h"
 #include "map/logic/location_icons.h"
@@ -363,8 +364,9 @@ void frmQRV::draw_radar_arcs(const core::Radar_Arcs& arcs) {
     map::Apply_Radar_Arcs(*this, arcs);
 }
 
-// LATER: frmQRVReport, the War Diary viewer, shown not modally.
-void frmQRV::show_war_diary_viewer() {}
+void frmQRV::show_war_diary_viewer() {
+    frontend::Show_War_Diary(m_game);
+}
 
 // LATER: the campaign status panel picVStatus with the week's results and the victory level.
 void frmQRV::Ops_Briefing() {}
@@ -504,6 +506,18 @@ void frmQRV::stop_video() {
 
 void frmQRV::silence_video() {
     MMControl1.silence();
+}
+
+void frmQRV::show_mission_results(const core::Mission_Results_Display& report) {
+    Apply_Mission_Results(*this, report);
+}
+
+void frmQRV::draw_campaign_chart(const core::Campaign_Chart& chart) {
+    Apply_Campaign_Chart(*this, chart);
+}
+
+void frmQRV::hide_dieroll_averages() {
+    Hide_Dieroll_Averages(*this);
 }
 
 }  // namespace panels
