@@ -40,6 +40,8 @@ struct SelectionState {
     bool Unit_List_Resort = false;
     // The text of the main window's one-line notice.
     std::string Info_Message;
+    // The raid the campaign status briefing's mission results show, counted from 1.
+    int16_t Result_Page = 0;
 };
 
 struct MapViewState {

@@ -46,6 +46,7 @@ frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment
       RaidPlannerPanel(*this, picBMission),
       InfoPanel(*this, picInfo),
       ReportFrames(*this, picMessages),
+      BriefingPanels(*this, picInfo, picVStatus),
       m_game(game),
       m_environment(std::move(environment)),
       m_dialogs(game) {
@@ -73,6 +74,7 @@ frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment
     map::Design_Raid_Planner(*this);
     Design_Info_Panel(*this);
     Design_Panel_Buttons(*this);
+    Design_Briefing_Panels(*this);
 
     Design_Timers();
 }

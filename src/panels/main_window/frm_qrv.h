@@ -26,6 +26,7 @@
 #include "panels/main_window/target_panel.h"
 #include "panels/main_window/title_strip.h"
 #include "panels/main_window/unit_panels.h"
+#include "panels/main_window/briefing_panels.h"
 #include "platform/ui/form.h"
 #include "platform/ui/picture_box.h"
 
@@ -68,7 +69,8 @@ class frmQRV : public platform::ui::Form,
                public map::RaidPlannerPanel,
                public InfoPanel,
                public ReportFrames,
-               public core::MainWindowView {
+               public core::MainWindowView,
+               public BriefingPanels {
 public:
     frmQRV(platform::ui::Application& app, core::Game& game,
            core::Startup_Environment environment = {});

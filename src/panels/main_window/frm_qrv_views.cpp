@@ -366,9 +366,6 @@ void frmQRV::draw_radar_arcs(const core::Radar_Arcs& arcs) {
 // LATER: frmQRVReport, the War Diary viewer, shown not modally.
 void frmQRV::show_war_diary_viewer() {}
 
-// LATER: the campaign status panel picVStatus with the week's results and the victory level.
-void frmQRV::Ops_Briefing() {}
-
 core::FileDialogResult frmQRV::show_save_dialog() {
     return frontend::Show_File_Dialog(m_game, core::kFileDialogSave);
 }
