@@ -2,9 +2,9 @@
 
 #include "core/game.h"
 #include "core/sound_effects.h"
+#include "frontend/borderless.h"
 #include "frontend/image_button.h"
 #include "frontend/palette.h"
-#include "frontend/borderless.h"
 #include "panels/main_menu.h"
 #include "platform/ui/application.h"
 
@@ -141,10 +141,16 @@ frmQRVCP::frmQRVCP(ui::Application& app, core::Game& game)
         game, imgButton, [](int index) { return kButtonFaces[index]; },
         [this](int index) { imgButton_Released(index); }, frontend::ButtonTiming::PressAndRelease);
     frontend::Bind_Image_Buttons(
-        game, imgMore, [](int) { return frontend::ButtonFaces{kRaiseFace, kRaiseFace + 1}; },
+        game, imgMore,
+        [](int) {
+            return frontend::ButtonFaces{kRaiseFace, kRaiseFace + 1};
+        },
         [this](int index) { imgMore_Released(index); }, frontend::ButtonTiming::PressAndRelease);
     frontend::Bind_Image_Buttons(
-        game, imgLess, [](int) { return frontend::ButtonFaces{kReduceFace, kReduceFace + 1}; },
+        game, imgLess,
+        [](int) {
+            return frontend::ButtonFaces{kReduceFace, kReduceFace + 1};
+        },
         [this](int index) { imgLess_Released(index); }, frontend::ButtonTiming::PressAndRelease);
     // The close and help boxes change face silently and sound on their click.
     imgExit[kCloseBox].load_resource(kCloseFaces.normal);

@@ -101,10 +101,10 @@ Weather_Briefing Weather_Briefing_Of(const core::GameState& state) {
 
 Campaign_Status Campaign_Status_Of(const core::GameState& state) {
     Campaign_Status status;
-    status.Date_Line = state.Current_Week <= kLastCampaignWeek
-                           ? "Campaign Status as of " + core::Str(state.Game_Day) + " " +
-                                 state.Game_Month
-                           : kEndOfGameStatus;
+    status.Date_Line =
+        state.Current_Week <= kLastCampaignWeek
+            ? "Campaign Status as of " + core::Str(state.Game_Day) + " " + state.Game_Month
+            : kEndOfGameStatus;
     status.British = state.Player_Side == core::kBritish;
     status.Research_Picture = status.British ? kBritishResearchBox : kGermanResearchBox;
     const int own = status.British ? core::kBritish : core::kGerman;
@@ -115,10 +115,11 @@ Campaign_Status Campaign_Status_Of(const core::GameState& state) {
     }
     // The other side's unpaired category is never shown.
     for (int slot = 1; slot < campaign::kResearchSlots; ++slot) {
-        status.Values[static_cast<std::size_t>(slot + 3)] = core::Str(
-            campaign::Reported_Level_Of(state, campaign::Research_Category(other, slot)));
+        status.Values[static_cast<std::size_t>(slot + 3)] =
+            core::Str(campaign::Reported_Level_Of(state, campaign::Research_Category(other, slot)));
     }
-    if (state.Victory_Level >= 0 && state.Victory_Level < static_cast<int>(std::size(kVictoryFaces))) {
+    if (state.Victory_Level >= 0 &&
+        state.Victory_Level < static_cast<int>(std::size(kVictoryFaces))) {
         const Victory_Face& face = kVictoryFaces[state.Victory_Level];
         status.Victory_Picture = face.picture;
         status.Victory_Caption = face.caption;

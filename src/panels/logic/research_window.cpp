@@ -48,8 +48,8 @@ Research_Window_Model::Research_Window_Model(core::Game& game)
     }
     for (int slot = 1; slot < campaign::kResearchSlots; ++slot) {
         if (british()) {
-            Values[kBritishOther + slot] = {
-                core::Str(campaign::Reported_Level_Of(game, slot + 4)), Value_Ink::Plain};
+            Values[kBritishOther + slot] = {core::Str(campaign::Reported_Level_Of(game, slot + 4)),
+                                            Value_Ink::Plain};
         } else {
             Values[kGermanOther + slot] = {core::Str(campaign::Reported_Level_Of(game, slot)),
                                            Value_Ink::Plain};
@@ -184,7 +184,8 @@ void Research_Window_Model::Complete() {
     for (int slot = 1; slot <= campaign::kResearchSlots; ++slot) {
         const auto k = static_cast<std::size_t>(slot - 1);
         // The level after the lead limit, which may have cut the one the roll reached.
-        if (outcome.succeeded[k]) Values[own + slot] = {core::Str(outcome.levels[k]), Value_Ink::Yellow};
+        if (outcome.succeeded[k])
+            Values[own + slot] = {core::Str(outcome.levels[k]), Value_Ink::Yellow};
     }
     Results = std::string(outcome.results_text());
     Results_Succeeded = outcome.any_succeeded();
