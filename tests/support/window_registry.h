@@ -20,6 +20,7 @@
 #include "frontend/frm_qrv_title.h"
 #include "frontend/frm_settings.h"
 #include "game_harness.h"
+#include "panels/frm_qrvcp.h"
 #include "panels/main_window/frm_qrv.h"
 #include "platform/ui/form.h"
 
@@ -96,6 +97,7 @@ inline std::vector<RegisteredWindow> all_windows() {
          [](GameHarness& h, WindowScratch& scratch) -> platform::ui::Form& {
              return h.app.load<frontend::frmQRVFile>(h.game, scratch.file_dialog_result);
          }},
+        plain_window<panels::frmQRVCP>("frmQRVCP"),
     };
 }
 

@@ -78,7 +78,7 @@ void Design_Briefing_Panels(frmQRV& w) {
     w.lblEvent.WordWrap(true);
 
     // Tonight's forecast.
-    panel_style(w.picIntel, 163, 168);
+    panel_style(w.picIntel, 163, 170);
     w.picIntel.Move(0, kHeaderHeight);
     w.picIntel.Visible(false);
     w.ImgMoon2.Move(8, 4);
