@@ -73,10 +73,7 @@ protected:
                       fs::copy_options::overwrite_existing);
 
         frmQRV& w = *main_window();
-        w.picVStatus.Visible(true);
-        w.picVStatus.ZOrder(0);
-        game.Result_Page = 1;
-        Mission_Results(game, 1);
+        w.Ops_Briefing();
         driver.run_for(100);
         return w;
     }

@@ -13,6 +13,7 @@
 #include "core/send_message.h"
 #include "frontend/frm_amessage.h"
 #include "frontend/frm_n_aircraft.h"
+#include "panels/frm_qrvcp.h"
 #include "panels/logic/info_lists.h"
 #include "panels/main_window/frm_qrv.h"
 
@@ -208,10 +209,18 @@ TEST_F(MainWindowInfo, TheBoxesResizeAndClosePanels) {
     EXPECT_FALSE(w.picPlaneData.Visible());
 
     // The research window's place, and the weather's.
-    click(w.imgPButton[7]);
-    EXPECT_EQ(w.picInfo.Left(), 420);
-    EXPECT_EQ(w.picInfo.Top(), 300);
-    click(w.imgExit[11]);
+    driver.click(w.imgPButton[7]);
+    driver.advance(100);
+    driver.call([this] {
+        frmQRVCP* research = app.loaded<frmQRVCP>();
+        ASSERT_NE(research, nullptr);
+        EXPECT_EQ(research->Left(), 6300);
+        EXPECT_EQ(research->Top(), 4500);
+        driver.click(research->imgExit[frmQRVCP::kCloseBox]);
+    });
+    driver.run();
+    run_for(50);
+    EXPECT_EQ(app.loaded<frmQRVCP>(), nullptr);
     click(w.imgPButton[0]);
     EXPECT_EQ(w.lblHeader.Caption(), " Tonight's Forecast");
     EXPECT_FALSE(w.picPlanning.Visible());

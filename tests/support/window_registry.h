@@ -24,6 +24,7 @@
 #include "frontend/frm_qrv_title.h"
 #include "frontend/frm_settings.h"
 #include "game_harness.h"
+#include "panels/frm_qrvcp.h"
 #include "panels/main_window/frm_qrv.h"
 #include "platform/ui/form.h"
 
@@ -107,6 +108,7 @@ inline std::vector<RegisteredWindow> all_windows() {
          }},
         plain_window<devtools::frmUBuilder>("frmUBuilder"),
         plain_window<frontend::frmQRVReport>("frmQRVReport"),
+        plain_window<panels::frmQRVCP>("frmQRVCP"),
     };
 }
 

@@ -50,6 +50,7 @@ frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment
       PlaneDataPanel(*this, picPlaneData),
       VideoFramePanel(*this, picBackground),
       ResultsPanel(*this, picVStatus, picChart),
+      BriefingPanels(*this, picInfo, picVStatus),
       m_game(game),
       m_environment(std::move(environment)),
       m_dialogs(game) {
@@ -81,6 +82,7 @@ frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment
     Design_Plane_Data_Panel(*this);
     Design_Video_Frame(*this);
     Design_Results_Panel(*this);
+    Design_Briefing_Panels(*this);
 
     Design_Timers();
 }

@@ -29,6 +29,7 @@
 #include "panels/main_window/title_strip.h"
 #include "panels/main_window/unit_panels.h"
 #include "panels/main_window/video_frame.h"
+#include "panels/main_window/briefing_panels.h"
 #include "platform/ui/form.h"
 #include "platform/ui/picture_box.h"
 
@@ -75,7 +76,8 @@ class frmQRV : public platform::ui::Form,
                public PlaneDataPanel,
                public VideoFramePanel,
                public core::MainWindowView,
-               public ResultsPanel {
+               public ResultsPanel,
+               public BriefingPanels {
 public:
     frmQRV(platform::ui::Application& app, core::Game& game,
            core::Startup_Environment environment = {});

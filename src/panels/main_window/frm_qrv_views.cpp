@@ -368,9 +368,6 @@ void frmQRV::show_war_diary_viewer() {
     frontend::Show_War_Diary(m_game);
 }
 
-// LATER: the campaign status panel picVStatus with the week's results and the victory level.
-void frmQRV::Ops_Briefing() {}
-
 core::FileDialogResult frmQRV::show_save_dialog() {
     return frontend::Show_File_Dialog(m_game, core::kFileDialogSave);
 }

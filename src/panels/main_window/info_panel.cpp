@@ -242,6 +242,7 @@ void Design_Info_Panel(frmQRV& w) {
 }
 
 void Apply_Open_Info_Window(frmQRV& w, int kind, int side) {
+    Hide_Briefing_Sheets(w);
     if (kind == core::kInfoCommandPoints) {
         w.picPlanning.Enabled(false);
     } else {
@@ -388,50 +389,6 @@ void frmQRV::show_unit_orders(const core::Unit_Orders_Display& orders) {
 
 void frmQRV::show_airfield_choices(const core::Airfield_Choices& choices) {
     Apply_Airfield_Choices(*this, choices);
-}
-
-// LATER: the weather forecast's sheet: the moon, the clouds, the light and the effects' ratings.
-void frmQRV::WX_Briefing() {
-    picPlanning.Visible(false);
-    lstInfo.Visible(false);
-    picInfo.Move(20, 120, 163, 185);
-    lblHeader.Move(0, 0, 163, kHeaderHeight);
-    lblHeader.Caption(" Tonight's Forecast");
-    Show_Front(lblHeader);
-    imgExit[9].Visible(false);
-    imgExit[10].Visible(false);
-    imgExit[11].Left(150);
-    Show_Front(imgExit[11]);
-    Show_Front(picInfo);
-}
-
-// LATER: the command points sheet with the week's command points and its special event.
-void frmQRV::CommandP() {
-    lstInfo.Visible(false);
-    picInfo.Move(314, 293, 395, 175);
-    lblHeader.Move(0, 0, 395, kHeaderHeight);
-    lblHeader.Caption("  Special Events");
-    Show_Front(lblHeader);
-    imgExit[9].Visible(false);
-    imgExit[10].Visible(false);
-    imgExit[11].Left(382);
-    Show_Front(imgExit[11]);
-    Show_Front(picInfo);
-}
-
-// LATER: frmQRVCP, the research and development window, moved there and shown modally.
-void frmQRV::Show_Research(int left_twips, int top_twips) {
-    picPlanning.Visible(false);
-    lstInfo.Visible(false);
-    picInfo.Move(left_twips / ui::kTwipsPerPixel, top_twips / ui::kTwipsPerPixel, 395, 175);
-    lblHeader.Move(0, 0, 395, kHeaderHeight);
-    lblHeader.Caption("  Research and Development");
-    Show_Front(lblHeader);
-    imgExit[9].Visible(false);
-    imgExit[10].Visible(false);
-    imgExit[11].Left(382);
-    Show_Front(imgExit[11]);
-    Show_Front(picInfo);
 }
 
 void frmQRV::Info_Msg() {

@@ -15,10 +15,11 @@ using namespace style;
 
 namespace {
 
-constexpr int kLineLeft = 12, kFirstLineTop = 14, kLineStep = 19, kLineHeight = 15;
-constexpr int kButtonTop = 150;
+// Seven lines and the buttons under them fill the panel's 125 pixels beneath the missions' heading.
+constexpr int kLineLeft = 12, kFirstLineTop = 4, kLineStep = 13, kLineHeight = 13;
+constexpr int kButtonTop = 98;
 constexpr int kButtonLefts[] = {12, 45, 212};
-constexpr int kTagCount = 6, kDieRollCount = 2;
+constexpr int kDieRollCount = 2;
 constexpr int kDotRadius = 3;
 
 render::Color colour_of(int32_t number) {

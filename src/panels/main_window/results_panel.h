@@ -32,8 +32,10 @@ struct ResultsPanel {
 };
 
 // Where the report stands on the campaign status, and its size.
-inline constexpr int kOpsBriefingLeft = 8, kOpsBriefingTop = 576;
-inline constexpr int kOpsBriefingWidth = 253, kOpsBriefingHeight = 184;
+inline constexpr int kOpsBriefingLeft = 655, kOpsBriefingTop = 154;
+inline constexpr int kOpsBriefingWidth = 253, kOpsBriefingHeight = 125;
+// The chart's week tags lblAAR(0..5).
+inline constexpr int kTagCount = 6;
 
 // The report's and the tags' design, and the handlers of the report's buttons and of the weeks'
 // bomb markers.
