@@ -196,6 +196,9 @@ public:
     void show_video(const core::Video_Display& display) override;
     void stop_video() override;
     void silence_video() override;
+    void show_unit_command_controls(const core::Unit_Command_Controls& controls) override;
+    void show_replacement_labels(const core::Replacement_Labels& labels) override;
+    void fill_replacement_types(const std::vector<std::string>& names) override;
 
     // The window's timer of night timer `which`.
     platform::ui::TimerControl& night_timer(core::NightTimer which);
