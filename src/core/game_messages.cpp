@@ -330,6 +330,22 @@ std::string Unit_Equipment_Message(const Equipment_Change& change, Equipment_Sen
                  count});
 }
 
+std::string Flak_Added_Message(int city) {
+    return join({code(MessageType::Flak_Added), Str(city)});
+}
+
+std::string Flak_Removed_Message(int city) {
+    return join({code(MessageType::Flak_Removed), Str(city)});
+}
+
+std::string Unit_Refit_Message(int unit) {
+    return join({code(MessageType::Unit_Refit), Str(unit)});
+}
+
+std::string Airfield_Repair_Message(int airfield, int status) {
+    return join({code(MessageType::Airfield_Repair), Str(airfield), Str(status)});
+}
+
 std::optional<std::vector<std::string>> Split_Message_Fields(std::string_view message) {
     if (message.empty() || message.back() != kFieldSeparator) return std::nullopt;
     std::vector<std::string> fields;

@@ -281,6 +281,15 @@ enum class Equipment_Sender { Order_Panel, Computer_Upgrade, Computer_Delivery }
 // Unit_Equipment: group 1..4 of a unit re-equipped or filled from the pools.
 std::string Unit_Equipment_Message(const Equipment_Change& change, Equipment_Sender sender);
 
+// Flak_Added: one flak point moved from the reserve to city `city`.
+std::string Flak_Added_Message(int city);
+// Flak_Removed: one flak point taken from city `city`.
+std::string Flak_Removed_Message(int city);
+// Unit_Refit: unit `unit` refitted.
+std::string Unit_Refit_Message(int unit);
+// Airfield_Repair: airfield `airfield` repaired to `status` % ("140¦ 42¦ 85¦").
+std::string Airfield_Repair_Message(int airfield, int status);
+
 // The fields of `message` without their separators; none when the text is empty or does not end
 // with the separator (its last field would be lost).
 std::optional<std::vector<std::string>> Split_Message_Fields(std::string_view message);

@@ -70,4 +70,24 @@ struct Airfield_Choices {
     bool operator==(const Airfield_Choices&) const = default;
 };
 
+// Controls of the unit command panel shown (in front) or hidden by an order; a control left
+// unset keeps its state.
+struct Unit_Command_Controls {
+    std::optional<bool> Status_Box;    // cboUStatus
+    std::optional<bool> Airfield_Box;  // cboAirfield
+    std::optional<bool> Type_Box;      // cboReplaceA
+    std::optional<bool> Replacement;   // imgRAc with lblReplaceA(0) and lblReplaceA(1)
+
+    bool operator==(const Unit_Command_Controls&) const = default;
+};
+
+// The replacement panel's two labels: the pool drawn from (lblReplaceA(1)) and its count
+// (lblReplaceA(0)).
+struct Replacement_Labels {
+    std::string Pool;
+    std::string Count;
+
+    bool operator==(const Replacement_Labels&) const = default;
+};
+
 }  // namespace core

@@ -279,6 +279,15 @@ public:
     virtual void draw_campaign_chart(const Campaign_Chart& chart) {}
     // The chart's two die-roll averages hidden.
     virtual void hide_dieroll_averages() {}
+
+    // -- the unit command panel's orders
+    // Its combo boxes and replacement controls shown in front or hidden.
+    virtual void show_unit_command_controls(const Unit_Command_Controls& controls) {}
+    // The replacement panel's pool label and count.
+    virtual void show_replacement_labels(const Replacement_Labels& labels) {}
+    // The list of types to re-equip with at (4, 32) of its panel, shown in front, filled with
+    // `names` and its first entry chosen without raising its click (the rules run the choice).
+    virtual void fill_replacement_types(const std::vector<std::string>& names) {}
 };
 
 // The questions and notices; each shows its box and waits until it is answered, but for the

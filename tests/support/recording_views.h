@@ -315,6 +315,35 @@ public:
     }
     void stop_video() override { record("stop_video"); }
     void silence_video() override { record("silence_video"); }
+    // The unit command panel's orders, kept whole; "show_unit_command_controls" lists the
+    // controls set as "status+ airfield- type- replacement+" (one word each set), the labels as
+    // "pool|count", the type list as its names joined by "|".
+    std::vector<core::Unit_Command_Controls> unit_command_controls;
+    std::vector<core::Replacement_Labels> replacement_labels;
+    void show_unit_command_controls(const core::Unit_Command_Controls& controls) override {
+        unit_command_controls.push_back(controls);
+        std::string words;
+        const std::pair<const char*, const std::optional<bool>*> parts[] = {
+            {"status", &controls.Status_Box},
+            {"airfield", &controls.Airfield_Box},
+            {"type", &controls.Type_Box},
+            {"replacement", &controls.Replacement}};
+        for (const auto& [word, value] : parts) {
+            if (!value->has_value()) continue;
+            if (!words.empty()) words += ' ';
+            words += std::string(word) + (**value ? "+" : "-");
+        }
+        record("show_unit_command_controls", words);
+    }
+    void show_replacement_labels(const core::Replacement_Labels& labels) override {
+        replacement_labels.push_back(labels);
+        record("show_replacement_labels", labels.Pool + "|" + labels.Count);
+    }
+    void fill_replacement_types(const std::vector<std::string>& names) override {
+        std::string joined;
+        for (const std::string& name : names) joined += (joined.empty() ? "" : "|") + name;
+        record("fill_replacement_types", joined);
+    }
 
     void send_to_peer(int32_t kind, const std::string& text) override {
         sent.emplace_back(kind, text);

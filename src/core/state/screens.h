@@ -46,6 +46,17 @@ struct SelectionState {
     int16_t Replacement_Aircraft_Type = 0;
     // The raid result the mission results report shows, 1..Raid_Result_Count.
     int16_t Result_Page = 0;
+    // The unit command panel's replacement orders: the order open (0 none, 3 adding aircraft, 4
+    // changing type), whether a type change still waits for its first aircraft, the type the
+    // group flew when the panel opened and the base type of the pool it draws from, the type the
+    // next aircraft gets (0 after an addition), and the pool last looked up with its label.
+    int16_t Unit_Command = 0;
+    bool Upgrade_Pending = false;
+    int16_t Staffel_Type = 0;
+    int16_t Staffel_Base_Type = 0;
+    int16_t Replacement_Type = 0;
+    int16_t Pool_Count = 0;
+    std::string Pool_Label;
 };
 
 struct MapViewState {

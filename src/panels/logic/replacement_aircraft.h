@@ -1,5 +1,6 @@
 // The replacement pools as the unit orders, the computer opponent and the peer's messages use
-// them: which base types have a pool, and aircraft of a re-equipped group returned to theirs.
+// them: which base types have a pool, a pool looked up or drawn from, and aircraft of a
+// re-equipped group returned to theirs.
 #pragma once
 
 #include <string_view>
@@ -16,6 +17,16 @@ bool Has_Pool(int base_type);
 // The name of a pool's aircraft in the opponent's log ("Bf 110", "FW 190", "Lancaster III"),
 // empty for a base type without a pool.
 std::string_view Pool_Log_Name(int base_type);
+
+// The replacement panel's label of a pool ("Available Bf 110: ", "Available Fw 190: "), empty for
+// a base type without a pool.
+std::string_view Pool_Label_Of(int base_type);
+
+// Adds `change` (any sign) to the pool of `base_type`, never leaving it below 0, and keeps the
+// pool's new count and label in Pool_Count and Pool_Label; change 0 looks the pool up. A base
+// type without a pool changes no pool and leaves Pool_Count 0 and Pool_Label empty, so that no
+// aircraft can be issued from it.
+void ID_Replacements(core::Game& game, int base_type, int change);
 
 // Puts the aircraft of group `staffel` (1..4) of `unit` back into the pool of `base_type` and
 // returns how many: a British unit's ready aircraft of group 1 and half those in repair, a German

@@ -1,14 +1,31 @@
 #include "panels/logic/unit_orders.h"
 
+#include <algorithm>
+
 #include "campaign/command_points.h"
+#include "campaign/units.h"
+#include "core/file_dialog.h"
 #include "core/game.h"
 #include "core/game_messages.h"
+#include "core/info_window.h"
 #include "core/names.h"
+#include "core/new_game_setup.h"
 #include "core/numbers.h"
 #include "core/record_reset.h"
 #include "core/send_message.h"
+#include "core/sound_effects.h"
+#include "core/text.h"
 #include "core/views.h"
+#include "core/wait.h"
+#include "map/logic/cursors.h"
+#include "map/logic/map_display.h"
 #include "map/logic/mission_icons.h"
+#include "opponent/ai_reinforcements.h"
+#include "opponent/ai_upgrades.h"
+#include "panels/logic/info_lists.h"
+#include "panels/logic/info_window.h"
+#include "panels/logic/replacement_orders.h"
+#include "panels/logic/unit_and_raid_panels.h"
 
 namespace panels {
 
@@ -28,6 +45,65 @@ bool Refit_Locked_By_Event(const core::GameState& state) {
     const int kind = state.Week_Events[state.Current_Event].Kind;
     return (state.Player_Side == core::kBritish && kind == kBritishRefitLockEvent) ||
            (state.Player_Side == core::kGerman && kind == kGermanRefitLockEvent);
+}
+
+constexpr int kClickWaitMs = 200, kStatusWaitMs = 100, kComputerOrderWaitMs = 1000;
+constexpr int kPlaceUnitAction = 120;
+
+int player_points(const core::GameState& state) {
+    return state.Player_Side == core::kBritish ? state.British_Command_Points
+                                               : state.German_Command_Points;
+}
+
+bool free_placement_week(const core::GameState& state) {
+    return state.German_Setup == core::kSetupPlayerDirected && state.Current_Week == 1;
+}
+
+core::MainWindowView& view(core::Game& game) {
+    return game.views().main_window();
+}
+
+// The unit list built and sorted again by name with the current unit's first group picked, as
+// the list shows after the computer's orders.
+void Refresh_Unit_List(core::Game& game) {
+    game.Info_Sort_Column = kSortUnitName;
+    game.Unit_List_Resort = true;
+    game.Current_Staffel = 1;
+    if (core::kUnits.contains(game.Current_Unit)) {
+        game.Selected_Aircraft_Type = game.Units[game.Current_Unit].AC_Type[1];
+    }
+    game.Info_List_Row = 1;
+    Unit_Info(game);
+}
+
+void Refit(core::Game& game, int u) {
+    campaign::Refit_Unit(game, u);
+    Unit_Info(game);
+    const core::Unit& unit = game.Units[u];
+    campaign::Adjust_CommandPoints(game, unit.Side, 1);
+    view(game).set_developer_title("E: " + core::Str(unit.Experience) +
+                                   " //M: " + core::Str(unit.Morale));
+    if (network_game(game)) {
+        core::Send_Message(game, core::kKindMessage, core::Unit_Refit_Message(u));
+    }
+}
+
+void Computer_Order(core::Game& game, int index) {
+    if (index == kReinforceButton) {
+        opponent::AI_Add_Reinforcements(game, game.Player_Side);
+        Refresh_Unit_List(game);
+        view(game).hide_plane_data();
+    } else {
+        opponent::AI_Upgrade_Units(game, game.Player_Side);
+        Refresh_Unit_List(game);
+        view(game).hide_plane_data();
+        view(game).flash_command_points();
+        core::Play_SFX(game, campaign::kCommandPointsSound);
+        view(game).set_command_points_caption(" Command Points: " + core::Str(player_points(game)));
+    }
+    map::Load_Cursor(game, map::kCursorBusy);
+    if (!core::Wait_Milliseconds(game, kComputerOrderWaitMs)) return;
+    map::Load_Cursor(game, map::kCursorNormal);
 }
 
 }  // namespace
@@ -67,6 +143,153 @@ void Unit_Stats(core::Game& game, int u) {
 
 void Update_Airfields(core::Game& game) {
     game.views().main_window().show_airfield_choices({Free_Airfields(game), true, ""});
+}
+
+bool Unit_Order_Refused(const core::GameState& state, int index) {
+    if (index != kRefitButton && index != kTransferButton && index != kChangeAircraftType) {
+        return false;
+    }
+    if (player_points(state) >= 1) return false;
+    const bool free_transfer =
+        state.German_Setup == core::kSetupPlayerDirected || state.Current_Week == 1;
+    return index != kTransferButton || !free_transfer;
+}
+
+void imgUnitS_Click(core::Game& game, int index) {
+    core::Play_SFX(game, core::kClickSound);
+    map::Load_Cursor(game, map::kCursorNormal);
+    if (!core::Wait_Milliseconds(game, kClickWaitMs)) return;
+    game.Unit_Command = 0;
+    game.Upgrade_Pending = true;
+
+    if (Unit_Order_Refused(game, index)) {
+        core::Unit_Command_Controls hidden;
+        hidden.Type_Box = false;
+        hidden.Replacement = false;
+        view(game).show_unit_command_controls(hidden);
+        view(game).flash_command_points();
+        core::Play_SFX(game, core::kRefusalSound);
+        return;
+    }
+
+    core::Unit_Command_Controls controls;
+    if (index == kAddReplacements || index == kChangeAircraftType) {
+        controls.Replacement = true;
+        controls.Airfield_Box = false;
+        controls.Status_Box = false;
+    } else {
+        controls.Replacement = false;
+        controls.Type_Box = false;
+    }
+    view(game).show_unit_command_controls(controls);
+
+    const int u = game.Current_Unit;
+    switch (index) {
+        case kRefitButton:
+            if (!core::kUnits.contains(u)) return;
+            Refit(game, u);
+            view(game).hide_plane_data();
+            break;
+        case kTransferButton: {
+            core::Play_SFX(game, core::kClickSound);
+            map::Show_Airfield_Markers(game, true);
+            core::Unit_Command_Controls airfields;
+            airfields.Airfield_Box = true;
+            view(game).show_unit_command_controls(airfields);
+            game.Pending_Action = kPlaceUnitAction;
+            map::Load_Cursor(game, map::kCursorPickAirfield);
+            view(game).hide_plane_data();
+            break;
+        }
+        case kStatusButton: {
+            core::Play_SFX(game, core::kClickSound);
+            map::Show_Airfield_Markers(game, false);
+            core::Unit_Command_Controls status;
+            status.Status_Box = true;
+            view(game).show_unit_command_controls(status);
+            view(game).hide_plane_data();
+            break;
+        }
+        case kAddReplacements:
+        case kChangeAircraftType:
+            Open_Replacement_Panel(game, index);
+            break;
+        case kReinforceButton:
+        case kUpgradeButton:
+            Computer_Order(game, index);
+            break;
+        default:
+            break;
+    }
+}
+
+void cboUStatus_Click(core::Game& game, int status, const std::vector<int>& selected_rows) {
+    if (status < core::kStatusAlert || status > core::kStatusRest) return;
+    core::Play_SFX(game, core::kClickSound);
+    map::Load_Cursor(game, map::kCursorStatusBusy);
+    int last_changed = 1;
+    for (int row = 1; row <= game.Unit_List_Count; ++row) {
+        if (std::find(selected_rows.begin(), selected_rows.end(), row) == selected_rows.end()) {
+            continue;
+        }
+        const int u = game.Info_Unit_Ids[row];
+        // A unit in Recovery is not ready for orders: its status stays the simulation's.
+        if (!core::kUnits.contains(u) || game.Units[u].Status == core::kStatusRecovery) continue;
+        game.Current_Unit = core::narrow<int16_t>(u);
+        game.Units[u].Status = core::narrow<int16_t>(status);
+        Change_Alert(game, u);
+        last_changed = row;
+    }
+    if (!core::Wait_Milliseconds(game, kStatusWaitMs)) return;
+
+    core::Info_List_Display list;
+    list.Kind = core::kInfoUnits;
+    list.Side = game.Player_Side;
+    list.Header = std::string(kUnitHeader);
+    for (int row = 1; row <= game.Unit_List_Count; ++row) {
+        list.Lines.push_back(Get_UnitString(game, game.Info_Unit_Ids[row]));
+    }
+    list.Selected_Row = Selected_Row(last_changed, game.Unit_List_Count);
+    view(game).show_info_list(list);
+    game.Info_List_Row = core::narrow<int16_t>(list.Selected_Row);
+    map::Load_Cursor(game, map::kCursorDefault);
+}
+
+void cboAirfield_Click(core::Game& game, int list_index, const std::string& picked) {
+    if (list_index < 0) return;
+    core::Play_SFX(game, core::kClickSound);
+    map::Load_Cursor(game, map::kCursorNormal);
+    const int u = game.Current_Unit;
+    if (!core::kUnits.contains(u)) return;
+    const std::string name = core::Trim(picked);
+    int airfield = 0;
+    for (int a : core::kLocations) {
+        const core::Target& target = game.Targets[a];
+        if (target.Kind == core::kKindAirfield && target.Name.trimmed() == name) {
+            airfield = a;
+            break;
+        }
+    }
+    core::Unit_Command_Controls hidden;
+    hidden.Airfield_Box = false;
+    if (airfield == 0) {
+        view(game).show_unit_command_controls(hidden);
+        map::Show_Airfield_Markers(game, false);
+        return;
+    }
+    core::Unit& unit = game.Units[u];
+    if (core::kLocations.contains(unit.Airfield)) game.Targets[unit.Airfield].Based_Unit = 0;
+    game.Targets[airfield].Based_Unit = core::narrow<int16_t>(u);
+    unit.Airfield = core::narrow<int16_t>(airfield);
+    map::Refresh_Airfield_Icons(game);
+
+    view(game).show_unit_command_controls(hidden);
+    Unit_Info(game);
+    if (!free_placement_week(game)) campaign::Adjust_CommandPoints(game, core::kGerman, 1);
+    if (network_game(game)) {
+        core::Send_Message(game, core::kKindMessage, core::Airfield_Assign_Message(u, airfield));
+    }
+    map::Show_Airfield_Markers(game, false);
 }
 
 void Change_Alert(core::Game& game, int u) {

@@ -1,5 +1,6 @@
-// The unit command panel of the information window: the unit it shows with its order buttons,
-// the free airfields a Gruppe can move to, and the rule every change of a unit's status follows.
+// The unit command panel of the information window: the unit it shows with its order buttons
+// and their orders, the free airfields a Gruppe can move to, the readiness of the selected units,
+// and the rule every change of a unit's status follows.
 #pragma once
 
 #include <string>
@@ -38,5 +39,34 @@ void Update_Airfields(core::Game& game);
 // unit is cleared and the British side gets its two command points back, with no flash or sound.
 // Changing the status costs nothing. A unit outside 1..200 does nothing.
 void Change_Alert(core::Game& game, int u);
+
+// The unit command buttons.
+inline constexpr int kRefitButton = 0, kTransferButton = 1, kStatusButton = 2;
+inline constexpr int kReinforceButton = 5, kUpgradeButton = 6;
+
+// Whether unit command button `index` is refused for want of command points: the refit (0) and
+// the type change (4) need a point of the player's side, and so does a transfer (1) except in
+// week 1 or under the Player-Directed German set-up.
+bool Unit_Order_Refused(const core::GameState& state, int index);
+
+// A click on unit command button `index` (0..6) for Current_Unit: the click sound, the order
+// panel's state reset, the command-point gate (a refusal flashes the points, plays the refusal
+// and hides the replacement controls), then the order: 0 refit for a point of the unit's side
+// ("22" to the peer), 1 the airfield list and the map waiting for an airfield, 2 the status
+// list, 3 and 4 the replacement panel, 5 and 6 the computer's reinforcements or upgrades for the
+// player's side with the unit list built again.
+void imgUnitS_Click(core::Game& game, int index);
+
+// The status `status` (0 Alert, 1 Training, 2 Rest; another does nothing) chosen for the units of
+// `selected_rows` (rows of the unit list counted from 1): each unit not in Recovery takes it
+// through Change_Alert and becomes Current_Unit, the list is shown again with the last changed
+// row selected (the first when none changed), and Info_List_Row is that row.
+void cboUStatus_Click(core::Game& game, int status, const std::vector<int>& selected_rows);
+
+// The airfield picked at `list_index` of the airfield list, with its text `picked`: Current_Unit
+// moves to the first airfield of that name, leaving its old one; the list is hidden, the unit
+// list shown again, a German point spent (none in week 1 under the Player-Directed set-up), the
+// peer told ("24"), and the airfield names hidden. No row picked (-1) does nothing.
+void cboAirfield_Click(core::Game& game, int list_index, const std::string& picked);
 
 }  // namespace panels

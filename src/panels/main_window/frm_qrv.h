@@ -203,6 +203,9 @@ public:
     void show_mission_results(const core::Mission_Results_Display& report) override;
     void draw_campaign_chart(const core::Campaign_Chart& chart) override;
     void hide_dieroll_averages() override;
+    void show_unit_command_controls(const core::Unit_Command_Controls& controls) override;
+    void show_replacement_labels(const core::Replacement_Labels& labels) override;
+    void fill_replacement_types(const std::vector<std::string>& names) override;
 
     // The window's timer of night timer `which`.
     platform::ui::TimerControl& night_timer(core::NightTimer which);

@@ -222,7 +222,4 @@ void frmQRV::imgMTime_Click(int Index) {
     map::imgMTime_Click(*this, Index);
 }
 
-// LATER: one more replacement aircraft for the unit, with the unit panel's orders.
-void frmQRV::imgRAc_Click() {}
-
 }  // namespace panels

@@ -485,10 +485,6 @@ void frmQRV::frame_staffel(int group) {
     Frame_Staffel(*this, group);
 }
 
-// LATER: the replacement type list imgRAc, lblReplaceA(0..1) and cboReplaceA hidden, with the
-// replacement orders.
-void frmQRV::hide_replacement_controls() {}
-
 void frmQRV::set_video_title(const std::string& title) {
     Label2.Caption(title);
 }

@@ -239,6 +239,7 @@ void Design_Info_Panel(frmQRV& w) {
         // The header's columns are measured in twips.
         lblHeader_MouseDown(game, double(X) * ui::kTwipsPerPixel);
     };
+    Design_Unit_Command_Panel(w);
 }
 
 void Apply_Open_Info_Window(frmQRV& w, int kind, int side) {

@@ -58,4 +58,8 @@ void Apply_Flak_Labels(frmQRV& w, const core::Flak_Labels& labels);
 void Apply_Unit_Orders(frmQRV& w, const core::Unit_Orders_Display& orders);
 void Apply_Airfield_Choices(frmQRV& w, const core::Airfield_Choices& choices);
 
+// The handlers of the unit command panel's buttons, combo boxes and replacement controls, and of
+// the flak and repair buttons; the unit list takes several rows at once.
+void Design_Unit_Command_Panel(frmQRV& w);
+
 }  // namespace panels

@@ -1,0 +1,131 @@
+// The unit command panel, the flak and the repair buttons in the real main window: the buttons'
+// faces, the replacement button held down, the status chosen for several selected units, and a
+// flak point moved by a click.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../support/setup_menu_fixture.h"
+#include "frontend/frm_n_aircraft.h"
+#include "panels/logic/replacement_orders.h"
+#include "panels/main_window/frm_qrv.h"
+
+namespace panels {
+namespace {
+
+using frontend::testing_util::SetupMenu;
+namespace ui = platform::ui;
+
+class MainWindowUnitOrders : public SetupMenu {
+protected:
+    frmQRV& window() { return *main_window(); }
+
+    // The German planning phase of week 1 with the list of `kind` open.
+    void open_list(int planning_button) {
+        start_new_campaign(core::kGerman);
+        if (window().picInfo.Visible()) click_past_notices(window().imgExit[11]);
+        click_past_notices(window().imgPButton[planning_button]);
+    }
+    ui::Picture face(int id) { return window().app().pictures().resource(id); }
+    // Clicks `c` and closes the new aircraft notice the click may bring up on the way.
+    void click_past_notices(const ui::Control& c) {
+        driver.click(c);
+        for (int pass = 0; pass < 30; ++pass) {
+            driver.advance(100);
+            driver.call([this] {
+                frontend::frmNAircraft* notice = app.loaded<frontend::frmNAircraft>();
+                if (notice != nullptr && notice->picExit.Click) notice->picExit.Click();
+            });
+        }
+        driver.run();
+        run_for(50);
+    }
+};
+
+TEST_F(MainWindowUnitOrders, HeldReplacementButtonIssuesAnAircraftEveryTickAndOneOnRelease) {
+    open_list(5);
+    frmQRV& w = window();
+    const int u = game.Current_Unit;
+    ASSERT_TRUE(core::kGermanUnits.contains(u));
+    core::Unit& unit = game.Units[u];
+    unit.AC_Ready[1] = 2;
+    unit.AC_In_Repair[1] = 0;
+    const int base = game.Aircraft_Types[unit.AC_Type[1]].Base_Type;
+    game.Replacement_Pool[base] = 20;
+    game.Current_Staffel = 1;
+
+    driver.press(w.imgUnitS[kAddReplacements]);
+    run_for(50);
+    EXPECT_EQ(w.imgUnitS[kAddReplacements].picture(), face(510)) << "the pressed face";
+    driver.release(w.imgUnitS[kAddReplacements]);
+    run_for(400);
+    EXPECT_EQ(w.imgUnitS[kAddReplacements].picture(), face(515));
+    EXPECT_TRUE(w.imgRAc.Visible());
+    EXPECT_TRUE(w.lblReplaceA[0].Visible());
+    EXPECT_EQ(w.lblReplaceA[0].Caption(), " 20");
+    EXPECT_FALSE(w.cboReplaceA.Visible());
+
+    driver.press(w.imgRAc);
+    run_for(950);
+    EXPECT_EQ(unit.AC_Ready[1], 5) << "three ticks of 300 ms";
+    EXPECT_EQ(game.Repeat_Button, 5);
+    driver.release(w.imgRAc);
+    run_for(700);
+    EXPECT_EQ(unit.AC_Ready[1], 6) << "one more by the release's click, and no tick after it";
+    EXPECT_EQ(game.Repeat_Button, 0);
+    EXPECT_FALSE(w.tmrButtonP.Enabled());
+    EXPECT_EQ(game.Replacement_Pool[base], 16);
+    EXPECT_EQ(w.lblReplaceA[0].Caption(), " 16");
+}
+
+TEST_F(MainWindowUnitOrders, StatusChosenForTheSelectedRowsLeavesTheLastOneSelected) {
+    open_list(5);
+    frmQRV& w = window();
+    ASSERT_GE(w.lstInfo.ListCount(), 4);
+    for (int row = 1; row <= 4; ++row) {
+        game.Units[game.Info_Unit_Ids[row]].Status = core::kStatusAlert;
+    }
+    click(w.imgUnitS[2]);
+    run_for(300);
+    EXPECT_TRUE(w.cboUStatus.Visible());
+    EXPECT_EQ(w.lstInfo.MultiSelect(), 2);
+    driver.call([&w] {
+        w.lstInfo.ListIndex(-1);
+        w.lstInfo.Selected(1, true);
+        w.lstInfo.Selected(3, true);
+        w.cboUStatus.ListIndex(2);
+    });
+    run_for(300);
+    EXPECT_EQ(game.Units[game.Info_Unit_Ids[1]].Status, core::kStatusAlert);
+    EXPECT_EQ(game.Units[game.Info_Unit_Ids[2]].Status, core::kStatusRest);
+    EXPECT_EQ(game.Units[game.Info_Unit_Ids[3]].Status, core::kStatusAlert);
+    EXPECT_EQ(game.Units[game.Info_Unit_Ids[4]].Status, core::kStatusRest);
+    EXPECT_EQ(w.lstInfo.SelCount(), 1);
+    EXPECT_TRUE(w.lstInfo.Selected(3));
+    EXPECT_EQ(game.Info_List_Row, 4);
+    EXPECT_NE(w.lstInfo.List(3).find("Rest"), std::string::npos) << w.lstInfo.List(3);
+}
+
+TEST_F(MainWindowUnitOrders, FlakButtonMovesAPointToTheSelectedCity) {
+    open_list(1);
+    frmQRV& w = window();
+    ASSERT_TRUE(w.picFlak.Visible());
+    const int city = game.Selected_Target;
+    ASSERT_EQ(game.Targets[city].Kind, core::kKindCity);
+    game.Flak_Reserves = 3;
+    game.Targets[city].Flak_Strength = 2;
+    game.Targets[city].Flak_Max = 2;
+    driver.press(w.imgChangeFlak[0]);
+    run_for(50);
+    EXPECT_EQ(w.imgChangeFlak[0].picture(), face(565));
+    driver.release(w.imgChangeFlak[0]);
+    run_for(100);
+    EXPECT_EQ(w.imgChangeFlak[0].picture(), face(564));
+    EXPECT_EQ(game.Targets[city].Flak_Strength, 3);
+    EXPECT_EQ(game.Flak_Reserves, 2);
+    EXPECT_EQ(w.lblFlak.Caption(), "City Flak Points:  3");
+    EXPECT_EQ(w.LblFlakR.Caption(), "Flak Reserves:  2");
+}
+
+}  // namespace
+}  // namespace panels
