@@ -285,4 +285,7 @@ std::string Unit_Equipment_Message(const Equipment_Change& change, Equipment_Sen
 // with the separator (its last field would be lost).
 std::optional<std::vector<std::string>> Split_Message_Fields(std::string_view message);
 
+// Return_To_Base: the sortie of German unit `unit` flies home, the unit in the Str form.
+std::string Return_To_Base_Message(int unit);
+
 }  // namespace core
