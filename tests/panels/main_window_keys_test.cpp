@@ -10,6 +10,7 @@
 #include "../support/setup_menu_fixture.h"
 #include "core/game.h"
 #include "core/info_window.h"
+#include "core/map_view.h"
 #include "core/sound_effects.h"
 #include "core/utilities.h"
 #include "frontend/frm_n_aircraft.h"
@@ -377,6 +378,40 @@ TEST_F(MainWindowKeys, MenuIndexesWithoutACommandDoNothing) {
         EXPECT_EQ(game.Current_Unit, before.Current_Unit);
     }
     EXPECT_EQ(plays_of(kClickBuffer), 4);
+}
+
+TEST_F(MainWindowKeys, AAsksForATransferFromTheGermanUnitListWhileAPointIsThere) {
+    open_unit_list();
+    std::vector<int> clicked;
+    window().imgUnitS.Click = [&clicked](int Index) { clicked.push_back(Index); };
+    struct Case {
+        int week, points;
+        bool transfer;
+    };
+    const Case cases[] = {{1, 0, true}, {5, 2, true}, {5, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("week " + std::to_string(c.week) + " points " + std::to_string(c.points));
+        clicked.clear();
+        game.Current_Week = static_cast<int16_t>(c.week);
+        game.German_Command_Points = static_cast<int16_t>(c.points);
+        press(kKeyA);
+        EXPECT_EQ(clicked, c.transfer ? std::vector<int>{1} : std::vector<int>{});
+        EXPECT_EQ(game.Pending_Action, 0) << "no interception outside the night";
+    }
+}
+
+TEST_F(MainWindowKeys, CSwitchesTheMapsAndZoomsInWhereTheMouseWas) {
+    night(core::kBritish);
+    if (game.Map_Zoomed == 1) press(kKeyC);
+    ASSERT_EQ(game.Map_Zoomed, 0);
+    game.Map_Mouse_X = 1200;
+    game.Map_Mouse_Y = 900;
+    press(kKeyC);
+    EXPECT_EQ(game.Map_Zoomed, 1);
+    // The full map is centred on the point as far as it reaches.
+    EXPECT_NEAR(game.Map_Scroll_X + core::kMapViewportWidth / 2.0, 1200, 1);
+    press(kKeyC);
+    EXPECT_EQ(game.Map_Zoomed, 0);
 }
 
 }  // namespace

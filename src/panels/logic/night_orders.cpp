@@ -34,6 +34,7 @@ bool Can_Return_Gruppe(const core::GameState& state, int unit) {
 }
 
 void Order_Intercept_Mode(core::Game& game, int unit) {
+    if (!Can_Order_Gruppe(game, unit)) return;
     Get_Unit(game, unit, 1);
     map::Load_Cursor(game, map::kCursorIntercept);
     game.Pending_Action = kModeInterceptRaid;

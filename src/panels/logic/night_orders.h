@@ -20,7 +20,7 @@ bool Can_Order_Gruppe(const core::GameState& state, int unit);
 bool Can_Return_Gruppe(const core::GameState& state, int unit);
 
 // Intercept a raid: Gruppe `unit` shown, the intercept pointer, the next click on a raid icon
-// gives the order.
+// gives the order. Nothing for a Gruppe that cannot take orders.
 void Order_Intercept_Mode(core::Game& game, int unit);
 
 // Patrol: Gruppe `unit` shown, the patrol pointer, its sortie's order patrol at once, the next

@@ -75,7 +75,7 @@ TEST_F(NightOrders, ReturnToBaseWithoutAnAirfieldHeadsForWhereTheSortieIs) {
 TEST_F(NightOrders, OrdersLeaveSortiesOnTheGroundHomeOrLandedAndOtherUnitsAlone) {
     struct Case {
         int unit, activity;
-        bool patrol, back;
+        bool ordered, back;  // takes the unit panel's orders; can be sent home
     };
     // Activity 0 is a Gruppe on the ground without orders: it may patrol but has nothing to
     // bring home. From 17 on the sortie is already coming home, landing or refuelling.
@@ -107,13 +107,18 @@ TEST_F(NightOrders, OrdersLeaveSortiesOnTheGroundHomeOrLandedAndOtherUnitsAlone)
         m = before;
 
         Order_Patrol_Mode(game, c.unit);
-        EXPECT_EQ(game.Pending_Action, c.patrol ? kModePatrolPoint : 0);
-        EXPECT_EQ(m.Order, c.patrol ? int(core::kOrderPatrol) : int(before.Order));
+        EXPECT_EQ(game.Pending_Action, c.ordered ? kModePatrolPoint : 0);
+        EXPECT_EQ(m.Order, c.ordered ? int(core::kOrderPatrol) : int(before.Order));
         game.Pending_Action = 0;
         m = before;
 
         Order_City_Mode(game, c.unit);
-        EXPECT_EQ(game.Pending_Action, c.patrol ? kModeCityOrder : 0);
+        EXPECT_EQ(game.Pending_Action, c.ordered ? kModeCityOrder : 0);
+        game.Pending_Action = 0;
+        m = before;
+
+        Order_Intercept_Mode(game, c.unit);
+        EXPECT_EQ(game.Pending_Action, c.ordered ? kModeInterceptRaid : 0);
         m = before;
     }
 }
