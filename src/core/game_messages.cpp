@@ -358,4 +358,8 @@ std::optional<std::vector<std::string>> Split_Message_Fields(std::string_view me
     return fields;
 }
 
+std::string Return_To_Base_Message(int unit) {
+    return join({code(MessageType::Return_To_Base), Str(unit)});
+}
+
 }  // namespace core

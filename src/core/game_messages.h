@@ -294,4 +294,7 @@ std::string Airfield_Repair_Message(int airfield, int status);
 // with the separator (its last field would be lost).
 std::optional<std::vector<std::string>> Split_Message_Fields(std::string_view message);
 
+// Return_To_Base: the sortie of German unit `unit` flies home, the unit in the Str form.
+std::string Return_To_Base_Message(int unit);
+
 }  // namespace core

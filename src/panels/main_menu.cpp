@@ -16,18 +16,26 @@
 #include "frontend/file_dialog_form.h"
 #include "frontend/frm_player_side.h"
 #include "frontend/front_end_windows.h"
+#include "map/logic/cursors.h"
 #include "map/logic/map_display.h"
+#include "panels/logic/night_orders.h"
+#include "panels/logic/unit_stepping.h"
 #include "panels/main_window/main_window_faces.h"
 #include "platform/ui/application.h"
 #include "simulation/clock.h"
+#include "simulation/routes.h"
 
 namespace panels {
 namespace {
 
 namespace ui = platform::ui;
 
-constexpr int kSaveGame = 1, kZoom = 2, kSendMessage = 3, kQuitGame = 13, kSendMessageToo = 14,
-              kOptions = 15, kPause = 16, kHelp = 17, kSpeed = 18, kStatusHelp = 20;
+constexpr int kSaveGame = 1, kZoom = 2, kSendMessage = 3, kNextRaid = 4, kPreviousRaid = 5,
+              kNextUnit = 6, kPreviousUnit = 7, kIntercept = 8, kPatrol = 9, kReturnToBase = 10,
+              kCityOrder = 12, kQuitGame = 13, kSendMessageToo = 14, kOptions = 15, kPause = 16,
+              kHelp = 17, kSpeed = 18, kStatusHelp = 20;
+// Repeat_Button of the held next and previous unit buttons.
+constexpr int kRepeatPreviousUnit = 1, kRepeatNextUnit = 2;
 constexpr int kNightAmbienceBuffer = 25;
 
 void set_face(core::Game& game, int index, bool pressed) {
@@ -99,6 +107,8 @@ int Main_Menu_Face(const core::Game& game, int Index, bool pressed) {
 }
 
 void imgMMenu_MouseDown(core::Game& game, int Index) {
+    if (Index == kNextUnit) game.Repeat_Button = kRepeatNextUnit;
+    if (Index == kPreviousUnit) game.Repeat_Button = kRepeatPreviousUnit;
     set_face(game, Index, true);
 }
 
@@ -106,6 +116,18 @@ void imgMMenu_MouseUp(core::Game& game, int Index) {
     game.Repeat_Button = 0;
     set_face(game, Index, false);
 }
+
+void imgMMenu_MouseMove(core::Game& game, int Index) {
+    if (Index != kSpeed) return;
+    std::string tip = game.Game_Speed == 1000
+                          ? "Change to Accelerated Game Speed (Click or Press 'D')"
+                          : "Change to Normal Game Speed (Click or Press 'D')";
+    if (!game.Game_Running) tip = "Game Paused";
+    game.views().main_window().set_menu_tooltip(kSpeed, tip);
+}
+
+// LATER: frmQRVCommo, the chat window, shown not modally in a network game (Game_Mode 2 or 3).
+void Show_Chat_Window(core::Game& /*game*/) {}
 
 void imgMMenu_Click(core::Game& game, int Index) {
     core::Play_SFX(game, core::kClickSound);
@@ -131,6 +153,7 @@ void imgMMenu_Click(core::Game& game, int Index) {
             break;
         case kHelp:
         case kStatusHelp:
+            game.Pending_Action = 0;
             frontend::Show_Help(game);
             break;
         case kPause:
@@ -139,10 +162,45 @@ void imgMMenu_Click(core::Game& game, int Index) {
                 simulation::Pause_Game(game);
             }
             break;
-        // The chat window, the raid and unit commands and speed come with the network, the
-        // night and the panels.
         case kSendMessage:
         case kSendMessageToo:
+            Show_Chat_Window(game);
+            break;
+        case kNextRaid:
+        case kPreviousRaid:
+            if (Index == kNextRaid) {
+                simulation::Next_Raid(game);
+            } else {
+                simulation::Previous_Raid(game);
+            }
+            map::Load_Cursor(game, map::kCursorNormal);
+            game.Pending_Action = 0;
+            break;
+        case kNextUnit:
+        case kPreviousUnit:
+            if (Index == kNextUnit) {
+                Next_Unit(game);
+            } else {
+                Previous_Unit(game);
+            }
+            map::Load_Cursor(game, map::kCursorNormal);
+            game.Pending_Action = 0;
+            break;
+        case kIntercept:
+            Order_Intercept_Mode(game, game.Current_Unit);
+            break;
+        case kPatrol:
+            Order_Patrol_Mode(game, game.Current_Unit);
+            break;
+        case kReturnToBase:
+            Return_To_Base(game, game.Current_Unit);
+            break;
+        case kCityOrder:
+            Order_City_Mode(game, game.Current_Unit);
+            break;
+        case kSpeed:
+            Change_Game_Speed(game);
+            break;
         default:
             break;
     }

@@ -223,23 +223,27 @@ void imgUnitS_Click(core::Game& game, int index) {
     }
 }
 
-void cboUStatus_Click(core::Game& game, int status, const std::vector<int>& selected_rows) {
-    if (status < core::kStatusAlert || status > core::kStatusRest) return;
-    core::Play_SFX(game, core::kClickSound);
-    map::Load_Cursor(game, map::kCursorStatusBusy);
-    int last_changed = 1;
+int Set_Selected_Readiness(core::Game& game, const std::vector<int>& rows, int status) {
+    int last = 0;
     for (int row = 1; row <= game.Unit_List_Count; ++row) {
-        if (std::find(selected_rows.begin(), selected_rows.end(), row) == selected_rows.end()) {
-            continue;
-        }
+        if (std::find(rows.begin(), rows.end(), row) == rows.end()) continue;
         const int u = game.Info_Unit_Ids[row];
         // A unit in Recovery is not ready for orders: its status stays the simulation's.
         if (!core::kUnits.contains(u) || game.Units[u].Status == core::kStatusRecovery) continue;
         game.Current_Unit = core::narrow<int16_t>(u);
         game.Units[u].Status = core::narrow<int16_t>(status);
         Change_Alert(game, u);
-        last_changed = row;
+        last = row;
     }
+    return last;
+}
+
+void cboUStatus_Click(core::Game& game, int status, const std::vector<int>& selected_rows) {
+    if (status < core::kStatusAlert || status > core::kStatusRest) return;
+    core::Play_SFX(game, core::kClickSound);
+    map::Load_Cursor(game, map::kCursorStatusBusy);
+    const int changed = Set_Selected_Readiness(game, selected_rows, status);
+    const int last_changed = changed > 0 ? changed : 1;
     if (!core::Wait_Milliseconds(game, kStatusWaitMs)) return;
 
     core::Info_List_Display list;

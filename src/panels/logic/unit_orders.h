@@ -57,6 +57,11 @@ bool Unit_Order_Refused(const core::GameState& state, int index);
 // player's side with the unit list built again.
 void imgUnitS_Click(core::Game& game, int index);
 
+// Readiness `status` (0 Alert, 1 Training, 2 Rest) for the units of the unit list's selected
+// rows (1-based), in list order, each made current and carried through Change_Alert; a unit in
+// Recovery keeps its status. Gives the last changed row, 0 when none changed.
+int Set_Selected_Readiness(core::Game& game, const std::vector<int>& rows, int status);
+
 // The status `status` (0 Alert, 1 Training, 2 Rest; another does nothing) chosen for the units of
 // `selected_rows` (rows of the unit list counted from 1): each unit not in Recovery takes it
 // through Change_Alert and becomes Current_Unit, the list is shown again with the last changed

@@ -10,6 +10,7 @@
 #include "frontend/modal_dialogs.h"
 #include "map/logic/map_display.h"
 #include "panels/main_menu.h"
+#include "panels/main_window/keyboard.h"
 #include "panels/main_window/program_end.h"
 #include "panels/main_window/program_start.h"
 #include "platform/ui/application.h"
@@ -17,12 +18,6 @@
 namespace panels {
 
 namespace ui = platform::ui;
-
-namespace {
-
-constexpr int kEscape = 27;
-
-}  // namespace
 
 MainWindowBackground::MainWindowBackground(ui::Form& form)
     : picBackground(form.add<ui::PictureBox>(form, "picBackground")) {}
@@ -59,6 +54,7 @@ frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment
     BackColor(platform::render::kBlack);
     KeyPreview(true);
     KeyDown = [this](int& key, int shift) { Form_KeyDown(key, shift); };
+    KeyUp = [this](int& key, int shift) { Form_KeyUp(key, shift); };
 
     Move(0, 0, ui::kScreenWidth * ui::kTwipsPerPixel, ui::kScreenHeight * ui::kTwipsPerPixel);
     picBackground.Move(0, 0, ui::kScreenWidth, ui::kScreenHeight);
@@ -119,20 +115,12 @@ void frmQRV::Form_Unload(int& /*Cancel*/) {
     Remove_Views();
 }
 
-void frmQRV::Form_KeyDown(int& KeyCode, int /*Shift*/) {
-    if (KeyCode != kEscape) return;
-    if (m_game.Quitting) {
-        Unload();
-        return;
-    }
-    // The end-game button: the markers come off the maps while the question is up.
-    core::Play_SFX(m_game, core::kClickSound);
-    map::Show_City_Markers(m_game, false);
-    map::Show_Airfield_Markers(m_game, false);
-    if (core::Ask_To_Quit(m_game)) {
-        m_game.Quitting = true;
-        Unload();
-    }
+void frmQRV::Form_KeyDown(int& KeyCode, int Shift) {
+    Main_Window_Key_Down(*this, KeyCode, Shift);
+}
+
+void frmQRV::Form_KeyUp(int& KeyCode, int Shift) {
+    Main_Window_Key_Up(*this, KeyCode, Shift);
 }
 
 }  // namespace panels

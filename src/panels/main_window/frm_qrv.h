@@ -92,8 +92,10 @@ public:
     // The start-up layout: templates off-screen, the map and chart control arrays created and
     // parked, every panel at its start position, the home point and the small clock's hands.
     void Lay_Out_Main_Window();
-    // Esc and the developer keys; the set-up menu passes its Esc on to here.
+    // The keyboard (panels/main_window/keyboard.h); the set-up menu and the half-scale map pass
+    // their keys on to Form_KeyDown. Form_KeyUp answers the space bar.
     void Form_KeyDown(int& KeyCode, int Shift);
+    void Form_KeyUp(int& KeyCode, int Shift);
 
     // The held buttons that tmrButtonP repeats: the take-off time of the raid (0 earlier, 1 later)
     // and one more replacement aircraft.

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "core/game.h"
 #include "core/night_displays.h"
 
 #include "panels/main_menu.h"
@@ -81,11 +82,17 @@ void Design_Main_Menu_Strip(frmQRV& w) {
 
     core::Game& game = w.game();
     w.imgMMenu.Click = [&game](int Index) { imgMMenu_Click(game, Index); };
-    w.imgMMenu.MouseDown = [&game](int Index, int, int, float, float) {
+    // A held next or previous unit button steps on every tick of tmrButtonP until released.
+    w.imgMMenu.MouseDown = [&w, &game](int Index, int, int, float, float) {
         imgMMenu_MouseDown(game, Index);
+        if (game.Repeat_Button > 0) w.tmrButtonP.Enabled(true);
     };
-    w.imgMMenu.MouseUp = [&game](int Index, int, int, float, float) {
+    w.imgMMenu.MouseUp = [&w, &game](int Index, int, int, float, float) {
+        w.tmrButtonP.Enabled(false);
         imgMMenu_MouseUp(game, Index);
+    };
+    w.imgMMenu.MouseMove = [&game](int Index, int, int, float, float) {
+        imgMMenu_MouseMove(game, Index);
     };
 }
 
