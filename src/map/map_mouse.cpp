@@ -56,10 +56,6 @@ std::string readout(const char* x_title, float X, const char* y_title, float Y) 
     return x_title + core::Str(X) + y_title + core::Str(Y);
 }
 
-void developer_title(panels::frmQRV& w, const std::string& caption) {
-    if (w.lblMenu.exists(0)) w.lblMenu[0].Caption(caption);
-}
-
 void design_presses(panels::frmQRV& w) {
     w.picMap.MouseDown = [&w](int Button, int, float X, float Y) {
         map_press(w, Map_Picture::Full, Button, X, Y);
@@ -129,10 +125,10 @@ void design_readouts(panels::frmQRV& w) {
         core::Game& game = w.game();
         game.Map_Mouse_X = 2 * X;
         game.Map_Mouse_Y = 2 * Y;
-        developer_title(w, readout("PicMap2X: ", X, "   // Picmap2Y: ", Y));
+        w.set_developer_title(readout("PicMap2X: ", X, "   // Picmap2Y: ", Y));
     };
     w.picParent.MouseMove = [&w](int, int, float X, float Y) {
-        developer_title(w, readout("PicParentX: ", X, "   // PicmParentY: ", Y));
+        w.set_developer_title(readout("PicParentX: ", X, "   // PicmParentY: ", Y));
     };
     w.picOpns.MouseMove = [&w](int, int, float X, float Y) {
         w.lblTest.Caption(readout("picOpnsX: ", X, "   // picOpnsY: ", Y));
@@ -142,7 +138,7 @@ void design_readouts(panels::frmQRV& w) {
         const ui::Image& icon = w.imgTarget[Index];
         game.Map_Mouse_X = Full_Map_Point(icon.Left(), X);
         game.Map_Mouse_Y = Full_Map_Point(icon.Top(), Y);
-        developer_title(w, "Target Number: " + core::Str(Index));
+        w.set_developer_title("Target Number: " + core::Str(Index));
     };
     // The form sees every key first while its KeyPreview is on; the half map passes keys on only
     // when it is off, so that no key acts twice.

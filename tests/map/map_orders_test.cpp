@@ -460,6 +460,8 @@ TEST_F(Interception, ARaidIconOrdersTheGruppeByWhereItsSortieIs) {
 }
 
 TEST_F(Interception, OnlyAGruppeIsOrderedAndOnlyByTheGermanPlayer) {
+    // A squadron's number is a raid slot too: that raid is no sortie to turn.
+    raid(31, 200, 200);
     for (int unit : {31, 0}) {
         SCOPED_TRACE(unit);
         game.Current_Unit = static_cast<int16_t>(unit);
