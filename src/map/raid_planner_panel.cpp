@@ -379,6 +379,11 @@ void Connect_Route_Markers(frmQRV& w) {
 
 }  // namespace
 
+void Show_Map_Target(frmQRV& w, const std::string& target_text) {
+    w.planner_display.targets.text = target_text;
+    Raid_GUI(w);
+}
+
 RaidPlannerPanel::RaidPlannerPanel(ui::Form& form, ui::PictureBox& p)
     : imgNewM(form.add<ui::Image>(p, "imgNewM")),
       imgBMenu(form.add_array<ui::Image>(p, "imgBMenu", 0)),

@@ -2,6 +2,8 @@
 // short handlers that call the planner's rules, and the applying of what the panel shows.
 #pragma once
 
+#include <string>
+
 #include "core/planner_displays.h"
 #include "map/logic/raid_planner_model.h"
 #include "platform/ui/combo_box.h"
@@ -81,5 +83,9 @@ void imgMTime_Click(panels::frmQRV& w, int Index);
 // What the rules tell the planner: its own time labels, and its squadron lists.
 void Show_Planner_Route_Texts(panels::frmQRV& w, const core::Raid_Route_Texts& texts);
 void Show_Squadron_Lists(panels::frmQRV& w, const core::Squadron_Lists& lists);
+
+// A target picked on the map for the shown raid: every step of the raid opened, its squadrons
+// listed and the target box showing `target_text` (only the text, not a choice of the box).
+void Show_Map_Target(panels::frmQRV& w, const std::string& target_text);
 
 }  // namespace map

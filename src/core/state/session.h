@@ -58,6 +58,8 @@ struct FlowState {
     bool Quitting = false;
     int16_t Pending_Action = 0;
     int16_t Game_Speed = 0;
+    // The map mode kept while the radio window takes the keys (Pending_Action 600).
+    int16_t Saved_Pending_Action = 0;
 };
 
 // Shared scratch values and loop counters: their value after a call is whatever the last user
