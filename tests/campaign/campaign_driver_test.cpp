@@ -269,7 +269,8 @@ TEST(CampaignDriver, AGameSavedInWeek20PlaysOnAfterALoad) {
 }
 
 // With the computer on both sides the weekly turn arms tmrTest, which starts the next night:
-// the driver follows the chain, and weeks without raids turn one after the other.
+// the driver follows the chain, and the weeks turn one after the other, each night flying the
+// British computer's raids.
 TEST(CampaignDriver, TheComputersGamesChainWeekAfterWeekByTmrTest) {
     test_support::RulesHarness harness(Harness_Options("chain"));
     core::Game& game = harness.game;
@@ -281,7 +282,7 @@ TEST(CampaignDriver, TheComputersGamesChainWeekAfterWeekByTmrTest) {
         const Week_Played played = test_support::Play_Week(game, options);
         EXPECT_EQ(played.week, week);
         EXPECT_EQ(played.next_week, week + 1);
-        EXPECT_EQ(played.sorties, 0);
+        EXPECT_GT(played.sorties, 0);
         EXPECT_EQ(game.AI_Side, core::kBothSides);
         EXPECT_TRUE(core::Timer_On(game.state(), core::NightTimer::Test));
         const Violations found = Week_Violations(game, played);

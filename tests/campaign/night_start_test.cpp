@@ -449,6 +449,8 @@ TEST_F(NightStartTest, ThePanelsShowRaid31AndTheGermanPlayersFirstReadyGruppe) {
         game.Units[third].Status = static_cast<int16_t>(c.third_status);
         game.Current_Unit = 5;
         game.Current_Mission = 40;
+        // The night before is still under way with the British computer's raids: plan again.
+        game.Game_State = core::kStatePlanning;
 
         Start_Execution(game);
 

@@ -197,7 +197,13 @@ TEST_F(AIGameTurnTest, ABritishTurnTouchesNoAirfieldGruppeOrFlak) {
 
     AI_Game_Turn(game);
 
-    EXPECT_TRUE(game.Targets == targets);
+    for (int location : core::kLocations) {
+        SCOPED_TRACE(location);
+        core::Target expected = targets[location];
+        // The raids planned tell each target its flight time; nothing else of it changes.
+        expected.Pulses_To_Target = game.Targets[location].Pulses_To_Target;
+        EXPECT_TRUE(game.Targets[location] == expected);
+    }
     for (int unit : core::kGermanUnits) {
         SCOPED_TRACE(unit);
         core::Unit expected = units[unit];

@@ -1,6 +1,7 @@
-// Weeks of the computer's games in the real main window: with the computer on both sides and
-// nobody planning a raid, tmrTest starts each night, the night ends at once, and the weekly turn
-// brings the next week's planning and arms tmrTest again, week after week on the virtual clock.
+// Weeks of the computer's games in the real main window: with the computer on both sides,
+// tmrTest starts each night, the night flies the British computer's raids to its end, and the
+// weekly turn brings the next week's planning and arms tmrTest again, week after week on the
+// virtual clock.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,16 +16,18 @@ namespace {
 
 using frontend::testing_util::SetupMenu;
 
-// tmrTest's interval, and a little more for the night and the weekly turn.
+// tmrTest's interval, and a little more for the weekly turn; a night with raids takes longer,
+// but never this long.
 constexpr int64_t kTestTimerMs = 5000;
 constexpr int64_t kWeekMs = kTestTimerMs + 1000;
+constexpr int64_t kLongestWeekMs = 3'600'000;
 
 class MainWindowAutoWeeks : public SetupMenu {
 protected:
     frmQRV& window() { return *main_window(); }
 };
 
-TEST_F(MainWindowAutoWeeks, TmrTestChainsEmptyWeeksOneAfterTheOther) {
+TEST_F(MainWindowAutoWeeks, TmrTestChainsTheComputersWeeksOneAfterTheOther) {
     start_new_campaign(core::kBritish);
     frmQRV& w = window();
     ASSERT_EQ(game.Current_Week, 1);
@@ -36,7 +39,10 @@ TEST_F(MainWindowAutoWeeks, TmrTestChainsEmptyWeeksOneAfterTheOther) {
 
     for (int week = 2; week <= 4; ++week) {
         SCOPED_TRACE("week " + std::to_string(week));
-        run_for(kWeekMs);
+        for (int64_t waited = 0; game.Current_Week < week && waited < kLongestWeekMs;
+             waited += kWeekMs) {
+            run_for(kWeekMs);
+        }
         EXPECT_EQ(game.Current_Week, week);
         EXPECT_EQ(game.Game_State, core::kStatePlanning);
         EXPECT_EQ(game.AI_Side, core::kBothSides);
