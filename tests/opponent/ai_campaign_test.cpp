@@ -167,6 +167,67 @@ test_support::HarnessOptions Harness_Options(uint64_t seed, const std::string& t
     return options;
 }
 
+// The check of planned raids finds each way a raid can be incomplete: two raids planted as the
+// planner leaves them pass, and each case breaks one of them.
+TEST(AICampaign, ThePlannedRaidCheckFindsEachIncompleteRaid) {
+    struct Case {
+        const char* what;
+        std::function<void(core::Game&)> spoil;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"complete", [](core::Game&) {}, nullptr},
+        {"letter of another raid", [](core::Game& g) { g.Missions[32].Name = g.Missions[31].Name; },
+         "has the letter of another raid"},
+        {"no letter", [](core::Game& g) { g.Missions[32].Name = "AA"; }, "has no letter A..Z"},
+        {"no target", [](core::Game& g) { g.Missions[31].Target = 0; }, "has target 0"},
+        {"no waypoint 6",
+         [](core::Game& g) {
+             g.Missions[31].Waypoint6_X = 0;
+             g.Missions[31].Waypoint6_Y = 0;
+         },
+         "has no waypoint 6"},
+        {"no distance", [](core::Game& g) { g.Missions[32].Fuel = 0; }, "has a route of 0"},
+        {"no squadron",
+         [](core::Game& g) {
+             for (int u : core::kBritishUnits) {
+                 if (g.Units[u].Assigned_Mission == 32) g.Units[u].Assigned_Mission = 0;
+             }
+             g.Missions[32].Unit_Count = 0;
+             g.Missions[32].Aircraft = 0;
+         },
+         "has no squadron"},
+        {"aircraft miscounted", [](core::Game& g) { ++g.Missions[31].Aircraft; }, " counts "},
+        {"squadron not committed",
+         [](core::Game& g) {
+             for (int u : core::kBritishUnits) {
+                 if (g.Units[u].Assigned_Mission == 32) g.Units[u].Status = core::kStatusAlert;
+             }
+         },
+         "of side 1 and status"},
+        {"a German slot type", [](core::Game& g) { g.Missions[31].Mission_Type = 15; },
+         "has mission type 15"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::RulesHarness harness(test_support::no_data_folder());
+        core::Game& game = harness.game;
+        test_support::Start_Driven_Campaign(game, Computer_Campaign(), kCampaignSeed);
+        game.British_Command_Points = 10;
+        const int city = test_support::Nth_Location(game, core::kKindCity, 3);
+        ASSERT_EQ(test_support::Plant_Raid(game, {core::kMissionMainForce, city, 3}), 31);
+        ASSERT_EQ(test_support::Plant_Raid(game, {core::kMissionSpoof, city, 1}), 32);
+        c.spoil(game);
+        const Violations found = campaign::testing_util::planned_raid_violations(game);
+        if (c.found == nullptr) {
+            EXPECT_TRUE(found.empty()) << simulation::testing_util::joined(found);
+        } else {
+            ASSERT_EQ(found.size(), 1u) << simulation::testing_util::joined(found);
+            EXPECT_NE(found[0].find(c.found), std::string::npos) << found[0];
+        }
+    }
+}
+
 // From a fixed seed the computer plays both sides for the 44 weeks: every planning turn and
 // every week keep the limits, the British computer plans complete raids that fly, the Gruppen
 // move to their planned airfields in the first weeks, and the game ends in week 45 with the main
