@@ -95,13 +95,13 @@ BENCHMARK(BM_CampaignRaidsEveryWeek)->Unit(benchmark::kMillisecond);
 
 // The computer against itself for the 44 weeks: both planning turns each week, the British
 // computer's raids and the German computer's night-fighter control, no script. Aim: under 1 s.
+// With no data folder: the weekly saves wait on the disc (synced), which BM_Campaign includes
+// and the saved-game benchmarks measure; here only the rules are timed.
 void BM_ComputerCampaign(benchmark::State& state) {
     platform::audio::NullDevice device;
-    const std::filesystem::path folder = bench_folder();
     core::GameConfig config;
     config.audio_device = &device;
     config.install_folder = VARNMOOR_GAME_DIR;
-    config.data_folder = folder;
     core::Game game{config};
     test_support::Campaign_Options options;
     options.ai_side = core::kBothSides;
@@ -128,8 +128,6 @@ void BM_ComputerCampaign(benchmark::State& state) {
     state.counters["sorties"] = sorties;
     state.counters["nights_with_raids"] = nights_with_raids;
     state.SetLabel("44 weeks, the computer on both sides");
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 BENCHMARK(BM_ComputerCampaign)->Unit(benchmark::kMillisecond);
 
