@@ -253,6 +253,9 @@ TEST(AICampaign, FortyFourWeeksOfTheComputerAgainstItselfKeepEveryLimit) {
     EXPECT_EQ(played.weeks_played, kEndWeek - 1);
     EXPECT_EQ(played.planning_turns, kEndWeek - 1);
     EXPECT_EQ(played.ends_of_game, 1);
+    // The British computer planned raids and they flew in most weeks.
+    EXPECT_GE(played.raids_planned, played.weeks_with_raids);
+    EXPECT_GT(played.weeks_with_raids * 2, played.weeks_played);
     EXPECT_TRUE(played.faults.empty()) << simulation::testing_util::joined(played.faults);
     EXPECT_GT(transfers, 0);
 }
@@ -315,7 +318,7 @@ TEST(AICampaign, AGameSavedInWeek20PlaysOnToTheEndWithTheComputerOnBothSides) {
 }
 
 // Campaigns of the computer against itself from many seeds (fewer in the sanitizer build) all
-// reach week 45 keeping every limit, and over them raids fly and Gruppen intercept in most weeks.
+// reach week 45 keeping every limit, and in each raids fly and Gruppen intercept in most weeks.
 TEST(AICampaign, CampaignsFromManySeedsKeepEveryLimitWithRaidsAndInterceptionsMostWeeks) {
     constexpr uint64_t kFirstSeed = 4401;
     constexpr uint64_t kSeeds = test_support::kSanitizerBuild ? 3 : 20;
@@ -332,6 +335,11 @@ TEST(AICampaign, CampaignsFromManySeedsKeepEveryLimitWithRaidsAndInterceptionsMo
         Play_Computer_Weeks(harness.game, played, kEndWeek);
         EXPECT_EQ(harness.game.Current_Week, kEndWeek);
         EXPECT_TRUE(played.faults.empty()) << simulation::testing_util::joined(played.faults);
+        EXPECT_GT(played.weeks_with_raids * 2, played.weeks_played)
+            << played.weeks_with_raids << " of " << played.weeks_played << " weeks had raids";
+        EXPECT_GT(played.weeks_with_interceptions * 2, played.weeks_played)
+            << played.weeks_with_interceptions << " of " << played.weeks_played
+            << " weeks had interceptions";
         weeks += played.weeks_played;
         weeks_with_raids += played.weeks_with_raids;
         weeks_with_interceptions += played.weeks_with_interceptions;
