@@ -3,6 +3,7 @@
 // night's own invariants come from tests/simulation/night_invariants.h.
 #pragma once
 
+#include <cstddef>
 #include <set>
 #include <string>
 #include <vector>
@@ -226,10 +227,27 @@ inline Violations planned_raid_violations(const core::Game& game) {
             }
         }
         if (squadrons == 0) found.push_back(label + " has no squadron");
+        if (squadrons > 0 && aircraft == 0) found.push_back(label + " has no aircraft");
         if (m.Unit_Count != squadrons || m.Aircraft != aircraft) {
             found.push_back(label + " counts " + std::to_string(m.Unit_Count) + " squadrons and " +
                             std::to_string(m.Aircraft) + " aircraft, its squadrons are " +
                             std::to_string(squadrons) + " with " + std::to_string(aircraft));
+        }
+    }
+    return found;
+}
+
+// Every raid that took off in the night just flown took off with aircraft: the raid results,
+// which the week's rates divide by, hold none of 0 aircraft. The computer's raids keep it; the
+// driver's script may plant a raid no squadron can fly, as a player may leave one.
+inline Violations empty_raid_result_violations(const core::Game& game) {
+    Violations found;
+    for (std::size_t r = 1; r < game.Raid_Results.size(); ++r) {
+        const core::Raid_Result& result = game.Raid_Results[r];
+        if (result.Aircraft <= 0) {
+            found.push_back("raid result " + std::to_string(r) + " of mission " +
+                            std::to_string(result.Mission) + " holds " +
+                            std::to_string(result.Aircraft) + " aircraft");
         }
     }
     return found;

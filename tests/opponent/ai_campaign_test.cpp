@@ -150,7 +150,10 @@ void Play_Computer_Weeks(
             played_weeks.weeks_with_raids += played.sorties > 0;
             played_weeks.weeks_with_interceptions += intercepted;
             intercepted = false;
-            for (const std::string& fault : campaign::testing_util::week_violations(game, played)) {
+            Violations week = campaign::testing_util::week_violations(game, played);
+            campaign::testing_util::add_all(
+                week, campaign::testing_util::empty_raid_result_violations(game));
+            for (const std::string& fault : week) {
                 played_weeks.faults.push_back("after week " + std::to_string(played.week) + ": " +
                                               fault);
             }
