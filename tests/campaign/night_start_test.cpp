@@ -437,8 +437,12 @@ TEST_F(NightStartTest, ThePanelsShowRaid31AndTheGermanPlayersFirstReadyGruppe) {
         {"German: past training and recovery", core::kGerman, core::kStatusTraining,
          core::kStatusRecovery, core::kStatusAlert, third},
     };
+    // Each case starts the night from the same planning phase: a night the British computer's
+    // raids still fly would refuse the next start.
+    const core::GameState planning = game.state();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        game.state() = planning;
         game.Player_Side = static_cast<int16_t>(c.side);
         // The computer plays the other side, so its readiness review leaves these Gruppen alone.
         game.AI_Side =

@@ -1,6 +1,7 @@
-// Weeks of the computer's games in the real main window: with the computer on both sides and
-// nobody planning a raid, tmrTest starts each night, the night ends at once, and the weekly turn
-// brings the next week's planning and arms tmrTest again, week after week on the virtual clock.
+// Weeks of the computer's games in the real main window: with the computer on both sides
+// tmrTest starts each night, the British computer's raids fly it at the automatic speed, and the
+// weekly turn brings the next week's planning and arms tmrTest again, week after week on the
+// virtual clock.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,16 +16,17 @@ namespace {
 
 using frontend::testing_util::SetupMenu;
 
-// tmrTest's interval, and a little more for the night and the weekly turn.
+// tmrTest's interval, then the night and the weekly turn in steps, up to a limit.
 constexpr int64_t kTestTimerMs = 5000;
-constexpr int64_t kWeekMs = kTestTimerMs + 1000;
+constexpr int64_t kNightStepMs = 1000;
+constexpr int64_t kMostNightMs = 120000;
 
 class MainWindowAutoWeeks : public SetupMenu {
 protected:
     frmQRV& window() { return *main_window(); }
 };
 
-TEST_F(MainWindowAutoWeeks, TmrTestChainsEmptyWeeksOneAfterTheOther) {
+TEST_F(MainWindowAutoWeeks, TmrTestChainsTheComputersWeeksOneAfterTheOther) {
     start_new_campaign(core::kBritish);
     frmQRV& w = window();
     ASSERT_EQ(game.Current_Week, 1);
@@ -36,8 +38,12 @@ TEST_F(MainWindowAutoWeeks, TmrTestChainsEmptyWeeksOneAfterTheOther) {
 
     for (int week = 2; week <= 4; ++week) {
         SCOPED_TRACE("week " + std::to_string(week));
-        run_for(kWeekMs);
-        EXPECT_EQ(game.Current_Week, week);
+        run_for(kTestTimerMs);
+        for (int64_t night = 0; game.Current_Week < week && night < kMostNightMs;
+             night += kNightStepMs) {
+            run_for(kNightStepMs);
+        }
+        ASSERT_EQ(game.Current_Week, week);
         EXPECT_EQ(game.Game_State, core::kStatePlanning);
         EXPECT_EQ(game.AI_Side, core::kBothSides);
         const campaign::Week_Date date = campaign::Week_Date_Of(week);
