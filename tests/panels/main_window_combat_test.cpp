@@ -68,7 +68,8 @@ protected:
             } else if (found.attack >= 0 && found.loss < 0 &&
                        line.find("Day fighter") == std::string::npos &&
                        (line.find(" destroys a ") != std::string::npos ||
-                        line.find(" damages a ") != std::string::npos)) {
+                        line.find(" damages a ") != std::string::npos ||
+                        line.find(" shoots down a ") != std::string::npos)) {
                 found.loss = i;
             }
         }
