@@ -250,27 +250,25 @@ TEST(CampaignDriver, AGameSavedInWeek20PlaysOnAfterALoad) {
 }
 
 // With the computer on both sides the weekly turn arms tmrTest, which starts the next night:
-// the driver follows the chain, and the weeks turn one after the other with the raids the
-// British computer plans flying through them.
+// the driver follows the chain, and the weeks turn one after the other, each night flying the
+// British computer's raids.
 TEST(CampaignDriver, TheComputersGamesChainWeekAfterWeekByTmrTest) {
     test_support::RulesHarness harness(Harness_Options("chain"));
     core::Game& game = harness.game;
     Campaign_Options options;
     options.ai_side = core::kBothSides;
     test_support::Start_Driven_Campaign(game, options, kCampaignSeed);
-    int sorties = 0;
     for (int week = 1; week <= 4; ++week) {
         SCOPED_TRACE("week " + std::to_string(week));
         const Week_Played played = test_support::Play_Week(game, options);
         EXPECT_EQ(played.week, week);
         EXPECT_EQ(played.next_week, week + 1);
-        sorties += played.sorties;
+        EXPECT_GT(played.sorties, 0);
         EXPECT_EQ(game.AI_Side, core::kBothSides);
         EXPECT_TRUE(core::Timer_On(game.state(), core::NightTimer::Test));
         const Violations found = Week_Violations(game, played);
         EXPECT_TRUE(found.empty()) << joined(found);
     }
-    EXPECT_GT(sorties, 0);
 }
 
 }  // namespace

@@ -437,12 +437,8 @@ TEST_F(NightStartTest, ThePanelsShowRaid31AndTheGermanPlayersFirstReadyGruppe) {
         {"German: past training and recovery", core::kGerman, core::kStatusTraining,
          core::kStatusRecovery, core::kStatusAlert, third},
     };
-    // Each case starts the night from the same planning phase: a night the British computer's
-    // raids still fly would refuse the next start.
-    const core::GameState planning = game.state();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        game.state() = planning;
         game.Player_Side = static_cast<int16_t>(c.side);
         // The computer plays the other side, so its readiness review leaves these Gruppen alone.
         game.AI_Side =
@@ -453,6 +449,8 @@ TEST_F(NightStartTest, ThePanelsShowRaid31AndTheGermanPlayersFirstReadyGruppe) {
         game.Units[third].Status = static_cast<int16_t>(c.third_status);
         game.Current_Unit = 5;
         game.Current_Mission = 40;
+        // The night before is still under way with the British computer's raids: plan again.
+        game.Game_State = core::kStatePlanning;
 
         Start_Execution(game);
 

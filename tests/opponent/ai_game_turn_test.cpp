@@ -197,13 +197,13 @@ TEST_F(AIGameTurnTest, ABritishTurnTouchesNoAirfieldGruppeOrFlak) {
 
     AI_Game_Turn(game);
 
-    // The routes of the raids planned measure their targets' flight times; nothing else of a
-    // location changes.
-    auto expected_targets = targets;
     for (int location : core::kLocations) {
-        expected_targets[location].Pulses_To_Target = game.Targets[location].Pulses_To_Target;
+        SCOPED_TRACE(location);
+        core::Target expected = targets[location];
+        // The raids planned tell each target its flight time; nothing else of it changes.
+        expected.Pulses_To_Target = game.Targets[location].Pulses_To_Target;
+        EXPECT_TRUE(game.Targets[location] == expected);
     }
-    EXPECT_TRUE(game.Targets == expected_targets);
     for (int unit : core::kGermanUnits) {
         SCOPED_TRACE(unit);
         core::Unit expected = units[unit];

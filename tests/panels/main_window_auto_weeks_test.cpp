@@ -1,5 +1,5 @@
-// Weeks of the computer's games in the real main window: with the computer on both sides
-// tmrTest starts each night, the British computer's raids fly it at the automatic speed, and the
+// Weeks of the computer's games in the real main window: with the computer on both sides,
+// tmrTest starts each night, the night flies the British computer's raids to its end, and the
 // weekly turn brings the next week's planning and arms tmrTest again, week after week on the
 // virtual clock.
 #include <gtest/gtest.h>
@@ -16,10 +16,11 @@ namespace {
 
 using frontend::testing_util::SetupMenu;
 
-// tmrTest's interval, then the night and the weekly turn in steps, up to a limit.
+// tmrTest's interval, and a little more for the weekly turn; a night with raids takes longer,
+// but never this long.
 constexpr int64_t kTestTimerMs = 5000;
-constexpr int64_t kNightStepMs = 1000;
-constexpr int64_t kMostNightMs = 120000;
+constexpr int64_t kWeekMs = kTestTimerMs + 1000;
+constexpr int64_t kLongestWeekMs = 3'600'000;
 
 class MainWindowAutoWeeks : public SetupMenu {
 protected:
@@ -38,12 +39,11 @@ TEST_F(MainWindowAutoWeeks, TmrTestChainsTheComputersWeeksOneAfterTheOther) {
 
     for (int week = 2; week <= 4; ++week) {
         SCOPED_TRACE("week " + std::to_string(week));
-        run_for(kTestTimerMs);
-        for (int64_t night = 0; game.Current_Week < week && night < kMostNightMs;
-             night += kNightStepMs) {
-            run_for(kNightStepMs);
+        for (int64_t waited = 0; game.Current_Week < week && waited < kLongestWeekMs;
+             waited += kWeekMs) {
+            run_for(kWeekMs);
         }
-        ASSERT_EQ(game.Current_Week, week);
+        EXPECT_EQ(game.Current_Week, week);
         EXPECT_EQ(game.Game_State, core::kStatePlanning);
         EXPECT_EQ(game.AI_Side, core::kBothSides);
         const campaign::Week_Date date = campaign::Week_Date_Of(week);
