@@ -2,7 +2,8 @@
 // driver from week 1 to the end after week 44, the British flying the tests' weekly script (one
 // to three raids a week) and one German Gruppe sent against each raid radar plots, every night
 // through Start_Execution, the game's timers and the weekly turn, with the autosave and the
-// night's save written to a data folder. Aim: under 0.5 s for the 44 weeks.
+// night's save written to a data folder. Aim: under 0.5 s for the 44 weeks. And the same 44
+// weeks with the computer playing both sides.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -91,5 +92,43 @@ void BM_CampaignRaidsEveryWeek(benchmark::State& state) {
 
 BENCHMARK(BM_Campaign)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CampaignRaidsEveryWeek)->Unit(benchmark::kMillisecond);
+
+// The computer against itself for the 44 weeks: both planning turns each week, the British
+// computer's raids and the German computer's night-fighter control, no script. Aim: under 1 s.
+// With no data folder: the weekly saves wait on the disc (synced), which BM_Campaign includes
+// and the saved-game benchmarks measure; here only the rules are timed.
+void BM_ComputerCampaign(benchmark::State& state) {
+    platform::audio::NullDevice device;
+    core::GameConfig config;
+    config.audio_device = &device;
+    config.install_folder = VARNMOOR_GAME_DIR;
+    core::Game game{config};
+    test_support::Campaign_Options options;
+    options.ai_side = core::kBothSides;
+    test_support::Start_Driven_Campaign(game, options, kSeed);
+    const core::GameState started = game.state();
+    const auto random = game.random().state();
+
+    int sorties = 0;
+    int nights_with_raids = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.state() = started;
+        game.random().set_state(random);
+        sorties = 0;
+        nights_with_raids = 0;
+        state.ResumeTiming();
+        test_support::Play_Until_Week(game, options, kEndWeek,
+                                      [&](const test_support::Week_Played& played) {
+                                          sorties += played.sorties;
+                                          nights_with_raids += played.sorties > 0;
+                                      });
+    }
+    if (game.Current_Week != kEndWeek) state.SkipWithError("the campaign did not reach its end");
+    state.counters["sorties"] = sorties;
+    state.counters["nights_with_raids"] = nights_with_raids;
+    state.SetLabel("44 weeks, the computer on both sides");
+}
+BENCHMARK(BM_ComputerCampaign)->Unit(benchmark::kMillisecond);
 
 }  // namespace

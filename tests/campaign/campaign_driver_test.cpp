@@ -57,25 +57,7 @@ test_support::HarnessOptions Harness_Options(const std::string& tag) {
 
 // Everything that must hold after `played`, as the game stands in the next week's planning.
 Violations Week_Violations(core::Game& game, const Week_Played& played) {
-    using namespace simulation::testing_util;
-    Violations found;
-    testing_util::add_all(found, testing_util::calendar_violations(game, played.week + 1));
-    testing_util::add_all(found, testing_util::planning_violations(game));
-    testing_util::add_all(found, unit_limit_violations(game));
-    testing_util::add_all(found, negative_counter_violations(game));
-    testing_util::add_all(found, raid_result_violations(game));
-    testing_util::add_all(found, airfield_violations(game));
-    testing_util::add_all(found, testing_util::campaign_counter_violations(game));
-    {
-        testing_util::add_all(found,
-                              testing_util::sorties_violations(game, played.week, played.sorties));
-        testing_util::add_all(found, testing_util::diary_end_violations(game));
-        if (game.Current_Week <= kLastWeek) {
-            testing_util::add_all(found, testing_util::british_points_violations(game));
-            testing_util::add_all(found, testing_util::models_violations(game));
-        }
-    }
-    return found;
+    return testing_util::week_violations(game, played);
 }
 
 // One line of the weekly transcript.
@@ -115,10 +97,9 @@ void Play_Checked(core::Game& game, Played_Campaign& played_campaign, int last_w
 
 // The saved game as a text, without its first field, the path it was saved as.
 std::string Saved_Game(core::Game& game, const std::string& name) {
-    const fs::path path = game.data_folder() / name;
-    EXPECT_TRUE(core::Game_File(game, core::kGameFileSave, path));
-    const std::string file = read_file(path);
-    return file.substr(file.find("\","));
+    const std::string text = test_support::Saved_Game_Text(game, name);
+    EXPECT_FALSE(text.empty()) << "cannot save " << name;
+    return text;
 }
 
 // Raids planted as the planner leaves them: two points spent each, the first free slot from 31,

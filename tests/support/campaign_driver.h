@@ -6,7 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "core/night_timers.h"
 #include "core/random.h"
 #include "core/record_reset.h"
+#include "core/save_game.h"
 #include "core/utilities.h"
 #include "fixture_night.h"
 #include "simulation/night_driver.h"
@@ -235,6 +239,20 @@ inline void Play_Until_Week(core::Game& game, const Campaign_Options& options, i
         if (after_week) after_week(played);
         if (played.next_week == played.week) return;
     }
+}
+
+// The game saved as `name` in its data folder, as text without its first field (the path it was
+// saved as), so that two games saved in two folders compare byte for byte; empty when the save
+// fails.
+inline std::string Saved_Game_Text(core::Game& game, const std::string& name) {
+    const std::filesystem::path path = game.data_folder() / name;
+    if (!core::Game_File(game, core::kGameFileSave, path)) return {};
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::string file = bytes.str();
+    const std::size_t after_path = file.find("\",");
+    return after_path == std::string::npos ? std::string{} : file.substr(after_path);
 }
 
 }  // namespace test_support
