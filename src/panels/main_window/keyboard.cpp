@@ -15,6 +15,7 @@
 #include "panels/logic/key_commands.h"
 #include "panels/logic/main_window_model.h"
 #include "panels/logic/unit_and_raid_panels.h"
+#include "panels/logic/unit_orders.h"
 #include "panels/main_menu.h"
 #include "panels/main_window/frm_qrv.h"
 

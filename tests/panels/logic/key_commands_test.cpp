@@ -9,6 +9,7 @@
 #include "core/info_window.h"
 #include "panel_rules_fixture.h"
 #include "panels/logic/key_commands.h"
+#include "panels/logic/unit_orders.h"
 
 namespace panels {
 namespace {
