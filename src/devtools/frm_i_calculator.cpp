@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/numbers.h"
+#include "devtools/window_style.h"
 #include "frontend/application_loop.h"
 #include "platform/ui/application.h"
 #include "platform/ui/classic_look.h"
@@ -62,14 +63,6 @@ constexpr std::array<const char*, kFactorRows> kRowCaptions{"1.  Air-to-Air Tech
 constexpr std::array<const char*, 3> kMoonItems{"No Moon", "Half-Moon", "Full-Moon"};
 constexpr std::array<int, 3> kMoonValues{kNoMoon, kHalfMoon, kFullMoon};
 constexpr std::array<const char*, 4> kCloudItems{"No Clouds", "Scattered", "Broken", "Overcast"};
-
-void dress_label(ui::Label& label, int left, int top, int width, const char* caption) {
-    label.Move(left, top, width, 17);
-    label.BackStyle(0);
-    label.ForeColor(ui::look::kWindowText);
-    label.UseMnemonic(false);
-    label.Caption(caption);
-}
 
 }  // namespace
 

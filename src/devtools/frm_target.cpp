@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "devtools/logic/target_editing.h"
+#include "devtools/window_style.h"
 #include "frontend/application_loop.h"
 #include "map/logic/map_scroll.h"
 #include "platform/ui/application.h"
@@ -19,14 +20,6 @@ constexpr int kBoxHeight = 21;
 constexpr int kNumberWidth = 56;
 constexpr int kFirstIndustryTop = 96;
 constexpr int kIndustryRowHeight = 24;
-
-void dress_label(ui::Label& label, int left, int top, int width, const std::string& caption) {
-    label.Move(left, top, width, 17);
-    label.BackStyle(0);
-    label.ForeColor(ui::look::kWindowText);
-    label.UseMnemonic(false);
-    label.Caption(caption);
-}
 
 void dress_frame(ui::PictureBox& frame, ui::Label& caption, int left, int top, int width,
                  int height, const char* text) {

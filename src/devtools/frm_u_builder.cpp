@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/sound_effects.h"
+#include "devtools/window_style.h"
 #include "frontend/application_loop.h"
 #include "panels/logic/unit_stepping.h"
 #include "platform/ui/application.h"
@@ -20,14 +21,6 @@ constexpr int kBoxHeight = 21;
 constexpr int kBoxLeft = 120;
 constexpr int kFirstRowTop = 40;
 constexpr int kRowHeight = 24;
-
-void dress_label(ui::Label& label, int left, int top, int width, const std::string& caption) {
-    label.Move(left, top, width, 17);
-    label.BackStyle(0);
-    label.ForeColor(ui::look::kWindowText);
-    label.UseMnemonic(false);
-    label.Caption(caption);
-}
 
 void fill(ui::ComboBox& list, std::span<const char* const> entries) {
     list.Clear();

@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/utilities.h"
+#include "map/logic/raid_planner.h"
 #include "opponent/exchange_sort.h"
 
 namespace opponent {
@@ -33,15 +34,6 @@ bool armed(const core::Game& game, int unit) {
     return core::kAircraftTypeCodes.contains(type) && game.Aircraft_Types[type].Main_Guns > 0;
 }
 
-void link(core::Game& game, int unit, int slot) {
-    core::Unit& u = game.Units[unit];
-    core::Mission& m = game.Missions[slot];
-    u.Assigned_Mission = core::narrow<int16_t>(slot);
-    u.Status = core::kStatusCommitted;
-    m.Aircraft = core::narrow<int16_t>(m.Aircraft + u.AC_Ready[1]);
-    m.Unit_Count = core::narrow<int16_t>(m.Unit_Count + 1);
-}
-
 // The first armed British squadron at Alert in service, 0 none.
 int held_night_fighter(const core::Game& game) {
     for (int unit = core::kBritishUnits.first; unit <= core::kBritishUnits.last; ++unit) {
@@ -60,7 +52,7 @@ void assign_main_force(core::Game& game, int slot, int held, int d2) {
             unit != held) {
             const bool second_follows = game.AI_Main_Force_Raids > 1;
             if (!second_follows || core::Roll(game, d2 == 1 ? 4 : 5) >= kLinkedOnAtLeast) {
-                link(game, unit, slot);
+                map::Link_Squadron(game, slot, unit);
             }
         }
         if (m.Target == kAircraftCapLocation && m.Aircraft > kAircraftCap) return;
@@ -74,7 +66,7 @@ void assign_mosquito(core::Game& game, int slot) {
             if (!eligible(game, unit) || game.Units[unit].AC_Type[1] != kMosquitoBomber) continue;
             any = true;
             if (core::Roll(game, 5) == 1) {
-                link(game, unit, slot);
+                map::Link_Squadron(game, slot, unit);
                 return;
             }
         }
@@ -103,7 +95,7 @@ void AI_Assign_Squadrons(core::Game& game, int slot) {
             assign_mosquito(game, slot);
             break;
         case core::kMissionNightfighter:
-            if (held != 0) link(game, held, slot);
+            if (held != 0) map::Link_Squadron(game, slot, held);
             break;
         default:
             break;

@@ -97,15 +97,6 @@ bool fits_mission_type(const core::GameState& state, int unit, int mission_type)
     }
 }
 
-void link(core::Game& game, int slot, int unit) {
-    core::Unit& u = game.Units[unit];
-    core::Mission& m = game.Missions[slot];
-    u.Assigned_Mission = core::narrow<int16_t>(slot);
-    u.Status = core::kStatusCommitted;
-    m.Aircraft = core::narrow<int16_t>(m.Aircraft + u.AC_Ready[1]);
-    m.Unit_Count = core::narrow<int16_t>(m.Unit_Count + 1);
-}
-
 void take_step(core::Game& game, int slot) {
     send_in_network_game(game,
                          core::Mission_Takeoff_Message(slot, game.Missions[slot].Takeoff_Pulse));
@@ -126,6 +117,15 @@ int Free_Raid_Slot(const core::GameState& state) {
         if (!slot_in_use(state, slot)) return slot;
     }
     return 0;
+}
+
+void Link_Squadron(core::Game& game, int slot, int unit) {
+    core::Unit& u = game.Units[unit];
+    core::Mission& m = game.Missions[slot];
+    u.Assigned_Mission = core::narrow<int16_t>(slot);
+    u.Status = core::kStatusCommitted;
+    m.Aircraft = core::narrow<int16_t>(m.Aircraft + u.AC_Ready[1]);
+    m.Unit_Count = core::narrow<int16_t>(m.Unit_Count + 1);
 }
 
 char Raid_Letter(core::Game& game, int slot) {
@@ -345,7 +345,7 @@ bool Assign_Squadron(core::Game& game, int slot, int unit) {
     const bool eligible = Squadron_Eligible(game, unit, slot);
     if (eligible) {
         send_in_network_game(game, core::Unit_Assigned_Message(slot, unit));
-        link(game, slot, unit);
+        Link_Squadron(game, slot, unit);
         simulation::Calc_Raid_Distance(game, slot);
     }
     game.Pending_Action = 0;
@@ -373,7 +373,7 @@ void Assign_All(core::Game& game, int slot) {
     if (!core::kBritishRaids.contains(slot)) return;
     for (int unit : core::kUnits) {
         if (!Squadron_Eligible(game, unit, slot)) continue;
-        link(game, slot, unit);
+        Link_Squadron(game, slot, unit);
         send_in_network_game(game, core::Unit_Assigned_Message(slot, unit, true));
     }
     simulation::Calc_Raid_Distance(game, slot);

@@ -43,6 +43,9 @@ int RaidExists(const core::GameState& state);
 // The first slot 31..45 free for a new raid (no mission type and no activity), else 0.
 int Free_Raid_Slot(const core::GameState& state);
 
+// Squadron `unit` committed to raid `slot`: its ready aircraft of group 1 and one unit more.
+void Link_Squadron(core::Game& game, int slot, int unit);
+
 // The letter of a new raid in `slot`: Dieroll 1..26 gives A..Z, drawn until no other raid slot
 // holds the letter, at most ten times; when every draw repeats a letter in use, the first letter
 // A..Z no other raid holds.

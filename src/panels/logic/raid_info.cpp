@@ -1,16 +1,14 @@
 #include "core/game.h"
-#include "core/game_messages.h"
 #include "core/log.h"
 #include "core/names.h"
 #include "core/numbers.h"
-#include "core/send_message.h"
 #include "core/sound_effects.h"
 #include "core/utilities.h"
 #include "map/logic/map_display.h"
+#include "map/logic/map_orders.h"
 #include "map/logic/map_scroll.h"
 #include "map/logic/mission_icons.h"
 #include "panels/logic/unit_and_raid_panels.h"
-#include "simulation/fighter_orders.h"
 
 namespace panels {
 namespace {
@@ -22,8 +20,6 @@ constexpr int kSingleEngineSound = 10, kTwinEngineSound = 22;
 constexpr int kInterceptMode = 50;
 // A raid assembled and on its way: the first activity the German player may intercept.
 constexpr int kFirstInterceptableActivity = 6;
-constexpr int kActivityIntercepting = 10, kLastAirborneActivity = 16;
-constexpr int kOrderIntercept = 1;
 constexpr int kNormalCursor = 1;
 
 std::string raid_icon(const core::Mission& m) {
@@ -136,21 +132,7 @@ void imgRaid_Click(core::Game& game) {
         core::Play_SFX(game, kRefusalSound);
         return;
     }
-    core::Mission& sortie = game.Missions[u];
-    if (sortie.Activity == 0) {
-        simulation::Commit_Interceptors(game, u, r);
-    } else if (sortie.Activity >= 1 && sortie.Activity <= kLastAirborneActivity &&
-               game.Missions[r].Side == core::kBritish) {
-        sortie.Activity = kActivityIntercepting;
-        sortie.Target_Mission = static_cast<int16_t>(r);
-        sortie.Dest_X = game.Missions[r].X;
-        sortie.Dest_Y = game.Missions[r].Y;
-        sortie.Order = kOrderIntercept;
-        game.Pending_Action = 0;
-        game.Units[u].Status = core::kStatusCommitted;
-        map::Load_Cursor(game, kNormalCursor);
-        core::Send_Message(game, core::kKindMessage, core::Intercept_Order_Message(u, r));
-    }
+    map::Order_Gruppe_Intercept(game, u, r);
     core::Play_SFX(game, core::Has_SingleEngine(game, u) ? kSingleEngineSound : kTwinEngineSound);
     Get_Raid(game, r);
 }
