@@ -33,7 +33,9 @@ void check(bool ok, const std::string& what) {
 
 // Runs the loop on the real clock for `ms` milliseconds, waking at the end even when no timer
 // is left to wake it (once the opening video stops, none is).
-void run_for(ui::Application& app, int ms) { app.Wait(ms); }
+void run_for(ui::Application& app, int ms) {
+    app.Wait(ms);
+}
 
 // Where a control lies in the frame.
 render::Rect area_of(const ui::Control& c) {

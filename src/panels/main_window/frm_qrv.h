@@ -12,6 +12,7 @@
 #include "core/views.h"
 #include "frontend/modal_dialogs.h"
 #include "map/raid_planner_panel.h"
+#include "panels/main_window/briefing_panels.h"
 #include "panels/main_window/chart_panel.h"
 #include "panels/main_window/info_panel.h"
 #include "panels/main_window/main_menu_strip.h"
@@ -29,7 +30,6 @@
 #include "panels/main_window/title_strip.h"
 #include "panels/main_window/unit_panels.h"
 #include "panels/main_window/video_frame.h"
-#include "panels/main_window/briefing_panels.h"
 #include "platform/ui/form.h"
 #include "platform/ui/picture_box.h"
 
