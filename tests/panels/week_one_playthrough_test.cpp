@@ -12,8 +12,10 @@
 #include "core/game.h"
 #include "core/text.h"
 #include "frontend/frm_n_aircraft.h"
+#include "map/logic/map_orders.h"
 #include "map/logic/raid_planner.h"
 #include "night_play_fixture.h"
+#include "panels/logic/unit_orders.h"
 
 namespace panels {
 namespace {
@@ -28,6 +30,8 @@ using simulation::testing_util::updating;
 constexpr int kPlanRaid = 2;
 constexpr int kExitPlanner = 6;
 constexpr int kCloseInfo = 11;
+constexpr int kTargetList = 1;
+constexpr int kUnitList = 5;
 constexpr int kKeyD = 'D';
 constexpr int kKeySpace = ' ';
 
@@ -163,6 +167,104 @@ TEST_F(WeekOnePlaythrough, TheBritishPlayerPlansARaidOnTheMapAndFliesIt) {
     records += "speed " + core::Str(game.Game_Speed) + "\n";
     records += "raid target " + core::Str(city) + "\n";
     expect_playthrough("british-week1", records);
+}
+
+TEST_F(WeekOnePlaythrough, TheGermanPlayerOrdersHisGruppenAgainstTheComputersRaids) {
+    begin_campaign(core::kGerman);
+    frmQRV& w = window();
+
+    // The unit list: readiness by the keys 3 and 1 for the first Gruppe.
+    click_past_notices(w.imgPButton[kUnitList]);
+    const int first = game.Current_Unit;
+    ASSERT_TRUE(core::kGermanUnits.contains(first));
+    key('3');
+    const int rested = game.Units[first].Status;
+    EXPECT_NE(rested, core::kStatusAlert);
+    key('1');
+    EXPECT_EQ(game.Units[first].Status, core::kStatusAlert);
+
+    // A transfer: the command button, then a free airfield pressed on the map.
+    int free_airfield = 0;
+    for (int location : core::kLocations) {
+        const core::Target& t = game.Targets[location];
+        if (t.Kind == core::kKindAirfield && t.Based_Unit == 0 &&
+            map_icon(w, location).shown_on_screen()) {
+            free_airfield = location;
+            break;
+        }
+    }
+    ASSERT_NE(free_airfield, 0);
+    click(w.imgUnitS[kTransferButton]);
+    EXPECT_EQ(game.Pending_Action, map::kModePickAirfield);
+    driver.click(map_icon(w, free_airfield));
+    run_for(300);
+    EXPECT_EQ(game.Units[first].Airfield, free_airfield) << "the Gruppe moves to the airfield";
+    click_past_notices(w.imgExit[kCloseInfo]);
+
+    // The target list: a flak point to its selected city, then an airfield's repair.
+    click_past_notices(w.imgPButton[kTargetList]);
+    const int city = game.Selected_Target;
+    const int flak = game.Targets[city].Flak_Strength;
+    click(w.imgChangeFlak[0]);
+    run_for(100);
+    const int flak_after = game.Targets[city].Flak_Strength;
+    driver.click(map_icon(w, free_airfield));
+    run_for(100);
+    const int repaired = game.Selected_Target;
+    click(w.imgRepair);
+    run_for(100);
+    click_past_notices(w.imgExit[kCloseInfo]);
+
+    // Into the night; once a raid of the computer's is on the map, A and a press on its icon
+    // send the first Gruppe to intercept it.
+    start_night();
+    int raid = 0;
+    for (int64_t ran = 0; ran < testing_util::kLongestNightMs && raid == 0; ran += 1000) {
+        run_for(1000);
+        for (int slot = 31; slot <= 45; ++slot) {
+            const platform::ui::Image& icon =
+                w.imgMission[slot].shown_on_screen() ? w.imgMission[slot] : w.imgMission2[slot];
+            if (game.Missions[slot].Side == core::kBritish && icon.shown_on_screen()) {
+                raid = slot;
+                break;
+            }
+        }
+    }
+    ASSERT_NE(raid, 0) << "no raid of the computer's came on the map";
+    game.Current_Unit = static_cast<int16_t>(first);
+    key('A');
+    EXPECT_EQ(game.Pending_Action, map::kModeIntercept);
+    driver.click(w.imgMission[raid].shown_on_screen() ? w.imgMission[raid] : w.imgMission2[raid]);
+    run_for(50);
+    // Raids flying together overlap on the map: the press takes the icon on top.
+    const int intercepted = game.Missions[first].Target_Mission;
+    EXPECT_TRUE(core::kBritishRaids.contains(intercepted)) << "the Gruppe intercepts a raid";
+
+    // The next Gruppe on patrol by S and a press on the map, then home again by R.
+    key('X');
+    const int second = game.Current_Unit;
+    EXPECT_NE(second, first);
+    key('S');
+    EXPECT_EQ(game.Pending_Action, map::kModePatrol);
+    drop_on_map(w, 900, 700);
+    EXPECT_EQ(game.Pending_Action, map::kModeNone);
+    const int patrol_activity = game.Missions[second].Activity;
+    run_for(20000);
+    key('R');
+    run_to_week_two();
+
+    std::string records;
+    records += "week " + core::Str(game.Current_Week) + "\n";
+    records += "German command points " + core::Str(game.German_Command_Points) + "\n";
+    records += "first Gruppe " + core::Str(first) + " at airfield " +
+               core::Str(game.Units[first].Airfield) + "\n";
+    records += "flak of city " + core::Str(city) + ": " + core::Str(flak) + " then " +
+               core::Str(flak_after) + "\n";
+    records += "raid pressed " + core::Str(raid) + ", intercepted " + core::Str(intercepted) + "\n";
+    records += "second Gruppe " + core::Str(second) + " patrol activity " +
+               core::Str(patrol_activity) + "\n";
+    records += "repair pressed on " + core::Str(repaired) + "\n";
+    expect_playthrough("german-week1", records);
 }
 
 }  // namespace
