@@ -31,6 +31,7 @@ constexpr int kPlanRaid = 2;
 constexpr int kExitPlanner = 6;
 constexpr int kCloseInfo = 11;
 constexpr int kTargetList = 1;
+constexpr int kAirfieldList = 3;
 constexpr int kUnitList = 5;
 constexpr int kKeyD = 'D';
 constexpr int kKeySpace = ' ';
@@ -208,11 +209,18 @@ TEST_F(WeekOnePlaythrough, TheGermanPlayerOrdersHisGruppenAgainstTheComputersRai
     click(w.imgChangeFlak[0]);
     run_for(100);
     const int flak_after = game.Targets[city].Flak_Strength;
-    driver.click(map_icon(w, free_airfield));
-    run_for(100);
+    click_past_notices(w.imgExit[kCloseInfo]);
+    // The airfield list selects its first airfield, which the repair panel under it repairs.
+    click_past_notices(w.imgPButton[kAirfieldList]);
     const int repaired = game.Selected_Target;
+    EXPECT_EQ(game.Targets[repaired].Kind, core::kKindAirfield);
+    // Week 1's airfields are intact: this one stands for a field the bombers hit.
+    game.Targets[repaired].Status = 70;
+    const int points_before_repair = game.German_Command_Points;
     click(w.imgRepair);
     run_for(100);
+    EXPECT_EQ(game.Targets[repaired].Status, 85);
+    EXPECT_EQ(game.German_Command_Points, points_before_repair - 1) << "the repair costs a point";
     click_past_notices(w.imgExit[kCloseInfo]);
 
     // Into the night; once a raid of the computer's is on the map, A and a press on its icon
