@@ -11,7 +11,6 @@
 #include "../support/snapshot_picture.h"
 #include "../support/window_picture.h"
 #include "core/game.h"
-#include "frontend/frm_n_aircraft.h"
 #include "night_play_fixture.h"
 
 namespace panels {
@@ -21,35 +20,9 @@ namespace ui = platform::ui;
 
 constexpr int kPlanRaid = 2;
 constexpr int kUnitList = 5;
-constexpr int kCloseInfo = 11;
 
 class LayoutPictures : public testing_util::NightPlayWindow {
 protected:
-    // A new campaign against the computer on `side`, the command points report closed.
-    void begin_campaign(int side) {
-        start_new_campaign(side);
-        if (window().picInfo.Visible()) click_past_notices(window().imgExit[kCloseInfo]);
-        ASSERT_TRUE(window().picPlanning.shown_on_screen());
-    }
-    // Clicks `c` and closes the new aircraft notice the click may bring up on the way.
-    void click_past_notices(const ui::Control& c) {
-        driver.click(c);
-        for (int pass = 0; pass < 30; ++pass) {
-            driver.advance(100);
-            driver.call([this] {
-                frontend::frmNAircraft* notice = app.loaded<frontend::frmNAircraft>();
-                if (notice != nullptr && notice->picExit.Click) notice->picExit.Click();
-            });
-        }
-        driver.run();
-        run_for(50);
-    }
-    template <class List>
-    void choose(List& list, int row) {
-        driver.call([&list, row] { list.ListIndex(row); });
-        driver.run();
-        driver.run_for(50);
-    }
     static int row_of(const ui::ComboBox& combo, int record) {
         for (int i = 0; i < combo.ListCount(); ++i) {
             if (combo.ItemData(i) == record) return i;

@@ -16,12 +16,15 @@
 #include "core/game.h"
 #include "frontend/file_dialog_form.h"
 #include "frontend/frm_answer.h"
+#include "frontend/frm_n_aircraft.h"
 #include "panels/main_window/frm_qrv.h"
 
 namespace panels::testing_util {
 
 inline constexpr const char* kFixtureName = "fixture_night.btl";
 inline constexpr int kExitPlanningButton = 6;
+// imgExit(11), which closes the information window.
+inline constexpr int kCloseInfoButton = 11;
 // A night is at most 97 pulses of 8 ticks of a second each.
 inline constexpr int64_t kLongestNightMs = 97 * 8 * 1000;
 
@@ -94,6 +97,33 @@ protected:
     static Icon_Place icon_place(const platform::ui::Image& icon) {
         return {icon.Left(), icon.Top(),
                 icon.Visible() && icon.picture() != nullptr && icon.Width() > 0};
+    }
+
+    // A new campaign against the computer on `side`, the command points report closed.
+    void begin_campaign(int side) {
+        start_new_campaign(side);
+        if (window().picInfo.Visible()) click_past_notices(window().imgExit[kCloseInfoButton]);
+        ASSERT_TRUE(window().picPlanning.shown_on_screen());
+    }
+    // Clicks `c` and closes the new aircraft notice the click may bring up on the way.
+    void click_past_notices(const platform::ui::Control& c) {
+        driver.click(c);
+        for (int pass = 0; pass < 30; ++pass) {
+            driver.advance(100);
+            driver.call([this] {
+                frontend::frmNAircraft* notice = app.loaded<frontend::frmNAircraft>();
+                if (notice != nullptr && notice->picExit.Click) notice->picExit.Click();
+            });
+        }
+        driver.run();
+        run_for(50);
+    }
+    // Picks row `row` of a list or combo box as a player does.
+    template <class List>
+    void choose(List& list, int row) {
+        driver.call([&list, row] { list.ListIndex(row); });
+        driver.run();
+        driver.run_for(50);
     }
 
     static int shown_count(const std::vector<Icon_Place>& places) {

@@ -11,7 +11,6 @@
 #include "../support/rules_harness.h"
 #include "core/game.h"
 #include "core/text.h"
-#include "frontend/frm_n_aircraft.h"
 #include "map/logic/map_orders.h"
 #include "map/logic/raid_planner.h"
 #include "night_play_fixture.h"
@@ -29,7 +28,6 @@ using simulation::testing_util::updating;
 
 constexpr int kPlanRaid = 2;
 constexpr int kExitPlanner = 6;
-constexpr int kCloseInfo = 11;
 constexpr int kTargetList = 1;
 constexpr int kAirfieldList = 3;
 constexpr int kUnitList = 5;
@@ -38,30 +36,6 @@ constexpr int kKeySpace = ' ';
 
 class WeekOnePlaythrough : public testing_util::NightPlayWindow {
 protected:
-    void begin_campaign(int side) {
-        start_new_campaign(side);
-        if (window().picInfo.Visible()) click_past_notices(window().imgExit[kCloseInfo]);
-        ASSERT_TRUE(window().picPlanning.shown_on_screen());
-    }
-    // Clicks `c` and closes the new aircraft notice the click may bring up on the way.
-    void click_past_notices(const ui::Control& c) {
-        driver.click(c);
-        for (int pass = 0; pass < 30; ++pass) {
-            driver.advance(100);
-            driver.call([this] {
-                frontend::frmNAircraft* notice = app.loaded<frontend::frmNAircraft>();
-                if (notice != nullptr && notice->picExit.Click) notice->picExit.Click();
-            });
-        }
-        driver.run();
-        run_for(50);
-    }
-    template <class List>
-    void choose(List& list, int row) {
-        driver.call([&list, row] { list.ListIndex(row); });
-        driver.run();
-        driver.run_for(50);
-    }
     // The icon of `location` on the map in front.
     static const ui::Image& map_icon(frmQRV& w, int location) {
         return w.imgTarget[location].shown_on_screen() ? w.imgTarget[location]
@@ -200,7 +174,7 @@ TEST_F(WeekOnePlaythrough, TheGermanPlayerOrdersHisGruppenAgainstTheComputersRai
     driver.click(map_icon(w, free_airfield));
     run_for(300);
     EXPECT_EQ(game.Units[first].Airfield, free_airfield) << "the Gruppe moves to the airfield";
-    click_past_notices(w.imgExit[kCloseInfo]);
+    click_past_notices(w.imgExit[testing_util::kCloseInfoButton]);
 
     // The target list: a flak point to its selected city, then an airfield's repair.
     click_past_notices(w.imgPButton[kTargetList]);
@@ -209,7 +183,7 @@ TEST_F(WeekOnePlaythrough, TheGermanPlayerOrdersHisGruppenAgainstTheComputersRai
     click(w.imgChangeFlak[0]);
     run_for(100);
     const int flak_after = game.Targets[city].Flak_Strength;
-    click_past_notices(w.imgExit[kCloseInfo]);
+    click_past_notices(w.imgExit[testing_util::kCloseInfoButton]);
     // The airfield list selects its first airfield, which the repair panel under it repairs.
     click_past_notices(w.imgPButton[kAirfieldList]);
     const int repaired = game.Selected_Target;
@@ -221,7 +195,7 @@ TEST_F(WeekOnePlaythrough, TheGermanPlayerOrdersHisGruppenAgainstTheComputersRai
     run_for(100);
     EXPECT_EQ(game.Targets[repaired].Status, 85);
     EXPECT_EQ(game.German_Command_Points, points_before_repair - 1) << "the repair costs a point";
-    click_past_notices(w.imgExit[kCloseInfo]);
+    click_past_notices(w.imgExit[testing_util::kCloseInfoButton]);
 
     // Into the night; once a raid of the computer's is on the map, A and a press on its icon
     // send the first Gruppe to intercept it.
