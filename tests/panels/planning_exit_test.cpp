@@ -7,12 +7,16 @@
 
 #include "../support/setup_menu_fixture.h"
 #include "core/text.h"
+#include "frontend/frm_amessage.h"
 
 namespace panels {
 namespace {
 
 using frontend::frmAnswer;
 using frontend::testing_util::SetupMenu;
+
+// imgExit(11), which closes the information window.
+constexpr int kCloseInfoButton = 11;
 
 class PlanningExit : public SetupMenu {
 protected:
@@ -42,6 +46,55 @@ TEST_F(PlanningExit, ThePlanningButtonAsksAndOnlyYesStartsTheNight) {
 TEST_F(PlanningExit, TheCloseBoxAsksAndOnlyYesStartsTheNight) {
     start_new_campaign(1);
     expect_no_then_yes(window().imgExit[3]);
+}
+
+// Against the computer with no raid planned, "Yes" runs the night, which ends at once, and the
+// week turns to the planning of 8 Aug; leaving the planning of week 44 ends the campaign with
+// only the review buttons left on the planning panel.
+TEST_F(PlanningExit, YesTurnsTheWeekAndAfterWeek44OnlyTheReviewButtonsRemain) {
+    start_new_campaign(1);
+    frmQRV& w = window();
+    game.Directive_Target = 0;
+    click_and_answer(w.imgPButton[6], frmAnswer::kYes);
+    run_for(1000);
+
+    EXPECT_EQ(game.Current_Week, 2);
+    EXPECT_EQ(game.Game_Day, 8);
+    EXPECT_EQ(game.Game_Month, "Aug");
+    EXPECT_EQ(w.lblMonth.Caption(), "Aug");
+    EXPECT_EQ(game.Game_State, core::kStatePlanning);
+    EXPECT_TRUE(w.imgPButton[6].Visible());
+    // The notice the new week brings and the command points report are closed as a player does.
+    driver.call([this] {
+        if (frontend::frmAMessage* notice = app.loaded<frontend::frmAMessage>()) {
+            driver.click_at(*notice, notice->ScaleWidth() - 30, notice->ScaleHeight() - 4);
+        }
+    });
+    driver.run();
+    run_for(50);
+    if (w.picInfo.Visible()) click(w.imgExit[kCloseInfoButton]);
+    ASSERT_EQ(app.loaded<frontend::frmAMessage>(), nullptr);
+
+    game.Current_Week = 44;
+    game.Game_Day = 29;
+    game.Game_Month = "May";
+    game.Directive_Target = 0;
+    click_and_answer(w.imgPButton[6], frmAnswer::kYes);
+    run_for(1000);
+
+    EXPECT_EQ(game.Current_Week, 45);
+    EXPECT_EQ(game.Game_State, core::kStatePlanning);
+    EXPECT_FALSE(w.imgExit[3].Visible());
+    for (int index : {0, 2, 6, 7}) {
+        SCOPED_TRACE(index);
+        EXPECT_FALSE(w.imgPButton[index].Visible());
+    }
+    for (int index : {1, 3, 4, 5}) {
+        SCOPED_TRACE(index);
+        EXPECT_TRUE(w.imgPButton[index].Visible());
+    }
+    EXPECT_EQ(game.British_Command_Points, 0);
+    EXPECT_EQ(game.German_Command_Points, 0);
 }
 
 // Before the question, both exits check the week's bombing directive; only the planning button
