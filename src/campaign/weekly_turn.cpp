@@ -32,6 +32,7 @@
 #include "map/logic/map_display.h"
 #include "map/logic/mission_icons.h"
 #include "map/logic/night_map.h"
+#include "panels/logic/unit_and_raid_panels.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/game_path.h"
 #include "simulation/clock.h"
@@ -364,7 +365,8 @@ void New_Turn(core::Game& game) {
 
     map::Draw_Raid_Route(game, 1, 0);
     game.Game_State = core::kStatePlanning;
-    game.Alert_Tab = 0;
+    // The unit list opens on its Alert tab, shown as selected.
+    panels::lblAlert_Click(game, 0);
 
     if (game.Game_Mode == core::kModeEmail && game.Player_Side == core::kGerman) {
         Hand_Over_Email_Turn(game);

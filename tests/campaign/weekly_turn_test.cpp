@@ -236,6 +236,7 @@ TEST_F(NewTurnTest, TheWeekRollsOverToThePlanningOfTheNext) {
     EXPECT_EQ(std::count(game.Videos_Played.begin(), game.Videos_Played.end(), 1), 0);
     EXPECT_EQ(game.Game_State, core::kStatePlanning);
     EXPECT_EQ(game.Alert_Tab, 0);
+    EXPECT_EQ(views.of("show_alert_tab"), std::vector<std::string>{"0"});
     EXPECT_EQ(game.Current_Week, 5);
     EXPECT_EQ(game.Game_Day, 29);
     EXPECT_EQ(game.Game_Month, "Aug");
