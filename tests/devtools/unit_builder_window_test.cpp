@@ -110,7 +110,15 @@ TEST_F(UnitBuilderWindowTest, DeleteFreesTheUnitAndShowsTheOneSteppedTo) {
     const int unit = game.Current_Unit;
     game.Units[unit].Airfield = 9;
     game.Targets[9].Based_Unit = static_cast<int16_t>(unit);
+    // The side's first unit steps back past the first slot to the side's last unit in use.
+    int last = 0;
+    for (int u : core::kUnits) {
+        if (u != unit && game.Units[u].In_Use > 0 && game.Units[u].Side == core::kBritish) last = u;
+    }
+    ASSERT_NE(last, 0);
     click(w.cmdKill);
+    EXPECT_EQ(game.Current_Unit, last);
+    EXPECT_EQ(w.txtUName.Text(), game.Units[last].Name.trimmed());
     EXPECT_EQ(game.Units[unit].In_Use, 0);
     EXPECT_EQ(game.Targets[9].Based_Unit, 0);
     EXPECT_EQ(w.Caption(), "Unit Number: " + std::to_string(game.Current_Unit));

@@ -295,6 +295,33 @@ TEST_F(InfoLists, AClickSelectsTheRowsRecordByNumber) {
     EXPECT_EQ(game.Current_Unit, 1);
 }
 
+// Opening the unit list and clicking a unit row each pick the unit's first Staffel (the row as a
+// left press on its picture does): the replacement orders then act on that group of the unit
+// shown, not on a group of the unit shown before, and the airplane panel closes.
+TEST_F(InfoLists, TheUnitListAndAUnitRowPickTheFirstStaffel) {
+    game.Units[1].AC_Type[1] = 23;
+    game.Units[2].AC_Type[1] = 38;
+    game.Units[2].AC_Type[3] = 39;
+    game.Current_Staffel = 3;
+    game.Selected_Aircraft_Type = 39;
+    game.Info_List_Kind = core::kInfoUnits;
+    View_Info(game);
+    EXPECT_EQ(game.Current_Unit, 1);
+    EXPECT_EQ(game.Current_Staffel, 1);
+    EXPECT_EQ(game.Selected_Aircraft_Type, 23);
+
+    // The tester picks the third Staffel of the unit shown, then clicks another row.
+    game.Current_Staffel = 3;
+    game.Selected_Aircraft_Type = 39;
+    h.recorder.calls.clear();
+    lstInfo_MouseUp(game, 1);
+    EXPECT_EQ(game.Current_Unit, 2);
+    EXPECT_EQ(game.Current_Staffel, 1);
+    EXPECT_EQ(game.Selected_Aircraft_Type, 38);
+    EXPECT_EQ(h.recorder.of("frame_staffel"), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(h.recorder.of("hide_plane_data").size(), 1u);
+}
+
 TEST_F(InfoLists, TheUnitListOpensOnTheSidesFirstUnit) {
     game.Units[2].Morale = 80;
     game.Units[2].Experience = 50;

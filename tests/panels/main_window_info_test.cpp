@@ -234,6 +234,70 @@ TEST_F(MainWindowInfo, TheBoxesResizeAndClosePanels) {
     EXPECT_EQ(w.imgPButton[4].Top(), 24);
 }
 
+// The boxes of the developer panel, the main menu and the window controls, and the faces every
+// box and planning button wears while held.
+TEST_F(MainWindowInfo, TheRemainingBoxesAndTheFacesOfAPress) {
+    start(1);
+    frmQRV& w = window();
+    w.picMenu1.Move(305, 595);
+    w.picMenu1.Visible(true);
+    w.picMenu1.ZOrder(0);
+    run_for(20);
+    click(w.imgExit[0]);
+    EXPECT_FALSE(w.picMenu1.Visible());
+
+    // The main menu's box only takes the location labels off the map: the city list the
+    // planning button opened, with its labels shown, stays open.
+    click(w.imgPButton[1]);
+    int city = 0;
+    for (int t : core::kLocations) {
+        if (game.Targets[t].Kind == core::kKindCity) {
+            city = t;
+            break;
+        }
+    }
+    ASSERT_NE(city, 0);
+    ASSERT_TRUE(w.lblTarget[city].Visible()) << "the city list names the cities";
+    driver.call([&w] { w.imgExit.Click(2); });
+    driver.run();
+    run_for(50);
+    EXPECT_FALSE(w.lblTarget[city].Visible());
+    EXPECT_TRUE(w.picInfo.Visible());
+    EXPECT_EQ(game.Info_List_Kind, 2);
+    EXPECT_EQ(game.Game_State, core::kStatePlanning);
+
+    // "End Varnmoor" asks first; "No" keeps the game.
+    driver.call([&w] { w.imgExit.Click(1); });
+    answer_question(frontend::frmAnswer::kNo);
+    EXPECT_EQ(app.loaded<frmQRV>(), &w);
+    EXPECT_TRUE(w.Visible());
+    EXPECT_FALSE(game.Quitting);
+
+    const struct {
+        const char* what;
+        ui::ControlArray<ui::Image>& array;
+        int index, side, pressed, normal;
+    } faces[] = {
+        {"enlarge reports", w.imgExit, 4, 1, 361, 360},
+        {"reduce information", w.imgExit, 10, 1, 363, 362},
+        {"help", w.imgExit, 8, 1, 616, 615},
+        {"campaign status", w.imgExit, 12, 1, 321, 320},
+        {"end program", w.imgExit, 1, 1, 634, 633},
+        {"weather", w.imgPButton, 0, 1, 371, 370},
+        {"research", w.imgPButton, 7, 1, 621, 620},
+        {"unit status, British", w.imgPButton, 5, 1, 381, 380},
+        {"unit status, German", w.imgPButton, 5, 2, 381, 382},
+    };
+    for (const auto& c : faces) {
+        SCOPED_TRACE(c.what);
+        game.Player_Side = static_cast<int16_t>(c.side);
+        c.array.MouseDown(c.index, ui::kLeftButton, 0, 0, 0);
+        EXPECT_EQ(c.array[c.index].picture(), pictures.resource(c.pressed));
+        c.array.MouseUp(c.index, ui::kLeftButton, 0, 0, 0);
+        EXPECT_EQ(c.array[c.index].picture(), pictures.resource(c.normal));
+    }
+}
+
 // Closing the command points report announces the week's aircraft; after week 1 it saves.
 TEST_F(MainWindowInfo, TheCommandPointsReportSavesOnCloseAfterWeekOne) {
     start(1);

@@ -18,6 +18,7 @@
 #include "map/logic/night_map.h"
 #include "map/logic/target_data.h"
 #include "panels/logic/info_lists.h"
+#include "panels/logic/plane_data.h"
 #include "panels/logic/unit_and_raid_panels.h"
 #include "panels/logic/unit_orders.h"
 #include "platform/files/data_folder.h"
@@ -47,6 +48,8 @@ void Open_Unit_List(core::Game& game) {
         }
     }
     game.Info_Sort_Column = kSortUnitName;
+    game.Current_Staffel = 1;
+    game.Selected_Aircraft_Type = game.Units[game.Current_Unit].AC_Type[1];
     game.Unit_List_Resort = true;
     game.Info_List_Row = 1;
     Unit_Info(game);
@@ -158,6 +161,9 @@ void lstInfo_MouseUp(core::Game& game, int list_index) {
         game.Current_Unit = game.Info_Unit_Ids[row];
         Get_Unit(game, game.Current_Unit, 1);
         Unit_Stats(game, game.Current_Unit);
+        // The new unit's first Staffel is picked, as a left press on its picture does: the
+        // replacement orders act on it, not on a group of the unit shown before.
+        imgAirplane_MouseDown(game, 1, kLeftButton);
         view(game).set_developer_title(core::Str(row) + "//" + core::Str(game.Current_Unit));
         if (game.German_Setup == core::kSetupPlayerDirected && game.Current_Week == 1) {
             map::Load_Cursor(game, map::kCursorNormal);
