@@ -227,6 +227,31 @@ TEST_F(MapOrders, AWaypointDropEndsTheModeSoThatTheIconPressPicksNoTarget) {
     EXPECT_FLOAT_EQ(game.Missions[slot].Waypoint2_X, 300);
 }
 
+// "Move Waypoint 3" (code 12) and a press on the map move the third waypoint of the shown raid,
+// here in slot 33, and tell the peer the code before the slot.
+TEST_F(MapOrders, MovingWaypointThreeSendsItsCodeThePointAndTheSlot) {
+    game.Player_Side = core::kBritish;
+    game.Game_State = core::kStateRaidPlanner;
+    game.British_Command_Points = 10;
+    Start_Planning(game);
+    for (int held : {31, 32}) {
+        game.Missions[held].Mission_Type = core::kMissionMainForce;
+        game.Missions[held].Activity = core::kActivityOrdered;
+    }
+    ASSERT_EQ(Create_Raid(game), Create_Result::Created);
+    ASSERT_EQ(game.Current_Mission, kRaid);
+    Set_Mission_Type(game, kRaid, core::kMissionMainForce);
+    Choose_Target(game, kRaid, test_support::Nth_Location(game, core::kKindCity, 1));
+    game.Moving_Waypoint = 12;
+    clear_records();
+    press(Control::Background, 412.5F, 300);
+    EXPECT_FLOAT_EQ(game.Missions[kRaid].Waypoint3_X, 412.5F);
+    EXPECT_FLOAT_EQ(game.Missions[kRaid].Waypoint3_Y, 300);
+    EXPECT_EQ(sent_of("43"), std::vector<std::string>{"43" + kSep + " 12" + kSep + " 412.5" + kSep +
+                                                      " 300" + kSep + " 33" + kSep});
+    EXPECT_EQ(game.Moving_Waypoint, 0);
+}
+
 // ---- Point orders: patrol and Wilde Sau
 
 TEST_F(MapOrders, APatrolOrderGoesToThePressedPointOnEveryControlAndEndsTheMode) {

@@ -1,6 +1,7 @@
-// The raid planner on the real main window: "Plan RAF Raid" opens it, a raid is created, typed,
-// aimed, manned and routed through its controls, "Exit Raid Planning" closes it (asking while a
-// raid has no aircraft), and the same plan made with no window ends in the same records.
+// The raid planner on the real main window: "Plan RAF Raid" opens it (warning without points, with
+// the week-1 assistant), a raid is created, typed, aimed, manned and routed through its controls,
+// held take-off buttons repeat their step, "Exit Raid Planning" closes it (asking while a raid
+// has no aircraft), and the same plan made with no window ends in the same records.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,8 +13,11 @@
 #include "../support/window_picture.h"
 #include "core/game.h"
 #include "core/numbers.h"
+#include "core/sound_effects.h"
 #include "core/text.h"
+#include "frontend/frm_popup.h"
 #include "map/logic/raid_planner.h"
+#include "platform/audio/recording_device.h"
 #include "simulation/clock.h"
 #include "simulation/routes.h"
 
@@ -25,6 +29,8 @@ using frontend::testing_util::SetupMenu;
 
 constexpr int kPlanRaid = 2;
 constexpr int kExitPlanner = 6;
+// The sound buffers of the warning (sound 101) and of a refused step (sound 100).
+constexpr int kWarningBuffer = 33, kRefusalBuffer = 7;
 const platform::render::Color kWhite = platform::render::kWhite;
 
 class MainWindowRaidPlanner : public SetupMenu {
@@ -111,6 +117,7 @@ TEST_F(MainWindowRaidPlanner, APlayerPlansARaidStepByStep) {
     EXPECT_TRUE(game.Raid_Planning_Complete);
 
     // "Move Waypoint 3", then the map's click drops it.
+    EXPECT_EQ(w.imgpCP[2].ToolTipText(), "Move Waypoint 3");
     click(w.imgpCP[2]);
     EXPECT_EQ(game.Moving_Waypoint, 12);
     map::Set_Route_Point(game, slot, game.Moving_Waypoint, m.Waypoint3_X - 40, m.Waypoint3_Y + 30);
@@ -181,6 +188,102 @@ TEST_F(MainWindowRaidPlanner, CancelAndAddAllThroughTheButtons) {
     EXPECT_EQ(game.British_Command_Points, points + 2);
     EXPECT_EQ(w.lstAssignedU.ListCount(), 0);
     EXPECT_FALSE(w.imgBMenu[0].Enabled());
+}
+
+// "Plan RAF Raid" opens the planner whatever the points; without any it warns first (the points
+// flash, sound 101), and in week 1 at the easy difficulties the assistant comes up beside it.
+// "Exit Raid Planning" takes the assistant away again.
+TEST_F(MainWindowRaidPlanner, PlanRafRaidWarnsWithoutPointsAndBringsTheWeekOneAssistant) {
+    start_new_campaign(core::kBritish);
+    ASSERT_EQ(game.Current_Week, 1);
+    frmQRV& w = window();
+    game.Play_Sound = true;
+    struct Case {
+        const char* name;
+        int points, difficulty;
+        bool warned, assistant;
+    };
+    const Case cases[] = {
+        {"points left, normal difficulty", 3, 3, false, false},
+        {"one point left, very easy", 1, 1, false, true},
+        {"no points, easy", 0, 2, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.British_Command_Points = static_cast<int16_t>(c.points);
+        game.British_Difficulty = static_cast<int16_t>(c.difficulty);
+        device.clear_calls();
+        click(w.imgPButton[kPlanRaid]);
+        EXPECT_TRUE(w.picBMission.Visible());
+        EXPECT_EQ(game.Current_Mission, 0);
+        EXPECT_EQ(w.tmrFlash.Enabled(), c.warned);
+        const auto warning = game.sound_effects()->buffer(kWarningBuffer);
+        int warnings = 0;
+        for (const auto& call : device.calls_of(platform::audio::AudioCallKind::Play)) {
+            warnings += call.buffer == warning;
+        }
+        EXPECT_EQ(warnings, c.warned ? 1 : 0);
+        EXPECT_EQ(app.loaded<frontend::frmPopUp>() != nullptr, c.assistant);
+
+        click(w.imgExit[kExitPlanner]);
+        EXPECT_FALSE(w.picBMission.Visible());
+        EXPECT_EQ(app.loaded<frontend::frmPopUp>(), nullptr);
+    }
+    EXPECT_EQ(game.British_Command_Points, 0) << "opening the planner spends nothing";
+}
+
+// Holding a take-off button steps the take-off on every tick of tmrButtonP (repeat codes 3 and 4)
+// and once more by the release's click; past a limit each step is refused with sound 100.
+TEST_F(MainWindowRaidPlanner, HeldTakeOffButtonsRepeatTheirStepUpToTheLimits) {
+    open_planner();
+    frmQRV& w = window();
+    game.Play_Sound = true;
+    const int slot = typed_and_aimed_raid();
+    core::Mission& m = game.Missions[slot];
+    ASSERT_EQ(m.Takeoff_Pulse, game.Sunset_Pulse);
+    ASSERT_GT(m.Fuel, 0);
+    const auto face = [&w](int id) { return w.app().pictures().resource(id); };
+    const auto refusals = [this] {
+        const auto buffer = game.sound_effects()->buffer(kRefusalBuffer);
+        int count = 0;
+        for (const auto& call : device.calls_of(platform::audio::AudioCallKind::Play)) {
+            count += call.buffer == buffer;
+        }
+        return count;
+    };
+    struct Case {
+        const char* name;
+        int button;  // 0 earlier, 1 later
+        int from;    // the take-off before the press
+        int repeat;  // Repeat_Button while held
+        int pressed_face, face;
+        int to;       // the take-off after three ticks and the release's click
+        int refused;  // steps refused with sound 100
+    };
+    const int sunset = game.Sunset_Pulse;
+    const int latest = map::kLastLandingPulse - m.Fuel;
+    const Case cases[] = {
+        {"later, well inside", 1, sunset, 4, 430, 429, sunset + 4, 0},
+        {"later, one step from the limit", 1, latest - 1, 4, 430, 429, latest, 3},
+        {"earlier, two steps from sunset", 0, sunset + 2, 3, 432, 431, sunset, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m.Takeoff_Pulse = static_cast<int16_t>(c.from);
+        device.clear_calls();
+        driver.press(w.imgMTime[c.button]);
+        run_for(950);
+        EXPECT_EQ(game.Repeat_Button, c.repeat);
+        EXPECT_EQ(w.imgMTime[c.button].picture(), face(c.pressed_face));
+        driver.release(w.imgMTime[c.button]);
+        run_for(700);
+        EXPECT_EQ(game.Repeat_Button, 0);
+        EXPECT_FALSE(w.tmrButtonP.Enabled());
+        EXPECT_EQ(w.imgMTime[c.button].picture(), face(c.face));
+        EXPECT_EQ(m.Takeoff_Pulse, c.to);
+        EXPECT_EQ(refusals(), c.refused);
+        EXPECT_EQ(w.lblTakeOffP.Caption(), simulation::Pulse_To_Time(m.Takeoff_Pulse) + " hrs");
+    }
 }
 
 // The same raids planned by the same calls, once with the main window loaded and once with no
