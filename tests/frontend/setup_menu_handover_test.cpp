@@ -1,7 +1,12 @@
 // The set-up menu's steps and its hand-over to the main window for each game type and side.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
+
 #include "../support/setup_menu_fixture.h"
+#include "campaign/new_aircraft.h"
+#include "campaign/replacements.h"
 #include "core/numbers.h"
 #include "core/shutdown.h"
 #include "frontend/file_dialog_form.h"
@@ -74,6 +79,17 @@ TEST_P(SetupMenuBySide, AgainstTheComputerANewCampaignOpensThePlanningPhase) {
               " Command Points: " +
                   core::Str(british ? game.British_Command_Points : game.German_Command_Points));
     EXPECT_TRUE(shows(w.imgPoster, pictures, british ? 187 : 116));
+    // The campaign opens with its week-1 pools, production models and victory level.
+    const std::array<int, 12> starting_pools = {13, 1, 12, 1, 0, 0, 0, 5, 15, 18, 8, 0};
+    for (std::size_t i = 0; i < campaign::kAircraftPools.size(); ++i) {
+        SCOPED_TRACE(::testing::Message() << "pool " << campaign::kAircraftPools[i]);
+        EXPECT_EQ(game.Replacement_Pool[campaign::kAircraftPools[i]], starting_pools[i]);
+    }
+    const std::array<int, 6> models = campaign::Current_Models_For_Week(1);
+    for (int position : core::kModelPositions) {
+        EXPECT_EQ(game.Current_Models[position], models[position - 1]) << "model " << position;
+    }
+    EXPECT_EQ(game.Victory_Level, 3);
     // Only the player's own kind of location is named on the maps; every icon stays.
     for (int t = 1; t <= 100; ++t) {
         const int kind = game.Targets[t].Kind;

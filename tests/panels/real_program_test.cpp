@@ -1,6 +1,7 @@
 // The real program started headless as main.cpp starts it: its windows install the real views,
-// what the rules tell them reaches the controls, and both ways out of the load dialog that give
-// up (Cancel, a refused turn-file password) bring the set-up menu back over a fresh game.
+// what the rules tell them reaches the controls, both ways out of the load dialog that give up
+// (Cancel, a refused turn-file password) bring the set-up menu back over a fresh game, and a
+// loaded German e-mail turn starts with the week's command points and event.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -142,6 +143,70 @@ TEST_F(RealProgram, AWrongTurnPasswordReturnsToTheSetupMenuWithAFreshGame) {
     EXPECT_TRUE(game.Password_Failed);
     expect_back_at_the_setup_menu();
     expect_a_fresh_game();
+}
+
+// The set-up menu's hand-over starts the week's command points and event only for the German
+// e-mail player, whose turn begins with them; a saved game loaded against the computer keeps the
+// points it was saved with.
+class SetupMenuHandOver : public RealProgram {
+protected:
+    // Accepts the scenario settings once they come up, a few passes of the loop after the load.
+    void queue_accept_settings(int passes = 100) {
+        driver.call([this, passes] {
+            auto* settings = app.loaded<frontend::frmGLevel>();
+            if (settings == nullptr && passes > 0) {
+                driver.advance(1);
+                queue_accept_settings(passes - 1);
+                return;
+            }
+            ASSERT_NE(settings, nullptr) << "the scenario settings are not up";
+            driver.click(settings->imgButton[0]);
+        });
+    }
+
+    // The German side's week 23, saved as `file` with its points spent, loaded through the
+    // set-up menu for a game of `mode` and its scenario settings accepted.
+    void load_week_23(int mode, const std::string& file) {
+        frmPlayerSide& m = menu();
+        core::Game other;
+        core::testing_util::fill_mid_campaign(other);
+        other.Game_Mode = static_cast<int16_t>(mode);
+        other.Player_Side = core::kGerman;
+        other.German_Password = core::Encrypt_String(other, "Nacht!");
+        other.German_Command_Points = 0;
+        other.British_Command_Points = 0;
+        ASSERT_TRUE(core::Save_Game_File(other, game.data_folder() / "Saved Games" / file));
+
+        click(m.imgPOption[mode == core::kModeEmail ? 4 : 1]);
+        driver.click(m.imgside[2]);
+        if (mode != core::kModeEmail) driver.click(m.imgNGame[1]);
+        choose_in_load_dialog(file, "Nacht!", [this] { queue_accept_settings(); });
+        driver.run();
+        driver.run_for(50);
+        ASSERT_EQ(app.loaded<frmPlayerSide>(), nullptr) << "the set-up menu did not hand over";
+        ASSERT_EQ(game.Current_Week, 23);
+    }
+};
+
+TEST_F(SetupMenuHandOver, TheGermanEmailPlayerStartsTheLoadedWeekWithItsPointsAndEvent) {
+    game.Info_List_Kind = 0;
+    ASSERT_NO_FATAL_FAILURE(load_week_23(core::kModeEmail, "Turn 23.raf"));
+    ASSERT_TRUE(core::kWeekEvents.contains(game.Current_Event));
+    const core::Week_Event& event = game.Week_Events[game.Current_Event];
+    const int german = game.German_CP_Base + (event.Side == core::kGerman ? event.Value : 0);
+    EXPECT_EQ(game.German_Command_Points, german);
+    EXPECT_EQ(game.Directive_Target, 0) << "a German computer draws no directive";
+    EXPECT_EQ(game.Info_List_Kind, 5) << "the command points report";
+    EXPECT_EQ(main_window()->lblCPoints.Caption(), " Command Points: " + core::Str(german));
+}
+
+TEST_F(SetupMenuHandOver, ASavedGameAgainstTheComputerKeepsItsPoints) {
+    game.Info_List_Kind = 0;
+    ASSERT_NO_FATAL_FAILURE(load_week_23(core::kModeComputer, "Week 23.btl"));
+    // The week's allowance would have replaced the spent points.
+    ASSERT_GT(game.German_CP_Base, 0);
+    EXPECT_EQ(game.German_Command_Points, 0);
+    EXPECT_NE(game.Info_List_Kind, 5);
 }
 
 }  // namespace
