@@ -188,6 +188,28 @@ TEST_F(OpeningVideo, EscapeEndsTheFilmAndItsSoundWithTheWindow) {
     EXPECT_FALSE(device.playing(sound));
 }
 
+// The developer's test level 0: the film is built and the preference on, yet the title plays no
+// film and no music, and closes after a second.
+TEST_F(OpeningVideo, TestLevelZeroShowsNoFilmAndClosesAfterASecond) {
+    game.Test_Level = 0;
+    game.Play_Opening_Video = true;
+    game.Play_Sound = true;
+    ASSERT_TRUE(core::Init_DirectSound(game));
+    auto& title = app.load<frmQRVTitle>(game);
+    EXPECT_FALSE(title.Video_Playing());
+    EXPECT_FALSE(title.picVideo.Visible());
+    EXPECT_FALSE(title.MMControl1.is_open());
+    EXPECT_TRUE(game.Video_File.empty());
+    EXPECT_TRUE(title.tmrSplash.Enabled());
+    EXPECT_EQ(title.tmrSplash.Interval(), 1000);
+    EXPECT_TRUE(logged("<<<<< Splash Screen is Loaded <<<<<"));
+    EXPECT_FALSE(logged("<<<<< Splash Screen (Movie) is Loaded --  0 <<<<<"));
+    EXPECT_FALSE(logged("Playing Introductory Music..."));
+    EXPECT_FALSE(music_playing());
+    driver.run_for(1100);
+    EXPECT_EQ(app.loaded<frmQRVTitle>(), nullptr);
+}
+
 // An install folder with everything but the films: the title falls back to the picture, its
 // music and its 5-second timer rather than show 28 seconds of black.
 class OpeningFallback : public ::testing::Test, protected test_support::GameHarness {

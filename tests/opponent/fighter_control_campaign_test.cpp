@@ -31,15 +31,6 @@ constexpr uint64_t kNightSeed = 1944;
 constexpr int kEndWeek = campaign::kLastWeek + 1;
 constexpr const char* kNightFile = "opponent/fighter_control_night.txt";
 
-// The planning turn's force pass gives each Gruppe the area of its airfield; the tests stand in
-// for it before each night, so that the early patrols have Gruppen to choose from.
-void Give_Gruppen_Their_Areas(core::Game& game) {
-    for (int unit : core::kGermanUnits) {
-        core::Unit& u = game.Units[unit];
-        if (core::kLocations.contains(u.Airfield)) u.Area = game.Targets[u.Airfield].Area;
-    }
-}
-
 // What the computer did in one night, seen before each pulse: each sortie it launched or sent
 // against a raid once, and the orders that broke a rule.
 struct Night_Watch {
@@ -145,7 +136,6 @@ Campaign_Played Play_Campaign(const std::string& tag) {
     test_support::Start_Driven_Campaign(game, options, kCampaignSeed);
     while (game.Current_Week < kEndWeek) {
         watch = Night_Watch();
-        Give_Gruppen_Their_Areas(game);
         const test_support::Week_Played played = test_support::Play_Week(game, options);
         if (played.next_week != played.week + 1) {
             result.faults.push_back("week " + std::to_string(played.week) + " did not turn");
@@ -194,6 +184,7 @@ TEST(FighterControlCampaign, TheComputerFightsEveryNightOfASeededCampaign) {
 // The early patrols go up before the first raid is plotted; the ground radar plots the raids
 // within a pulse or two of their take-off, long before AI_Patrol_Pulse, unless British jamming
 // has blinded it (a ground radar gap below -2). Then Gruppen patrol, and find the raids there.
+// The Gruppen's areas, which choose who may patrol, come from the computer's planning turn.
 TEST(FighterControlNight, WithTheGroundRadarJammedBlindTheEarlyPatrolsGoUp) {
     // Whether a patrol's die comes up on a given night depends on every roll before it: over a
     // dozen seeded nights some patrols must go up, and none breaks a rule.
@@ -208,7 +199,6 @@ TEST(FighterControlNight, WithTheGroundRadarJammedBlindTheEarlyPatrolsGoUp) {
         test_support::Start_Driven_Campaign(game, options, seed);
         // British Ground Radar countermeasures three levels ahead of German Ground Radar.
         game.Research_Level[1] = static_cast<int16_t>(game.Research_Level[5] + 3);
-        Give_Gruppen_Their_Areas(game);
         test_support::Play_Week(game, options);
         EXPECT_TRUE(watch.faults.empty()) << joined(watch.faults);
         EXPECT_TRUE(watch.patrols.count(1) == 0) << "Gruppe 1 never patrols early";
@@ -223,7 +213,6 @@ std::string Fly_Seeded_Night(core::Game& game) {
     const test_support::Campaign_Options options = Against_The_Computer();
     test_support::Start_Driven_Campaign(game, options, kNightSeed);
     game.Test_Level = 0;
-    Give_Gruppen_Their_Areas(game);
     game.ai_log().open_in_memory();
     test_support::Play_Week(game, options);
     const simulation::testing_util::Night_Record record =

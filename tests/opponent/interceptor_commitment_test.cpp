@@ -242,6 +242,33 @@ TEST_F(AssignInterceptors, GruppenThatCannotReachInTimeAreSkipped) {
     EXPECT_EQ(chasers(kRaid), (std::vector<int>{2, 3}));
 }
 
+TEST_F(AssignInterceptors, AGruppeThatCannotCatchTheRaidIsSkippedWhateverItsRange) {
+    // A type of 300 pulses' range: half of it less the margin would let 100 pass the range test.
+    constexpr int kLongType = 23;
+    aircraft_type(kLongType, 2, 300);
+    struct Case {
+        const char* what;
+        int level;
+        std::vector<int> sent;
+    };
+    const Case cases[] = {
+        {"heavy: the nearest goes, the one at 100 stays", kLevelHeavy, {3}},
+        {"shadow: the one at 100 is passed over, not examined", kLevelShadow, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int u : core::kGermanSorties) game.Missions[u] = core::Mission();
+        // Gruppe 2 beyond 15 pulses of the raid, Gruppe 3 single-engine within one.
+        gruppe(2, 1500, 2300, kLongType);
+        gruppe(3, 1500, 350, c.level == kLevelHeavy ? kTwinType : kSingleType);
+        raid(kRaid, 1500, 300, 90).Intercepting_Units = 0;
+        ASSERT_EQ(Pulses_To_Intercept(game, 2, kRaid), kCannotIntercept);
+        script({9});
+        AI_Assign_Interceptors(game, kRaid, c.level);
+        EXPECT_EQ(chasers(kRaid), c.sent);
+    }
+}
+
 // -- Order_Intercept
 
 TEST_F(InterceptorCommitment, AnOrderLaunchesRedirectsOrLeavesAReturningSortieAlone) {

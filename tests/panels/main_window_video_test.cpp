@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +15,8 @@
 #include "../support/window_picture.h"
 #include "core/game.h"
 #include "core/new_game_setup.h"
+#include "core/save_game.h"
+#include "core/sound_effects.h"
 #include "core/text.h"
 #include "core/video_clips.h"
 #include "night_play_fixture.h"
@@ -177,6 +180,67 @@ TEST_F(MainWindowVideo, ANewGameStopsTheClipAndItsSound) {
     EXPECT_FALSE(sound_playing());
 }
 
+TEST_F(MainWindowVideo, ALoadOrQuittingTheGameStopsTheClipAndItsSound) {
+    load(core::kBritish);
+    frmQRV& w = window();
+    const std::filesystem::path saved = game.data_folder() / "Saved Games" / "stopped.btl";
+    ASSERT_TRUE(core::Game_File(game, core::kGameFileSave, saved));
+    // Each case plays a clip of its own: a clip shows once a week.
+    struct Case {
+        const char* what;
+        int clip;
+        std::function<void()> end_game;
+    };
+    const Case cases[] = {
+        {"a load", 5,
+         [&] {
+             driver.call([&] { EXPECT_TRUE(core::Game_File(game, core::kGameFileLoad, saved)); });
+         }},
+        {"\"Quit This Game\"", 6,
+         [&] { click_and_answer(w.imgMMenu[13], frontend::frmAnswer::kYes); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.Game_Speed = 1000;
+        game.Play_Game_Videos = true;
+        game.Play_Sound = true;
+        play(c.clip, core::kBritish, 31);
+        run_for(500);
+        ASSERT_TRUE(w.picVFrame.Visible());
+        ASSERT_TRUE(sound_playing());
+        c.end_game();
+        run_for(1500);
+        EXPECT_FALSE(w.picVFrame.Visible());
+        EXPECT_FALSE(w.tmrVideo.Enabled());
+        EXPECT_FALSE(game.Video_Playing);
+        EXPECT_FALSE(w.MMControl1.is_open());
+        EXPECT_FALSE(sound_playing());
+    }
+}
+
+TEST_F(MainWindowVideo, TheFilmsSoundFollowsThePlayersSoundSwitch) {
+    load(core::kBritish);
+    frmQRV& w = window();
+    play(5, core::kBritish, 31);
+    run_for(500);
+    ASSERT_TRUE(sound_playing());
+    // Every sound stops, the film's too; its picture goes on.
+    driver.call([this] { core::Stop_All_SFX(game); });
+    run_for(500);
+    EXPECT_FALSE(sound_playing());
+    EXPECT_TRUE(w.MMControl1.playing());
+    EXPECT_TRUE(w.picVFrame.Visible());
+
+    // With sound off a film plays without it.
+    driver.click(w.picVideo);
+    run_for(8000 + 2000);
+    game.Play_Sound = false;
+    play(6, core::kBritish, 31);
+    run_for(500);
+    EXPECT_TRUE(w.MMControl1.playing());
+    EXPECT_FALSE(sound_playing());
+}
+
 // The real films, through the FFmpeg player: the picture is the film's, not blank, and moves.
 class MainWindowFilm : public MainWindowVideo {
 protected:
@@ -228,6 +292,23 @@ TEST_F(MainWindowFilm, BritishTakeOffShowsAPictureAfterASecondUntilDone) {
 
 TEST_F(MainWindowFilm, GermanTakeOffShowsAPictureAfterASecondUntilDone) {
     check_film(core::kGerman, 30);
+}
+
+TEST_F(MainWindowFilm, AClickHidesTheFilmAndItsSound) {
+    load_fixture(core::kBritish);
+    game.Game_Speed = 1000;
+    game.Play_Game_Videos = true;
+    game.Play_Sound = true;
+    frmQRV& w = window();
+    play(5, core::kBritish, 31);
+    run_for(1000);
+    ASSERT_TRUE(w.MMControl1.is_open());
+    ASSERT_TRUE(sound_playing());
+    driver.click(w.picVideo);
+    run_for(50);
+    EXPECT_FALSE(w.picVFrame.Visible());
+    EXPECT_FALSE(sound_playing());
+    EXPECT_FALSE(game.Video_Playing);
 }
 
 }  // namespace
