@@ -73,6 +73,13 @@ void frmQRVTitle::Form_Load() {
             return;
         }
         app().MousePointer(ui::MousePointer::Hourglass);
+        if (game.Play_Opening_Video) {
+            // The black title is up before the film's player loads and its sound is decoded,
+            // which take a few hundred milliseconds: the window never waits on them unseen.
+            imgTitle.Visible(false);
+            Show();
+            Refresh();
+        }
         if (game.Play_Opening_Video && Play_Opening_Video()) {
             m_video_playing = true;
             log.write_line("<<<<< Splash Screen (Movie) is Loaded -- " +

@@ -174,6 +174,29 @@ TEST_F(OpeningVideo, PlaysCentredWithoutMusicUntilItsTimer) {
     EXPECT_NE(app.loaded<frmPlayerSide>(), nullptr);
 }
 
+// The black title is on the screen before the film's player loads and decodes its sound,
+// which takes a few hundred milliseconds: the first frame never waits for them.
+TEST_F(OpeningVideo, TheFirstTitleFrameIsShownBeforeTheFilmOpens) {
+    int title_frames = 0;
+    bool open_at_first_frame = true;
+    platform::render::Color centre_at_first_frame;
+    backend.on_present([&](const platform::render::Bitmap& frame) {
+        auto* title = app.loaded<frmQRVTitle>();
+        if (title == nullptr || !title->Visible() || title_frames++ > 0) return;
+        open_at_first_frame = title->MMControl1.is_open();
+        centre_at_first_frame = frame.pixel(frame.width() / 2, frame.height() / 2);
+    });
+    start();
+    backend.on_present(nullptr);
+    auto* title = app.loaded<frmQRVTitle>();
+    ASSERT_NE(title, nullptr);
+    ASSERT_GT(title_frames, 0);
+    EXPECT_FALSE(open_at_first_frame);
+    EXPECT_EQ(centre_at_first_frame.argb(), platform::render::kBlack.argb());
+    EXPECT_TRUE(title->Video_Playing());
+    EXPECT_TRUE(title->MMControl1.is_open());
+}
+
 TEST_F(OpeningVideo, EscapeEndsTheFilmAndItsSoundWithTheWindow) {
     start();
     auto* title = app.loaded<frmQRVTitle>();

@@ -25,7 +25,8 @@ namespace {
 
 namespace ui = platform::ui;
 
-// Keeps the first frame and the program log as it stood when that frame was shown.
+// Keeps the first frame and the program log as it stood when that frame was shown, and the
+// log's length at every frame.
 class FirstFrameBackend : public platform::backend::HeadlessBackend {
 public:
     void present(const platform::render::Bitmap& frame) override {
@@ -33,12 +34,14 @@ public:
             first_frame = frame;
             if (game) log_then = game->program_log().lines();
         }
+        if (game) log_lines_at_frame.push_back(game->program_log().lines().size());
         HeadlessBackend::present(frame);
     }
 
     Game* game = nullptr;
     std::optional<platform::render::Bitmap> first_frame;
     std::vector<std::string> log_then;
+    std::vector<size_t> log_lines_at_frame;
 };
 
 TEST(StartupFirstFrame, ShowsTheTitleBeforeTheDataFilesAreRead) {
@@ -126,8 +129,23 @@ TEST(StartupFirstFrame, ShowsTheOpeningVideoBeforeTheDataFilesAreRead) {
         return std::any_of(backend.log_then.begin(), backend.log_then.end(),
                            [&](const std::string& line) { return line.find(text) != line.npos; });
     };
-    EXPECT_TRUE(logged("Splash Screen (Movie) is Loaded"));
+    // The first frame is the black title: the film's player loads after it.
+    EXPECT_TRUE(logged("Loading Splash Screen"));
+    EXPECT_FALSE(logged("Splash Screen (Movie) is Loaded"));
     EXPECT_FALSE(logged("Weapons File"));
+    // A frame with the film on it is shown before the data files are read.
+    const std::vector<std::string>& lines = game.program_log().lines();
+    const auto line_of = [&](const std::string& text) {
+        return static_cast<size_t>(
+            std::find_if(lines.begin(), lines.end(),
+                         [&](const std::string& line) { return line.find(text) != line.npos; }) -
+            lines.begin());
+    };
+    const size_t movie = line_of("Splash Screen (Movie) is Loaded");
+    const size_t weapons = line_of("Weapons File");
+    ASSERT_LT(movie, weapons);
+    EXPECT_TRUE(std::any_of(backend.log_lines_at_frame.begin(), backend.log_lines_at_frame.end(),
+                            [&](size_t n) { return n > movie && n <= weapons; }));
     auto* title = app.loaded<frontend::frmQRVTitle>();
     ASSERT_NE(title, nullptr);
     EXPECT_TRUE(title->Video_Playing());

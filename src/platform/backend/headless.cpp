@@ -83,6 +83,7 @@ void HeadlessBackend::present(const render::Bitmap& frame) {
     // Assignment reuses the buffer once it has the frame's size.
     m_frame = frame;
     ++m_frames;
+    if (m_on_present) m_on_present(frame);
 }
 
 bool HeadlessBackend::snapshot(const std::filesystem::path& png) const {

@@ -52,6 +52,11 @@ public:
     // What the program did with the machine.
     const render::Bitmap& last_frame() const { return m_frame; }
     int frames_presented() const { return m_frames; }
+    // Called with each frame as it is presented, for tests that ask what was on the screen at
+    // some moment inside a step (a window's load, say) rather than after it.
+    void on_present(std::function<void(const render::Bitmap&)> observer) {
+        m_on_present = std::move(observer);
+    }
     bool snapshot(const std::filesystem::path& png) const;
     const Cursor& cursor() const { return m_cursor; }
     bool maximised() const { return m_maximised; }
@@ -68,6 +73,7 @@ private:
 
     std::deque<Step> m_script;
     int64_t m_now = 0;
+    std::function<void(const render::Bitmap&)> m_on_present;
     render::Bitmap m_frame;
     int m_frames = 0;
     Cursor m_cursor;
