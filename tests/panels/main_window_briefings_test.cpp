@@ -33,20 +33,6 @@ protected:
         if (window().picInfo.Visible()) click_past_notices(window().imgExit[11]);
         ASSERT_TRUE(window().picPlanning.Enabled());
     }
-    // Clicks `c` and closes the new aircraft notice that closing the command points report may
-    // bring up.
-    void click_past_notices(const ui::Control& c) {
-        driver.click(c);
-        for (int pass = 0; pass < 30; ++pass) {
-            driver.advance(100);
-            driver.call([this] {
-                frontend::frmNAircraft* notice = app.loaded<frontend::frmNAircraft>();
-                if (notice != nullptr && notice->picExit.Click) notice->picExit.Click();
-            });
-        }
-        driver.run();
-        run_for(50);
-    }
     void picture(const ui::Form& form, const std::string& name) {
         run_for(200);
         test_support::Window_Picture(app, form, name);

@@ -33,19 +33,6 @@ protected:
         if (window().picInfo.Visible()) click_past_notices(window().imgExit[11]);
         ASSERT_TRUE(window().picPlanning.Enabled());
     }
-    // Clicks `c` and closes the new aircraft notice the click may bring up on the way.
-    void click_past_notices(const ui::Control& c) {
-        driver.click(c);
-        for (int pass = 0; pass < 30; ++pass) {
-            driver.advance(100);
-            driver.call([this] {
-                frontend::frmNAircraft* notice = app.loaded<frontend::frmNAircraft>();
-                if (notice != nullptr && notice->picExit.Click) notice->picExit.Click();
-            });
-        }
-        driver.run();
-        run_for(50);
-    }
     void picture(const std::string& name) {
         run_for(200);
         test_support::Window_Picture(app, window(), name);

@@ -63,19 +63,6 @@ protected:
         click_past_notices(window().imgPButton[5]);
         ASSERT_EQ(game.Info_List_Kind, core::kInfoUnits);
     }
-    // Clicks `c` and closes the new aircraft notice the click may bring up on the way.
-    void click_past_notices(const ui::Control& c) {
-        driver.click(c);
-        for (int pass = 0; pass < 30; ++pass) {
-            driver.advance(100);
-            driver.call([this] {
-                frontend::frmNAircraft* notice = app.loaded<frontend::frmNAircraft>();
-                if (notice != nullptr && notice->picExit.Click) notice->picExit.Click();
-            });
-        }
-        driver.run();
-        run_for(50);
-    }
 
     int plays_of(int buffer_number) {
         int count = 0;

@@ -27,19 +27,6 @@ protected:
         click_past_notices(window().imgPButton[planning_button]);
     }
     ui::Picture face(int id) { return window().app().pictures().resource(id); }
-    // Clicks `c` and closes the new aircraft notice the click may bring up on the way.
-    void click_past_notices(const ui::Control& c) {
-        driver.click(c);
-        for (int pass = 0; pass < 30; ++pass) {
-            driver.advance(100);
-            driver.call([this] {
-                frontend::frmNAircraft* notice = app.loaded<frontend::frmNAircraft>();
-                if (notice != nullptr && notice->picExit.Click) notice->picExit.Click();
-            });
-        }
-        driver.run();
-        run_for(50);
-    }
 };
 
 TEST_F(MainWindowUnitOrders, HeldReplacementButtonIssuesAnAircraftEveryTickAndOneOnRelease) {

@@ -105,19 +105,6 @@ protected:
         if (window().picInfo.Visible()) click_past_notices(window().imgExit[kCloseInfoButton]);
         ASSERT_TRUE(window().picPlanning.shown_on_screen());
     }
-    // Clicks `c` and closes the new aircraft notice the click may bring up on the way.
-    void click_past_notices(const platform::ui::Control& c) {
-        driver.click(c);
-        for (int pass = 0; pass < 30; ++pass) {
-            driver.advance(100);
-            driver.call([this] {
-                frontend::frmNAircraft* notice = app.loaded<frontend::frmNAircraft>();
-                if (notice != nullptr && notice->picExit.Click) notice->picExit.Click();
-            });
-        }
-        driver.run();
-        run_for(50);
-    }
     // Picks row `row` of a list or combo box as a player does.
     template <class List>
     void choose(List& list, int row) {

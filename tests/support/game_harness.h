@@ -18,6 +18,7 @@
 #include "frontend/application_loop.h"
 #include "frontend/file_dialog_form.h"
 #include "frontend/frm_answer.h"
+#include "frontend/frm_n_aircraft.h"
 #include "frontend/frm_player_side.h"
 #include "frontend/frm_qrv_title.h"
 #include "frontend/frm_settings.h"
@@ -150,6 +151,20 @@ public:
     void click_and_cancel_load(const platform::ui::Control& c) {
         driver.click(c);
         cancel_load();
+    }
+    // Clicks `c` and closes the new aircraft notice the click may bring up on the way (closing
+    // the week's command points report can).
+    void click_past_notices(const platform::ui::Control& c) {
+        driver.click(c);
+        for (int pass = 0; pass < 30; ++pass) {
+            driver.advance(100);
+            driver.call([this] {
+                frontend::frmNAircraft* notice = app.loaded<frontend::frmNAircraft>();
+                if (notice != nullptr && notice->picExit.Click) notice->picExit.Click();
+            });
+        }
+        driver.run();
+        run_for(50);
     }
     // Against the computer, on `side`, a new campaign with the default settings: the main
     // window in the planning phase of week 1.
