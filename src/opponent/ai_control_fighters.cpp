@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "core/utilities.h"
+#include "opponent/ai_log.h"
 #include "opponent/early_patrols.h"
 #include "opponent/exchange_sort.h"
 #include "opponent/interceptor_commitment.h"
@@ -32,10 +33,6 @@ constexpr int kChecksBeforeSetAside = 3;
 constexpr int kLightOnD5 = 4;
 constexpr int kLightOnD3 = 3;
 
-void log_line(core::Game& game, std::string_view line) {
-    if (game.Test_Level < 1) game.ai_log().write_line(line);
-}
-
 std::string location_name(const core::Game& game, int location) {
     if (!core::kLocations.contains(location)) return {};
     return core::Trim(game.Targets[location].Name.view());
@@ -44,7 +41,7 @@ std::string location_name(const core::Game& game, int location) {
 // Step 3: every plotted raid of the watched slots judged, its chasers released when it is not
 // worth chasing, its target predicted and its chasers counted.
 void evaluate_raids(core::Game& game, Known_Raid_List& known) {
-    log_line(game, "  EVALUATES ALL KNOWN RAIDS...");
+    AI_Log(game, "  EVALUATES ALL KNOWN RAIDS...");
     for (int raid : kWatchedRaids) {
         if (game.Missions[raid].Plotted <= 0) continue;
         ++known.Known_Raid_Count;
@@ -77,8 +74,8 @@ void evaluate_raids(core::Game& game, Known_Raid_List& known) {
             if (game.Missions[sortie].Target_Mission == raid) ++chasers;
         }
         game.Missions[raid].Intercepting_Units = core::narrow<int16_t>(chasers);
-        log_line(game, "    TALLIES FIGHTER UNITS ASSIGNED TO RAID...");
-        log_line(game, "      Number of Intercepting Units: " + core::Str(chasers));
+        AI_Log(game, "    TALLIES FIGHTER UNITS ASSIGNED TO RAID...");
+        AI_Log(game, [&] { return "      Number of Intercepting Units: " + core::Str(chasers); });
     }
 }
 
@@ -86,15 +83,17 @@ void log_known_raids(core::Game& game, const Known_Raid_List& known) {
     if (game.Test_Level >= 1) return;
     for (int k = 1; k <= known.Known_Raid_Count; ++k) {
         const core::Mission& m = game.Missions[known.Known_Raids[k]];
-        log_line(game, "    *************************************");
-        log_line(game, "    Raid #" + core::Str(known.Known_Raids[k]));
-        log_line(game, "    Actual Type: " + core::Str(m.Mission_Type));
-        log_line(game, "    Perceived Type: " + core::Str(m.Perceived_Type));
-        log_line(game, "    Actual Target: " + location_name(game, m.Target));
-        log_line(game, m.Perceived_Target < 1
-                           ? std::string("    Perceived Target: None")
-                           : "    Perceived Target: " + location_name(game, m.Perceived_Target));
-        log_line(game, "    Confidence: " + core::Str(m.Confidence) + "%");
+        AI_Log(game, "    *************************************");
+        AI_Log(game, [&] { return "    Raid #" + core::Str(known.Known_Raids[k]); });
+        AI_Log(game, [&] { return "    Actual Type: " + core::Str(m.Mission_Type); });
+        AI_Log(game, [&] { return "    Perceived Type: " + core::Str(m.Perceived_Type); });
+        AI_Log(game, [&] { return "    Actual Target: " + location_name(game, m.Target); });
+        AI_Log(game, [&] {
+            return m.Perceived_Target < 1
+                       ? std::string("    Perceived Target: None")
+                       : "    Perceived Target: " + location_name(game, m.Perceived_Target);
+        });
+        AI_Log(game, [&] { return "    Confidence: " + core::Str(m.Confidence) + "%"; });
     }
 }
 
@@ -131,7 +130,7 @@ void engage_unidentified(core::Game& game, int raid) {
 
 // Step 6: Gruppen committed against each known raid in the sorted order.
 void assign_fighters(core::Game& game, const Known_Raid_List& known) {
-    log_line(game, "    ASSIGN FIGHTER UNITS...");
+    AI_Log(game, "    ASSIGN FIGHTER UNITS...");
     for (int k = 1; k <= known.Known_Raid_Count; ++k) {
         const int raid = known.Known_Raids[k];
         const core::Mission& m = game.Missions[raid];
@@ -166,21 +165,25 @@ void Redirect_Sortie(core::Game& game, int sortie, int raid) {
     patrol.Dest_X = patrol.X;
     patrol.Dest_Y = patrol.Y;
     patrol.Order = core::kOrderPatrol;
-    log_line(game, "    " + core::Trim(game.Units[sortie].Name.view()) + " abandons Raid " +
-                       core::Str(raid) + " and returns to patrolling!");
+    AI_Log(game, [&] {
+        return "    " + core::Trim(game.Units[sortie].Name.view()) + " abandons Raid " +
+               core::Str(raid) + " and returns to patrolling!";
+    });
 }
 
 Known_Raid_List AI_Control_Fighters(core::Game& game) {
-    log_line(game, "======================= Pulse " + core::Str(game.Current_Pulse) +
-                       " =========================");
-    log_line(game, "");
-    log_line(game, "GERMAN AI PLAYER CONTROLS FIGHTERS...");
+    AI_Log(game, [&] {
+        return "======================= Pulse " + core::Str(game.Current_Pulse) +
+               " =========================";
+    });
+    AI_Log(game, "");
+    AI_Log(game, "GERMAN AI PLAYER CONTROLS FIGHTERS...");
 
     Known_Raid_List known;
     AI_Launch_Patrols(game);
     evaluate_raids(game, known);
 
-    log_line(game, "  REORDER RAID ARRAY...");
+    AI_Log(game, "  REORDER RAID ARRAY...");
     Exchange_Sort(known.Known_Raids, 1, known.Known_Raid_Count,
                   [&game](int16_t raid) { return game.Missions[raid].Perceived_Type; });
     log_known_raids(game, known);

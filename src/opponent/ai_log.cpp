@@ -37,4 +37,8 @@ bool AI_Logging(core::Game& game) {
     return game.Test_Level < 1 && game.ai_log().is_open();
 }
 
+void AI_Log(core::Game& game, std::string_view line) {
+    if (AI_Logging(game)) game.ai_log().write_line(line);
+}
+
 }  // namespace opponent

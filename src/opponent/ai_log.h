@@ -2,7 +2,9 @@
 // the one test every opponent procedure makes before it writes a line.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace core {
 class Game;
@@ -23,5 +25,16 @@ bool Open_AI_Log(core::Game& game, std::string_view date_time_group);
 // Whether the opponent's lines are written: below test level 1 with the log open. Nothing is
 // formatted for a closed log.
 bool AI_Logging(core::Game& game);
+
+// Writes one line to the opponent's log while its lines are written.
+void AI_Log(core::Game& game, std::string_view line);
+
+// Writes the line `make_line()` returns while the opponent's lines are written. The line is built
+// only then: the night's control runs every pulse, and with the log closed it formats nothing.
+template <class MakeLine>
+requires std::is_invocable_r_v<std::string, MakeLine>
+void AI_Log(core::Game& game, MakeLine&& make_line) {
+    if (AI_Logging(game)) AI_Log(game, std::string_view(make_line()));
+}
 
 }  // namespace opponent

@@ -45,10 +45,6 @@ struct Loop_State {
     std::optional<int> first_main_force_takeoff;
 };
 
-void log_line(core::Game& game, const std::string& line) {
-    if (AI_Logging(game)) game.ai_log().write_line(line);
-}
-
 Raid_Weather weather_class(core::Game& game) {
     const int d8 = core::Roll(game, 8);
     Raid_Weather weather = Raid_Weather::No_Raid;
@@ -59,14 +55,14 @@ Raid_Weather weather_class(core::Game& game) {
     }
     if (game.BForces < kLeastForces) {
         weather = Raid_Weather::No_Raid;
-        log_line(game, "  Raid Planning is Cancelled: Low RAF Effectiveness");
+        AI_Log(game, "  Raid Planning is Cancelled: Low RAF Effectiveness");
     }
     return weather;
 }
 
 // Every unit in service, of either side, rests the night out.
 void stand_down(core::Game& game) {
-    log_line(game, "  Weather is too bad to conduct a raid");
+    AI_Log(game, "  Weather is too bad to conduct a raid");
     for (int unit : core::kUnits) {
         core::Unit& u = game.Units[unit];
         if (u.In_Use > 0 && u.Arrival_Turn <= game.Current_Week &&
@@ -194,7 +190,7 @@ void set_takeoff(core::Game& game, Loop_State& loop, int slot, int kind, int pas
     }
     game.Missions[slot].Takeoff_Pulse = core::narrow<int16_t>(takeoff);
     const char* indent = kind == core::kMissionSpoof ? "    " : "     ";
-    log_line(game, indent + std::string("Take-off Pulse: ") + core::Str(takeoff));
+    AI_Log(game, [&] { return indent + std::string("Take-off Pulse: ") + core::Str(takeoff); });
 }
 
 // Moves waypoints 1..5 of the spoof's table route all one way, each coordinate by its own
@@ -312,7 +308,7 @@ Raid_Mix Adjust_Mix(Raid_Mix mix, bool directive, bool extra_spoof) {
 int AI_New_Raid(core::Game& game) {
     game.Current_Mission = kNoRaidSlot;
     for (int slot : core::kBritishRaids) {
-        log_line(game, "  Active Raid #" + core::Str(slot));
+        AI_Log(game, [&] { return "  Active Raid #" + core::Str(slot); });
         if (game.Missions[slot].Mission_Type == 0) {
             game.Current_Mission = core::narrow<int16_t>(slot);
             break;
@@ -323,7 +319,7 @@ int AI_New_Raid(core::Game& game) {
     core::Zero_Raid(game, slot);
     const char letter = map::Raid_Letter(game, slot);
     game.Missions[slot].Name = std::string(1, letter);
-    log_line(game, "  Raid " + std::string(1, letter));
+    AI_Log(game, [&] { return "  Raid " + std::string(1, letter); });
     game.Missions[slot].Activity = core::kActivityOrdered;
     return slot;
 }
@@ -342,9 +338,9 @@ void AI_Mission_Planning(core::Game& game) {
     }
 
     const int raids = Raid_Count(game.AI_Raid_Points);
-    log_line(game, "  Raid Planning Begins...");
-    log_line(game, "    Raid Points: " + core::Str(game.AI_Raid_Points));
-    log_line(game, "    Number of Raids: " + core::Str(raids));
+    AI_Log(game, "  Raid Planning Begins...");
+    AI_Log(game, [&] { return "    Raid Points: " + core::Str(game.AI_Raid_Points); });
+    AI_Log(game, [&] { return "    Number of Raids: " + core::Str(raids); });
     const int r = core::Roll(game, kMixDie);
     // A directive from another machine naming no location counts as none.
     const bool directive = core::kLocations.contains(game.Directive_Target);

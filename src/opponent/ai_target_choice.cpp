@@ -124,10 +124,6 @@ bool route_neighbour(const core::Game& game, int location) {
     return difference == 1 || difference == 2;
 }
 
-void log_line(core::Game& game, const std::string& text) {
-    if (AI_Logging(game)) game.ai_log().write_line(text);
-}
-
 void log_choice(core::Game& game, std::string_view label, int location,
                 std::string_view separator) {
     if (!AI_Logging(game)) return;
@@ -140,7 +136,7 @@ int area_roll(core::Game& game) {
     if (area >= kFirstSecondWeekReroll && campaign::Is_Second_Week(game)) {
         area = core::Roll(game, kSecondWeekAreaDie);
     }
-    log_line(game, "  Selected Area: " + core::Str(area));
+    AI_Log(game, [&] { return "  Selected Area: " + core::Str(area); });
     return area;
 }
 
@@ -235,7 +231,7 @@ bool directive_in_range(const core::Game& game) {
 }
 
 void choose_primary(core::Game& game) {
-    log_line(game, "AI SELECTS PRIMARY TARGET...");
+    AI_Log(game, "AI SELECTS PRIMARY TARGET...");
     int16_t& primary = game.AI_Primary_Target;
     // A directive from another machine's save or message may name no location: then none holds.
     if (directive_in_range(game)) {
@@ -271,7 +267,7 @@ void set_companions(core::Game& game) {
 }
 
 void choose_secondary(core::Game& game) {
-    log_line(game, "AI SELECTS SECONDARY TARGET...");
+    AI_Log(game, "AI SELECTS SECONDARY TARGET...");
     int16_t& secondary = game.AI_Secondary_Target;
     for (int pass = 1; pass <= kLongSearchPasses; ++pass) {
         const int area = area_roll(game);
@@ -306,7 +302,7 @@ int spoof_search(core::Game& game, int slot) {
 }
 
 void choose_spoofs(core::Game& game) {
-    log_line(game, "AI SELECTS SPOOF TARGET 1...");
+    AI_Log(game, "AI SELECTS SPOOF TARGET 1...");
     int16_t& spoof1 = game.AI_Spoof_Target_1;
     spoof1 = 0;
     if (chance(game, kSpoof1RepeatsPrimary)) spoof1 = game.AI_Primary_Target;
@@ -314,7 +310,7 @@ void choose_spoofs(core::Game& game) {
     if (spoof1 == 0) spoof1 = game.AI_Primary_Target;
     log_choice(game, "  Spoof Target 1: ", spoof1, kShortSeparator);
 
-    log_line(game, "AI SELECTS SPOOF TARGET 2...");
+    AI_Log(game, "AI SELECTS SPOOF TARGET 2...");
     int16_t& spoof2 = game.AI_Spoof_Target_2;
     spoof2 = 0;
     if (chance(game, kSpoof2RepeatsPrimary)) spoof2 = game.AI_Primary_Target;
@@ -346,13 +342,13 @@ int intruder_search(core::Game& game, int slot) {
 }
 
 void choose_intruders(core::Game& game) {
-    log_line(game, "AI SELECTS INTRUDER TARGET 1...");
+    AI_Log(game, "AI SELECTS INTRUDER TARGET 1...");
     int16_t& intruder1 = game.AI_Intruder_Target_1;
     intruder1 = core::narrow<int16_t>(intruder_search(game, kIntruder1Slot));
     if (intruder1 == 0) intruder1 = kIntruder1Fallback;
     log_choice(game, "  Potential Intruder Target 1: ", intruder1, kShortSeparator);
 
-    log_line(game, "AI SELECTS INTRUDER TARGET 2...");
+    AI_Log(game, "AI SELECTS INTRUDER TARGET 2...");
     int16_t& intruder2 = game.AI_Intruder_Target_2;
     intruder2 = core::narrow<int16_t>(intruder_search(game, kIntruder2Slot));
     if (intruder2 == 0) intruder2 = kIntruder2Fallback;
@@ -382,7 +378,7 @@ bool Is_Duplicate_Target(core::Game& game, int slot, int candidate) {
         default:
             break;
     }
-    if (duplicate) log_line(game, "  Selected Target is a Duplicate!");
+    if (duplicate) AI_Log(game, "  Selected Target is a Duplicate!");
     return duplicate;
 }
 

@@ -148,10 +148,6 @@ void stand_down(core::Game& game, int unit) {
     }
 }
 
-void log_line(core::Game& game, const std::string& text) {
-    if (AI_Logging(game)) game.ai_log().write_line(text);
-}
-
 void british_pass(core::Game& game) {
     for (int unit = core::kBritishUnits.first; unit <= core::kBritishUnits.last; ++unit) {
         if (!core::Unit_Available(game, unit, core::kBritish)) continue;
@@ -162,8 +158,10 @@ void british_pass(core::Game& game) {
             game.Replacement_Pool[campaign::kBaseMosquito] > kMosquitoPoolAbove &&
             game.British_Command_Points > kBritishPointsAbove) {
             convert(game, unit, 1, kMosquitoNF, kBritishBatch, 0);
-            log_line(game, "  ...AI directs " + core::Trim(u.Name.view()) +
-                               " to transition to Mosquito II NF.");
+            AI_Log(game, [&] {
+                return "  ...AI directs " + core::Trim(u.Name.view()) +
+                       " to transition to Mosquito II NF.";
+            });
             converted = true;
         }
         for (const BritishRule& rule : kBritishRules) {
@@ -178,8 +176,10 @@ void british_pass(core::Game& game) {
             const int d24 = core::Roll(game, 24);
             if (d24 <= u.Total_Aircraft && d6 != 6) break;
             convert(game, unit, 1, rule.new_type, kBritishBatch, base_of(game, rule.old_type));
-            log_line(game, "  ...AI directs " + core::Trim(u.Name.view()) + " to transition to " +
-                               rule.words);
+            AI_Log(game, [&] {
+                return "  ...AI directs " + core::Trim(u.Name.view()) + " to transition to " +
+                       rule.words;
+            });
             converted = true;
             break;
         }
@@ -269,8 +269,10 @@ void german_pass(core::Game& game) {
         game.AI_Gruppe_Strategy = core::narrow<int16_t>(static_cast<int>(2 * core::Rnd(game)) + 1);
     }
     if (game.Gruppe_Composition == 1) game.AI_Gruppe_Strategy = kPureGruppe;
-    log_line(game, game.AI_Gruppe_Strategy == kPureGruppe ? "  AI Strategy is Pure Gruppe"
-                                                          : "  AI Strategy is Mixed Gruppe");
+    AI_Log(game, [&] {
+        return game.AI_Gruppe_Strategy == kPureGruppe ? "  AI Strategy is Pure Gruppe"
+                                                      : "  AI Strategy is Mixed Gruppe";
+    });
     for (int unit : core::kUnits) {
         if (!core::Unit_Available(game, unit, core::kGerman)) continue;
         core::Unit& u = game.Units[unit];
@@ -279,7 +281,7 @@ void german_pass(core::Game& game) {
         u.AC_Type_Sum = core::narrow<int16_t>(sum);
     }
     const int d10 = core::Roll(game, 10);
-    log_line(game, "  Dieroll: " + core::Str(d10));
+    AI_Log(game, [&] { return "  Dieroll: " + core::Str(d10); });
     const int count =
         List_Available_Units(game, core::kGerman, d10 <= 7 ? kSortByPriority : kSortByTypeSum);
     for (int position = 1; position <= count; ++position) {

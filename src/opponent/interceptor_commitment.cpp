@@ -13,6 +13,7 @@
 #include "core/text.h"
 #include "core/utilities.h"
 #include "map/logic/map_regions.h"
+#include "opponent/ai_log.h"
 #include "opponent/exchange_sort.h"
 #include "simulation/fighter_orders.h"
 
@@ -59,10 +60,6 @@ bool airborne(const core::Mission& sortie) {
 
 bool in_strip(const core::Game& game, int strip, float x, float y) {
     return map::Point_In_Region(game.Map_Regions[strip], core::CInt(x), core::CInt(y));
-}
-
-void log_line(core::Game& game, std::string_view line) {
-    if (game.Test_Level < 1) game.ai_log().write_line(line);
 }
 
 std::string unit_name(const core::Game& game, int unit) {
@@ -192,11 +189,13 @@ int List_Gruppen_In_Range(core::Game& game, int raid) {
     Exchange_Sort(game.Unit_List_Ids, 1, count,
                   [&game](int16_t unit) { return game.Missions[unit].Intercept_Pulses; });
 
-    log_line(game, "       Number of Available Gruppe: " + core::Str(count));
+    AI_Log(game, [&] { return "       Number of Available Gruppe: " + core::Str(count); });
     for (int n = 1; n <= count; ++n) {
         const int unit = game.Unit_List_Ids[n];
-        log_line(game, "     " + core::Str(n) + " -- " + core::Str(unit) +
-                           "     Range: " + core::Str(game.Missions[unit].Intercept_Pulses));
+        AI_Log(game, [&] {
+            return "     " + core::Str(n) + " -- " + core::Str(unit) +
+                   "     Range: " + core::Str(game.Missions[unit].Intercept_Pulses);
+        });
     }
     return count;
 }
@@ -267,12 +266,13 @@ void Order_Intercept(core::Game& game, int unit, int raid) {
     }
     core::Mission& target = game.Missions[raid];
     target.Intercepting_Units = core::narrow<int16_t>(target.Intercepting_Units + 1);
-    log_line(game,
-             "      Gruppe #" + core::Str(unit) + "--" + unit_name(game, unit) + "Intercepts!");
+    AI_Log(game, [&] {
+        return "      Gruppe #" + core::Str(unit) + "--" + unit_name(game, unit) + "Intercepts!";
+    });
 }
 
 void AI_Direct_Wilde_Sau(core::Game& game, int raid, int level) {
-    log_line(game, "  DIRECT WILDE SAU...");
+    AI_Log(game, "  DIRECT WILDE SAU...");
     const core::Mission& target = game.Missions[raid];
     if (!core::kLocations.contains(target.Perceived_Target) || target.Has_Bombed == 1 ||
         game.Landing_Conditions == "Poor" || game.Landing_Conditions == "Very Poor") {
@@ -307,22 +307,25 @@ void AI_Direct_Wilde_Sau(core::Game& game, int raid, int level) {
             static_cast<int>(core::Int(core::Get_Distance(sx, sy, tx, ty) / kFighterStep)) + 1;
         const int t = static_cast<int>(core::Int(
             core::Get_Distance(game.Missions[raid].X, game.Missions[raid].Y, tx, ty) / kRaidStep));
-        log_line(game, "         CHECKING WILDE SAU UNIT: " + name);
-        log_line(game, "         WILDE SAU Travel Time: " + core::Str(w));
-        log_line(game, "         RAID Travel Time: " + core::Str(t));
+        AI_Log(game, [&] { return "         CHECKING WILDE SAU UNIT: " + name; });
+        AI_Log(game, [&] { return "         WILDE SAU Travel Time: " + core::Str(w); });
+        AI_Log(game, [&] { return "         RAID Travel Time: " + core::Str(t); });
         const double half_range = core::Unit_Range(game, unit) * 0.5;
         if (w > t && w >= kWildeSauTooLate) {
-            log_line(game, "         Target is beyond range of WILDE SAU interception by " + name);
+            AI_Log(game, [&] {
+                return "         Target is beyond range of WILDE SAU interception by " + name;
+            });
         } else if (w < half_range) {
             if (level != kLevelShadow && level != kLevelSetAside) {
-                log_line(game, "         AI commits WILDE SAU unit: " + name);
+                AI_Log(game, [&] { return "         AI commits WILDE SAU unit: " + name; });
                 simulation::Order_Fighter_Mission(game, unit, 0, tx, ty,
                                                   simulation::kOrderCodeSingleEngine);
             }
         } else {
-            log_line(game,
-                     "         Target is too far away for effective WILDE SAU interception by " +
-                         name + "Max Range: " + core::Str(half_range));
+            AI_Log(game, [&] {
+                return "         Target is too far away for effective WILDE SAU interception by " +
+                       name + "Max Range: " + core::Str(half_range);
+            });
         }
     }
 }
