@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "campaign/command_points.h"
+#include "core/text.h"
 #include "devtools/logic/unit_building.h"
 #include "devtools_fixture.h"
 
@@ -147,6 +149,39 @@ TEST_F(UnitBuildingTest, DeleteFreesTheSlotTheAirfieldAndTheRaid) {
     EXPECT_EQ(game.Missions[31].Aircraft, 16);
     EXPECT_EQ(game.Missions[31].Unit_Count, 1);
     EXPECT_EQ(Free_Unit_Slot(game, core::kBritish), squadron);
+}
+
+// The raid's last squadron deleted: the raid is cleared and its two points come back, as when
+// the unit panel takes the last squadron off; a Gruppe out on a sortie takes the sortie with it,
+// so the German "New Unit" given the slot next finds no sortie of its own.
+TEST_F(UnitBuildingTest, DeletingTheLastSquadronOrAFlyingGruppeLeavesNothingBehind) {
+    const int squadron = find_unit(core::kBritish);
+    game.Units[squadron].AC_Ready[1] = 14;
+    game.Units[squadron].Assigned_Mission = 31;
+    game.Missions[31].Name = "A";
+    game.Missions[31].Aircraft = 14;
+    game.Missions[31].Unit_Count = 1;
+    const int points = campaign::Side_Command_Points(game, core::kBritish);
+    Delete_Unit(game, squadron);
+    EXPECT_EQ(game.Missions[31].Unit_Count, 0);
+    EXPECT_EQ(game.Missions[31].Aircraft, 0);
+    EXPECT_EQ(core::Trim(game.Missions[31].Name), "");
+    EXPECT_EQ(campaign::Side_Command_Points(game, core::kBritish), points + 2);
+
+    const int gruppe = core::kGermanSorties.first;
+    ASSERT_GT(game.Units[gruppe].In_Use, 0);
+    game.Units[gruppe].Assigned_Mission = static_cast<int16_t>(gruppe);
+    game.Missions[gruppe].Gruppe = static_cast<int16_t>(gruppe);
+    game.Missions[gruppe].Side = core::kGerman;
+    game.Missions[gruppe].Aircraft = 30;
+    game.Missions[gruppe].X = 400;
+    Delete_Unit(game, gruppe);
+    EXPECT_EQ(game.Missions[gruppe].Gruppe, 0);
+    EXPECT_EQ(game.Missions[gruppe].Aircraft, 0);
+    EXPECT_EQ(game.Missions[gruppe].X, 0);
+    ASSERT_EQ(New_Unit(game, core::kGerman), gruppe);
+    EXPECT_EQ(game.Units[gruppe].Assigned_Mission, 0);
+    EXPECT_EQ(game.Missions[gruppe].Aircraft, 0);
 }
 
 TEST_F(UnitBuildingTest, TheFormShowsTypeNamesWholeAndUnknownTypesByNumber) {

@@ -9,6 +9,7 @@
 #include "core/record_reset.h"
 #include "core/text.h"
 #include "devtools/logic/target_editing.h"
+#include "panels/logic/unit_orders.h"
 
 namespace devtools {
 
@@ -175,14 +176,14 @@ void Delete_Unit(core::Game& game, int unit) {
     if (core::kLocations.contains(u.Airfield) && game.Targets[u.Airfield].Based_Unit == unit) {
         game.Targets[u.Airfield].Based_Unit = 0;
     }
-    if (core::kMissionSlots.contains(u.Assigned_Mission)) {
-        core::Mission& m = game.Missions[u.Assigned_Mission];
-        m.Aircraft = static_cast<int16_t>(std::max(0, m.Aircraft - u.AC_Ready[1]));
-        m.Unit_Count = static_cast<int16_t>(std::max(0, m.Unit_Count - 1));
-        if (m.Gruppe == unit) m.Gruppe = 0;
+    const int slot = u.Assigned_Mission;
+    if (core::kBritishRaids.contains(slot)) {
+        panels::Leave_Raid(game, unit);
+    } else if (core::kGermanSorties.contains(slot) && game.Missions[slot].Gruppe == unit) {
+        // A Gruppe flies its sortie in a slot of its own: the sortie goes with it, so that the
+        // slot's next owner does not take over an aircraft count and a place on the map.
+        core::Zero_Raid(game, slot);
     }
-    u.Assigned_Mission = 0;
-    u.Status = 0;
     core::Zero_Unit(game, unit);
 }
 

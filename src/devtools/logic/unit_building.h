@@ -92,8 +92,8 @@ int Free_Unit_Slot(const core::GameState& state, int side);
 // when the range is full and nothing changed.
 int New_Unit(core::Game& game, int side);
 
-// The unit cleared after its links are undone: its airfield freed and its raid or sortie left
-// as a unit taken off a raid leaves it.
+// The unit cleared after its links are undone: its airfield freed, a squadron taken off its raid
+// as the unit panel takes one off (an emptied raid cleared), a Gruppe's sortie cleared with it.
 void Delete_Unit(core::Game& game, int unit);
 
 // The lowest unit of `side` in use; 0 when there is none.

@@ -303,6 +303,12 @@ void Change_Alert(core::Game& game, int u) {
     if (network_game(game)) {
         core::Send_Message(game, core::kKindMessage, core::Unit_Status_Message(u, unit.Status));
     }
+    Leave_Raid(game, u);
+}
+
+void Leave_Raid(core::Game& game, int u) {
+    if (!core::kUnits.contains(u)) return;
+    core::Unit& unit = game.Units[u];
     const int slot = unit.Assigned_Mission;
     if (slot <= 0) return;
     unit.Assigned_Mission = 0;

@@ -34,11 +34,15 @@ void Unit_Stats(core::Game& game, int u);
 void Update_Airfields(core::Game& game);
 
 // After the caller has written a new Status into unit `u`: the airfield icons redrawn for a
-// German player, the new status sent to the peer in a network game ("23"), and a unit assigned
-// to a raid taken off it (its ready aircraft of group 1 and one unit less); a raid left with no
-// unit is cleared and the British side gets its two command points back, with no flash or sound.
-// Changing the status costs nothing. A unit outside 1..200 does nothing.
+// German player, the new status sent to the peer in a network game ("23"), and the unit taken
+// off its raid by Leave_Raid. Changing the status costs nothing. A unit outside 1..200 does
+// nothing.
 void Change_Alert(core::Game& game, int u);
+
+// Unit `u` taken off the raid it is assigned to: the raid loses its ready aircraft of group 1 and
+// one unit; a raid left with no unit is cleared and the British side gets its two command points
+// back, with no flash or sound. A unit outside 1..200 or on no raid does nothing.
+void Leave_Raid(core::Game& game, int u);
 
 // The unit command buttons.
 inline constexpr int kRefitButton = 0, kTransferButton = 1, kStatusButton = 2;
