@@ -167,8 +167,10 @@ void imgBMenu_Click(frmQRV& w, int Index) {
     }
     if (Index == kPreviousButton) simulation::Previous_Raid(game);
     if (Index == kNextButton) simulation::Next_Raid(game);
+    // With no raid left to step to, the selection can end on an empty slot: its steps stay shut,
+    // so that no target or type is given to a raid nobody paid for.
     const int slot = shown(w);
-    if (!core::kBritishRaids.contains(slot)) return;
+    if (!Raid_Slot_In_Use(game, slot)) return;
     game.views().main_window().set_map_move_timer(1, true);
     game.Pending_Action = kPickTargetAction;
     show(w, [&](Planner_Display& d) { Raid_Selected(d, game, slot); });

@@ -171,6 +171,32 @@ TEST_F(MainWindowRaidPlanner, LeavingWithAnEmptyRaidAsksAndOnlyYesCancelsIt) {
     EXPECT_EQ(game.British_Command_Points, points + 2);
 }
 
+// With no other raid aimed yet, "Next Raid" can end on an empty slot: the planner opens no steps
+// there, so no raid gets a type or a target without its points having been paid.
+TEST_F(MainWindowRaidPlanner, NextRaidOpensOnlyARaidThatWasPaidFor) {
+    open_planner();
+    frmQRV& w = window();
+    const int aimed = typed_and_aimed_raid();
+    click(w.imgAddAll[0]);
+    click(w.imgNewM);
+    const int typed = game.Current_Mission;
+    choose(w.CboMissionT, 0);
+    ASSERT_NE(typed, aimed);
+    click(w.imgBMenu[1]);
+    ASSERT_EQ(game.Current_Mission, aimed) << "the typed raid has no target and is stepped over";
+    click(w.imgBMenu[3]);
+    const int points = game.British_Command_Points;
+
+    click(w.imgBMenu[1]);
+    EXPECT_FALSE(map::Raid_Slot_In_Use(game, game.Current_Mission));
+    EXPECT_FALSE(w.CboMissionT.Enabled());
+    EXPECT_FALSE(w.cboTargets.Enabled());
+
+    click_and_answer(w.imgExit[kExitPlanner], frmAnswer::kYes);
+    EXPECT_EQ(game.British_Command_Points, points + 2) << "the typed raid's points, no more";
+    for (int slot : core::kBritishRaids) EXPECT_FALSE(map::Raid_Slot_In_Use(game, slot)) << slot;
+}
+
 TEST_F(MainWindowRaidPlanner, CancelAndAddAllThroughTheButtons) {
     open_planner();
     frmQRV& w = window();

@@ -45,11 +45,6 @@ void send_in_network_game(core::Game& game, const std::string& text) {
     if (network_game(game)) send(game, text);
 }
 
-bool slot_in_use(const core::GameState& state, int slot) {
-    const core::Mission& m = state.Missions[slot];
-    return m.Activity > 0 || m.Mission_Type > 0;
-}
-
 // True when a raid slot other than `slot` holds `letter`.
 bool letter_in_use(const core::GameState& state, int slot, char letter) {
     for (int other : core::kBritishRaids) {
@@ -112,9 +107,15 @@ int RaidExists(const core::GameState& state) {
     return 0;
 }
 
+bool Raid_Slot_In_Use(const core::GameState& state, int slot) {
+    if (!core::kBritishRaids.contains(slot)) return false;
+    const core::Mission& m = state.Missions[slot];
+    return m.Activity > 0 || m.Mission_Type > 0;
+}
+
 int Free_Raid_Slot(const core::GameState& state) {
     for (int slot : core::kBritishRaids) {
-        if (!slot_in_use(state, slot)) return slot;
+        if (!Raid_Slot_In_Use(state, slot)) return slot;
     }
     return 0;
 }
@@ -149,7 +150,7 @@ Create_Result Create_Raid(core::Game& game) {
         Draw_Raid_Route(game, shown, kRouteRemove);
         if (game.Missions[shown].Aircraft != 0) {
             game.Raid_Planning_Complete = true;
-        } else if (slot_in_use(game, shown)) {
+        } else if (Raid_Slot_In_Use(game, shown)) {
             drop_raid(game, shown);
             game.Current_Mission = 0;
         }
@@ -182,7 +183,7 @@ Create_Result Create_Raid(core::Game& game) {
 }
 
 void Cancel_Raid(core::Game& game, int slot) {
-    if (!core::kBritishRaids.contains(slot) || !slot_in_use(game, slot)) return;
+    if (!Raid_Slot_In_Use(game, slot)) return;
     stop_edge_scrolling(game);
     Remove_All(game, slot);
     drop_raid(game, slot);

@@ -40,6 +40,10 @@ inline constexpr int kLastLandingPulse = 95;
 // The first raid slot 31..45 whose Mission_Type is 1..9, else 0.
 int RaidExists(const core::GameState& state);
 
+// Whether raid slot `slot` holds a raid created in the planner (an activity or a mission type);
+// false outside 31..45.
+bool Raid_Slot_In_Use(const core::GameState& state, int slot);
+
 // The first slot 31..45 free for a new raid (no mission type and no activity), else 0.
 int Free_Raid_Slot(const core::GameState& state);
 
