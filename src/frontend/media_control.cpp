@@ -23,10 +23,17 @@ MediaControl::~MediaControl() {
     // The game and its sound may be gone before the windows: the device is not touched here.
     Timer = nullptr;
     if (m_player) m_player->close();
-    if (!m_sound_file.empty()) {
-        std::error_code ec;
-        std::filesystem::remove(m_sound_file, ec);
-    }
+    remove_sound_file();
+}
+
+void MediaControl::remove_sound_file() {
+    if (m_sound_file.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove(m_sound_file, ec);
+    // The run's folder goes with its last track; while the other control's track is in it, it
+    // stays.
+    std::filesystem::remove(m_sound_file.parent_path(), ec);
+    m_sound_file.clear();
 }
 
 void MediaControl::Command(std::string_view command) {
@@ -123,11 +130,7 @@ void MediaControl::close() {
         output->release(m_sound);
     }
     m_sound = {};
-    if (!m_sound_file.empty()) {
-        std::error_code ec;
-        std::filesystem::remove(m_sound_file, ec);
-        m_sound_file.clear();
-    }
+    remove_sound_file();
     if (m_player) m_player->close();
     m_open = false;
     m_shown = -1;

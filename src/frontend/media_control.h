@@ -72,6 +72,9 @@ private:
     void show_decoded();
     platform::audio::AudioDevice* device() const;
     void load_sound();
+    // The film's track written out for the sound device removed, and the run's folder with it once
+    // empty.
+    void remove_sound_file();
 
     core::Game* m_game = nullptr;
     PlayerFactory m_factory;

@@ -4,6 +4,7 @@
 // films from the recording player, and the real films through the FFmpeg player when they are
 // built.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -118,11 +119,17 @@ TEST_F(MainWindowVideo, TheFilmsEndHidesTheFrameAndTheTimerFreesTheNextClip) {
     load(core::kBritish);
     frmQRV& w = window();
     play(20, 0, 0);
+    // The film's track is written out for the sound device while it plays, in a folder of the
+    // run's own that goes with it.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("varnmoor-video-" + std::to_string(::getpid()));
+    EXPECT_TRUE(std::filesystem::exists(folder / "MMControl1.wav"));
     run_for(1500);
     // Done: the control closed the film and the frame is hidden, but the clip still holds
     // the frame's turn until its timer.
     EXPECT_FALSE(w.picVFrame.Visible());
     EXPECT_FALSE(w.MMControl1.is_open());
+    EXPECT_FALSE(std::filesystem::exists(folder));
     EXPECT_TRUE(game.Video_Playing);
     play(25, 0, 0);
     EXPECT_EQ(w.Label2.Caption(), "Video -  20");
