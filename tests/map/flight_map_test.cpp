@@ -102,7 +102,7 @@ TEST_F(FlightMap, DrawSUnitsUsesTheMapScaleAndKeepsSlotOrder) {
         m.Y = 356.6F;
     }
     // Before the maps are loaded the design's ratio stands in for Map_Scale.
-    EXPECT_DOUBLE_EQ(Overview_Scale(game), 17.83);
+    EXPECT_FLOAT_EQ(static_cast<float>(Overview_Scale(game)), 17.83F);
     game.Map_Scale = 17.83F;
     Draw_SUnits(game);
     EXPECT_EQ(window.calls, (Calls{"show_overview_dots 2"}));

@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "core/utilities.h"
 #include "map/logic/map_display.h"
+#include "map/logic/map_scroll.h"
 
 namespace map {
 
@@ -45,7 +46,7 @@ core::Map_Point half_point(double x, double y) {
 
 double Overview_Scale(const core::GameState& state) {
     if (state.Map_Scale > 0) return state.Map_Scale;
-    return static_cast<double>(core::kMapWidth) / kOverviewWidth;
+    return Overview_Scale();
 }
 
 std::vector<core::Overview_Dot> Overview_Dots(const core::GameState& state, double scale) {

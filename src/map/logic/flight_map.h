@@ -15,9 +15,6 @@ struct GameState;
 
 namespace map {
 
-// The overview map's width in its own units, as the map's design has it.
-inline constexpr int kOverviewWidth = 100;
-
 // Map units per overview unit: Map_Scale once the maps are loaded, else the design's ratio.
 double Overview_Scale(const core::GameState& state);
 
