@@ -60,6 +60,16 @@ protected:
         return id.valid() && device.playing(id);
     }
 
+    // The clip ended with its game: frame hidden, timer off, film closed, sound silent.
+    void expect_clip_stopped() {
+        frmQRV& w = window();
+        EXPECT_FALSE(w.picVFrame.Visible());
+        EXPECT_FALSE(w.tmrVideo.Enabled());
+        EXPECT_FALSE(game.Video_Playing);
+        EXPECT_FALSE(w.MMControl1.is_open());
+        EXPECT_FALSE(sound_playing());
+    }
+
     std::shared_ptr<video::PlayerLog> log;
     int frames = 200;
 };
@@ -174,17 +184,12 @@ TEST_F(MainWindowVideo, AFilmThatCannotPlayLeavesADarkFrameAndOneLogLine) {
 
 TEST_F(MainWindowVideo, ANewGameStopsTheClipAndItsSound) {
     load(core::kBritish);
-    frmQRV& w = window();
     play(5, core::kBritish, 31);
     run_for(500);
     ASSERT_TRUE(sound_playing());
     driver.call([this] { core::Start_New_Game(game); });
     run_for(50);
-    EXPECT_FALSE(w.picVFrame.Visible());
-    EXPECT_FALSE(w.tmrVideo.Enabled());
-    EXPECT_FALSE(game.Video_Playing);
-    EXPECT_FALSE(w.MMControl1.is_open());
-    EXPECT_FALSE(sound_playing());
+    expect_clip_stopped();
 }
 
 TEST_F(MainWindowVideo, ALoadOrQuittingTheGameStopsTheClipAndItsSound) {
@@ -217,11 +222,7 @@ TEST_F(MainWindowVideo, ALoadOrQuittingTheGameStopsTheClipAndItsSound) {
         ASSERT_TRUE(sound_playing());
         c.end_game();
         run_for(1500);
-        EXPECT_FALSE(w.picVFrame.Visible());
-        EXPECT_FALSE(w.tmrVideo.Enabled());
-        EXPECT_FALSE(game.Video_Playing);
-        EXPECT_FALSE(w.MMControl1.is_open());
-        EXPECT_FALSE(sound_playing());
+        expect_clip_stopped();
     }
 }
 
