@@ -12,13 +12,14 @@
 #include "../support/save_game_test_util.h"
 #include "core/game.h"
 #include "core/map_marks.h"
-#include "core/new_game_setup.h"
 #include "core/notices.h"
 #include "core/numbers.h"
 #include "core/save_game.h"
 #include "core/save_game_fields.h"
 #include "core/save_game_text.h"
 #include "core/utilities.h"
+#include "game/load_game.h"
+#include "game/new_game_setup.h"
 #include "platform/files/text_file.h"
 
 namespace core {
@@ -41,7 +42,7 @@ TEST(SaveGameLoadTest, CommandPointBasesOfZeroBecomeTenAndSeven) {
         game.British_CP_Base = static_cast<int16_t>(c.british);
         game.German_CP_Base = static_cast<int16_t>(c.german);
         Game copy;
-        ASSERT_TRUE(Load_Game_Text(copy, Game_File_Text(game.state(), "p"), "p"));
+        ASSERT_TRUE(game::Load_Game_Text(copy, Game_File_Text(game.state(), "p"), "p"));
         EXPECT_EQ(copy.British_CP_Base, c.expected_british) << c.british;
         EXPECT_EQ(copy.German_CP_Base, c.expected_german) << c.german;
     }
@@ -78,7 +79,7 @@ TEST(SaveGameLoadTest, LocationsTakeTheirBasedUnitAndFlakFromTheRules) {
             game.Units[12].Airfield = 50;  // the later unit wins
         }
         Game copy;
-        ASSERT_TRUE(Load_Game_Text(copy, Game_File_Text(game.state(), "p"), "p"));
+        ASSERT_TRUE(game::Load_Game_Text(copy, Game_File_Text(game.state(), "p"), "p"));
         EXPECT_EQ(copy.Targets[50].Flak_Strength, c.expected_flak);
         EXPECT_EQ(copy.Targets[50].Flak_Max, c.expected_max);
         EXPECT_EQ(copy.Targets[50].Based_Unit, c.expected_based);
@@ -105,7 +106,7 @@ TEST(SaveGameLoadTest, GermanSortieTypesAreRederivedOnlyForGermanUnitsOfSlots1To
         game.Units[c.slot].AC_Type[3] = static_cast<int16_t>(c.aircraft_type);
         game.Missions[c.slot].Mission_Type = static_cast<int16_t>(c.stored_type);
         Game copy;
-        ASSERT_TRUE(Load_Game_Text(copy, Game_File_Text(game.state(), "p"), "p"));
+        ASSERT_TRUE(game::Load_Game_Text(copy, Game_File_Text(game.state(), "p"), "p"));
         EXPECT_EQ(copy.Missions[c.slot].Mission_Type, c.expected_type);
     }
 }
@@ -118,7 +119,7 @@ TEST(SaveGameLoadTest, StoredPathReplacesTheLoadedOneAndNamesAreCutOrPadded) {
     lines[4] = with_field(lines[4], 1, "\"NJG 2\"");
     std::ofstream(folder / "y.btl", std::ios::binary) << join_lines(lines);
     Game copy;
-    ASSERT_TRUE(Load_Game_File(copy, folder / "y.btl"));
+    ASSERT_TRUE(game::Load_Game_File(copy, folder / "y.btl"));
     EXPECT_EQ(copy.Game_File_Path.trimmed(), "C:\\A\\x.btl");
     EXPECT_EQ(copy.Units[1].Name, std::string_view("Nachtjagdgeschwader "));
     EXPECT_EQ(copy.Units[2].Name, std::string_view("NJG 2               "));
@@ -184,7 +185,7 @@ TEST(SaveGameLoadTest, LenientReaderAcceptsOtherSpellingsOfTheSameFile) {
         const std::string variant = c.transform(original);
         ASSERT_NE(variant, original);
         Game copy;
-        ASSERT_TRUE(Load_Game_Text(copy, variant, "v"));
+        ASSERT_TRUE(game::Load_Game_Text(copy, variant, "v"));
         EXPECT_EQ(
             testing_util::first_difference(Game_File_Text(copy.state(), "C:\\g.btl"), original),
             "");
@@ -199,7 +200,7 @@ TEST(SaveGameLoadTest, LoadReportsSuccessAndRefreshesWhatALoadRefreshes) {
     copy.Test_Level = 0;
     copy.Game_Speed = 200;
     copy.Combat_Reports.Items = {"2130:  old report"};
-    ASSERT_TRUE(Load_Game_Text(copy, text, "saved.btl"));
+    ASSERT_TRUE(game::Load_Game_Text(copy, text, "saved.btl"));
     EXPECT_EQ(copy.Game_Speed, 1000);
     EXPECT_TRUE(copy.Combat_Reports.Items.empty());
     const auto& log = copy.program_log().lines();
@@ -226,7 +227,7 @@ protected:
     void expect_refused(const std::string& bytes, const std::string& log_line = {}) {
         const StateSnapshot before(m_game.state());
         m_game.Answer_Title.clear();
-        EXPECT_FALSE(Load_Game_Text(m_game, bytes, "bad.btl"));
+        EXPECT_FALSE(game::Load_Game_Text(m_game, bytes, "bad.btl"));
         EXPECT_TRUE(StateSnapshot(m_game.state()) == before);
         EXPECT_EQ(m_game.Answer_Title, kFileErrorTitle);
         EXPECT_EQ(m_game.Answer_Text, "Cannot load ... bad.btl");
@@ -344,7 +345,7 @@ TEST_F(SaveGameFailureTest, AFileCutInsideItsLastNumberIsRefused) {
     expect_refused(whole.substr(0, whole.size() - 4), "File Error at 11!");
     expect_refused(whole.substr(0, whole.size() - 2), "File Error at 11!");
     Game copy;
-    ASSERT_TRUE(Load_Game_Text(copy, whole, "whole.btl"));
+    ASSERT_TRUE(game::Load_Game_Text(copy, whole, "whole.btl"));
     EXPECT_EQ(copy.Main_Force_Roll_Count, 1234);
 }
 
@@ -380,7 +381,7 @@ TEST_F(SaveGameFailureTest, FilesLargerThanAnyGameAreNotRead) {
     std::ofstream(path, std::ios::binary) << m_text;
     std::filesystem::resize_file(path, kMaxGameFileBytes + 1);
     const StateSnapshot before(m_game.state());
-    EXPECT_FALSE(Load_Game_File(m_game, path));
+    EXPECT_FALSE(game::Load_Game_File(m_game, path));
     EXPECT_TRUE(StateSnapshot(m_game.state()) == before);
     EXPECT_EQ(m_game.Answer_Text, "Cannot load ... " + path.string());
     EXPECT_EQ(m_game.program_log().lines().back(), "File Error: " + path.string());
@@ -407,7 +408,7 @@ TEST(SaveGameLoadTest, WhatFollowsTheLastLineEndIsLoggedAndIgnored) {
         for (const int level : {0, 2}) {
             Game copy;
             copy.Test_Level = static_cast<int16_t>(level);
-            ASSERT_TRUE(Load_Game_Text(copy, text + c.tail, "tail.btl"));
+            ASSERT_TRUE(game::Load_Game_Text(copy, text + c.tail, "tail.btl"));
             EXPECT_EQ(testing_util::first_difference(Game_File_Text(copy.state(), "p"), text), "");
             const auto& log = copy.program_log().lines();
             const std::string line =
@@ -426,7 +427,7 @@ TEST(SaveGameFileTest, TheWriterStoresTextsAndTheJournalOnlyUpToTheirLimits) {
     game.Replay_Count = kMaxJournalEntries + 5;
     const std::string text = Game_File_Text(game.state(), "p");
     Game copy;
-    ASSERT_TRUE(Load_Game_Text(copy, text, "p"));
+    ASSERT_TRUE(game::Load_Game_Text(copy, text, "p"));
     EXPECT_EQ(copy.Missions[40].Name, std::string(game_file::kMaxTextBytes, 'N'));
     EXPECT_EQ(copy.Replay_Count, kMaxJournalEntries);
     EXPECT_EQ(copy.Replay_List.size(), static_cast<std::size_t>(kMaxJournalEntries) + 1);
@@ -466,7 +467,7 @@ TEST_F(SaveGameFailureTest, MissingFileIsRefusedWithItsWholePath) {
     const std::string long_name(180, 'n');
     const auto path = folder.path() / "no such folder" / (long_name + ".btl");
     const StateSnapshot before(m_game.state());
-    EXPECT_FALSE(Load_Game_File(m_game, path));
+    EXPECT_FALSE(game::Load_Game_File(m_game, path));
     EXPECT_TRUE(StateSnapshot(m_game.state()) == before);
     EXPECT_EQ(m_game.Answer_Title, "  File Error!");
     EXPECT_EQ(m_game.Answer_Text, "Cannot load ... " + path.string());
@@ -481,9 +482,9 @@ TEST(SaveGameFileTest, LongPathsAreOpenedWhole) {
     ASSERT_GT(path.string().size(), 200U);
     Game game;
     fill_mid_campaign(game);
-    ASSERT_TRUE(Game_File(game, kGameFileSave, path));
+    ASSERT_TRUE(game::Game_File(game, kGameFileSave, path));
     Game copy;
-    ASSERT_TRUE(Game_File(copy, kGameFileLoad, path));
+    ASSERT_TRUE(game::Game_File(copy, kGameFileLoad, path));
     EXPECT_EQ(testing_util::first_difference(Game_File_Text(copy.state(), "p"),
                                              Game_File_Text(game.state(), "p")),
               "");
@@ -518,7 +519,7 @@ TEST(SaveGameFileTest, SaveClearsTheCombatReportsAndRemembersThePath) {
     Game game;
     game.Game_Speed = 200;
     game.Combat_Reports.Items = {"2130:  report"};
-    ASSERT_TRUE(Game_File(game, kGameFileSave, folder / "a.btl"));
+    ASSERT_TRUE(game::Game_File(game, kGameFileSave, folder / "a.btl"));
     EXPECT_TRUE(game.Combat_Reports.Items.empty());
     EXPECT_EQ(game.Game_Speed, 1000);
     EXPECT_EQ(game.Game_File_Path.trimmed(), (folder / "a.btl").string());
@@ -571,8 +572,8 @@ void use_as_the_rules_do(const GameState& loaded) {
     }
     location(game.Directive_Target);
     game.Current_Week = 1;
-    Set_Game_Level(game);
-    Set_Game_Level(game);
+    game::Set_Game_Level(game);
+    game::Set_Game_Level(game);
 }
 
 // Thousands of damaged copies of a saved game: each either loads whole (and then saves and
@@ -623,12 +624,12 @@ TEST(SaveGameMutationTest, DamagedFilesNeverLeaveAHalfLoadedGame) {
             }
         }
         const StateSnapshot before(game.state());
-        if (Load_Game_Text(game, bytes, "m.btl")) {
+        if (game::Load_Game_Text(game, bytes, "m.btl")) {
             ++loaded;
             ASSERT_NO_THROW(use_as_the_rules_do(game.state())) << "round " << round;
             const std::string saved = Game_File_Text(game.state(), "m.btl");
             Game again;
-            ASSERT_TRUE(Load_Game_Text(again, saved, "m.btl")) << "round " << round;
+            ASSERT_TRUE(game::Load_Game_Text(again, saved, "m.btl")) << "round " << round;
             ASSERT_EQ(testing_util::first_difference(Game_File_Text(again.state(), "m.btl"), saved),
                       "")
                 << "round " << round;

@@ -9,12 +9,14 @@
 
 #include "../support/save_game_test_util.h"
 #include "core/game.h"
-#include "core/new_game_setup.h"
 #include "core/notices.h"
 #include "core/numbers.h"
 #include "core/save_game.h"
 #include "core/save_game_ranges.h"
 #include "core/save_game_text.h"
+#include "core/scenario_settings.h"
+#include "game/load_game.h"
+#include "game/new_game_setup.h"
 #include "platform/files/game_path.h"
 #include "platform/files/text_file.h"
 
@@ -81,7 +83,7 @@ protected:
 
 TEST_F(SaveGameRangeTest, TheScenarioWithARaidLoads) {
     const auto path = file_with(1, 2, "1");
-    ASSERT_TRUE(Load_Game_File(m_game, path));
+    ASSERT_TRUE(game::Load_Game_File(m_game, path));
     EXPECT_EQ(m_game.Raid_Result_Count, 1);
     EXPECT_EQ(m_game.Raid_Results.at(1).Target, 12);
 }
@@ -164,11 +166,11 @@ TEST_F(SaveGameRangeTest, EachFieldOutsideItsRangeRefusesTheFile) {
         SCOPED_TRACE(::testing::Message() << c.name << " " << c.refused);
         {
             Game game;
-            ASSERT_TRUE(Load_Game_File(game, file_with(c.line, c.field, c.allowed)));
+            ASSERT_TRUE(game::Load_Game_File(game, file_with(c.line, c.field, c.allowed)));
         }
         const StateSnapshot before(m_game.state());
         m_game.Answer_Title.clear();
-        EXPECT_FALSE(Load_Game_File(m_game, file_with(c.line, c.field, c.refused)));
+        EXPECT_FALSE(game::Load_Game_File(m_game, file_with(c.line, c.field, c.refused)));
         EXPECT_TRUE(StateSnapshot(m_game.state()) == before);
         EXPECT_EQ(m_game.Answer_Title, kFileErrorTitle);
         EXPECT_EQ(m_game.Answer_Text, "Cannot load ... " + (m_folder / "crafted.btl").string());
@@ -190,11 +192,11 @@ TEST_F(SaveGameRangeTest, ModifiersAtTheirLimitDoNotOverflowTheSettings) {
         lines[kBlock10Line - 1] = with_field(lines[kBlock10Line - 1], 11, limit);
         lines[kBlock10Line - 1] = with_field(lines[kBlock10Line - 1], 12, limit);
         Game game;
-        ASSERT_TRUE(Load_Game_Text(game, join_lines(lines), "limit.btl"));
+        ASSERT_TRUE(game::Load_Game_Text(game, join_lines(lines), "limit.btl"));
         game.German_Difficulty = kDifficultyVeryHard;
         game.British_Difficulty = kDifficultyVeryEasy;
-        ASSERT_NO_THROW(Set_Game_Level(game));
-        ASSERT_NO_THROW(Set_Game_Level(game));
+        ASSERT_NO_THROW(game::Set_Game_Level(game));
+        ASSERT_NO_THROW(game::Set_Game_Level(game));
         EXPECT_EQ(game.German_Intercept_Modifier, sign * kModifierLimit * 16);
         EXPECT_EQ(game.British_Bombing_Modifier, sign * kModifierLimit * 16);
     }

@@ -23,6 +23,7 @@
 #include "frontend/application_loop.h"
 #include "frontend/frm_answer.h"
 #include "frontend_fixture.h"
+#include "game/load_game.h"
 #include "panels/main_window/frm_qrv.h"
 #include "platform/ui/label.h"
 #include "platform/ui/timer.h"
@@ -147,7 +148,7 @@ TEST_P(EscapedErrorTest, IsLoggedTheGameKeptThePlayerToldAndTheStatusNotZero) {
     EXPECT_LE(game.Auto_Games_Played, 1);
 
     core::Game recovered;
-    ASSERT_TRUE(core::Load_Game_File(recovered, recovery_file()));
+    ASSERT_TRUE(game::Load_Game_File(recovered, recovery_file()));
     EXPECT_EQ(recovered.Current_Week, 17);
 }
 

@@ -15,11 +15,12 @@
 #include "../support/skip_or_fail.h"
 #include "../support/window_picture.h"
 #include "core/game.h"
-#include "core/new_game_setup.h"
 #include "core/save_game.h"
 #include "core/sound_effects.h"
 #include "core/text.h"
 #include "core/video_clips.h"
+#include "game/load_game.h"
+#include "game/new_game_setup.h"
 #include "night_play_fixture.h"
 #include "platform/video/recording_player.h"
 
@@ -187,7 +188,7 @@ TEST_F(MainWindowVideo, ANewGameStopsTheClipAndItsSound) {
     play(5, core::kBritish, 31);
     run_for(500);
     ASSERT_TRUE(sound_playing());
-    driver.call([this] { core::Start_New_Game(game); });
+    driver.call([this] { game::Start_New_Game(game); });
     run_for(50);
     expect_clip_stopped();
 }
@@ -196,7 +197,7 @@ TEST_F(MainWindowVideo, ALoadOrQuittingTheGameStopsTheClipAndItsSound) {
     load(core::kBritish);
     frmQRV& w = window();
     const std::filesystem::path saved = game.data_folder() / "Saved Games" / "stopped.btl";
-    ASSERT_TRUE(core::Game_File(game, core::kGameFileSave, saved));
+    ASSERT_TRUE(game::Game_File(game, core::kGameFileSave, saved));
     // Each case plays a clip of its own: a clip shows once a week.
     struct Case {
         const char* what;
@@ -206,7 +207,7 @@ TEST_F(MainWindowVideo, ALoadOrQuittingTheGameStopsTheClipAndItsSound) {
     const Case cases[] = {
         {"a load", 5,
          [&] {
-             driver.call([&] { EXPECT_TRUE(core::Game_File(game, core::kGameFileLoad, saved)); });
+             driver.call([&] { EXPECT_TRUE(game::Game_File(game, core::kGameFileLoad, saved)); });
          }},
         {"\"Quit This Game\"", 6,
          [&] { click_and_answer(w.imgMMenu[13], frontend::frmAnswer::kYes); }},

@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "campaign/night_start.h"
 #include "core/data_files.h"
 #include "core/game.h"
 #include "core/game_messages.h"
-#include "core/new_game_setup.h"
 #include "core/questions.h"
+#include "game/new_game_setup.h"
+#include "game/night_start.h"
 #include "recording_views.h"
 #include "rules_harness.h"
 
@@ -81,9 +81,8 @@ public:
     int deliver() {
         std::deque<core::SessionCode> to_client = std::exchange(host_peer.outbox, {});
         std::deque<core::SessionCode> to_host = std::exchange(client_peer.outbox, {});
-        for (core::SessionCode code : to_client)
-            campaign::Receive_Planning_Handshake(client(), code);
-        for (core::SessionCode code : to_host) campaign::Receive_Planning_Handshake(host(), code);
+        for (core::SessionCode code : to_client) game::Receive_Planning_Handshake(client(), code);
+        for (core::SessionCode code : to_host) game::Receive_Planning_Handshake(host(), code);
         return static_cast<int>(to_client.size() + to_host.size());
     }
 
@@ -103,7 +102,7 @@ private:
 
     static void set_up(core::Game& game, FakePeer& peer, int mode, int side) {
         core::Data_File_IO(game, core::kLoadAircraftFile);
-        core::Start_New_Game(game);
+        game::Start_New_Game(game);
         game.Game_Mode = static_cast<int16_t>(mode);
         game.Player_Side = static_cast<int16_t>(side);
         game.AI_Side = 0;
@@ -112,7 +111,7 @@ private:
 
     static void exit_planning(RulesHarness& side) {
         side.scripted.answers = {core::kAnswerYes};
-        campaign::Exit_Planning(side.game);
+        game::Exit_Planning(side.game);
     }
 };
 
