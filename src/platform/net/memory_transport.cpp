@@ -26,6 +26,9 @@ struct Station {
     std::deque<Frame> inbox;
     std::map<PeerHandle, int> peers;  // handle -> link
     PeerHandle next_handle = 1;
+    // When the station last serviced, and the time of its service before that one.
+    std::int64_t last_service = 0;
+    std::int64_t service_before = 0;
 };
 
 // Side 0 connected, side 1 was connected to.
@@ -149,6 +152,7 @@ Outcome MemoryTransport::open(const std::optional<Endpoint>& bind, std::size_t p
     station.open = true;
     station.bound = bound;
     station.peer_slots = peer_slots;
+    station.last_service = station.service_before = net.now();
     return Outcome::success();
 }
 
@@ -259,6 +263,10 @@ TransportEvent MemoryTransport::service() {
     Station* station = net.open_station(m_station);
     if (station == nullptr) return {};
     const std::int64_t now = net.now();
+    if (now != station->last_service) {
+        station->service_before = station->last_service;
+        station->last_service = now;
+    }
     if (!net.cut) {
         for (const auto& [handle, link_id] : station->peers) {
             Link& link = net.links[link_id];
@@ -330,7 +338,12 @@ TransportEvent MemoryTransport::service() {
     for (const auto& [handle, link_id] : station->peers) {
         Link& link = net.links[link_id];
         const int side = MemoryNetwork::State::side_of(link, m_station);
-        if (now - link.heard[1 - side] <= station->settings.peer_timeout_ms) continue;
+        // Lost when the other end has been silent for the timeout and has let at least one of our
+        // own services go by: a clock that jumps between two passes loses nobody.
+        const std::int64_t heard = link.heard[1 - side];
+        if (now - heard <= station->settings.peer_timeout_ms || heard >= station->service_before) {
+            continue;
+        }
         const bool was_connected = link.connected[side];
         event.kind = TransportEvent::Kind::TimedOut;
         event.peer = handle;

@@ -13,7 +13,9 @@ namespace platform::net {
 //
 // Like ENet, each end of a link finds the other lost when it has not heard from it for the peer
 // timeout, and "hearing" is the other end servicing its transport: an end that stops polling,
-// or a cut wire, is lost to the other side once the clock has moved on far enough.
+// or a cut wire, is lost to the other side once the clock has moved on far enough. An end is
+// only lost after it has missed one of the other end's services, so a test clock that jumps
+// far between two passes loses nobody.
 class MemoryNetwork {
 public:
     explicit MemoryNetwork(MillisecondClock clock);

@@ -42,6 +42,7 @@ public:
         return std::make_unique<MemoryTransport>(m_network, settings);
     }
     void pass(bool) override { ++m_now; }
+    void jump(std::int64_t ms) { m_now += ms; }
     std::int64_t now_ms() const override { return m_now; }
     bool cut() override {
         m_network.cut();

@@ -431,6 +431,22 @@ TEST_P(SessionTest, EventsWaitingAtCloseAreDropped) {
     EXPECT_EQ(host.session.send(6, "x").failure, Failure::WrongState);
 }
 
+TEST_P(MemorySessionTest, AClockThatJumpsBetweenTwoPassesLosesNobody) {
+    auto& memory = dynamic_cast<testing::MemoryWorld&>(*world);
+    Side& host = side(options(), quick());
+    ASSERT_TRUE(host.session.host(host_request()));
+    Side& joiner = side(options(), quick());
+    ASSERT_EQ(join(joiner, host, "Joinnick"), Failure::None);
+    for (int jump = 0; jump < 3; ++jump) {
+        memory.jump(10 * quick().peer_timeout_ms);
+        pump_for(*world, {&host, &joiner}, 5);
+    }
+    ASSERT_TRUE(joiner.session.send(6, "still here"));
+    ASSERT_TRUE(pump_until(*world, {&host, &joiner}, [&] { return host.has(EventKind::Message); }));
+    EXPECT_FALSE(host.has(EventKind::PlayerLost));
+    EXPECT_FALSE(joiner.has(EventKind::PlayerLost));
+}
+
 INSTANTIATE_TEST_SUITE_P(Worlds, SessionTest, ::testing::Values("memory", "enet"),
                          [](const auto& test) { return test.param; });
 INSTANTIATE_TEST_SUITE_P(Worlds, MemorySessionTest, ::testing::Values("memory"),
