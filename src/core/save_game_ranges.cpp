@@ -134,8 +134,10 @@ void check_mission(RangeCheck& c, const Mission& m) {
 
 void check_week(RangeCheck& c, const Week_Stats& w) {
     c.whole("Week_Stats.Illumination", w.Illumination, ranges::kPercent);
-    c.real("Week_Stats.British_Loss_Rate", w.British_Loss_Rate, ranges::kPercent.low, ranges::kPercent.high);
-    c.real("Week_Stats.Night_Loss_Rate", w.Night_Loss_Rate, ranges::kPercent.low, ranges::kPercent.high);
+    c.real("Week_Stats.British_Loss_Rate", w.British_Loss_Rate, ranges::kPercent.low,
+           ranges::kPercent.high);
+    c.real("Week_Stats.Night_Loss_Rate", w.Night_Loss_Rate, ranges::kPercent.low,
+           ranges::kPercent.high);
     c.each("Week_Stats.Raid_Targets", w.Raid_Targets, ranges::kLocation);
 }
 

@@ -9,8 +9,8 @@
 
 #include "core/projection.h"
 #include "core/records.h"
-#include "core/state/campaign.h"
 #include "core/save_game_text.h"
+#include "core/state/campaign.h"
 
 namespace core {
 
