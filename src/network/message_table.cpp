@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/records.h"
+#include "core/save_game_fields.h"
 #include "core/send_message.h"
 #include "core/sound_effects.h"
 #include "core/state/files.h"
@@ -50,10 +51,10 @@ constexpr FieldRange kTimerInterval{0, INT16_MAX};
 constexpr FieldRange kClipSubject{
     0, std::max({core::kUnits.last, core::kLocations.last, core::kMissionSlots.last})};
 
-// Texts: a file name as the received game's name holds it, a raid's or unit's name, and a line a
-// player types (a chat line, a name on the network).
+// Texts: a file name as the received game's name holds it, a raid's name as the saved game keeps
+// it, and a line a player types (a chat line, a name on the network).
 constexpr std::size_t kFileNameBytes = decltype(core::FileState::Game_File_Path)::width();
-constexpr std::size_t kNameBytes = decltype(core::Unit::Name)::width();
+constexpr std::size_t kRaidNameBytes = core::game_file::kMaxTextBytes;
 constexpr std::size_t kTypedLineBytes = 255;
 
 constexpr FieldRule num(int field, const char* name, FieldRange range) {
@@ -161,7 +162,7 @@ constexpr FieldRule kUnitEquipment[] = {
 constexpr FieldRule kUnitWithdrawal[] = {num(2, "unit", kUnit), num(3, "week", saved::kWeek)};
 constexpr FieldRule kMissionType[] = {num(2, "mission", kMission),
                                       num(3, "mission type", saved::kMissionType), zeros(4, 13),
-                                      text(14, "raid name", kNameBytes)};
+                                      text(14, "raid name", kRaidNameBytes)};
 constexpr FieldRule kMissionTarget[] = {num(2, "mission", kMission), num(3, "target", kLocation)};
 constexpr FieldRule kMissionTakeoff[] = {num(2, "mission", kMission), zeros(3, 4),
                                          num(5, "take-off pulse", saved::kPulse)};
