@@ -1,6 +1,6 @@
 // Two headless games of one network session, a host and a client, joined by a fake peer link:
 // each side records everything it sends and holds the planning handshake (0/2, 0/3, 0/4) until
-// the test hands it on to the other side.
+// the test hands it on to the other side, where it arrives as the network delivers a message.
 #pragma once
 
 #include <deque>
@@ -14,23 +14,21 @@
 #include "core/game_messages.h"
 #include "core/questions.h"
 #include "game/new_game_setup.h"
-#include "game/night_start.h"
+#include "network/receive_message.h"
 #include "recording_views.h"
 #include "rules_harness.h"
 
 namespace test_support {
 
 // One end of the link: the recorder of the main window and of everything sent, and the handshake
-// messages waiting to reach the other end, in the order sent.
+// messages (kind and text) waiting to reach the other end, in the order sent.
 class FakePeer : public RecordingViews {
 public:
-    std::deque<core::SessionCode> outbox;
+    std::deque<std::pair<int32_t, std::string>> outbox;
 
     void send_to_peer(int32_t kind, const std::string& text) override {
         RecordingViews::send_to_peer(kind, text);
-        if (const std::optional<core::SessionCode> code = handshake_code(text)) {
-            outbox.push_back(*code);
-        }
+        if (handshake_code(text)) outbox.emplace_back(kind, text);
     }
 
     // The texts sent, in order.
@@ -79,10 +77,13 @@ public:
     // Hands the waiting handshake messages on, the host's first, then the client's; the ones a
     // delivery causes wait for the next call. The number handed on.
     int deliver() {
-        std::deque<core::SessionCode> to_client = std::exchange(host_peer.outbox, {});
-        std::deque<core::SessionCode> to_host = std::exchange(client_peer.outbox, {});
-        for (core::SessionCode code : to_client) game::Receive_Planning_Handshake(client(), code);
-        for (core::SessionCode code : to_host) game::Receive_Planning_Handshake(host(), code);
+        auto to_client = std::exchange(host_peer.outbox, {});
+        auto to_host = std::exchange(client_peer.outbox, {});
+        for (const auto& [kind, text] : to_client) {
+            network::Receive_Message(client(), kind, text, "host");
+        }
+        for (const auto& [kind, text] : to_host)
+            network::Receive_Message(host(), kind, text, "client");
         return static_cast<int>(to_client.size() + to_host.size());
     }
 

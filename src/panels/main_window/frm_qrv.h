@@ -161,6 +161,7 @@ public:
     void park_selection_markers() override;
     void show_target_panel(const core::Target_Panel_Text& panel) override;
     void set_target_picture(const std::string& icon_path) override;
+    void set_test_caption(const std::string& caption) override;
     void show_overview_dots(const std::vector<core::Overview_Dot>& dots) override;
     void show_gruppe_counts(const core::Gruppe_Counts& counts) override;
     void clear_map_drawings() override;

@@ -311,6 +311,10 @@ void frmQRV::set_target_picture(const std::string& icon_path) {
     Apply_Target_Picture(*this, icon_path);
 }
 
+void frmQRV::set_test_caption(const std::string& caption) {
+    lblTest.Caption(caption);
+}
+
 void frmQRV::show_overview_dots(const std::vector<core::Overview_Dot>& dots) {
     panels::Apply_Overview_Dots(*this, dots);
 }
