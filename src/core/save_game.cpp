@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "campaign/new_aircraft.h"
 #include "campaign/victory.h"
@@ -50,9 +51,6 @@ bool Load_Game_Text(Game& game, std::string_view bytes, const std::string& path_
         Show_File_Error(game, "Cannot load ... " + path_text);
         return false;
     }
-    if (result.ignored_bytes > 0) {
-        Log_Trace(game, "Ignored after the last block:" + Str(result.ignored_bytes) + " bytes");
-    }
 
     game.state() = std::move(staging);
     game.next_game_generation();
@@ -92,7 +90,9 @@ bool Save_Game_File(Game& game, const std::filesystem::path& path) {
     Log_Trace(game, "** Game File...");
     Log_Trace(game, "Saving.... " + Trim(path_text));
     game.Game_File_Path = path_text;
-    const std::string text = Game_File_Text(game.state(), path_text);
+    std::vector<std::string> held;
+    const std::string text = Game_File_Text(game.state(), path_text, &held);
+    for (const std::string& line : held) game.program_log().write_line(line);
     trace_block_10(game, game.state());
     if (!platform::files::write_file_atomic(path, text)) {
         Log_Trace(game, "File Error: " + path_text);
