@@ -1,5 +1,8 @@
 #include "core/save_game.h"
 
+#include <string>
+#include <vector>
+
 #include "core/game.h"
 #include "core/log.h"
 #include "core/map_marks.h"
@@ -27,7 +30,9 @@ bool Save_Game_File(Game& game, const std::filesystem::path& path) {
     Log_Trace(game, "** Game File...");
     Log_Trace(game, "Saving.... " + Trim(path_text));
     game.Game_File_Path = path_text;
-    const std::string text = Game_File_Text(game.state(), path_text);
+    std::vector<std::string> held;
+    const std::string text = Game_File_Text(game.state(), path_text, &held);
+    for (const std::string& line : held) game.program_log().write_line(line);
     Trace_Block_10(game, game.state());
     if (!platform::files::write_file_atomic(path, text)) {
         Log_Trace(game, "File Error: " + path_text);

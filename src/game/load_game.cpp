@@ -43,10 +43,6 @@ bool Load_Game_Text(core::Game& game, std::string_view bytes, const std::string&
         core::Show_File_Error(game, "Cannot load ... " + path_text);
         return false;
     }
-    if (result.ignored_bytes > 0) {
-        core::Log_Trace(
-            game, "Ignored after the last block:" + core::Str(result.ignored_bytes) + " bytes");
-    }
 
     game.state() = std::move(staging);
     game.next_game_generation();

@@ -14,6 +14,7 @@
 #include "core/game_messages.h"
 #include "core/questions.h"
 #include "game/new_game_setup.h"
+#include "game/night_start.h"
 #include "network/receive_message.h"
 #include "recording_views.h"
 #include "rules_harness.h"
