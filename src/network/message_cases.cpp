@@ -1,8 +1,8 @@
 #include "network/message_cases.h"
 
-#include "game/night_start.h"
 #include "core/game.h"
 #include "core/game_messages.h"
+#include "game/night_start.h"
 
 namespace network {
 

@@ -13,14 +13,14 @@
 #include "../support/save_game_test_util.h"
 #include "core/game.h"
 #include "core/map_marks.h"
-#include "game/new_game_setup.h"
 #include "core/notices.h"
 #include "core/numbers.h"
 #include "core/save_game.h"
-#include "game/load_game.h"
 #include "core/save_game_fields.h"
 #include "core/save_game_text.h"
 #include "core/utilities.h"
+#include "game/load_game.h"
+#include "game/new_game_setup.h"
 #include "platform/files/text_file.h"
 
 namespace core {
