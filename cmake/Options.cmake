@@ -6,8 +6,10 @@ if(VARNMOOR_WERROR)
     target_compile_options(varnmoor_options INTERFACE -Werror)
 endif()
 if(VARNMOOR_SANITIZE)
+    # At -O1, as AddressSanitizer advises: the same checks, and the tests run several times
+    # faster than at -O0 (inlining is light enough that reports still point at the right lines).
     target_compile_options(varnmoor_options INTERFACE
-        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -O1)
     target_link_options(varnmoor_options INTERFACE -fsanitize=address,undefined)
 endif()
 target_include_directories(varnmoor_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
