@@ -6,17 +6,8 @@ if(VARNMOOR_WERROR)
     target_compile_options(varnmoor_options INTERFACE -Werror)
 endif()
 if(VARNMOOR_SANITIZE)
-    # At -O1, as AddressSanitizer advises: the same checks, and the tests run several times
-    # faster than at -O0 (inlining is light enough that reports still point at the right lines).
     target_compile_options(varnmoor_options INTERFACE
-        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -O1)
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        # The flow-based warnings that need the optimiser give false alarms on sanitized code
-        # (std::regex's states, say); the normal build still checks them, as errors in CI. At
-        # -O0 they never ran here at all.
-        target_compile_options(varnmoor_options INTERFACE -Wno-maybe-uninitialized
-            -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
-    endif()
+        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     target_link_options(varnmoor_options INTERFACE -fsanitize=address,undefined)
 endif()
 target_include_directories(varnmoor_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
