@@ -62,7 +62,7 @@ TEST_F(MainWindowNightClips, ABusyNightAtNormalSpeedShowsItsClipsOnceAWeek) {
             raid.type == core::kMissionIntruder
                 ? test_support::Nth_Location(game, core::kKindAirfield, ++airfields, true)
                 : test_support::Nth_Location(game, core::kKindCity, ++cities);
-        driver.call([&] { test_support::Plan_Fixture_Raid(game, raid, target); });
+        driver.call([this, raid, target] { test_support::Plan_Fixture_Raid(game, raid, target); });
     }
     game.Game_Speed = 1000;
     game.Play_Game_Videos = true;
@@ -82,16 +82,24 @@ TEST_F(MainWindowNightClips, ABusyNightAtNormalSpeedShowsItsClipsOnceAWeek) {
         ++times[s.clip];
         EXPECT_GT(s.frames_drawn, 0) << "the film never reached the window";
     }
-    // The British player's clips of the night: the take-off, the raids and their fighters in
-    // flight, a crash, a day fighter's kill, flak over an airfield and the cities, and the
-    // landings; the German side's (radar, the controllers, the Gruppen's take-offs) are not
-    // his. The city flak shows whenever it is asked for, every other clip of this night once.
+    // The British player's clips of the night: the bombers' and the fighters' take-off, the raids
+    // and their fighters in flight, a day fighter's kill, flak over an airfield and the cities, a
+    // bombing run, and the landings; the German side's (radar, the controllers, the Gruppen's
+    // take-offs) are not his. The city flak shows whenever it is asked for, every other clip of
+    // this night once.
     std::map<int, int> once = times;
     EXPECT_GE(once[60], 2);
     once.erase(60);
-    EXPECT_EQ(once,
-              (std::map<int, int>{
-                  {5, 1}, {9, 1}, {10, 1}, {11, 1}, {12, 1}, {13, 1}, {42, 1}, {45, 1}, {55, 1}}));
+    EXPECT_EQ(once, (std::map<int, int>{{5, 1},
+                                        {6, 1},
+                                        {9, 1},
+                                        {10, 1},
+                                        {11, 1},
+                                        {12, 1},
+                                        {13, 1},
+                                        {42, 1},
+                                        {50, 1},
+                                        {55, 1}}));
 }
 
 }  // namespace
