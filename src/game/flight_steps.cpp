@@ -294,14 +294,16 @@ bool still_over_target(const core::Mission& m) {
 }
 
 // A landed sortie refuels one pulse; its slot is freed when the turnaround is done, or after
-// the last pulse of refuelling whatever is left.
+// the last pulse of refuelling whatever is left. A Gruppe wiped out in the air was rebuilt into
+// Recovery, and its refuelling leaves it there: it is in no state to stand on Alert.
 void refuel(core::Game& game, int slot) {
     core::Mission& m = game.Missions[slot];
     core::Unit& unit = game.Units[slot];
+    const bool recovering = unit.Status == core::kStatusRecovery;
     add_to(m.Activity, 1);
     if (m.Activity == kFirstRefuelActivity) {
         m.Target_Mission = 0;
-        unit.Status = core::kStatusReadying;
+        if (!recovering) unit.Status = core::kStatusReadying;
         m.Turnaround = core::narrow<int16_t>(
             Turnaround_Pulses(simulation::Home_Airfield_Status(game, slot), unit.Readiness));
     } else {
@@ -309,7 +311,7 @@ void refuel(core::Game& game, int slot) {
     }
     if (m.Turnaround == 0 || m.Activity == kLastRefuelActivity) {
         core::Zero_Raid(game, slot);
-        unit.Status = core::kStatusAlert;
+        if (!recovering) unit.Status = core::kStatusAlert;
     }
 }
 

@@ -102,7 +102,9 @@ void land_british(core::Game& game, int slot) {
     }
     if (!running()) return;
     simulation::Land_Raid(game, slot);
-    if (!running()) return;
+    // A raid whose last aircraft crashed on landing was reported destroyed, with its raid report,
+    // and left on the ground: that is its end, and it does not land a second time.
+    if (!running() || simulation::Lost_In_Landing(m)) return;
     post(game, game.Player_Side == core::kBritish ? "Raid " + core::Trim(m.Name) + " has landed!"
                                                   : "Raid has landed!");
     if (!running()) return;

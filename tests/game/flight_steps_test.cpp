@@ -534,6 +534,25 @@ TEST_F(FlightStepsTest, ALandedGruppeRefuelsUntilItsTurnaroundIsDoneOrTheLastPul
     }
 }
 
+// A Gruppe wiped out in the air was rebuilt into Recovery; its refuelling keeps it there, so
+// that it does not start the next week on Alert.
+TEST_F(FlightStepsTest, AGruppeInRecoveryRefuelsWithoutLeavingIt) {
+    core::Unit& unit = game.Units[simulation::testing_util::kUnit];
+    game.Targets[simulation::testing_util::kAirfield].Status = 95;
+    unit.Readiness = 90;
+    core::Mission& m = flying_sortie(simulation::testing_util::kAirfieldX,
+                                     simulation::testing_util::kAirfieldY, 0, 0, core::kOrderNone);
+    m.Activity = core::kActivityLanded;
+    unit.Status = core::kStatusRecovery;
+
+    // Six pulses of turnaround after the first of refuelling.
+    for (int pulse = 0; pulse < 7; ++pulse) {
+        ASSERT_TRUE(game::Step_Contact(game));
+        EXPECT_EQ(unit.Status, core::kStatusRecovery);
+    }
+    EXPECT_EQ(m.Mission_Type, 0) << "the slot is freed all the same";
+}
+
 // -- Step 8: over the target
 
 TEST_F(FlightStepsTest, ARaidOverItsTargetMeetsItsFlakThenFliesOn) {
