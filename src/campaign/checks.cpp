@@ -112,6 +112,12 @@ bool Is_Fourth_Week(const core::GameState& state) {
 
 void Check_British_Plan(core::Game& game) {
     IsPemberwick_Happy(game);
+    // The computer has planned nothing yet: its plan is judged once it has made it.
+    if (Computer_Plays_British(game)) return;
+    Check_British_Morale(game);
+}
+
+void Check_British_Morale(core::Game& game) {
     if (!Is_Second_Week(game)) return;
     game.Morale_Check_Result = core::narrow<int16_t>(Check_MoralFibre(game));
     if (Network_Game(game)) {

@@ -31,9 +31,12 @@ bool Is_Second_Week(const core::GameState& state);
 // True in weeks 4, 8, 12, ..., 44.
 bool Is_Fourth_Week(const core::GameState& state);
 
-// What "Exit Planning Phase" runs before its confirmation: the directive check, then in the
-// morale-check weeks the morale check, its result stored in Morale_Check_Result and sent to the
-// other computer in a network game (150).
+// What "Exit Planning Phase" runs before its confirmation: the directive check, then
+// Check_British_Morale, unless the computer plays the British side: its plan is judged after its
+// planning turn instead.
 void Check_British_Plan(core::Game& game);
+// In the morale-check weeks the morale check, its result stored in Morale_Check_Result and sent to
+// the other computer in a network game (150); in other weeks nothing.
+void Check_British_Morale(core::Game& game);
 
 }  // namespace campaign

@@ -1,8 +1,10 @@
 #include "campaign/command_points.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "campaign/checks.h"
+#include "campaign/research.h"
 #include "campaign/units.h"
 #include "core/game.h"
 #include "core/game_messages.h"
@@ -23,6 +25,7 @@ constexpr int kDirectiveVictoryLevel = 4;
 // A follow-up roll of 2 or 3 after a failed morale check forces the directive.
 constexpr int kForcingMoraleResult = 2;
 
+// The British side is played on this computer, by the player or by the computer.
 bool plays_british_side(const core::Game& game) {
     return game.Player_Side == core::kBritish || game.AI_Side == core::kBritish ||
            game.AI_Side == core::kBothSides;
@@ -87,9 +90,12 @@ void apply_daylight_losses(core::Game& game, int kind) {
     Apply_Daylight_Losses(game, gruppe, kept);
 }
 
+// The advance is held to the lead limit over the German counterpart, as a researched one is.
 void apply_british_research(core::Game& game) {
     int16_t& level = game.Research_Level[kBritishAirborneRadarCM];
-    add_points(level, 1);
+    level = core::narrow<int16_t>(std::min<int>(
+        level + 1,
+        game.Research_Level[Paired_Category(kBritishAirborneRadarCM)] + kMostResearchLead));
     core::Send_Message(
         game, core::kKindMessage,
         core::Research_Result_Message(kBritishAirborneRadarCM, level,
@@ -133,7 +139,7 @@ void Calculate_CommandPoints(core::Game& game) {
 
     game.Current_Event = core::narrow<int16_t>(drawn_event(game));
     const core::Week_Event& event = game.Week_Events[game.Current_Event];
-    if (event.Kind == kEventDirective && game.Player_Side != core::kGerman) draw_directive(game);
+    if (event.Kind == kEventDirective && plays_british_side(game)) draw_directive(game);
     if (event.Side == core::kBritish) add_points(game.British_Command_Points, event.Value);
     if (event.Side == core::kGerman) add_points(game.German_Command_Points, event.Value);
     if (game.Game_Mode == core::kModeClient) {
@@ -187,7 +193,7 @@ void Apply_Week_Event(core::Game& game) {
         (event.Kind == kEventDaylight20 || event.Kind == kEventDaylight30)) {
         apply_daylight_losses(game, event.Kind);
     }
-    if (game.Player_Side == core::kBritish && event.Kind == kEventBritishResearch) {
+    if (plays_british_side(game) && event.Kind == kEventBritishResearch) {
         apply_british_research(game);
     }
 }

@@ -73,6 +73,8 @@ double Unit_Effectiveness(const Game& game, int unit) {
     return Int(static_cast<double>(product) / 100.0);
 }
 
+// The shortest range, not the longest, on purpose: a unit is sent only where every group it
+// flies can reach and come back from, the computer's planning included.
 int Unit_Range(const Game& game, int unit) {
     const Unit& u = game.Units[unit];
     int range = game.Aircraft_Types[u.AC_Type[1]].Max_Range;

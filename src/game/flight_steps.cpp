@@ -96,8 +96,10 @@ void add_to(int16_t& field, int amount) {
 }
 
 // A British raid leaving the ground: its aircraft counted from its squadrons, a result record
-// opened for it, and its clips and sounds.
-void take_off_raid(core::Game& game, int slot) {
+// opened for it, and its clips and sounds. False when the game was replaced while its clip
+// opened.
+bool take_off_raid(core::Game& game, int slot) {
+    const core::StillRunning running(game);
     core::Mission& m = game.Missions[slot];
     if (core::Roll_Apart(game, 10) <= 3) core::Play_SFX(game, kTakeoffExtraSound);
 
@@ -138,15 +140,19 @@ void take_off_raid(core::Game& game, int slot) {
     } else if (is_fighter_raid_type(m.Mission_Type)) {
         core::Play_Video(game, kClipFighterTakeoff, core::kBritish, 0, slot);
     }
+    if (!running()) return false;
     core::Play_SFX(game, kTakeoffSound);
     core::Play_SFX(game, kEngineSound);
+    return true;
 }
 
-// The clip of a raid in flight on a d100 of 1..30; a Pathfinder raid shows none.
-void in_flight_clip(core::Game& game, int slot) {
+// The clip of a raid in flight on a d100 of 1..30; a Pathfinder raid shows none. False when the
+// game was replaced while the clip opened.
+bool in_flight_clip(core::Game& game, int slot) {
+    const core::StillRunning running(game);
     const int type = game.Missions[slot].Mission_Type;
     const int roll = core::Roll(game, 100);
-    if (roll > 30) return;
+    if (roll > 30) return true;
     int clip = 0;
     if (is_bomber_clip_type(type)) {
         clip = roll <= 15 ? kClipBomberInFlight : kClipBomberInFlightOther;
@@ -154,6 +160,7 @@ void in_flight_clip(core::Game& game, int slot) {
         clip = kClipFighterInFlight;
     }
     if (clip != 0) core::Play_Video(game, clip, core::kBritish, 0, slot);
+    return running();
 }
 
 // Whether raid `slot` is detected at the radar site that decides for it; sets its radar quality.
@@ -185,18 +192,24 @@ int first_site_in_reach(const core::Game& game, int slot, int reach) {
     return 0;
 }
 
-// A raid's first detection of the night alerts the German side.
-void first_detection(core::Game& game, int slot) {
+// A raid's first detection of the night alerts the German side. False when the game was
+// replaced while the controllers' clip opened.
+bool first_detection(core::Game& game, int slot) {
+    const core::StillRunning running(game);
     if (game.AI_Side != core::kGerman) core::Play_SFX(game, kRadarAlertSound);
     if (game.Player_Side != core::kBritish) map::Get_Raid(game, slot);
     const int clip = core::Roll(game, 10) > 5 ? kClipControllers : kClipControllersOther;
     core::Play_Video(game, clip, core::kGerman, 0, 0);
+    if (!running()) return false;
     game.Missions[slot].Radar_Alerted = 1;
     if (game.AI_Patrol_Pulse > 0) game.AI_Patrol_Pulse = 0;
+    return true;
 }
 
-// A German sortie leaving its home airfield (where it stands, for a Gruppe without one).
-void take_off_sortie(core::Game& game, int slot) {
+// A German sortie leaving its home airfield (where it stands, for a Gruppe without one). False
+// when the game was replaced while its clip opened.
+bool take_off_sortie(core::Game& game, int slot) {
+    const core::StillRunning running(game);
     core::Mission& m = game.Missions[slot];
     m.Activity = core::kActivityTakingOff;
     const simulation::Sortie_Home_Point home = simulation::Sortie_Home(game, slot);
@@ -206,9 +219,11 @@ void take_off_sortie(core::Game& game, int slot) {
     if (game.Player_Side == core::kGerman) {
         const int clip = core::Roll(game, 10) <= 5 ? kClipGermanTakeoff : kClipGermanTakeoffOther;
         core::Play_Video(game, clip, core::kGerman, 0, slot);
+        if (!running()) return false;
     }
     add_to(m.Fuel, -1);
     simulation::Update_Raid_Position(game, slot);
+    return true;
 }
 
 // Whether `fighter` makes contact with raid `raid`: tested only while the raid is in the air.
@@ -279,14 +294,16 @@ bool still_over_target(const core::Mission& m) {
 }
 
 // A landed sortie refuels one pulse; its slot is freed when the turnaround is done, or after
-// the last pulse of refuelling whatever is left.
+// the last pulse of refuelling whatever is left. A Gruppe wiped out in the air was rebuilt into
+// Recovery, and its refuelling leaves it there: it is in no state to stand on Alert.
 void refuel(core::Game& game, int slot) {
     core::Mission& m = game.Missions[slot];
     core::Unit& unit = game.Units[slot];
+    const bool recovering = unit.Status == core::kStatusRecovery;
     add_to(m.Activity, 1);
     if (m.Activity == kFirstRefuelActivity) {
         m.Target_Mission = 0;
-        unit.Status = core::kStatusReadying;
+        if (!recovering) unit.Status = core::kStatusReadying;
         m.Turnaround = core::narrow<int16_t>(
             Turnaround_Pulses(simulation::Home_Airfield_Status(game, slot), unit.Readiness));
     } else {
@@ -294,7 +311,7 @@ void refuel(core::Game& game, int slot) {
     }
     if (m.Turnaround == 0 || m.Activity == kLastRefuelActivity) {
         core::Zero_Raid(game, slot);
-        unit.Status = core::kStatusAlert;
+        if (!recovering) unit.Status = core::kStatusAlert;
     }
 }
 
@@ -353,6 +370,7 @@ bool Step_British_Raids(core::Game& game) {
         if (m.Activity == core::kActivityAssemblingLast) {
             m.Activity = core::kActivityFlying;
             core::Play_Video(game, kClipRadar, core::kGerman, 0, 0);
+            if (!running()) return false;
         }
         switch (m.Activity) {
             case core::kActivityTakingOff:
@@ -379,13 +397,15 @@ bool Step_British_Raids(core::Game& game) {
             case core::kActivityFlyingHome:
                 game::Move_Raid(game, slot);
                 if (!running()) return false;
-                in_flight_clip(game, slot);
+                if (!in_flight_clip(game, slot)) return false;
                 break;
             default:
                 simulation::Show_Mission_Marker(game, slot, simulation::kMarkerPark);
                 break;
         }
-        if (game.Missions[slot].Takeoff_Pulse == game.Current_Pulse) take_off_raid(game, slot);
+        if (game.Missions[slot].Takeoff_Pulse == game.Current_Pulse && !take_off_raid(game, slot)) {
+            return false;
+        }
     }
     return true;
 }
@@ -403,7 +423,7 @@ bool Step_Ground_Radar(core::Game& game) {
             radar && m.Mission_Type != 0 ? first_site_in_reach(game, slot, radar->reach) : 0;
         if (site != 0 && radar_detects(game, slot, game.Radar_Detection_Chance)) {
             m.Plotted = 1;
-            if (m.Radar_Alerted == 0) first_detection(game, slot);
+            if (m.Radar_Alerted == 0 && !first_detection(game, slot)) return false;
         }
         if (m.Has_Bombed == 1) m.Identified = 1;
         simulation::Update_Raid_Position(game, slot);
@@ -436,8 +456,9 @@ bool Step_German_Sorties(core::Game& game) {
             } else {
                 simulation::Show_Mission_Marker(game, slot, simulation::kMarkerPark);
             }
-            if (game.Missions[slot].Takeoff_Pulse == game.Current_Pulse) {
-                take_off_sortie(game, slot);
+            if (game.Missions[slot].Takeoff_Pulse == game.Current_Pulse &&
+                !take_off_sortie(game, slot)) {
+                return false;
             }
         }
         const core::Mission& after = game.Missions[slot];

@@ -12,6 +12,7 @@
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/sound_effects.h"
+#include "core/still_running.h"
 #include "core/text.h"
 #include "core/utilities.h"
 #include "core/video_clips.h"
@@ -88,8 +89,10 @@ void reach_route_point(const core::Game& game, core::Mission& m) {
 }
 
 // A raid back home: its clip, the landing, the report, the slot's phase cleared and its units'
-// gains.
+// gains. The clip, the landing and its report may wait, and a game replaced meanwhile is left
+// alone.
 void land_british(core::Game& game, int slot) {
+    const core::StillRunning running(game);
     core::Mission& m = game.Missions[slot];
     if (m.Mission_Type == core::kMissionMainForce || m.Mission_Type == core::kMissionSpoof) {
         core::Play_Video(game, kClipBomberLanded, core::kBritish, 0, slot);
@@ -97,9 +100,14 @@ void land_british(core::Game& game, int slot) {
                m.Mission_Type == core::kMissionNightfighter) {
         core::Play_Video(game, kClipIntruderLanded, core::kBritish, 0, slot);
     }
+    if (!running()) return;
     simulation::Land_Raid(game, slot);
+    // A raid whose last aircraft crashed on landing was reported destroyed, with its raid report,
+    // and left on the ground: that is its end, and it does not land a second time.
+    if (!running() || simulation::Lost_In_Landing(m)) return;
     post(game, game.Player_Side == core::kBritish ? "Raid " + core::Trim(m.Name) + " has landed!"
                                                   : "Raid has landed!");
+    if (!running()) return;
     campaign::Raid_Report(game, slot);
     m.Activity = core::kActivityFree;
     m.Order = core::kOrderNone;
@@ -172,6 +180,7 @@ void send_to_random_point(core::Game& game, int slot) {
 }
 
 void move_german(core::Game& game, int slot) {
+    const core::StillRunning running(game);
     core::Mission& m = game.Missions[slot];
     m.Pulses_Flown = core::narrow<int16_t>(m.Pulses_Flown + 1);
     if (m.Order == core::kOrderIntercept) {
@@ -181,6 +190,7 @@ void move_german(core::Game& game, int slot) {
                 simulation::Intercept_Course(game, slot, raid);
             } else {
                 post(game, unit_name(game, slot) + " cannot locate Raid!");
+                if (!running()) return;
             }
         } else if (raid == 0) {
             send_to_random_point(game, slot);
@@ -219,7 +229,9 @@ void move_german(core::Game& game, int slot) {
         m.Activity = core::narrow<int16_t>(m.Activity + 1);
         if (m.Activity == core::kActivityLanded) {
             core::Play_Video(game, kClipFighterLanded, core::kGerman, 0, slot);
+            if (!running()) return;
             simulation::Land_Raid(game, slot);
+            if (!running()) return;
             m.Activity = core::kActivityLanded;
             m.Order = core::kOrderNone;
             core::Unit& unit = game.Units[slot];

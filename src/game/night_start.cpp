@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "campaign/checks.h"
 #include "campaign/research.h"
 #include "campaign/units.h"
 #include "campaign/war_diary.h"
@@ -100,10 +101,15 @@ bool Computer_Turn(core::Game& game) {
     const uint64_t generation = game.game_generation();
     if (game.AI_Side == core::kBritish || game.AI_Side == core::kGerman) {
         opponent::AI_Game_Turn(game);
+        // The British computer's plan meets the morale check once it has been made.
+        if (game.AI_Side == core::kBritish && game.game_generation() == generation) {
+            campaign::Check_British_Morale(game);
+        }
     } else if (game.AI_Side == core::kBothSides) {
         game.AI_Side = core::kBritish;
         opponent::AI_Game_Turn(game);
         if (game.game_generation() != generation) return false;
+        campaign::Check_British_Morale(game);
         game.AI_Side = core::kGerman;
         opponent::AI_Game_Turn(game);
         if (game.game_generation() != generation) return false;

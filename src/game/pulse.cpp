@@ -289,6 +289,7 @@ void land_everything(PulseRun& run) {
             unit_back(game, slot);
             campaign::Diary_Entry(game, core::Trim(game.Units[slot].Name.str()) + " has landed.");
         } else if (mission.Side == core::kBritish) {
+            if (simulation::Lost_In_Landing(mission)) continue;
             const std::string report = game.Player_Side == core::kBritish
                                            ? "Raid " + core::Trim(mission.Name) + " has landed!"
                                            : "Raid has landed!";

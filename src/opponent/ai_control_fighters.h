@@ -11,18 +11,18 @@ class Game;
 
 namespace opponent {
 
-// Only these raid slots are watched: raids in 41..45 are never judged or engaged.
-inline constexpr core::IndexRange kWatchedRaids{31, 40};
+// Every British raid slot is watched: a raid in any of them may be judged and engaged.
+inline constexpr core::IndexRange kWatchedRaids{31, 45};
 
 // The raids plotted this pulse, as the call judged and ordered them: entries
 // 1..Known_Raid_Count hold raid slots, the unidentified first and those set aside last.
 struct Known_Raid_List {
-    core::IndexedArray<int16_t, 1, 10> Known_Raids{};
+    core::IndexedArray<int16_t, 1, 15> Known_Raids{};
     int16_t Known_Raid_Count = 0;
 };
 
 // The computer commands the German night fighters in a pulse of the night: early patrols; each
-// plotted raid of slots 31..40 judged (real, fake, spoof, intruder), its target predicted and
+// plotted raid of slots 31..45 judged (real, fake, spoof, intruder), its target predicted and
 // its chasers counted, those on raids not worth chasing sent elsewhere; then Gruppen committed
 // against the raids that matter, unidentified ones first. Returns the raids it knew.
 Known_Raid_List AI_Control_Fighters(core::Game& game);

@@ -64,10 +64,12 @@ Raid_Weather weather_class(core::Game& game) {
 // Every unit in service, of either side, rests the night out.
 void stand_down(core::Game& game) {
     AI_Log(game, "  Weather is too bad to conduct a raid");
-    for (int unit : core::kUnits) {
+    // Only its own squadrons: the German Gruppen are not the British planner's to rest, and a
+    // squadron in Recovery is rebuilding, not standing by.
+    for (int unit : core::kBritishUnits) {
         core::Unit& u = game.Units[unit];
         if (u.In_Use > 0 && u.Arrival_Turn <= game.Current_Week &&
-            game.Current_Week <= u.Departure_Turn) {
+            game.Current_Week <= u.Departure_Turn && u.Status != core::kStatusRecovery) {
             u.Status = core::kStatusRest;
         }
     }

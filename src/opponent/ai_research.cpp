@@ -101,6 +101,8 @@ void AI_Conduct_RD(core::Game& game) {
 
     const bool british = game.AI_Side == core::kBritish;
     int16_t& points = british ? game.British_Command_Points : game.German_Command_Points;
+    // A side that cannot pay for its research does none, rather than going into debt.
+    if (points < kResearchBudget) return;
     points = core::narrow<int16_t>(points - kResearchBudget);
 
     int budget = kResearchBudget;

@@ -143,7 +143,9 @@ void Setup_GUI(frmQRV& w) {
         default:
             break;
     }
-    if (game.Current_Week < core::kCampaignWeeks.last || game.Test_Level < 1) {
+    // The last week is still planned: a week-44 game loaded after a campaign ended gets back the
+    // buttons the end of that campaign took away.
+    if (game.Current_Week <= core::kCampaignWeeks.last || game.Test_Level < 1) {
         w.imgExit[3].Visible(true);
         for (int i : {0, 2, 6, 7}) w.imgPButton[i].Visible(true);
         w.imgPButton[1].Top(120);

@@ -201,4 +201,8 @@ void Land_Raid(core::Game& game, int slot) {
     }
 }
 
+bool Lost_In_Landing(const core::Mission& mission) {
+    return mission.Activity == core::kActivityLanded && mission.Aircraft == 0;
+}
+
 }  // namespace simulation

@@ -4,6 +4,7 @@
 namespace core {
 class Game;
 struct GameState;
+struct Mission;
 }  // namespace core
 
 namespace simulation {
@@ -20,5 +21,9 @@ int British_Landing_Chance(const core::GameState& state, int unit);
 // ready for new attacks and its damaged aircraft are counted again into British_Damaged_Total.
 // What becomes of the flight afterwards is the caller's.
 void Land_Raid(core::Game& game, int slot);
+// Whether a flight Land_Raid has just put down lost its last aircraft to the accidents: it has
+// then been reported destroyed, with its raid report, and stands landed with none, which is its
+// end for the night; it does not land a second time.
+bool Lost_In_Landing(const core::Mission& mission);
 
 }  // namespace simulation

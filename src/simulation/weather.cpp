@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "core/game.h"
 #include "core/game_messages.h"
@@ -10,6 +11,7 @@
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/send_message.h"
+#include "core/still_running.h"
 
 namespace simulation {
 
@@ -301,21 +303,30 @@ void Change_Weather(core::Game& game) {
     game.Illumination = core::narrow<int16_t>(Illumination_Of(game.Illumination, game.High_Clouds));
     game.Game_Time = "1600";
 
+    // Each report may wait, and a game replaced meanwhile hears no more of this one's weather.
+    const core::StillRunning running(game);
     if (game.Illumination != illumination_before) {
         post_report(game, "Weather changes...");
+        if (!running()) return;
     } else {
         core::Log_Trace(game, "Weather does not change");
     }
     set_landing_and_bombing(game);
 
-    post_report(game, "Tonight's Weather... ");
-    post_report(game, "    " + High_Cloud_Text(game.High_Clouds));
-    post_report(game, "    " + Low_Cloud_Text(game.Low_Clouds));
-    post_report(game, "    Illumination: " + core::Str(game.Illumination) + "%");
-    post_report(game, "Weather Effects...");
-    post_report(game, "    Interception: " + Illumination_Rating(game.Illumination));
-    post_report(game, "    Bombing:      " + Bombing_Rating(game.Bombing_Weather));
-    post_report(game, "    Landing:       " + game.Landing_Conditions);
+    const std::string reports[] = {
+        "Tonight's Weather... ",
+        "    " + High_Cloud_Text(game.High_Clouds),
+        "    " + Low_Cloud_Text(game.Low_Clouds),
+        "    Illumination: " + core::Str(game.Illumination) + "%",
+        "Weather Effects...",
+        "    Interception: " + Illumination_Rating(game.Illumination),
+        "    Bombing:      " + Bombing_Rating(game.Bombing_Weather),
+        "    Landing:       " + game.Landing_Conditions,
+    };
+    for (const std::string& report : reports) {
+        post_report(game, report);
+        if (!running()) return;
+    }
     Show_Weather(game);
 }
 

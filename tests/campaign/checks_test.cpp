@@ -285,5 +285,29 @@ TEST_F(PlanCheckTest, LeavingPlanningRunsTheMoraleCheckOnlyInItsWeeks) {
     }
 }
 
+// Leaving planning against the British computer judges no plan yet: the computer has made none,
+// and its plan is checked after its planning turn.
+TEST_F(PlanCheckTest, LeavingPlanningAgainstTheBritishComputerRollsNoMoraleCheck) {
+    for (int ai : {core::kBritish, core::kBothSides}) {
+        SCOPED_TRACE(ai);
+        ready_bombers(700);
+        game.Player_Side = core::kGerman;
+        game.AI_Side = static_cast<int16_t>(ai);
+        game.Victory_Level = 4;
+        game.Current_Week = 42;
+        game.Morale_Check_Result = 0;
+        game.Dieroll = 0;
+        game.random().script_rolls({1});
+
+        Check_British_Plan(game);
+
+        EXPECT_EQ(game.Morale_Check_Result, 0);
+        EXPECT_EQ(game.Dieroll, 0);
+        EXPECT_EQ(game.random().scripted_rolls_left(), 1U);
+        int unused = 0;
+        game.random().take_scripted_roll(unused);
+    }
+}
+
 }  // namespace
 }  // namespace campaign

@@ -14,6 +14,7 @@
 
 #include "../support/recording_views.h"
 #include "../support/rules_harness.h"
+#include "campaign/research.h"
 #include "core/data_files.h"
 #include "core/game.h"
 #include "core/game_messages.h"
@@ -205,7 +206,8 @@ TEST_F(CommandPointsTest, AFailedMoraleCheckForcesTheDirectiveOnlyWhileTheBritis
         game.AI_Side = static_cast<int16_t>(c.ai);
         calculate({kPlainEvent, 11});
         EXPECT_EQ(game.Current_Event, c.event);
-        const bool directive = c.event == kDirectiveEvent && c.player != core::kGerman;
+        // The computer's British side gets its directive too.
+        const bool directive = c.event == kDirectiveEvent;
         EXPECT_EQ(game.Directive_Target, directive ? 31 : 0);
         EXPECT_EQ(game.Morale_Check_Result, 0);
         drop_rolls();
@@ -266,7 +268,10 @@ TEST_F(CommandPointsTest, TheDirectiveAsksHalfTheAvailableBritishReadyBombers) {
     EXPECT_EQ(views().sent, expected);
 }
 
-TEST_F(CommandPointsTest, AGermanPlayerNeverDrawsADirective) {
+// The directive is drawn where the British side is played, by the player or the computer: a
+// German player against the British computer draws it for the computer, one across the network
+// leaves it to the British player's computer.
+TEST_F(CommandPointsTest, TheDirectiveIsDrawnWhereTheBritishSideIsPlayed) {
     squadron(31, 40);
     for (int ai : {0, core::kBritish}) {
         SCOPED_TRACE(ai);
@@ -274,12 +279,63 @@ TEST_F(CommandPointsTest, AGermanPlayerNeverDrawsADirective) {
         game.AI_Side = static_cast<int16_t>(ai);
         game.Game_Mode = ai == 0 ? core::kModeHost : core::kModeComputer;
         game.Dieroll = 0;
-        calculate({kDirectiveEvent});
+        calculate({kDirectiveEvent, 1});
         EXPECT_EQ(game.Current_Event, kDirectiveEvent);
-        EXPECT_EQ(game.Directive_Target, 0);
-        EXPECT_EQ(game.Required_Bombers, 0);
-        EXPECT_EQ(game.Dieroll, 0) << "no d20 rolled";
+        if (ai == 0) {
+            EXPECT_EQ(game.Directive_Target, 0);
+            EXPECT_EQ(game.Required_Bombers, 0);
+            EXPECT_EQ(game.Dieroll, 0) << "no d20 rolled";
+            drop_rolls();
+        } else {
+            EXPECT_EQ(game.Dieroll, 1);
+            EXPECT_TRUE(core::kLocations.contains(game.Directive_Target));
+            EXPECT_EQ(game.Required_Bombers, 20) << "half the computer's ready bombers";
+        }
         EXPECT_TRUE(views().sent.empty());
+    }
+}
+
+// Against the British computer the coup is the computer's: its advance is made once, and the
+// event does not come back to be journalled again.
+TEST_F(CommandPointsTest, TheIntelligenceCoupReachesTheBritishComputerOnce) {
+    game.Player_Side = core::kGerman;
+    game.AI_Side = core::kBritish;
+    game.Research_Level[kBritishAirborneRadarCM] = 2;
+    calculate({kIntelligenceEvent});
+    EXPECT_EQ(game.Intel_Coup, 1);
+    EXPECT_EQ(game.Research_Level[kBritishAirborneRadarCM], 3);
+
+    game.Current_Week = 11;
+    calculate({kIntelligenceEvent});
+    EXPECT_EQ(game.Current_Event, kStandInEvent);
+    EXPECT_EQ(game.Research_Level[kBritishAirborneRadarCM], 3);
+    EXPECT_EQ(
+        std::count(game.Replay_List.begin(), game.Replay_List.end(), core::Intel_Coup_Message()),
+        1);
+}
+
+// The coup's advance keeps the lead limit over the German counterpart, and the other computer is
+// told the level it was held to.
+TEST_F(CommandPointsTest, TheIntelligenceCoupKeepsTheLeadLimit) {
+    const struct { int british, german, after; } cases[] = {{5, 2, 5}, {4, 2, 5}, {6, 2, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.british << " against " << c.german);
+        views().sent.clear();
+        game.Game_Mode = core::kModeHost;
+        game.Current_Event = kIntelligenceEvent;
+        game.Intel_Coup = 0;
+        game.Research_Level[kBritishAirborneRadarCM] = static_cast<int16_t>(c.british);
+        game.Research_Level[Paired_Category(kBritishAirborneRadarCM)] =
+            static_cast<int16_t>(c.german);
+        game.Research_Points[kBritishAirborneRadarCM] = 4;
+
+        Apply_Week_Event(game);
+
+        EXPECT_EQ(game.Research_Level[kBritishAirborneRadarCM], c.after);
+        const std::vector<Sent> expected = {
+            {core::kKindMessage,
+             core::Research_Result_Message(kBritishAirborneRadarCM, c.after, 4)}};
+        EXPECT_EQ(views().sent, expected);
     }
 }
 

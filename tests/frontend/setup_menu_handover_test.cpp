@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 
 #include "../support/setup_menu_fixture.h"
 #include "campaign/new_aircraft.h"
@@ -118,10 +119,18 @@ class SetupMenuNetwork : public SetupMenu, public ::testing::WithParamInterface<
 TEST_P(SetupMenuNetwork, HostOrJoinHandsOverAtOnceAndArmsTheNetworkStart) {
     frmPlayerSide& m = menu();
     game.Game_State = 0;
+    ASSERT_NE(main_window(), nullptr);
+    panels::frmQRV& w = *main_window();
+    // The network start timer fires at once and stops itself, opening the host or join window.
+    int network_starts = 0;
+    const std::function<void()> start_network = w.Timer3.Timer;
+    w.Timer3.Timer = [&] {
+        ++network_starts;
+        start_network();
+    };
     click(m.imgPOption[GetParam()]);
     EXPECT_EQ(game.Game_Mode, GetParam());
     EXPECT_EQ(app.loaded<frmPlayerSide>(), nullptr);
-    panels::frmQRV& w = *main_window();
     EXPECT_TRUE(w.Visible());
     EXPECT_EQ(game.Game_State, 0);
     EXPECT_TRUE(shows(w.imgMMenu[3], pictures, 342));
@@ -130,9 +139,8 @@ TEST_P(SetupMenuNetwork, HostOrJoinHandsOverAtOnceAndArmsTheNetworkStart) {
     EXPECT_EQ(w.lblMPStatus.Top(), 40);
     EXPECT_FALSE(w.lblMPStatus.Visible());
     EXPECT_EQ(game.Map_Zoomed, 0);
-    // The network start timer is one-shot: it stops itself when it opens the host or join window.
-    EXPECT_TRUE(w.Timer3.Enabled());
     driver.run_for(200);
+    EXPECT_EQ(network_starts, 1);
     EXPECT_FALSE(w.Timer3.Enabled());
 }
 

@@ -121,6 +121,30 @@ TEST_F(TitleScreen, EscapeOnTheClosingScreenEndsTheProgramAtOnce) {
     EXPECT_EQ(log().back(), "Program Ended at 121004 Dec");
 }
 
+// The closing screen's end is written to a developer's log only.
+TEST_F(TitleScreen, BelowTestLevelOneTheClosingScreensEndIsLogged) {
+    opening_video_off();
+    start();
+    driver.run_for(kTitlePictureMs + 200);
+    game.Test_Level = 0;
+    panels::Closing_Screen(*main_window());
+    ASSERT_TRUE(main_window()->tmrClosing.Enabled());
+    game.Quitting = true;  // the player has already said so
+    driver.run_for(200);
+    EXPECT_TRUE(app.quitting());
+    EXPECT_TRUE(logged("Unloading closing screen..."));
+}
+
+TEST_F(TitleScreen, AtTestLevelOneOrAboveTheClosingScreensEndIsNotLogged) {
+    opening_video_off();
+    start();
+    driver.run_for(kTitlePictureMs + 200);
+    panels::Closing_Screen(*main_window());
+    driver.run_for(core::kClosingScreenMs + 200);
+    EXPECT_TRUE(app.quitting());
+    EXPECT_FALSE(logged("Unloading closing screen..."));
+}
+
 TEST_F(TitleScreen, SilentWhenThePreferencesSaySo) {
     // Sound off, every other preference on, and the reserved word.
     const std::string prefs("\x00\x00\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x00\x00", 12);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "../simulation/replacing_loop.h"
 #include "core/event_loop.h"
 #include "core/game.h"
+#include "game/mission_movement.h"
 
 namespace simulation {
 namespace {
@@ -532,6 +534,25 @@ TEST_F(FlightStepsTest, ALandedGruppeRefuelsUntilItsTurnaroundIsDoneOrTheLastPul
     }
 }
 
+// A Gruppe wiped out in the air was rebuilt into Recovery; its refuelling keeps it there, so
+// that it does not start the next week on Alert.
+TEST_F(FlightStepsTest, AGruppeInRecoveryRefuelsWithoutLeavingIt) {
+    core::Unit& unit = game.Units[simulation::testing_util::kUnit];
+    game.Targets[simulation::testing_util::kAirfield].Status = 95;
+    unit.Readiness = 90;
+    core::Mission& m = flying_sortie(simulation::testing_util::kAirfieldX,
+                                     simulation::testing_util::kAirfieldY, 0, 0, core::kOrderNone);
+    m.Activity = core::kActivityLanded;
+    unit.Status = core::kStatusRecovery;
+
+    // Six pulses of turnaround after the first of refuelling.
+    for (int pulse = 0; pulse < 7; ++pulse) {
+        ASSERT_TRUE(game::Step_Contact(game));
+        EXPECT_EQ(unit.Status, core::kStatusRecovery);
+    }
+    EXPECT_EQ(m.Mission_Type, 0) << "the slot is freed all the same";
+}
+
 // -- Step 8: over the target
 
 TEST_F(FlightStepsTest, ARaidOverItsTargetMeetsItsFlakThenFliesOn) {
@@ -706,6 +727,138 @@ TEST(FlightStepsReplacedGame, TheStepsStopAtTheFirstWaitThatReplacedTheGame) {
     EXPECT_FALSE(game::Flight_Steps(game));
     EXPECT_EQ(loop.turns, 1) << "the second report was not posted";
     EXPECT_EQ(over.Activity, core::kActivityBombing) << "the later steps did not run";
+}
+
+// A flight's report or clip may wait; a game replaced in that wait hears no more of the one the
+// step began with: nothing after the wait is written into it.
+TEST(FlightStepsReplacedGame, AReportOrClipThatReplacedTheGameEndsTheFlightsTurn) {
+    constexpr int kHomeRaid = 41;
+    constexpr int kSortie = 3;
+    constexpr int kLostRaid = 40;
+    constexpr int kSquadronHome = 130;
+    struct Case {
+        const char* name;
+        std::function<void(core::Game&)> set_up;
+        // Runs the flight's turn; true when it told its caller that it stopped (the movement
+        // tells nothing).
+        std::function<bool(core::Game&)> run;
+        std::function<void(const core::Game&)> check;
+    };
+    const Case cases[] = {
+        {"a raid home reports its landing",
+         [](core::Game& game) {
+             core::Mission& m = game.Missions[kHomeRaid];
+             m.Side = core::kBritish;
+             m.Mission_Type = core::kMissionMainForce;
+             m.Name = "K";
+             m.Activity = core::kActivityFlyingHome;
+             m.Route_Leg = 7;
+             m.Speed = 170;
+             m.X = game.UK_Base_X + 30;
+             m.Y = game.UK_Base_Y;
+             m.Dest_X = game.UK_Base_X;
+             m.Dest_Y = game.UK_Base_Y;
+             core::Unit& squadron = game.Units[kSquadronHome];
+             squadron.Side = core::kBritish;
+             squadron.In_Use = 1;
+             squadron.AC_Ready[1] = 10;
+             squadron.Experience = 70;
+             squadron.Assigned_Mission = kHomeRaid;
+         },
+         [](core::Game& game) {
+             game::Move_Raid(game, kHomeRaid);
+             return true;
+         },
+         [](const core::Game& game) {
+             EXPECT_EQ(game.Missions[kHomeRaid].Mission_Type, core::kMissionMainForce);
+             EXPECT_EQ(game.Units[kSquadronHome].Experience, 70);
+         }},
+        {"a sortie that cannot locate its raid",
+         [](core::Game& game) {
+             core::Mission& s = game.Missions[kSortie];
+             s.Side = core::kGerman;
+             s.Mission_Type = core::kMissionGermanNightfighter;
+             s.Activity = core::kActivityIntercepting;
+             s.Order = core::kOrderIntercept;
+             s.Target_Mission = kLostRaid;
+             s.Speed = 270;
+             s.X = 500;
+             s.Y = 500;
+             s.Dest_X = 900;
+             s.Dest_Y = 500;
+             game.Missions[kLostRaid].Plotted = 0;
+         },
+         [](core::Game& game) {
+             game::Move_Raid(game, kSortie);
+             return true;
+         },
+         [](const core::Game& game) { EXPECT_FLOAT_EQ(game.Missions[kSortie].X, 500); }},
+        {"the controllers' clip of a raid's first detection",
+         [](core::Game& game) {
+             game.Player_Side = core::kGerman;
+             core::Target& site = game.Targets[kRadarSite];
+             site.Kind = core::kKindRadarSite;
+             site.X = kSiteX;
+             site.Y = kSiteY;
+             core::Mission& m = game.Missions[kHomeRaid];
+             m.Side = core::kBritish;
+             m.Mission_Type = core::kMissionMainForce;
+             m.Activity = core::kActivityFlying;
+             m.X = kSiteX - 100;
+             m.Y = kSiteY;
+         },
+         [](core::Game& game) { return !game::Step_Ground_Radar(game); },
+         [](const core::Game& game) { EXPECT_EQ(game.Missions[kHomeRaid].Radar_Alerted, 0); }},
+        {"the clip of a Gruppe taking off",
+         [](core::Game& game) {
+             game.Player_Side = core::kGerman;
+             core::Mission& s = game.Missions[kSortie];
+             s.Side = core::kGerman;
+             s.Mission_Type = core::kMissionGermanNightfighter;
+             s.Gruppe = kSortie;
+             s.Activity = core::kActivityOrdered;
+             s.Takeoff_Pulse = 20;
+             s.Fuel = 12;
+         },
+         [](core::Game& game) { return !game::Step_German_Sorties(game); },
+         [](const core::Game& game) { EXPECT_EQ(game.Missions[kSortie].Fuel, 12); }},
+        {"the radar clip of a raid leaving its assembly",
+         [](core::Game& game) {
+             game.Player_Side = core::kGerman;
+             core::Mission& m = game.Missions[kHomeRaid];
+             m.Side = core::kBritish;
+             m.Mission_Type = core::kMissionMainForce;
+             m.Aircraft = 10;
+             m.Activity = core::kActivityAssemblingLast;
+             m.Speed = 170;
+             m.X = 300;
+             m.Y = 500;
+             m.Dest_X = 900;
+             m.Dest_Y = 500;
+         },
+         [](core::Game& game) { return !game::Step_British_Raids(game); },
+         [](const core::Game& game) { EXPECT_FLOAT_EQ(game.Missions[kHomeRaid].X, 300); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_util::GameReplacingLoop loop;
+        core::GameConfig config;
+        config.event_loop = &loop;
+        core::Game game(config);
+        game.Game_Speed = 1000;  // reports wait at this speed, and clips play
+        game.Play_Game_Videos = true;
+        game.Player_Side = core::kBritish;
+        game.Current_Pulse = 20;
+        game.UK_Base_X = 208;
+        game.UK_Base_Y = 556;
+        game.Landing_Conditions = "Very Good";
+        c.set_up(game);
+        loop.game = &game;
+
+        EXPECT_TRUE(c.run(game)) << "the step went on past the replaced game";
+        EXPECT_EQ(loop.turns, 1) << "nothing waited again after the game was replaced";
+        c.check(game);
+    }
 }
 
 }  // namespace

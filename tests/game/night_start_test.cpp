@@ -240,6 +240,36 @@ TEST_F(NightStartTest, TheComputerPlaysBothSidesAndIsBackOnBoth) {
     }
 }
 
+// In a morale-check week the British computer's plan is judged after its planning turn, the
+// player's when the player leaves planning (not here); the German computer's turn checks nothing.
+TEST_F(NightStartTest, TheBritishComputersPlanMeetsTheMoraleCheckAfterItsTurn) {
+    const struct {
+        int player, ai;
+        bool checked;
+    } cases[] = {
+        {core::kGerman, core::kBritish, true},
+        {0, core::kBothSides, true},
+        {core::kBritish, core::kGerman, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ai);
+        SetUp();
+        game.Current_Week = 2;
+        game.Test_Level = 0;
+        game.Player_Side = static_cast<int16_t>(c.player);
+        game.AI_Side = static_cast<int16_t>(c.ai);
+        const std::size_t from = game.program_log().lines().size();
+
+        game::Start_Execution(game);
+
+        const std::vector<std::string>& log = game.program_log().lines();
+        const bool checked = std::any_of(
+            log.begin() + static_cast<long>(from), log.end(),
+            [](const auto& line) { return line.rfind("Morale Check Dieroll: ", 0) == 0; });
+        EXPECT_EQ(checked, c.checked);
+    }
+}
+
 TEST_F(NightStartTest, AFirstPlayerDirectedWeekPlacesEveryUnbasedGruppeBeforeTheAutosave) {
     const std::vector<int> gruppen = available_gruppen();
     ASSERT_GE(gruppen.size(), 3u);

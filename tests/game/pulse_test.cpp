@@ -3,6 +3,7 @@
 // the player quitting the game inside one of the pulse's waits, and the headless timer driver.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -483,6 +484,31 @@ TEST_F(PulseTest, Pulse97LandsEveryFlightInSlotOrder) {
         EXPECT_FALSE(game_timer_on());
         for (const std::string& r : reports()) EXPECT_NE(r, "All air units have landed!");
     }
+}
+
+// A raid whose last aircraft crashes in the forced landing is destroyed, with one raid report,
+// and is not announced as landed after it.
+TEST_F(PulseTest, ARaidLostInTheForcedLandingIsNotLandedAfterwards) {
+    game.Missions = {};
+    game.war_diary().open_in_memory();
+    game.Landing_Conditions = "Good";
+    core::Mission& m = raid(33, "C", 4, core::kActivityFlyingHome);
+    m.Aircraft = 1;
+    core::Unit& squadron = game.Units[133];
+    squadron.AC_Ready[1] = 1;
+    squadron.Experience = 70;
+    // The accident on a 5 of its 5 per mille, the two-sided die's 1 destroying it, then the loss.
+    game.random().script_rolls({5, 1, 7, 5});
+    night_at(96);
+
+    game::Game_Pulse(game);
+
+    const std::vector<std::string> posted = reports();
+    EXPECT_EQ(std::count(posted.begin(), posted.end(), "Raid C has been destroyed!"), 1);
+    EXPECT_EQ(std::count(posted.begin(), posted.end(), "Raid C has landed!"), 0);
+    const std::vector<std::string>& diary = game.war_diary().lines();
+    const std::string header = std::string(30, '*') + "Raid C" + std::string(30, '*');
+    EXPECT_EQ(std::count(diary.begin(), diary.end(), header), 1) << "one raid report";
 }
 
 // Ticks 1..8 turn round; on the computer that runs the night tick 1 runs the pulse.

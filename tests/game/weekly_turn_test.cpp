@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../campaign/new_turn_fixture.h"
+#include "campaign/research.h"
 #include "core/game.h"
 #include "core/night_timers.h"
 #include "core/records.h"
@@ -252,6 +253,45 @@ TEST_F(NewTurnTest, TheWeekRollsOverToThePlanningOfTheNext) {
     ASSERT_FALSE(views.of("show_map_pictures").empty());
     EXPECT_EQ(views.of("show_map_pictures").back(), "1");
     EXPECT_FALSE(views.of("show_clock").empty());
+}
+
+// What each side is shown of the other's research until the next turn is taken at the roll-over:
+// the levels of the six paired categories as the night left them; Bombing Accuracy and He 219
+// Production are never reported.
+TEST_F(NewTurnTest, TheRollOverReportsEachSidesPairedResearchLevels) {
+    for (int category : core::kResearchCategories) {
+        game.Research_Level[category] = static_cast<int16_t>(category + 1);
+    }
+    for (int position : core::kReportedPositions) game.Reported_Level[position] = 0;
+
+    game::New_Turn(game);
+
+    for (int category : core::kReportedCategories) {
+        SCOPED_TRACE(category);
+        EXPECT_EQ(Reported_Level_Of(game, category), category + 1);
+    }
+    EXPECT_EQ(Reported_Level_Of(game, 4), 0);
+    EXPECT_EQ(Reported_Level_Of(game, 8), 0);
+}
+
+// The week's diary summary judges the directive of the night that has just flown: it is written
+// before the next week's event and directive are drawn, which clear it.
+TEST_F(NewTurnTest, TheVerdictOnAFailedDirectiveIsWrittenBeforeTheNextIsDrawn) {
+    game.war_diary().open_in_memory();
+    game.Targets[7].Name = "Berlin";
+    game.Directive_Target = 7;
+    game.Directive_Failed = 1;
+    game.Required_Bombers = 151;
+    flown(31, 7, 100);
+
+    game::New_Turn(game);
+
+    const std::vector<std::string>& lines = game.war_diary().lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "Mr. Pemberwick is very unhappy with Bomber Command for their failure to "
+                         "adequately bomb Berlin!"),
+              1);
+    EXPECT_EQ(game.Current_Week, 5);
 }
 
 TEST_F(NewTurnTest, TheNewWeeksWeatherIsSetExceptOnTheClient) {

@@ -40,19 +40,31 @@ TEST_F(ControlFighters, APulseWithoutPlottedRaidsStillPutsUpAPatrol) {
     EXPECT_EQ(game.Missions[5].Dest_X, 724);
 }
 
-TEST_F(ControlFighters, RaidsInSlots41To45AreNeverJudged) {
-    core::Mission& m = raid(41, 1200, 300, 180, 100, core::kMissionSpoof);
-    m.Identified = 1;
-    m.Intercepting_Units = 7;
-    sortie(4, 1200, 350, core::kActivityFlying, core::kOrderIntercept, 41);
-    gruppe(6, 1200, 360);
+// Raids in the last British slots are watched like the first: an eleventh raid does not fly
+// unopposed.
+TEST_F(ControlFighters, RaidsInSlots41To45AreJudgedLikeTheOthers) {
+    for (int slot : {41, 45}) {
+        SCOPED_TRACE(slot);
+        game.Missions = {};
+        core::Mission& m = raid(slot, 1200, 300, 180, 100, core::kMissionSpoof);
+        m.Identified = 1;
+        gruppe(4, 1800, 1500);
+        sortie(4, 1200, 350, core::kActivityFlying, core::kOrderIntercept, slot);
+        const Known_Raid_List list = AI_Control_Fighters(game);
+        EXPECT_EQ(known(list), (std::vector<int>{slot}));
+        EXPECT_EQ(m.Perceived_Type, core::kMissionSpoof);
+        EXPECT_TRUE(patrolling_where_it_is(4)) << "the spoof's chaser is taken off it";
+    }
+}
+
+TEST_F(ControlFighters, EveryPlottedRaidOfAFullNightIsKnown) {
+    std::vector<int> slots;
+    for (int slot : core::kBritishRaids) {
+        raid(slot, 1200, 300);
+        slots.push_back(slot);
+    }
     const Known_Raid_List list = AI_Control_Fighters(game);
-    EXPECT_EQ(list.Known_Raid_Count, 0);
-    EXPECT_EQ(m.Perceived_Type, 0);
-    EXPECT_EQ(m.Intercepting_Units, 7);
-    EXPECT_EQ(m.Perceived_Target, 0);
-    EXPECT_EQ(game.Missions[4].Target_Mission, 41) << "its chaser is left on it";
-    EXPECT_EQ(game.Missions[6].Activity, core::kActivityFree) << "nobody is sent against it";
+    EXPECT_EQ(known(list), slots);
 }
 
 TEST_F(ControlFighters, ChasersOfAnIdentifiedSpoofGoToTheLowestRealRaidNearOrPatrol) {

@@ -321,7 +321,9 @@ TEST(MissionPlanningTableTest, TheRaidsOfEachCase) {
     }
 }
 
-TEST_F(MissionPlanningTest, NoRaidStandsEveryUnitInServiceDownAndKeepsTheReferencePulse) {
+// The British computer's stand-down rests its own squadrons in service; the German Gruppen and a
+// squadron in Recovery keep their status.
+TEST_F(MissionPlanningTest, NoRaidStandsTheSquadronsInServiceDownAndKeepsTheReferencePulse) {
     struct Case {
         const char* name;
         int clouds, forces;
@@ -340,6 +342,7 @@ TEST_F(MissionPlanningTest, NoRaidStandsEveryUnitInServiceDownAndKeepsTheReferen
         f.game.AI_Raid_Points = 8;
         f.game.AI_Reference_Pulse = 57;
         f.squadron(31, 4, 20).Status = core::kStatusCommitted;
+        f.squadron(32, 4, 20).Status = core::kStatusRecovery;
         f.unit(3, core::kGerman).Status = core::kStatusTraining;
         f.squadron(33, 4, 20).Departure_Turn = 9;  // out of service this week
         f.unit(4, core::kGerman).Arrival_Turn = 11;
@@ -348,7 +351,8 @@ TEST_F(MissionPlanningTest, NoRaidStandsEveryUnitInServiceDownAndKeepsTheReferen
         AI_Mission_Planning(f.game);
 
         EXPECT_EQ(f.game.Units[31].Status, core::kStatusRest);
-        EXPECT_EQ(f.game.Units[3].Status, core::kStatusRest);
+        EXPECT_EQ(f.game.Units[32].Status, core::kStatusRecovery);
+        EXPECT_EQ(f.game.Units[3].Status, core::kStatusTraining) << "a German Gruppe";
         EXPECT_EQ(f.game.Units[33].Status, core::kStatusAlert);
         EXPECT_EQ(f.game.Units[4].Status, core::kStatusAlert);
         EXPECT_EQ(f.game.AI_Reference_Pulse, 57);

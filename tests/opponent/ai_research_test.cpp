@@ -166,16 +166,28 @@ TEST_F(AIResearchTest, AGermanSideBehindResearchesThePairAndStopsWhenTheBudgetIs
     EXPECT_EQ(game.random().scripted_rolls_left(), 0u);
 }
 
-TEST_F(AIResearchTest, ASideWithoutPointsGoesBelowZero) {
-    game.AI_Side = core::kBritish;
-    game.AI_Posture = kAggressive;
-    game.British_Command_Points = 0;
-    gaps(1, 0, 0);
-    game.random().script_rolls({1, kFails});
+// A side holding less than the research budget researches nothing and keeps its points.
+TEST_F(AIResearchTest, ASideWithoutThePointsForItsResearchSkipsIt) {
+    for (int held : {0, 1}) {
+        SCOPED_TRACE(held);
+        game.AI_Side = core::kBritish;
+        game.AI_Posture = kAggressive;
+        game.British_Command_Points = static_cast<int16_t>(held);
+        gaps(1, 0, 0);
+        game.Research_Points[1] = 0;
+        game.random().script_rolls({1, kSucceeds});
 
-    AI_Conduct_RD(game);
+        AI_Conduct_RD(game);
 
-    EXPECT_EQ(game.British_Command_Points, -2);
+        EXPECT_EQ(game.British_Command_Points, held);
+        EXPECT_EQ(game.Research_Level[1], 3);
+        EXPECT_EQ(game.Research_Points[1], 0);
+        EXPECT_EQ(game.random().scripted_rolls_left(), 2u) << "no die rolled";
+        while (game.random().scripted_rolls_left() > 0) {
+            int roll = 0;
+            game.random().take_scripted_roll(roll);
+        }
+    }
 }
 
 TEST_F(AIResearchTest, NoSideResearchesNothingButTheGapsAreRecomputed) {

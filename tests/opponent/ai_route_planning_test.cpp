@@ -1,8 +1,10 @@
-// The computer's routes by target location, with their dice and the return legs 21 map units to
-// the right, and the flight figures of every location.
+// The computer's routes by target location, every row of the table with its dice and the return
+// legs 21 map units to the right, and the flight figures of every location.
 #include "map/orders/route_table.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "../support/campaign_driver.h"
 #include "../support/rules_harness.h"
@@ -30,46 +32,139 @@ protected:
     core::Game game;
 };
 
-struct RouteCase {
+// One row of the route table: the locations it serves, the d6 values that choose it (none when no
+// die is rolled) and its four waypoints; waypoints 5 and 6 lie 21 to the right of 2 and 1.
+struct RouteRow {
     const char* name;
-    int location;
-    int d6;  // 0: no die rolled
+    std::vector<int> locations;
+    std::vector<int> d6;
     float w1x, w1y, w2x, w2y, w3x, w3y, w4x, w4y;
 };
 
-TEST_F(RoutePlanningTest, RoutesByLocationAndDie) {
-    const RouteCase cases[] = {
-        {"location 3 on 1..2", 3, 2, 712, 218, 854, 292, 1078, 398, 1110, 422},
-        {"location 3 on 3..4", 3, 3, 712, 218, 1286, 290, 1354, 370, 1375, 370},
-        {"location 3 on 5..6", 3, 5, 712, 218, 854, 292, 1194, 632, 1078, 398},
-        {"location 17 always the first, a die rolled", 17, 6, 712, 218, 854, 292, 1078, 398, 1110,
+// Every row of the table, each location of a row and each die value that picks it, so that a slip
+// in any coordinate or any row's membership fails.
+TEST_F(RoutePlanningTest, EveryRowOfTheRouteTable) {
+    const RouteRow rows[] = {
+        {"1, 4, 8, 43", {1, 4, 8, 43}, {}, 362, 648, 502, 736, 696, 874, 726, 892},
+        {"2, 16, 28, 36, 39", {2, 16, 28, 36, 39}, {}, 180, 772, 400, 1240, 730, 1278, 751, 1278},
+        {"3 on 1..2, 17, 20, 25 on any die",
+         {3, 17, 20, 25},
+         {1, 2},
+         712,
+         218,
+         854,
+         292,
+         1078,
+         398,
+         1110,
          422},
-        {"location 31 on 1..4", 31, 4, 656, 216, 838, 210, 1326, 324, 1258, 300},
-        {"location 31 on 5..6 differs in waypoint 3", 31, 5, 656, 216, 838, 210, 1164, 468, 1258,
+        {"17, 20, 25 on a high die", {17, 20, 25}, {6}, 712, 218, 854, 292, 1078, 398, 1110, 422},
+        {"3 on 3..4", {3}, {3, 4}, 712, 218, 1286, 290, 1354, 370, 1375, 370},
+        {"3 on 5..6", {3}, {5, 6}, 712, 218, 854, 292, 1194, 632, 1078, 398},
+        {"5, 13, 40, 63, 82", {5, 13, 40, 63, 82}, {}, 656, 264, 754, 360, 846, 470, 867, 470},
+        {"6, 18, 26", {6, 18, 26}, {}, 718, 234, 862, 348, 1078, 546, 1099, 546},
+        {"7, 11, 24, 32, 33, 42, 47",
+         {7, 11, 24, 32, 33, 42, 47},
+         {},
+         544,
+         326,
+         632,
+         404,
+         1132,
+         836,
+         1153,
+         836},
+        {"9, 15, 21, 27", {9, 15, 21, 27}, {}, 222, 746, 486, 1116, 798, 1062, 819, 1062},
+        {"10, 12, 14, 41: waypoint 4 ten to the right",
+         {10, 12, 14, 41},
+         {},
+         382,
+         620,
+         534,
+         678,
+         706,
+         740,
+         716,
+         740},
+        {"19", {19}, {}, 448, 386, 534, 462, 870, 730, 891, 730},
+        {"29, 37: thirty to the right", {29, 37}, {}, 222, 746, 486, 1116, 1002, 1096, 1032, 1096},
+        {"30", {30}, {}, 448, 386, 534, 462, 844, 696, 728, 594},
+        {"31, 34, 38 on 1..4", {31, 34, 38}, {1, 4}, 656, 216, 838, 210, 1326, 324, 1258, 300},
+        {"31, 34, 38 on 5..6 differ in waypoint 3",
+         {31, 34, 38},
+         {5, 6},
+         656,
+         216,
+         838,
+         210,
+         1164,
+         468,
+         1258,
          300},
-        {"location 12: waypoint 4 ten to the right", 12, 0, 382, 620, 534, 678, 706, 740, 716, 740},
-        {"location 29: thirty to the right", 29, 0, 222, 746, 486, 1116, 1002, 1096, 1032, 1096},
-        {"location 83 takes the default row", 83, 0, 712, 218, 898, 312, 994, 406, 1015, 406},
-        {"location 0 takes the default row", 0, 0, 712, 218, 898, 312, 994, 406, 1015, 406},
+        {"44, 46, 49, 68: ten to the right",
+         {44, 46, 49, 68},
+         {},
+         382,
+         620,
+         464,
+         644,
+         540,
+         670,
+         550,
+         670},
+        {"45, 62, 66, 69, 74, 75",
+         {45, 62, 66, 69, 74, 75},
+         {},
+         180,
+         772,
+         360,
+         1158,
+         412,
+         1252,
+         433,
+         1252},
+        {"48, 59, 67, 79", {48, 59, 67, 79}, {}, 362, 648, 428, 692, 482, 722, 503, 722},
+        {"50, 51, 70, 81", {50, 51, 70, 81}, {}, 658, 264, 784, 202, 934, 178, 955, 178},
+        {"52, 58", {52, 58}, {}, 222, 746, 398, 994, 458, 1088, 479, 1088},
+        {"53, 54, 61", {53, 54, 61}, {}, 180, 772, 400, 1240, 1088, 1160, 1109, 1160},
+        {"55, 65, 77, 78", {55, 65, 77, 78}, {}, 448, 386, 534, 462, 616, 522, 637, 522},
+        {"56", {56}, {}, 544, 326, 832, 574, 1132, 836, 1153, 836},
+        {"the default row: 57, 60, 64, 71..73, 76, 80 and every number outside 1..82",
+         {57, 60, 64, 71, 72, 73, 76, 80, 83, 100, 0},
+         {},
+         712,
+         218,
+         898,
+         312,
+         994,
+         406,
+         1015,
+         406},
     };
-    for (const RouteCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.d6 != 0) game.random().script_rolls({c.d6});
-        map::AI_Route_Planning(game, 33, c.location);
-        EXPECT_EQ(game.random().scripted_rolls_left(), 0U);
-        const core::Mission& m = raid();
-        EXPECT_FLOAT_EQ(m.Waypoint1_X, c.w1x);
-        EXPECT_FLOAT_EQ(m.Waypoint1_Y, c.w1y);
-        EXPECT_FLOAT_EQ(m.Waypoint2_X, c.w2x);
-        EXPECT_FLOAT_EQ(m.Waypoint2_Y, c.w2y);
-        EXPECT_FLOAT_EQ(m.Waypoint3_X, c.w3x);
-        EXPECT_FLOAT_EQ(m.Waypoint3_Y, c.w3y);
-        EXPECT_FLOAT_EQ(m.Waypoint4_X, c.w4x);
-        EXPECT_FLOAT_EQ(m.Waypoint4_Y, c.w4y);
-        EXPECT_FLOAT_EQ(m.Waypoint5_X, c.w2x + 21);
-        EXPECT_FLOAT_EQ(m.Waypoint5_Y, c.w2y);
-        EXPECT_FLOAT_EQ(m.Waypoint6_X, c.w1x + 21);
-        EXPECT_FLOAT_EQ(m.Waypoint6_Y, c.w1y);
+    for (const RouteRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::vector<int> dice = row.d6.empty() ? std::vector<int>{0} : row.d6;
+        for (const int location : row.locations) {
+            for (const int d6 : dice) {
+                SCOPED_TRACE(testing::Message() << "location " << location << ", d6 " << d6);
+                if (d6 != 0) game.random().script_rolls({d6});
+                map::AI_Route_Planning(game, 33, location);
+                EXPECT_EQ(game.random().scripted_rolls_left(), 0U);
+                const core::Mission& m = raid();
+                EXPECT_FLOAT_EQ(m.Waypoint1_X, row.w1x);
+                EXPECT_FLOAT_EQ(m.Waypoint1_Y, row.w1y);
+                EXPECT_FLOAT_EQ(m.Waypoint2_X, row.w2x);
+                EXPECT_FLOAT_EQ(m.Waypoint2_Y, row.w2y);
+                EXPECT_FLOAT_EQ(m.Waypoint3_X, row.w3x);
+                EXPECT_FLOAT_EQ(m.Waypoint3_Y, row.w3y);
+                EXPECT_FLOAT_EQ(m.Waypoint4_X, row.w4x);
+                EXPECT_FLOAT_EQ(m.Waypoint4_Y, row.w4y);
+                EXPECT_FLOAT_EQ(m.Waypoint5_X, row.w2x + 21);
+                EXPECT_FLOAT_EQ(m.Waypoint5_Y, row.w2y);
+                EXPECT_FLOAT_EQ(m.Waypoint6_X, row.w1x + 21);
+                EXPECT_FLOAT_EQ(m.Waypoint6_Y, row.w1y);
+            }
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/setup_menu_fixture.h"
+#include "panels/main_window_layout.h"
 
 namespace panels {
 namespace {
@@ -47,6 +48,37 @@ TEST_F(EndOfGame, OnlyAfterTheLastWeekThePlanningPanelKeepsItsReviewButtons) {
         EXPECT_EQ(game.Events_CP, ended ? 0 : 2);
         EXPECT_EQ(game.British_Command_Points, ended ? 0 : 7);
         EXPECT_EQ(game.German_Command_Points, ended ? 0 : 6);
+        if (ended) {
+            EXPECT_EQ(w.lblCPoints.Caption(), " Command Points:  0");
+        }
+    }
+}
+
+// A week-44 game laid out after a campaign has ended plans its last week with every planning
+// button back; past week 44 the end's layout stands.
+TEST_F(EndOfGame, TheLastWeekLaidOutAfterAnEndedCampaignGetsItsPlanningButtonsBack) {
+    start_new_campaign(1);
+    frmQRV& w = window();
+    game.Test_Level = 1;
+    for (int week : {44, 45}) {
+        SCOPED_TRACE(week);
+        game.Current_Week = 45;
+        w.end_of_game();
+        ASSERT_FALSE(w.imgPButton[6].Visible());
+
+        game.Current_Week = static_cast<int16_t>(week);
+        game.Game_State = core::kStatePlanning;
+        Setup_GUI(w);
+
+        const bool planned = week == 44;
+        EXPECT_EQ(w.imgExit[3].Visible(), planned);
+        for (int index : {0, 2, 6, 7}) {
+            SCOPED_TRACE(index);
+            EXPECT_EQ(w.imgPButton[index].Visible(), planned);
+        }
+        if (planned) {
+            EXPECT_EQ(w.imgPButton[1].Top(), 120);
+        }
     }
 }
 

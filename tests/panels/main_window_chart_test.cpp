@@ -1,11 +1,14 @@
 // The campaign chart of the main window emptied for a new campaign: every week's bomb marker and
-// the projection marker off the chart, its drawing cleared.
+// the projection marker off the chart, its drawing cleared; and a chart drawn for an earlier week
+// than the last one shown.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "../support/startup_test_fixture.h"
 #include "campaign/weekly_stats.h"
+#include "panels/logic/campaign_chart.h"
+#include "panels/main_window/results_panel.h"
 
 namespace core {
 namespace {
@@ -49,6 +52,32 @@ TEST_F(MainWindowChart, ResetChartTakesEveryMarkerOffTheChart) {
     EXPECT_EQ(w.imgPBomb.Left(), kOffScreen);
     EXPECT_EQ(w.imgPBomb.Top(), kOffScreen);
     EXPECT_EQ(w.picChart.drawing_layer().used_tiles(), 0);
+}
+
+// An earlier game loaded after a later one: the chart shows the weeks it has flown, and the
+// later game's bomb markers and illumination figures are taken off it.
+TEST_F(MainWindowChart, TheWeeksNotYetFlownShowNoMarkerOrFigure) {
+    frmQRV& w = laid_out();
+    for (int week : kCampaignWeeks) {
+        w.imgBomb[week].Move(100 + week, 200);
+        w.imgBomb[week].Visible(true);
+        w.Label18[week].Move(100 + week, 400);
+        w.Label18[week].Visible(true);
+    }
+    game.Current_Week = 5;
+
+    panels::Apply_Campaign_Chart(w, panels::Campaign_Chart_Of(game));
+
+    for (int week : kCampaignWeeks) {
+        SCOPED_TRACE(week);
+        const bool flown = week < 5;
+        EXPECT_EQ(w.imgBomb[week].Visible(), flown);
+        EXPECT_EQ(w.Label18[week].Visible(), flown);
+        if (!flown) {
+            EXPECT_EQ(w.imgBomb[week].Left(), kOffScreen);
+            EXPECT_EQ(w.Label18[week].Left(), kOffScreen);
+        }
+    }
 }
 
 }  // namespace

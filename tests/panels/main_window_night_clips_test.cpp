@@ -83,10 +83,10 @@ TEST_F(MainWindowNightClips, ABusyNightAtNormalSpeedShowsItsClipsOnceAWeek) {
         EXPECT_GT(s.frames_drawn, 0) << "the film never reached the window";
     }
     // The British player's clips of the night: the bombers' and the fighters' take-off, the raids
-    // and their fighters in flight, a day fighter's kill, flak over an airfield and the cities, a
-    // bombing run, and the landings; the German side's (radar, the controllers, the Gruppen's
-    // take-offs) are not his. The city flak shows whenever it is asked for, every other clip of
-    // this night once.
+    // and their fighters in flight, a day fighter's kill, a bomber's crash, flak over an airfield
+    // and the cities, a bombing run, and the landings; the German side's (radar, the controllers,
+    // the Gruppen's take-offs) are not his. The city flak shows whenever it is asked for, every
+    // other clip of this night once.
     std::map<int, int> once = times;
     EXPECT_GE(once[60], 2);
     once.erase(60);
@@ -98,6 +98,7 @@ TEST_F(MainWindowNightClips, ABusyNightAtNormalSpeedShowsItsClipsOnceAWeek) {
                                         {12, 1},
                                         {13, 1},
                                         {42, 1},
+                                        {45, 1},
                                         {50, 1},
                                         {55, 1}}));
 }

@@ -59,6 +59,20 @@ private:
     std::unique_ptr<frmQRV> m_window;
 };
 
+// The one-shot timers of the main window are created off; the network start fires at once when
+// the set-up menu arms it, the closing screen sets its own time.
+TEST_F(MainWindowNightTimers, TheOneShotTimersAreCreatedOffWithTheirIntervals) {
+    const struct {
+        ui::TimerControl& timer;
+        int interval;
+    } cases[] = {{w().Timer3, 1}, {w().tmrClosing, 0}, {w().Timer1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.timer.Name());
+        EXPECT_EQ(c.timer.Interval(), c.interval);
+        EXPECT_FALSE(c.timer.Enabled());
+    }
+}
+
 TEST_F(MainWindowNightTimers, EachNightTimerIsItsOwnControlCreatedOff) {
     struct Case {
         NightTimer which;

@@ -137,10 +137,10 @@ TEST_F(MainWindowUnitPanel, SetupGuiAtTheCampaignsEnd) {
         bool panels_shown;
         int button1_top;
     };
-    // The planning buttons stay where the end of the campaign put them from week 44 on; the
-    // panels go only after it. At test level 0 everything comes back.
+    // The planning buttons stay where the end of the campaign put them after week 44, and so do
+    // the panels; the last week is planned with them. At test level 0 everything comes back.
     const Case cases[] = {
-        {43, 2, true, 120}, {44, 2, true, 56}, {45, 2, false, 56}, {45, 0, true, 120}};
+        {43, 2, true, 120}, {44, 2, true, 120}, {45, 2, false, 56}, {45, 0, true, 120}};
     for (const Case& c : cases) {
         SCOPED_TRACE("week " + std::to_string(c.week) + " level " + std::to_string(c.test_level));
         game.Game_State = core::kStatePlanning;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -258,6 +259,44 @@ TEST_F(MovementTest, LandingsAndTurnsForHomeGoToTheWarDiaryAndKeepTheUnitsInThei
     ASSERT_EQ(written.size(), report.size() + 1);
     EXPECT_EQ(written.front(), "Raid C has landed!");
     EXPECT_EQ(std::vector<std::string>(written.begin() + 1, written.end()), report);
+}
+
+// A raid whose last aircraft crashes on landing has one end: it is destroyed, with one raid
+// report in the War Diary, and it neither lands nor gains anything afterwards.
+TEST_F(MovementTest, ARaidWhoseLastAircraftCrashesOnLandingIsDestroyedOnce) {
+    campaign::Open_War_Diary(game);
+    game.Player_Side = core::kBritish;
+    game.Landing_Conditions = "Good";
+    core::Mission& m = flying_raid(core::kMissionMainForce, 190, kLine, 208, kLine);
+    m.Route_Leg = 7;
+    m.Order = core::kOrderReturn;
+    m.Activity = core::kActivityFlyingHome;
+    m.Aircraft = 1;
+    core::Unit& squadron = game.Units[40];
+    squadron = core::Unit{};
+    squadron.Name = "No. 61 Sqn";
+    squadron.Side = core::kBritish;
+    squadron.In_Use = 1;
+    squadron.AC_Type[1] = testing_util::kTwinEngineType;
+    squadron.AC_Ready[1] = 1;
+    squadron.Assigned_Mission = kRaid;
+    squadron.Experience = 70;
+    // The accident on a 5 of its 5 per mille, the two-sided die's 1 destroying it, then the loss.
+    game.random().script_rolls({5, 1, 7, 5});
+    const std::vector<std::string> report = campaign::Raid_Report_Lines(game.state(), kRaid);
+    const std::size_t from = game.war_diary().lines().size();
+
+    game::Move_Raid(game, kRaid);
+
+    const std::vector<std::string> posted = reports();
+    EXPECT_EQ(std::count(posted.begin(), posted.end(), "Raid C has been destroyed!"), 1);
+    EXPECT_EQ(std::count(posted.begin(), posted.end(), "Raid C has landed!"), 0);
+    const std::vector<std::string>& diary = game.war_diary().lines();
+    ASSERT_GT(report.size(), 1U);
+    EXPECT_EQ(std::count(diary.begin() + static_cast<long>(from), diary.end(), report[1]), 1)
+        << "one raid report";
+    EXPECT_EQ(m.Activity, core::kActivityLanded) << "left on the ground as a raid lost in the air";
+    EXPECT_EQ(m.Aircraft, 0);
 }
 
 TEST_F(MovementTest, ASortieWhoseRaidIsNotPlottedKeepsItsCourseAndSaysSo) {

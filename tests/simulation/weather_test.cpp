@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "night_fixture.h"
+#include "replacing_loop.h"
 
 namespace simulation {
 namespace {
@@ -418,6 +419,37 @@ TEST_F(WeatherTest, TheWeeksAndTheNightsWeatherEndByShowingIt) {
     EXPECT_EQ(sent_of_type("220"),
               (std::vector<testing_util::Sent>{
                   {core::kKindMessage, message({"220", " 50", " 3", " 3", " 2"})}}));
+}
+
+// Each report of the night's weather may wait; a game replaced in a wait hears no more of it,
+// whether the light changed (the first report is then "Weather changes...") or not.
+TEST(WeatherReplacedGame, TheReportStopsAtTheWaitThatReplacedTheGame) {
+    for (const bool change : {true, false}) {
+        SCOPED_TRACE(change ? "the light changes" : "the light stays");
+        testing_util::GameReplacingLoop loop;
+        core::GameConfig config;
+        config.event_loop = &loop;
+        core::Game game(config);
+        game.Game_Mode = core::kModeHost;
+        game.Game_Speed = 1000;  // reports wait at this speed
+        game.war_diary().open_in_memory();
+        game.Game_Month = "Jan";
+        game.Moon_Phase = 3;
+        game.High_Clouds = kScattered;
+        game.Low_Clouds = kClear;
+        // Full moon under scattered cloud: a winter 9 doubles the cloud and dims the light to
+        // 70; a 1 keeps both.
+        game.Illumination = 90;
+        game.random().script_rolls({change ? 9 : 1, 1});
+        loop.game = &game;
+
+        Change_Weather(game);
+
+        EXPECT_EQ(loop.turns, 1);
+        EXPECT_EQ(game.war_diary().lines().size(), 1U);
+        EXPECT_EQ(game.war_diary().lines()[0],
+                  change ? "Weather changes..." : "Tonight's Weather... ");
+    }
 }
 
 }  // namespace

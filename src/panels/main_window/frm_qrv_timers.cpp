@@ -62,7 +62,7 @@ void frmQRV::Design_Timers() {
     const TimerDesign timers[] = {
         {tmrGame, 1000, &frmQRV::tmrGame_Timer},  {tmrGSpeed, 500, &frmQRV::tmrGSpeed_Timer},
         {tmrTime, 1000, &frmQRV::tmrTime_Timer},  {tmrClosing, 0, &frmQRV::tmrClosing_Timer},
-        {Timer3, 100, &frmQRV::Timer3_Timer},     {Timer1, 1, &frmQRV::Timer1_Timer},
+        {Timer3, 1, &frmQRV::Timer3_Timer},       {Timer1, 1, &frmQRV::Timer1_Timer},
         {tmrBomb, 100, &frmQRV::tmrBomb_Timer},   {tmrButtonP, 300, &frmQRV::tmrButtonP_Timer},
         {tmrFlash, 300, &frmQRV::tmrFlash_Timer}, {tmrMPStatus, 500, &frmQRV::tmrMPStatus_Timer},
         {tmrTest, 5000, &frmQRV::tmrTest_Timer},  {tmrNewGame, 1000, &frmQRV::tmrNewGame_Timer},
@@ -119,6 +119,8 @@ void frmQRV::tmrNewGame_Timer() {
 }
 
 void frmQRV::tmrClosing_Timer() {
+    if (m_game.Test_Level < 1) m_game.program_log().write_line("Unloading closing screen...");
+    app().MousePointer(ui::MousePointer::Default);
     tmrClosing.Enabled(false);
     Unload();
 }

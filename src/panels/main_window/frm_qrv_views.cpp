@@ -1,5 +1,6 @@
 // The main window as the game's main window view: each thing the rules or the other windows
 // tell it, applied to its controls.
+#include "campaign/command_points.h"
 #include "core/file_dialog.h"
 #include "core/game.h"
 #include "core/messages.h"
@@ -216,6 +217,7 @@ void frmQRV::end_of_game() {
         imgPButton[place.index].Top(place.top);
     }
     game::Clear_Campaign_Points(g);
+    set_command_points_caption(campaign::Command_Points_Caption(0));
     Ops_Briefing();
 }
 

@@ -113,6 +113,18 @@ void Apply_Campaign_Chart(frmQRV& w, const core::Campaign_Chart& chart) {
     ui::PictureBox& pic = w.picChart;
     pic.Cls();
     pic.DrawWidth(1);
+    // The weeks the chart does not reach show nothing: an earlier game loaded after a later one
+    // must not keep that game's markers and figures.
+    for (int week : core::kCampaignWeeks) {
+        if (w.imgBomb.exists(week)) {
+            w.imgBomb[week].Move(kOffScreen, kOffScreen);
+            w.imgBomb[week].Visible(false);
+        }
+        if (w.Label18.exists(week)) {
+            w.Label18[week].Move(kOffScreen, kOffScreen);
+            w.Label18[week].Visible(false);
+        }
+    }
     for (const core::Chart_Label& label : chart.illumination) {
         if (!w.Label18.exists(label.index)) continue;
         ui::Label& l = w.Label18[label.index];
