@@ -13,6 +13,7 @@ PACKAGES=(
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
     libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    libenet-dev
     fonts-liberation fonts-dejavu-core xvfb xauth xdg-utils clang clang-format libclang-rt-14-dev ccache
     cups-client
 )
@@ -32,8 +33,8 @@ install_packages() {
 
 jobs() { nproc 2>/dev/null || echo 2; }
 
-# build DIR [cmake options...]
-build() {
+# configure DIR [cmake options...]
+configure() {
     local dir=$1
     shift
     # ccache keeps its cache in the home folder, so a fresh clone in another folder (CI) reuses
@@ -41,7 +42,12 @@ build() {
     export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
     cmake -S . -B "$dir" -G Ninja -DVARNMOOR_WERROR="${CI:+ON}" \
         -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
-    cmake --build "$dir" -j "$(jobs)"
+}
+
+# build DIR [cmake options...]
+build() {
+    configure "$@"
+    cmake --build "$1" -j "$(jobs)"
 }
 
 run_tests() {
@@ -61,7 +67,12 @@ case "$command" in
         run_tests build
         ;;
     sanitize)
-        build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVARNMOOR_SANITIZE=ON -DVARNMOOR_BENCHMARKS=OFF
+        # The pictures, sounds and films are made once, by the normal build, and the sanitized
+        # tests read them from there; the generators' own tests run sanitized all the same.
+        configure build
+        cmake --build build -j "$(jobs)" --target game_content
+        build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVARNMOOR_SANITIZE=ON \
+            -DVARNMOOR_BENCHMARKS=OFF -DVARNMOOR_CONTENT_FROM="$PWD/build/game"
         ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
         ;;
     smoke)

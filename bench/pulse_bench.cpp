@@ -13,8 +13,8 @@
 #include "core/random.h"
 #include "core/state.h"
 #include "core/text.h"
+#include "game/pulse.h"
 #include "platform/audio/null_device.h"
-#include "simulation/pulse.h"
 #include "simulation/routes.h"
 
 namespace {
@@ -186,7 +186,7 @@ Prepared_Night prepared_night(core::Game& game) {
     game.random().seed_with(7);
     for (int pulse = 0; pulse < kMostPulsesBeforeCombat; ++pulse) {
         Prepared_Night before{game.state(), game.random().state()};
-        simulation::Game_Pulse(game);
+        game::Game_Pulse(game);
         if (combat_count(game).attacks > 0) return before;
     }
     throw std::runtime_error("no Gruppe reached a raid");
@@ -218,7 +218,7 @@ void BM_PulsesOfANight(benchmark::State& state) {
         state.PauseTiming();
         start();
         state.ResumeTiming();
-        for (int pulse = 0; pulse < kPulsesOfNight; ++pulse) simulation::Game_Pulse(game);
+        for (int pulse = 0; pulse < kPulsesOfNight; ++pulse) game::Game_Pulse(game);
         benchmark::DoNotOptimize(game.Current_Pulse);
     }
     // The work the pulses had, from one more stretch outside the timing: the raids launched,
@@ -231,7 +231,7 @@ void BM_PulsesOfANight(benchmark::State& state) {
     const int hits_before = combat_count(game).hits;
     for (int pulse = 0; pulse < kPulsesOfNight; ++pulse) {
         const int hits = combat_count(game).hits;
-        simulation::Game_Pulse(game);
+        game::Game_Pulse(game);
         const Combat_Count after = combat_count(game);
         attacks += after.attacks;
         if (after.attacks == 0 || after.hits == hits) ++pulses_without_combat;

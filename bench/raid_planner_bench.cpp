@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/game.h"
-#include "map/logic/raid_planner.h"
+#include "map/orders/raid_planner.h"
 #include "simulation/routes.h"
 
 namespace {

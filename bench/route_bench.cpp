@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/game.h"
+#include "map/orders/raid_selection.h"
 #include "simulation/routes.h"
 
 namespace {
@@ -32,7 +33,7 @@ void BM_RoutesOfFifteenRaids(benchmark::State& state) {
     plan_fifteen_raids(game);
     for (auto _ : state) {
         for (int slot : core::kBritishRaids) {
-            benchmark::DoNotOptimize(simulation::Calc_Raid_Distance(game, slot));
+            benchmark::DoNotOptimize(map::Calc_Raid_Distance(game, slot));
             const core::Mission& raid = game.Missions[slot];
             benchmark::DoNotOptimize(
                 simulation::Get_Heading(raid.X, raid.Y, raid.Waypoint3_X, raid.Waypoint3_Y));

@@ -10,6 +10,7 @@
 #include "core/save_game.h"
 #include "core/save_game_sample.h"
 #include "core/save_game_text.h"
+#include "game/load_game.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void BM_LoadMidCampaignGame(benchmark::State& state) {
     const auto path = folder / "AutoSave1.btl";
     core::Save_Game_File(game, path);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(core::Load_Game_File(game, path));
+        benchmark::DoNotOptimize(game::Load_Game_File(game, path));
     }
     std::filesystem::remove_all(folder);
 }
@@ -63,7 +64,7 @@ void BM_ReadMidCampaignText(benchmark::State& state) {
     fill(game);
     const std::string text = core::Game_File_Text(game.state(), "AutoSave1.btl");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(core::Load_Game_Text(game, text, "AutoSave1.btl"));
+        benchmark::DoNotOptimize(game::Load_Game_Text(game, text, "AutoSave1.btl"));
     }
 }
 BENCHMARK(BM_ReadMidCampaignText)->Unit(benchmark::kMillisecond);

@@ -11,11 +11,11 @@
 #include <filesystem>
 #include <string>
 
-#include "campaign/night_start.h"
 #include "core/game.h"
 #include "core/random.h"
+#include "game/night_driver.h"
+#include "game/night_start.h"
 #include "platform/audio/null_device.h"
-#include "simulation/night_driver.h"
 #include "support/busy_night.h"
 
 namespace {
@@ -67,8 +67,8 @@ void Fly_Whole_Nights(benchmark::State& state, int per_raid, const char* label) 
         test_support::Busy_Night_Orders orders(per_raid);
         pulses = 0;
         state.ResumeTiming();
-        campaign::Start_Execution(game);
-        simulation::Run_Timers(game, kMaxTimerEvents, [&](core::Game& g) {
+        game::Start_Execution(game);
+        game::Run_Timers(game, kMaxTimerEvents, [&](core::Game& g) {
             g.Game_Speed = kFastSpeed;
             ++pulses;
             orders(g);

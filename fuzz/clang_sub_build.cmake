@@ -1,9 +1,11 @@
 # Configures, builds and runs the fuzz folder with clang in its own build folder, for builds of
-# the game made with another compiler. Called as a CTest test with SOURCE, BUILD, CLANGXX, CTEST.
+# the game made with another compiler. Called as a CTest test with SOURCE, BUILD, CLANGXX, CTEST
+# and LAUNCHER (the compiler launcher, may be empty).
 foreach(step IN ITEMS configure build test)
     if(step STREQUAL "configure")
         set(command ${CMAKE_COMMAND} -S ${SOURCE} -B ${BUILD} -G Ninja
-            -DCMAKE_CXX_COMPILER=${CLANGXX} -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+            -DCMAKE_CXX_COMPILER=${CLANGXX} -DCMAKE_BUILD_TYPE=RelWithDebInfo
+            -DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER})
     elseif(step STREQUAL "build")
         set(command ${CMAKE_COMMAND} --build ${BUILD} -j 3)
     else()

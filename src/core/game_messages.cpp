@@ -38,6 +38,11 @@ std::string with_text_in_field_14(MessageType type, std::string_view field_2,
     return text;
 }
 
+// A free text of a message: one field, trimmed of blanks at both ends.
+std::string trimmed_text(std::string_view text) {
+    return Trim(Field_Text(text));
+}
+
 }  // namespace
 
 ScenarioSettings Scenario_Settings_Of(const GameState& state) {
@@ -55,8 +60,35 @@ std::string Settings_Accepted_Message() {
     return join({code(MessageType::Session), code(SessionCode::Settings_Accepted)});
 }
 
+std::string File_Begin_Message(std::string_view file_name) {
+    return with_text_in_field_14(MessageType::File_Begin, "0", {trimmed_text(file_name)});
+}
+
+std::string File_Line_Message(std::string_view line) {
+    return with_text_in_field_14(MessageType::File_Line, "0", {Field_Text(line)});
+}
+
+std::string File_Entry_Message(std::string_view entry) {
+    std::string text = join({code(MessageType::File_Line)});
+    for (int field = 2; field <= 18; ++field) text += join({"0"});
+    return text + join({Without_Control_Bytes(entry)});
+}
+
+std::string File_End_Message() {
+    return join({code(MessageType::File_End)});
+}
+
+std::string Load_Sent_Game_Message(int side) {
+    return join({code(MessageType::Load_Sent_Game), Number_Text(side)});
+}
+
+std::string New_Campaign_Message() {
+    return join({code(MessageType::New_Campaign)});
+}
+
 std::string Radio_Chat_Message(std::string_view text, std::string_view nick) {
-    return with_text_in_field_14(MessageType::Radio_Chat, "1", {Trim(text), Trim(nick)});
+    return with_text_in_field_14(MessageType::Radio_Chat, "1",
+                                 {trimmed_text(text), trimmed_text(nick)});
 }
 
 std::string Ready_To_Play_Message(std::string_view nick) {
@@ -68,7 +100,7 @@ std::string Set_Side_Message(int side) {
 }
 
 std::string Save_Copy_Message(std::string_view file_name) {
-    return with_text_in_field_14(MessageType::File_Command, "2", {Trim(file_name)});
+    return with_text_in_field_14(MessageType::File_Command, "2", {trimmed_text(file_name)});
 }
 
 std::string Scenario_Settings_Message(const ScenarioSettings& s) {
@@ -273,7 +305,7 @@ std::string Session_Message(SessionCode session_code) {
 std::string Mission_Type_Message(int slot, int type, std::string_view name) {
     std::string text = join({code(MessageType::Mission_Type), Str(slot), Str(type)});
     for (int field = 4; field <= 13; ++field) text += join({"0"});
-    return text + join({Trim(name)});
+    return text + join({trimmed_text(name)});
 }
 
 std::string Mission_Target_Message(int slot, int target) {

@@ -20,7 +20,9 @@ struct Week_Stats;
 // A game message is a line of Windows-1252 fields, each ended by kFieldSeparator. Field 1 is the
 // type; for type Session field 2 is a SessionCode, for the others the first parameter. Numbers
 // are written in the Str form (a blank before a value that is not negative); zero and code
-// fields the sender writes as literals have no blank.
+// fields the sender writes as literals have no blank. Every free text (a name, a chat line, a
+// report, a line of a game file) goes as Field_Text: a separator byte in it as the stand-in and
+// control bytes as blanks, so it arrives as one field the receiver takes.
 enum class MessageType : int16_t {
     Session = 0,               // a step of the session, field 2 a SessionCode
     File_Begin = 1,            // a game file follows: fields 2..13 0, 14 its name
@@ -126,6 +128,19 @@ ScenarioSettings Scenario_Settings_Of(const GameState& state);
 std::string Leave_Game_Message();
 // Session Settings_Accepted: the joining computer accepted the scenario settings.
 std::string Settings_Accepted_Message();
+// File_Begin: a game file named `file_name` (trimmed) follows; fields 2..13 "0".
+std::string File_Begin_Message(std::string_view file_name);
+// File_Line: one line of the game file in field 14, fields 2..13 "0".
+std::string File_Line_Message(std::string_view line);
+// File_Line carrying a journal entry: fields 2..18 "0", then the entry whole (its own separators
+// kept) as field 19, with one more separator behind it.
+std::string File_Entry_Message(std::string_view entry);
+// File_End: the game file is complete ("3").
+std::string File_End_Message();
+// Load_Sent_Game: the receiver loads the file just sent; field 2 the sender's side, no blank.
+std::string Load_Sent_Game_Message(int side);
+// New_Campaign: the receiver starts a new campaign and waits for the host ("7").
+std::string New_Campaign_Message();
 // Radio_Chat: `text` on the radio from `nick`, both trimmed.
 std::string Radio_Chat_Message(std::string_view text, std::string_view nick);
 // Radio_Chat "Ready to Play..." from `nick` (trimmed), the joining computer's greeting.

@@ -49,6 +49,7 @@ public:
     void substep_begin(std::string_view text) { write_line(">-> " + std::string(text)); }
     void substep_end(std::string_view text) { write_line("<-< " + std::string(text)); }
     void error(std::string_view text) { write_line(" ...ERROR: " + std::string(text)); }
+    void warning(std::string_view text) { write_line(" ...WARNING: " + std::string(text)); }
 
     // Lines written since the last open (still readable after a close).
     const std::vector<std::string>& lines() const { return m_lines; }

@@ -24,9 +24,17 @@ int32_t CLng(double value) {
 
 namespace {
 
+// What a value that is no number at all reads as: the game never stores one, but a text shown or
+// logged from one must still be a text.
+std::string non_finite_text(double value) {
+    if (std::isnan(value)) return "NAN";
+    return value < 0 ? "-INF" : "INF";
+}
+
 // The "%G" form with the given significant digits, then the game's spelling: no zero before the
 // decimal point and no negative zero.
 std::string general_text(double value, int digits) {
+    if (!std::isfinite(value)) return non_finite_text(value);
     if (value == 0.0) return "0";
     // A whole number of fewer digits than the precision prints as itself: the common case of
     // map positions and counts, without the formatted print.
@@ -115,6 +123,7 @@ std::string Str(double value) {
 }
 
 std::string Format(double value, std::string_view picture) {
+    if (!std::isfinite(value)) return non_finite_text(value);
     const auto body_begin = picture.find_first_of("#0.,");
     if (body_begin == std::string_view::npos) return std::string(picture);
     std::size_t body_end = body_begin;

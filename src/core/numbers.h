@@ -99,7 +99,8 @@ To to_whole(double value, To low, To high) {
 // The plain decimal form with no blank: "44", "-3". For a float, the shortest form with at most
 // 7 significant digits, "." as the decimal point and no zero before it (".25", "-.5", "312.5");
 // beyond 7 integer digits or below .0001 it takes the exponent form ("1E+08", "1.5E+07",
-// "2E-05"). A double is written the same way with up to 15 significant digits.
+// "2E-05"). A double is written the same way with up to 15 significant digits. A value that is not
+// finite reads "INF", "-INF" or "NAN" (in every text form below too).
 std::string Number_Text(int64_t value);
 std::string Number_Text(float value);
 std::string Number_Text(double value);
@@ -120,7 +121,8 @@ std::string Str(T value) {
 // Format with a numeric picture of '#' (optional digit), '0' (forced digit), '.', ',' (thousands)
 // and literal text around them. Values are rounded half away from zero at the picture's
 // decimals, as the displays do: Format(45.25, "##.#") is "45.3", Format(15, "##.#") is "15.",
-// Format(0.5, "##.#") is ".5", Format(5, "00") is "05".
+// Format(0.5, "##.#") is ".5", Format(5, "00") is "05". A value that is not finite gives its
+// text alone, without the picture.
 std::string Format(double value, std::string_view picture);
 
 // Val: the leading decimal number of a text (blanks skipped, an optional sign, digits, a point,

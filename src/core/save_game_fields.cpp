@@ -120,27 +120,25 @@ std::string_view FieldReader::next(bool& quoted) {
         quoted = false;
     }
 
-    if (m_pos - m_line_start > kMaxLineBytes) throw ReadFailure("line too long");
     m_last_closed = m_pos < size;
     if (m_last_closed) {
         const char separator = m_data[m_pos++];
         if (separator == '\r' && m_pos < size && m_data[m_pos] == '\n') ++m_pos;
-        if (separator != ',') m_line_start = m_pos;
     }
     return field;
 }
 
 bool FieldReader::at_end() const {
+    constexpr char kEndOfFileMark = '\x1A';
     for (std::size_t i = m_pos; i < m_data.size(); ++i) {
         const char c = m_data[i];
-        if (!is_blank(c) && c != '\r' && c != '\n') return false;
+        if (!is_blank(c) && c != '\r' && c != '\n' && c != kEndOfFileMark) return false;
     }
     return true;
 }
 
 std::string_view FieldReader::read_text(bool& quoted) {
     const std::string_view field = next(quoted);
-    if (field.size() > kMaxTextBytes) throw ReadFailure("text too long");
     // Unquoted texts (as the network transfer writes them) lose the blanks before the separator.
     return quoted ? field : strip_blanks(field);
 }

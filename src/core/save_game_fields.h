@@ -12,9 +12,8 @@
 
 namespace core::game_file {
 
-// The longest line the reader takes (a whole file may stand on one line), and the longest text
-// field. The writer cuts texts to that length, so what it writes always reads back.
-inline constexpr std::size_t kMaxLineBytes = 1024 * 1024;
+// The longest text field the writer stores: a longer one is cut, so that the texts of a file
+// cannot together pass the size a load reads. The reader takes any length the file holds.
 inline constexpr std::size_t kMaxTextBytes = 32 * 1024;
 
 // A field that could not be read: the data ended, a quote was not closed, or a number was not a
@@ -59,8 +58,9 @@ private:
 // Takes fields one after the other from a text, whatever lines they are spread over: a comma or
 // a line end closes a field, blanks before it are skipped, a quoted field runs to the next quote
 // (what follows it up to the separator is skipped). Numbers may have blanks around them, no
-// zero before the point, or an exponent; an empty field reads as 0 or empty text. A line longer
-// than kMaxLineBytes or a text longer than kMaxTextBytes is a failure.
+// zero before the point, or an exponent; an empty field reads as 0 or empty text. Lines and texts
+// may be of any length: the size of the whole file bounds them. A text of a fixed length (a
+// name) keeps as many characters as it holds.
 class FieldReader {
 public:
     explicit FieldReader(std::string_view data) : m_data(data) {}
@@ -83,7 +83,8 @@ public:
 
     // The next field as it stands in the file; throws ReadFailure at the end of the data.
     std::string_view next(bool& quoted);
-    // True when only blanks and line ends are left.
+    // True when only blanks, line ends and end-of-file marks (the byte 0x1A an editor may add)
+    // are left.
     bool at_end() const;
     // The bytes not read yet.
     std::size_t bytes_left() const { return m_data.size() - m_pos; }
@@ -96,7 +97,6 @@ private:
 
     std::string_view m_data;
     std::size_t m_pos = 0;
-    std::size_t m_line_start = 0;
     bool m_last_closed = false;
 };
 

@@ -30,6 +30,9 @@ constexpr int kSingleEngineSortie = 16;
 constexpr std::size_t kFieldsAfterBlock1 =
     20 + 14 + 200 * 37 + 100 * 37 + 45 * 43 + 44 * 9 + 29 + 19;
 constexpr std::size_t kRaidResultFields = 10;
+// What the journal may take of a file: the size a load reads less what the other blocks can take
+// at most (their texts each cut to kMaxTextBytes, 32767 raid results, 400 lines of numbers).
+constexpr std::size_t kJournalRoom = kMaxGameFileBytes - 8 * 1024 * 1024;
 
 void check_record_counts(const FieldReader& io, int32_t replay_count, int16_t raid_count) {
     if (replay_count < 0 || raid_count < 0) throw ReadFailure("negative record count");
@@ -77,15 +80,31 @@ void apply_sortie_types(GameState& s) {
     }
 }
 
-}  // namespace
+// The journal entries, from the first, that fit in `room` bytes as the writer stores them: each
+// text (cut as the writer cuts it) in quotes with its line end.
+int32_t entries_that_fit(const std::vector<std::string>& journal, int32_t count, std::size_t room) {
+    std::size_t used = 0;
+    for (int32_t e = 1; e <= count; ++e) {
+        const std::size_t text = journal[static_cast<std::size_t>(e)].size();
+        used += std::min(text, game_file::kMaxTextBytes) + 4;
+        if (used > room) return e - 1;
+    }
+    return count;
+}
 
-std::string Game_File_Text(const GameState& state, std::string_view stored_path) {
+std::string file_text(const GameState& state, std::string_view stored_path,
+                      std::vector<std::string>* held) {
     // Element 0 of both lists is never stored, so a list holds one record fewer than its size.
     const auto stored = [](std::size_t size, int64_t limit) {
         return size == 0 ? int64_t{0} : std::min<int64_t>(static_cast<int64_t>(size) - 1, limit);
     };
-    const auto replay_count = static_cast<int32_t>(std::clamp<int64_t>(
+    const auto journal_count = static_cast<int32_t>(std::clamp<int64_t>(
         state.Replay_Count, 0, stored(state.Replay_List.size(), kMaxJournalEntries)));
+    const int32_t replay_count = entries_that_fit(state.Replay_List, journal_count, kJournalRoom);
+    if (replay_count < journal_count && held != nullptr) {
+        held->push_back("Saved the journal's first " + std::to_string(replay_count) + " of " +
+                        std::to_string(journal_count) + " entries: the rest would not load");
+    }
     const auto raid_count = static_cast<int16_t>(std::clamp<int64_t>(
         state.Raid_Result_Count, 0, stored(state.Raid_Results.size(), INT16_MAX)));
 
@@ -110,12 +129,26 @@ std::string Game_File_Text(const GameState& state, std::string_view stored_path)
     return out;
 }
 
+}  // namespace
+
+std::string Game_File_Text(const GameState& state, std::string_view stored_path,
+                           std::vector<std::string>* held) {
+    if (!Check_Game_Ranges(state)) return file_text(state, stored_path, held);
+    // Rare enough that a copy costs nothing worth saving: the game keeps what it holds, the file
+    // what a load accepts.
+    GameState within = state;
+    std::vector<std::string> lines = Hold_Game_Ranges(within);
+    if (held != nullptr) held->insert(held->end(), lines.begin(), lines.end());
+    return file_text(within, stored_path, held);
+}
+
 GameFileReadResult Read_Game_File_Text(GameState& s, std::string_view text) {
     GameFileReadResult result;
     FieldReader io(text);
     GameFileFailure at;
     try {
         at = {1, 0, {}};
+        if (text.size() > kMaxGameFileBytes) throw ReadFailure("larger than any game");
         std::string path;
         int32_t replay_count = 0;
         int16_t raid_count = 0;
@@ -175,7 +208,9 @@ GameFileReadResult Read_Game_File_Text(GameState& s, std::string_view text) {
         // The writer ends every line with CR LF: a last field that the data ends in may have
         // lost digits.
         if (!io.last_field_closed()) throw ReadFailure("cut inside the last field");
-        if (!io.at_end()) result.ignored_bytes = io.bytes_left();
+        // What follows the last block is no part of this game: a second game or a line added by
+        // hand would be taken for one that is not what the player saved.
+        if (!io.at_end()) throw ReadFailure("more after the last block");
     } catch (const ReadFailure&) {
         result.failure = at;
         return result;

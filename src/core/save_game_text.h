@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace core {
 
@@ -32,14 +33,16 @@ struct GameFileReadResult {
     std::optional<GameFileFailure> failure;
     // Block 10 was read whole (its values are in the state given).
     bool block10_read = false;
-    // Bytes after the last block's line end that are not blanks or line ends (an editor's
-    // end-of-file mark, a line added by hand): they are not part of the game and are ignored.
-    std::size_t ignored_bytes = 0;
 };
 
 // The whole file: eleven blocks, CR LF line ends, Windows-1252 bytes. `stored_path` goes into
-// block 1 trimmed. The record counts written are those of the records really present.
-std::string Game_File_Text(const GameState& state, std::string_view stored_path);
+// block 1 trimmed. The record counts written are those of the records really present. What is
+// written always loads again: a value outside its range is written held to it
+// (Hold_Game_Ranges), and the journal keeps no more entries than the size a load reads leaves
+// room for. `held`, when given, receives one line for the log per value or entry so changed;
+// the state itself is not changed.
+std::string Game_File_Text(const GameState& state, std::string_view stored_path,
+                           std::vector<std::string>* held = nullptr);
 
 // Reads a whole file into `state` and applies the fixes a load makes: command-point bases of 0
 // become 10 and 7; for airfields, cities and flak sites the based unit is re-derived from the
@@ -47,9 +50,11 @@ std::string Game_File_Text(const GameState& state, std::string_view stored_path)
 // slots 1..30 of German units get the night-fighter sortie type (16 when the unit flies a type
 // above 42, else 15). Then every value must lie in its range (Check_Game_Ranges). The record
 // counts of block 1 are checked against their limits and against what the rest of the file can
-// hold before any record is read; no line may be longer than the reader's limit; the last field
-// must be closed by its line end (a file cut inside its last number is refused), and whatever
-// follows that line end is ignored. On failure `state` holds part of the file and must be
+// hold before any record is read; a text longer than its field (a name) is cut to it; the last
+// field must be closed by its line end (a file cut inside its last number is refused), and
+// after that line end only blanks, line ends and the end-of-file mark 0x1A may follow: anything
+// else (words, numbers, a second game) refuses the file at block 11. A text longer than
+// kMaxGameFileBytes is refused at block 1. On failure `state` holds part of the file and must be
 // thrown away: callers read into a copy.
 GameFileReadResult Read_Game_File_Text(GameState& state, std::string_view text);
 

@@ -218,6 +218,11 @@ void Stop_Buffer(Game& game, int buffer) {
     if (id.valid()) sound->device().stop(id);
 }
 
+bool Is_Sound_Id(int id) {
+    return find_row(kUnconditionalSounds, id) != nullptr ||
+           find_row(kEffectSounds, id) != nullptr || id == kStopStreamSound;
+}
+
 void Play_SFX(Game& game, int id) {
     if (const SoundRow* row = find_row(kUnconditionalSounds, id)) Play_Row(game, *row);
 

@@ -92,6 +92,9 @@ void Set_Buffer_Volume(Game& game, int buffer, int hundredths_db);
 // Stops buffer 1..33 when it plays. An empty buffer or a game without sound is left alone.
 void Stop_Buffer(Game& game, int buffer);
 
+// Whether `id` is a sound Play_SFX knows (a sound it plays, or the end of the bomber stream).
+bool Is_Sound_Id(int id);
+
 // Plays sound `id` and, during the night, relays it to the peer (message "240").
 void Play_SFX(Game& game, int id);
 

@@ -19,8 +19,14 @@ std::string Trim(std::string_view text) {
 }
 
 std::string Field_Text(std::string_view text) {
-    std::string result(text);
+    std::string result = Without_Control_Bytes(text);
     std::replace(result.begin(), result.end(), kFieldSeparator, kSeparatorStandIn);
+    return result;
+}
+
+std::string Without_Control_Bytes(std::string_view text) {
+    std::string result(text);
+    std::replace_if(result.begin(), result.end(), Is_Control_Byte, kControlStandIn);
     return result;
 }
 

@@ -16,10 +16,22 @@ inline constexpr std::string_view kFieldSeparatorText{"\xA6", 1};
 // What stands for the separator inside a text sent as one field: the plain bar, which looks
 // the same to a reader but does not cut the message.
 inline constexpr char kSeparatorStandIn = '|';
+// What stands for a control byte (a line end, a tab) inside a text sent in a message: a blank.
+// The receiver refuses a text that holds one.
+inline constexpr char kControlStandIn = ' ';
 
-// `text` with every separator byte replaced by kSeparatorStandIn, so that a name or report that
-// holds one travels as a single field.
+// A control byte: below the blank, or DEL. No text of a game message may hold one.
+constexpr bool Is_Control_Byte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
+
+// `text` with every separator byte replaced by kSeparatorStandIn and every control byte by
+// kControlStandIn, so that a name, line or report travels as a single field the receiver takes.
 std::string Field_Text(std::string_view text);
+// `text` with every control byte replaced by kControlStandIn; separators stay (a recorded game
+// message sent whole inside another).
+std::string Without_Control_Bytes(std::string_view text);
 
 // Blanks only, as the game's Trim does; tabs and other characters stay.
 std::string LTrim(std::string_view text);

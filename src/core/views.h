@@ -136,6 +136,8 @@ public:
     virtual void show_target_panel(const Target_Panel_Text& panel) {}
     // The target panel's picture takes an icon of the install folder.
     virtual void set_target_picture(const std::string& icon_path) {}
+    // The developer's test label (lblTest) takes a caption.
+    virtual void set_test_caption(const std::string& caption) {}
 
     // -- what the other windows tell it
     virtual void show() {}

@@ -231,8 +231,7 @@ void frmTarget::cmdNextT_Click() {
 }
 
 void frmTarget::cmdKillT_Click() {
-    Zero_Target(game(), m_location);
-    Unload();
+    if (Delete_Target(game(), m_location)) Unload();
 }
 
 frmTarget* Open_Target_Editor(core::Game& game, int location) {

@@ -158,6 +158,7 @@ void frmUBuilder::Form_Load() {
     keep_on_top();
 
     core::Game& g = game();
+    m_state_found = g.Game_State;
     g.Game_State = core::kStateUnitEditor;
     Change_Sides();
     if (const int first = First_Unit_Of_Side(g, g.Player_Side); first != 0) {
@@ -168,7 +169,9 @@ void frmUBuilder::Form_Load() {
 
 void frmUBuilder::Form_Unload(int& /*Cancel*/) {
     game().Pending_Action = 0;
-    game().Game_State = 0;
+    // The phase the builder was opened in goes on; a load or a new game while it was open has
+    // set a state of its own, which stays.
+    if (game().Game_State == core::kStateUnitEditor) game().Game_State = m_state_found;
 }
 
 Unit_Boxes frmUBuilder::Boxes() const {

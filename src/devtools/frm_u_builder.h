@@ -70,6 +70,9 @@ private:
     bool Editable();
     Unit_Boxes Boxes() const;
     void Show_Boxes(const Unit_Boxes& boxes);
+
+    // The game's state when the builder opened, given back when it closes.
+    int16_t m_state_found = 0;
 };
 
 // Loads the unit builder (or finds it loaded) and shows it without waiting. Without a window

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "core/file_dialog_actions.h"
 #include "core/game.h"
 #include "core/game_messages.h"
 #include "core/log.h"
@@ -17,6 +16,7 @@
 #include "frontend/application_loop.h"
 #include "frontend/image_button.h"
 #include "frontend/palette.h"
+#include "game/file_dialog_actions.h"
 #include "panels/logic/main_window_model.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
@@ -27,7 +27,7 @@ using core::FileDialogResult;
 using core::Game;
 using core::kFileDialogClosed;
 using core::kFileDialogSave;
-using core::LoadOutcome;
+using game::LoadOutcome;
 
 namespace ui = platform::ui;
 namespace render = platform::render;
@@ -276,7 +276,7 @@ void frmQRVFile::OK_Load() {
         return;
     }
     Remember_Folder();
-    switch (core::Load_Chosen_Game(g, path, txtPassW.Text())) {
+    switch (game::Load_Chosen_Game(g, path, txtPassW.Text())) {
         case LoadOutcome::Loaded:
             Finish(FileDialogResult::Loaded);
             break;
@@ -303,7 +303,7 @@ void frmQRVFile::OK_Save() {
         txtFileName.Text("");
         return;
     }
-    if (!core::Save_Chosen_Game(g, path, txtPassW.Text())) return;
+    if (!game::Save_Chosen_Game(g, path, txtPassW.Text())) return;
     // The other computer of a network game keeps its own copy of a new file; an overwrite is
     // not announced.
     if (!existed) core::Send_Message(g, core::kKindMessage, core::Save_Copy_Message(name));
@@ -326,14 +326,14 @@ void frmQRVFile::File1_DblClick() {
     FileDialogResult result = FileDialogResult::NotSaved;
     if (g.File_Dialog_Mode == kFileDialogSave) {
         if (Overwrite_Confirmed()) {
-            if (!core::Save_Chosen_Game(g, path, txtPassW.Text())) return;
+            if (!game::Save_Chosen_Game(g, path, txtPassW.Text())) return;
             g.views().peer_link().send_game_state(File1.FileName());
             result = FileDialogResult::Saved;
         }
     } else {
-        switch (core::Load_Chosen_Game(g, path, txtPassW.Text())) {
+        switch (game::Load_Chosen_Game(g, path, txtPassW.Text())) {
             case LoadOutcome::Loaded:
-                core::Base_Homeless_German_Units(g);
+                game::Base_Homeless_German_Units(g);
                 result = FileDialogResult::Loaded;
                 break;
             case LoadOutcome::PasswordRefused:

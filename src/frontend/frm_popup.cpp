@@ -1,7 +1,7 @@
 #include "frontend/frm_popup.h"
 
 #include "core/game.h"
-#include "core/new_game_setup.h"
+#include "core/scenario_settings.h"
 #include "core/sound_effects.h"
 #include "frontend/application_loop.h"
 #include "frontend/borderless.h"

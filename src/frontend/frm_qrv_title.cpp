@@ -2,13 +2,13 @@
 
 #include "core/game.h"
 #include "core/messages.h"
-#include "core/new_game_setup.h"
 #include "core/numbers.h"
 #include "core/sound_effects.h"
 #include "core/text.h"
 #include "core/video_clips.h"
 #include "frontend/frm_player_side.h"
 #include "frontend/palette.h"
+#include "game/new_game_setup.h"
 #include "map/logic/map_display.h"
 #include "platform/ui/application.h"
 
@@ -174,8 +174,8 @@ void frmQRVTitle::Form_Unload(int& /*Cancel*/) {
     Open_Setup_Menu(game);
     core::Clear_Messages(game);
     game.views().main_window().hide();
-    core::Initialize_Game_Data(game);
-    core::Start_New_Game(game);
+    game::Initialize_Game_Data(game);
+    game::Start_New_Game(game);
     map::Load_Cursor(game, 1);
     log.step_end("Splash Screen is Unloaded <<<<<");
     log.blank_line();

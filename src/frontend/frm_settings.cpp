@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/computer_name.h"
 #include "core/game.h"
 #include "core/game_messages.h"
-#include "core/new_game_setup.h"
 #include "core/numbers.h"
 #include "core/send_message.h"
 #include "core/sound_effects.h"
@@ -14,6 +14,7 @@
 #include "frontend/frm_settings_model.h"
 #include "frontend/image_button.h"
 #include "frontend/palette.h"
+#include "game/new_game_setup.h"
 #include "panels/logic/main_window_model.h"
 #include "platform/ui/application.h"
 #include "platform/ui/classic_look.h"
@@ -162,7 +163,7 @@ void frmGLevel::imgButton_MouseUp(int index) {
     }
     if (g.Game_Mode == core::kModeEmail && g.Player_Side == core::kGerman) Unload();
 
-    core::Set_Game_Level(g);
+    game::Set_Game_Level(g);
     if (g.Game_Mode == core::kModeHost) {
         core::Send_Message(g, core::kKindMessage,
                            core::Scenario_Settings_Message(core::Scenario_Settings_Of(g)));
@@ -193,7 +194,7 @@ void frmGLevel::Form_Unload(int& /*Cancel*/) {
 frmGLevel* Open_Scenario_Settings(core::Game& game) {
     ui::Application* app = Application_Of(game);
     if (app == nullptr) {
-        core::Set_Game_Level(game);
+        game::Set_Game_Level(game);
         return nullptr;
     }
     frmGLevel& window = app->load<frmGLevel>(game);

@@ -1,7 +1,7 @@
 #include "frontend/frm_settings_model.h"
 
 #include "core/game.h"
-#include "core/new_game_setup.h"
+#include "core/scenario_settings.h"
 
 namespace frontend {
 

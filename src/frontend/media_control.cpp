@@ -1,8 +1,7 @@
 #include "frontend/media_control.h"
 
-#include <unistd.h>
-
-#include <system_error>
+#include <algorithm>
+#include <string>
 
 #include "core/game.h"
 #include "core/sound_effects.h"
@@ -23,17 +22,6 @@ MediaControl::~MediaControl() {
     // The game and its sound may be gone before the windows: the device is not touched here.
     Timer = nullptr;
     if (m_player) m_player->close();
-    remove_sound_file();
-}
-
-void MediaControl::remove_sound_file() {
-    if (m_sound_file.empty()) return;
-    std::error_code ec;
-    std::filesystem::remove(m_sound_file, ec);
-    // The run's folder goes with its last track; while the other control's track is in it, it
-    // stays.
-    std::filesystem::remove(m_sound_file.parent_path(), ec);
-    m_sound_file.clear();
 }
 
 void MediaControl::Command(std::string_view command) {
@@ -67,6 +55,9 @@ void MediaControl::open() {
             }
             m_module_noted = true;
         }
+        m_player->set_log([this](const std::string& line) {
+            if (m_game != nullptr) m_game->program_log().warning("Video: " + line);
+        });
     }
     std::string error;
     m_open = m_player->open(FileName, error);
@@ -78,7 +69,8 @@ void MediaControl::open() {
         return;
     }
     const video::VideoInfo info = m_player->info();
-    m_frame_ms = info.frames_per_second > 0 ? 1000 / info.frames_per_second : 40;
+    // A frame lasts at least a millisecond whatever rate the film claims: the tick divides by it.
+    m_frame_ms = info.frames_per_second > 0 ? std::max(1, 1000 / info.frames_per_second) : 40;
     m_frames = info.frame_count;
     load_sound();
     // The first frame is decoded before "play", so that it shows at once.
@@ -89,13 +81,9 @@ void MediaControl::load_sound() {
     platform::audio::AudioDevice* output = device();
     const video::SoundTrack& track = m_player->sound();
     if (output == nullptr || track.empty()) return;
-    std::error_code ec;
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path(ec) / ("varnmoor-video-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder, ec);
-    m_sound_file = folder / (Name() + ".wav");
-    if (!video::write_wave(track, m_sound_file)) return;
-    const platform::audio::LoadResult loaded = output->load(m_sound_file);
+    // Handed over from memory: the track never lies in a file another user could read or plant.
+    const platform::audio::LoadResult loaded =
+        output->load_samples(track.samples, track.rate, track.channels);
     if (loaded) m_sound = loaded.buffer;
 }
 
@@ -130,7 +118,6 @@ void MediaControl::close() {
         output->release(m_sound);
     }
     m_sound = {};
-    remove_sound_file();
     if (m_player) m_player->close();
     m_open = false;
     m_shown = -1;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -27,9 +26,11 @@ namespace frontend {
 using PlayerFactory = std::function<std::unique_ptr<platform::video::VideoPlayer>()>;
 
 // An invisible control that keeps its own timer: while a film plays it ticks every frame's
-// length, and each tick shows the frame the clock has reached, so that a late loop skips frames
-// and never slows the film. The next frame is decoded as soon as one is shown, one ahead. The
-// settings the control has besides these are not kept.
+// length (a millisecond at least), and each tick shows the frame the clock has reached, so that a
+// late loop skips frames and never slows the film. The next frame is decoded as soon as one is
+// shown, one ahead. The film's sound is handed to the sound device from memory, and the player's
+// messages go to the program log as warnings. The settings the control has besides these are not
+// kept.
 class MediaControl : public platform::ui::TimerControl {
 public:
     MediaControl(platform::ui::Form* form, std::string name);
@@ -72,9 +73,6 @@ private:
     void show_decoded();
     platform::audio::AudioDevice* device() const;
     void load_sound();
-    // The film's track written out for the sound device removed, and the run's folder with it once
-    // empty.
-    void remove_sound_file();
 
     core::Game* m_game = nullptr;
     PlayerFactory m_factory;
@@ -88,7 +86,6 @@ private:
     int m_shown = -1;
     platform::render::Bitmap m_pixels;
     platform::audio::BufferId m_sound;
-    std::filesystem::path m_sound_file;
 };
 
 }  // namespace frontend

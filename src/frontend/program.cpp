@@ -1,6 +1,8 @@
 #include "frontend/program.h"
 
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "core/log.h"
@@ -68,7 +70,9 @@ std::optional<std::filesystem::path> Save_Recovery_Game(core::Game& game) {
         const std::filesystem::path path = folder / kRecoveryFileName;
         // The writer of every saved game, without the saving procedure's notices and message
         // clearing: the windows may be what failed.
-        const std::string text = core::Game_File_Text(game.state(), path.string());
+        std::vector<std::string> held;
+        const std::string text = core::Game_File_Text(game.state(), path.string(), &held);
+        for (const std::string& line : held) game.program_log().write_line(line);
         if (!platform::files::write_file_atomic(path, text)) return std::nullopt;
         return path;
     } catch (const std::exception&) {

@@ -4,13 +4,13 @@
 #include <array>
 #include <string>
 
+#include "core/ai_log.h"
+#include "core/exchange_sort.h"
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/text.h"
 #include "core/utilities.h"
-#include "opponent/ai_log.h"
-#include "opponent/exchange_sort.h"
 
 namespace opponent {
 

@@ -1,11 +1,11 @@
 #include "opponent/ai_assign_squadrons.h"
 
+#include "core/exchange_sort.h"
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/utilities.h"
-#include "map/logic/raid_planner.h"
-#include "opponent/exchange_sort.h"
+#include "map/orders/raid_planner.h"
 
 namespace opponent {
 

@@ -3,14 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/ai_log.h"
+#include "core/exchange_sort.h"
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/text.h"
 #include "core/utilities.h"
-#include "opponent/ai_log.h"
 #include "opponent/early_patrols.h"
-#include "opponent/exchange_sort.h"
 #include "opponent/interceptor_commitment.h"
 #include "opponent/raid_assessment.h"
 

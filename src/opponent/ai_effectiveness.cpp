@@ -1,12 +1,12 @@
 #include "opponent/ai_effectiveness.h"
 
 #include "campaign/units.h"
+#include "core/ai_log.h"
+#include "core/exchange_sort.h"
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "core/utilities.h"
-#include "opponent/ai_log.h"
-#include "opponent/exchange_sort.h"
 
 namespace opponent {
 

@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
+#include "core/ai_log.h"
+#include "core/exchange_sort.h"
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/target_damage.h"
 #include "core/text.h"
-#include "opponent/ai_log.h"
-#include "opponent/exchange_sort.h"
 
 namespace opponent {
 

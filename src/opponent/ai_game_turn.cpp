@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "core/ai_log.h"
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/wait.h"
 #include "opponent/ai_airfields.h"
 #include "opponent/ai_effectiveness.h"
 #include "opponent/ai_flak.h"
-#include "opponent/ai_log.h"
 #include "opponent/ai_mission_planning.h"
 #include "opponent/ai_posture.h"
 #include "opponent/ai_readiness.h"

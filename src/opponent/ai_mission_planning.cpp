@@ -5,14 +5,15 @@
 #include <optional>
 #include <string>
 
+#include "core/ai_log.h"
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/record_reset.h"
-#include "map/logic/raid_planner.h"
+#include "map/orders/raid_planner.h"
+#include "map/orders/raid_selection.h"
+#include "map/orders/route_table.h"
 #include "opponent/ai_assign_squadrons.h"
-#include "opponent/ai_log.h"
-#include "opponent/ai_route_planning.h"
 #include "simulation/routes.h"
 
 namespace opponent {
@@ -233,8 +234,8 @@ void plan_raid(core::Game& game, Loop_State& loop, int kind, int pass) {
     simulation::Plot_Initial_Route(game, slot, game.Target_Index);
     set_takeoff(game, loop, slot, kind, pass);
     if (m.Target > 0) {
-        simulation::Calc_Raid_Distance(game, slot);
-        AI_Route_Planning(game, slot, game.Target_Index);
+        map::Calc_Raid_Distance(game, slot);
+        map::AI_Route_Planning(game, slot, game.Target_Index);
         if (kind == core::kMissionSpoof) displace_spoof(game, slot);
         AI_Assign_Squadrons(game, slot);
         int16_t& count = count_of(game, kind);

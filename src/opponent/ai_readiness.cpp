@@ -3,11 +3,11 @@
 #include <string>
 
 #include "campaign/checks.h"
+#include "core/ai_log.h"
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "core/utilities.h"
-#include "opponent/ai_log.h"
 
 namespace opponent {
 

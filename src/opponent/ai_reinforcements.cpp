@@ -6,6 +6,7 @@
 
 #include "campaign/replacements.h"
 #include "campaign/units.h"
+#include "core/ai_log.h"
 #include "core/game.h"
 #include "core/game_messages.h"
 #include "core/numbers.h"
@@ -14,7 +15,6 @@
 #include "core/text.h"
 #include "core/utilities.h"
 #include "opponent/ai_assign_squadrons.h"
-#include "opponent/ai_log.h"
 #include "panels/logic/replacement_aircraft.h"
 
 namespace opponent {

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "campaign/research.h"
+#include "core/ai_log.h"
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/random.h"
-#include "opponent/ai_log.h"
 #include "opponent/ai_posture.h"
 
 namespace opponent {

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/ai_log.h"
 #include "core/game.h"
 #include "core/numbers.h"
 #include "map/logic/map_regions.h"
-#include "opponent/ai_log.h"
 #include "opponent/ai_target_choice.h"
 
 namespace opponent {

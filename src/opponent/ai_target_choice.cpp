@@ -7,13 +7,13 @@
 
 #include "campaign/checks.h"
 #include "campaign/victory.h"
+#include "core/ai_log.h"
+#include "core/exchange_sort.h"
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/target_damage.h"
 #include "core/text.h"
-#include "opponent/ai_log.h"
-#include "opponent/exchange_sort.h"
 
 namespace opponent {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "campaign/replacements.h"
+#include "core/ai_log.h"
 #include "core/game.h"
 #include "core/game_messages.h"
 #include "core/numbers.h"
@@ -13,7 +14,6 @@
 #include "core/text.h"
 #include "core/utilities.h"
 #include "opponent/ai_assign_squadrons.h"
-#include "opponent/ai_log.h"
 #include "panels/logic/replacement_aircraft.h"
 #include "panels/logic/unit_orders.h"
 

@@ -7,7 +7,7 @@
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/utilities.h"
-#include "simulation/fighter_orders.h"
+#include "panels/logic/fighter_orders.h"
 
 namespace opponent {
 
@@ -75,8 +75,7 @@ void AI_Launch_Patrols(core::Game& game) {
     if (unit == kKeptGruppe) return;
 
     const Patrol_Point& point = kPatrolPoints[static_cast<std::size_t>(roll - 1)];
-    simulation::Order_Fighter_Mission(game, unit, 0, point.x, point.y,
-                                      simulation::kOrderCodePatrol);
+    panels::Order_Fighter_Mission(game, unit, 0, point.x, point.y, panels::kOrderCodePatrol);
     if (roll < kHighestLaunchRoll) game.AI_Patrol_Pulse = 0;
 }
 

@@ -7,15 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/ai_log.h"
+#include "core/exchange_sort.h"
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/text.h"
 #include "core/utilities.h"
 #include "map/logic/map_regions.h"
-#include "opponent/ai_log.h"
-#include "opponent/exchange_sort.h"
-#include "simulation/fighter_orders.h"
+#include "panels/logic/fighter_orders.h"
 
 namespace opponent {
 
@@ -247,7 +247,7 @@ void Order_Intercept(core::Game& game, int unit, int raid) {
     core::Mission& sortie = game.Missions[unit];
     switch (sortie.Order) {
         case core::kOrderNone:
-            simulation::Commit_Interceptors(game, unit, raid);
+            panels::Commit_Interceptors(game, unit, raid);
             break;
         case core::kOrderIntercept:
         case core::kOrderPatrol: {
@@ -318,8 +318,8 @@ void AI_Direct_Wilde_Sau(core::Game& game, int raid, int level) {
         } else if (w < half_range) {
             if (level != kLevelShadow && level != kLevelSetAside) {
                 AI_Log(game, [&] { return "         AI commits WILDE SAU unit: " + name; });
-                simulation::Order_Fighter_Mission(game, unit, 0, tx, ty,
-                                                  simulation::kOrderCodeSingleEngine);
+                panels::Order_Fighter_Mission(game, unit, 0, tx, ty,
+                                              panels::kOrderCodeSingleEngine);
             }
         } else {
             AI_Log(game, [&] {

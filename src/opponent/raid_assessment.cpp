@@ -10,23 +10,11 @@
 #include "core/target_damage.h"
 #include "core/text.h"
 #include "core/utilities.h"
+#include "simulation/raid_sighting.h"
 
 namespace opponent {
 
 namespace {
-
-// Size classes of a raid as the German side sees it.
-constexpr int kSizeSmall = 1;
-constexpr int kSizeMedium = 2;
-constexpr int kSizeLarge = 3;
-constexpr int kSizeVeryLarge = 4;
-// Upper bounds of the size classes in aircraft, inclusive; the first band that holds a count wins.
-constexpr int kSmallRaidLimit = 100;
-constexpr int kMediumRaidLimit = 200;
-constexpr int kLargeRaidLimit = 400;
-constexpr int kLargestRaid = 3000;
-// On a d6 above this a small raid looks medium and a medium one small.
-constexpr int kSizeMistakenAbove = 3;
 
 // British aircraft type codes below this are the bombers; from it on Mosquitos, night fighters
 // and the Fortress.
@@ -83,20 +71,10 @@ void log_prediction(core::Game& game, int raid, int pulses_left) {
 
 }  // namespace
 
-std::optional<int> Perceived_Raid_Size(core::Game& game, int raid) {
-    const bool mistaken = core::Roll(game, 6) > kSizeMistakenAbove;
-    const int aircraft = game.Missions[raid].Aircraft;
-    if (aircraft < 1 || aircraft > kLargestRaid) return std::nullopt;
-    if (aircraft <= kSmallRaidLimit) return mistaken ? kSizeMedium : kSizeSmall;
-    if (aircraft <= kMediumRaidLimit) return mistaken ? kSizeSmall : kSizeMedium;
-    if (aircraft <= kLargeRaidLimit) return kSizeLarge;
-    return kSizeVeryLarge;
-}
-
 bool Check_Fake_Raid(core::Game& game, int raid) {
-    const std::optional<int> size = Perceived_Raid_Size(game, raid);
-    if (size == kSizeSmall) return true;
-    if (size == kSizeVeryLarge) return false;
+    const std::optional<int> size = simulation::Perceived_Raid_Size(game, raid);
+    if (size == simulation::kSizeSmall) return true;
+    if (size == simulation::kSizeVeryLarge) return false;
 
     const int bombers = bombers_of(game, raid);
     if (bombers < kFakeBomberCount) return true;

@@ -5,7 +5,6 @@
 #include "core/file_dialog.h"
 #include "core/game.h"
 #include "core/game_messages.h"
-#include "core/new_game_setup.h"
 #include "core/night_timers.h"
 #include "core/questions.h"
 #include "core/send_message.h"
@@ -16,8 +15,10 @@
 #include "frontend/file_dialog_form.h"
 #include "frontend/frm_player_side.h"
 #include "frontend/front_end_windows.h"
+#include "game/new_game_setup.h"
 #include "map/logic/cursors.h"
 #include "map/logic/map_display.h"
+#include "map/orders/raid_selection.h"
 #include "panels/logic/night_orders.h"
 #include "panels/logic/unit_stepping.h"
 #include "panels/main_window/main_window_faces.h"
@@ -169,9 +170,9 @@ void imgMMenu_Click(core::Game& game, int Index) {
         case kNextRaid:
         case kPreviousRaid:
             if (Index == kNextRaid) {
-                simulation::Next_Raid(game);
+                map::Next_Raid(game);
             } else {
-                simulation::Previous_Raid(game);
+                map::Previous_Raid(game);
             }
             map::Load_Cursor(game, map::kCursorNormal);
             game.Pending_Action = 0;
@@ -224,8 +225,8 @@ void Quit_This_Game(core::Game& game) {
 
     ui::Application* app = frontend::Application_Of(game);
     if (!app) {
-        core::Initialize_Game_Data(game);
-        core::Start_New_Game(game);
+        game::Initialize_Game_Data(game);
+        game::Start_New_Game(game);
         return;
     }
     auto& menu = app->load<frontend::frmPlayerSide>(game);
@@ -253,8 +254,8 @@ void Quit_This_Game(core::Game& game) {
     centre_background();
     game.views().main_window().hide();
     core::Wait_Milliseconds(game, 1000);
-    core::Initialize_Game_Data(game);
-    core::Start_New_Game(game);
+    game::Initialize_Game_Data(game);
+    game::Start_New_Game(game);
 }
 
 }  // namespace panels

@@ -6,9 +6,9 @@
 
 #include "core/game.h"
 #include "core/messages.h"
-#include "core/new_game_setup.h"
 #include "core/numbers.h"
 #include "core/random.h"
+#include "core/scenario_settings.h"
 #include "core/sound_effects.h"
 #include "core/still_running.h"
 #include "core/text.h"

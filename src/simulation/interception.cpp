@@ -19,9 +19,9 @@
 #include "core/utilities.h"
 #include "core/video_clips.h"
 #include "map/logic/mission_icons.h"
-#include "opponent/raid_assessment.h"
 #include "simulation/air_combat.h"
 #include "simulation/movement.h"
+#include "simulation/raid_sighting.h"
 
 namespace simulation {
 
@@ -234,7 +234,7 @@ void outran(core::Game& game, int raid) {
 
 // What the German side makes of raid `raid` once many of its night fighters have been met.
 void judge_raid(core::Game& game, int raid) {
-    const std::optional<int> size = opponent::Perceived_Raid_Size(game, raid);
+    const std::optional<int> size = Perceived_Raid_Size(game, raid);
     if (!size) return;
     const std::string name = core::Trim(game.Missions[raid].Name);
     switch (*size) {

@@ -1,6 +1,5 @@
-// The movement of the night's flights, one pulse at a time: British raids along their routes,
-// German sorties to their points, after their raids and home, the chase course and the turn for
-// home when fuel or patrol time is spent.
+// The rules the flights' movement keeps to: how far a flight gets in a pulse, the chase course,
+// the turn for home when fuel or patrol time is spent, and where a sortie's home is.
 #pragma once
 
 #include <cstdint>
@@ -24,10 +23,10 @@ inline constexpr int kLostChaseX = 250;
 inline constexpr int kLostChaseY = 870;
 inline constexpr int kLostChaseSide = 30;
 
-// Moves mission `slot` one pulse: a British raid along its route (reaching the target, landing at
-// the end), a German sortie toward its destination (chasing its raid, giving up in British
-// airspace, landing two pulses after reaching its airfield). Places it on the maps.
-void Move_Raid(core::Game& game, int slot);
+// The pulse distance of a flight at `speed`, held in a single.
+double Pulse_Reach(int speed);
+// The distance between two points, rounded to whole map units.
+double Rounded_Distance(float x1, float y1, double x2, double y2);
 
 // Aims German sortie `fighter` at British raid `raid` for this pulse: at the raid itself when it
 // is in reach (or within 50 map units more of one of its next two positions, or the aspect is

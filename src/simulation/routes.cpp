@@ -8,8 +8,6 @@
 #include "core/numbers.h"
 #include "core/utilities.h"
 #include "map/logic/map_display.h"
-#include "map/logic/raid_planner.h"
-#include "panels/logic/unit_and_raid_panels.h"
 #include "simulation/clock.h"
 
 namespace simulation {
@@ -21,8 +19,6 @@ namespace {
 constexpr double kHeadingPi = 3.14159;
 // Map units to miles: 60 map units are 25 miles.
 constexpr double kMilesPerMapUnit = 25.0 / 60.0;
-// A search for a raid to show gives up after this many slots.
-constexpr int kRaidSearchSteps = 46;
 
 // The length of leg `leg` (0..7), from point leg to point leg + 1, unrounded.
 double leg_length(const std::array<Route_Point, 9>& points, int leg) {
@@ -57,30 +53,6 @@ int legs_to_point(int point) {
         default:
             return 0;
     }
-}
-
-// Steps the selection one slot at a time until a raid that may be shown, or gives up.
-void step_raid_selection(core::Game& game, int direction) {
-    game.Previous_Mission = game.Current_Mission;
-    bool found = false;
-    for (int tried = 0; tried < kRaidSearchSteps && !found; ++tried) {
-        int slot = game.Current_Mission + direction;
-        if (direction > 0 && slot > core::kBritishRaids.last) slot = core::kBritishRaids.first;
-        if (direction < 0 && slot < core::kBritishRaids.first) slot = core::kBritishRaids.last;
-        game.Current_Mission = core::narrow<int16_t>(slot);
-        const core::Mission& mission = game.Missions[slot];
-        if (mission.Side <= 0) continue;
-        if (game.Player_Side == core::kBritish) {
-            Calc_Raid_Distance(game, slot);
-            found = true;
-        } else {
-            // The German side sees only the raids its radar has plotted.
-            found = mission.Plotted > 0;
-        }
-    }
-    if (!found) return;
-    panels::Get_Raid(game, game.Current_Mission);
-    if (game.Player_Side == core::kBritish) map::Draw_Raid_Route(game, game.Current_Mission, -1);
 }
 
 }  // namespace
@@ -137,7 +109,7 @@ void Plot_Initial_Route(core::Game& game, int mission, int target) {
     map::Draw_Raid_Route(game, mission, -1);
 }
 
-std::optional<Raid_Route_Texts> Calc_Raid_Distance(core::Game& game, int mission) {
+std::optional<Raid_Route_Texts> Measure_Raid_Route(core::Game& game, int mission) {
     if (mission == 0) return std::nullopt;
     core::Mission& m = game.Missions[mission];
     if (m.Side != core::kBritish) return std::nullopt;
@@ -175,16 +147,6 @@ std::optional<Raid_Route_Texts> Calc_Raid_Distance(core::Game& game, int mission
     // A raid without a target yet has no location to tell its flight time to.
     if (core::kLocations.contains(m.Target)) game.Targets[m.Target].Pulses_To_Target = m.Fuel;
     m.Time_Over_Target = over_target_time + " hrs";
-    // The British player's planner, while open, shows the route too and lists the squadrons
-    // that can fly it now.
-    const bool planner_open =
-        game.Player_Side == core::kBritish && game.Game_State == core::kStateRaidPlanner;
-    core::MainWindowView& view = game.views().main_window();
-    if (planner_open) view.show_planner_route_texts(texts);
-    view.show_raid_route_texts(texts);
-    view.set_developer_title(texts.lblMenu0);
-    map::Draw_Raid_Route(game, mission, -1);
-    if (planner_open) map::Get_Available_Units(game, mission);
     return texts;
 }
 
@@ -200,14 +162,6 @@ float Route_Distance(core::Game& game, int mission, int point) {
     const int pulses =
         whole_pulses(core::narrow<int16_t>(distance), Pulse_Distance(m.Speed)) + kFormingUpPulses;
     return static_cast<float>(m.Takeoff_Pulse + pulses);
-}
-
-void Next_Raid(core::Game& game) {
-    step_raid_selection(game, +1);
-}
-
-void Previous_Raid(core::Game& game) {
-    step_raid_selection(game, -1);
 }
 
 float Get_Heading(float x1, float y1, float x2, float y2) {

@@ -1,6 +1,5 @@
 // The routes of British raids: the default route, the route's length, flight time and times at
-// its points, the raid selection's steps from raid to raid, and the compass heading between two
-// map points.
+// its points, and the compass heading between two map points.
 #pragma once
 
 #include <array>
@@ -46,7 +45,7 @@ double Pulse_Distance(int speed);
 // The default route of British raid `mission` (31..45) to location `target`: the target point,
 // outbound waypoints at one, three and five sevenths of the way out (each seventh rounded to
 // whole map units), return waypoints 21 map units east of them. A target outside 1..100 changes
-// nothing. Callers follow it with Calc_Raid_Distance.
+// nothing. Callers follow it with map::Calc_Raid_Distance.
 void Plot_Initial_Route(core::Game& game, int mission, int target);
 
 // The route texts of the raid panel (and of the raid planner while it is open).
@@ -54,20 +53,14 @@ using Raid_Route_Texts = core::Raid_Route_Texts;
 
 // Measures British raid `mission`: speed 170, Fuel (the flight pulses: the outbound leg's pulses
 // plus the 3 of forming up, plus the return's, a Nightfighter raid's patrol not counted), the
-// time over target, and the target's Pulses_To_Target. Slot 0 and a slot not flown by the
-// British side change nothing and give none.
-std::optional<Raid_Route_Texts> Calc_Raid_Distance(core::Game& game, int mission);
+// time over target, and the target's Pulses_To_Target, and gives the route texts the panels show.
+// Slot 0 and a slot not flown by the British side change nothing and give none.
+std::optional<Raid_Route_Texts> Measure_Raid_Route(core::Game& game, int mission);
 
 // The pulse at which raid `mission` reaches route point `point` (codes 1..8): the take-off pulse
 // plus 3 plus the legs up to the point, each rounded on its own, in pulses rounded up. Any other
 // code measures nothing (take-off + 3). Sets the raid's speed to 170.
 float Route_Distance(core::Game& game, int mission, int point);
-
-// Move Current_Mission to the next (previous) raid slot that may be shown, wrapping between 45
-// and 31: for the British player any slot in use, for the German player only a raid its side has
-// plotted. After 46 steps without one the search gives up where it stands.
-void Next_Raid(core::Game& game);
-void Previous_Raid(core::Game& game);
 
 // The compass heading in whole degrees 0..359 from (x1, y1) to (x2, y2); 0 is up the map and
 // headings run clockwise. Offsets are rounded to whole map units and a vertical offset of 0

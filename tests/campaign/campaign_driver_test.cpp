@@ -15,11 +15,12 @@
 #include "../simulation/night_transcript.h"
 #include "../support/rules_harness.h"
 #include "campaign/command_points.h"
-#include "campaign/weekly_turn.h"
 #include "campaign_invariants.h"
 #include "core/night_timers.h"
 #include "core/random.h"
 #include "core/save_game.h"
+#include "game/load_game.h"
+#include "game/weekly_turn.h"
 
 namespace campaign {
 namespace {
@@ -33,7 +34,7 @@ using test_support::Week_Played;
 using testing_util::Violations;
 
 constexpr uint64_t kCampaignSeed = 1943;
-constexpr int kEndWeek = kLastWeek + 1;
+constexpr int kEndWeek = game::kLastWeek + 1;
 constexpr int kSaveWeek = 20;
 constexpr const char* kTranscriptFile = "campaign/driver_weeks.txt";
 
@@ -174,7 +175,7 @@ TEST(CampaignDriver, FortyFourWeeksKeepEveryInvariantAndMatchTheStoredTranscript
     Play_Checked(game, played, kEndWeek);
 
     EXPECT_EQ(game.Current_Week, kEndWeek);
-    EXPECT_EQ(played.weeks_played, kLastWeek);
+    EXPECT_EQ(played.weeks_played, game::kLastWeek);
     // The main window is told once that the campaign is over, after the last week.
     EXPECT_EQ(harness.recorder.of("end_of_game").size(), 1u);
     EXPECT_GT(played.weeks_with_sorties, 0);
@@ -218,11 +219,11 @@ TEST(CampaignDriver, AGameSavedInWeek20PlaysOnAfterALoad) {
     ASSERT_EQ(before.game.Current_Week, kSaveWeek);
     ASSERT_TRUE(first_half.faults.empty()) << joined(first_half.faults);
     const fs::path saved = before.game.data_folder() / "week20.btl";
-    ASSERT_TRUE(core::Game_File(before.game, core::kGameFileSave, saved));
+    ASSERT_TRUE(game::Game_File(before.game, core::kGameFileSave, saved));
 
     test_support::RulesHarness after(Harness_Options("after-load"));
     test_support::Start_Without_Windows(after.game);
-    ASSERT_TRUE(core::Load_Game_File(after.game, saved));
+    ASSERT_TRUE(game::Load_Game_File(after.game, saved));
     test_support::Apply_Campaign_Options(after.game, Scripted_Campaign());
     EXPECT_EQ(after.game.Current_Week, kSaveWeek);
 

@@ -13,9 +13,9 @@
 #include "campaign/command_points.h"
 #include "campaign/new_aircraft.h"
 #include "campaign/research.h"
-#include "campaign/weekly_turn.h"
 #include "core/game.h"
 #include "core/records.h"
+#include "game/weekly_turn.h"
 
 namespace campaign::testing_util {
 
@@ -37,13 +37,13 @@ inline Violations calendar_violations(const core::Game& game, int week, bool rai
     // After the last week the calendar stays where the last night left it: the morning after
     // that week's date when raids flew and the night ran past midnight, else that date (a night
     // without raids ends at its second pulse).
-    Week_Date date = Week_Date_Of(week > kLastWeek ? kLastWeek : week);
-    if (week > kLastWeek && raids_flew) ++date.day;
+    game::Week_Date date = game::Week_Date_Of(week > game::kLastWeek ? game::kLastWeek : week);
+    if (week > game::kLastWeek && raids_flew) ++date.day;
     if (game.Game_Day != date.day || game.Game_Month != date.month) {
         found.push_back("the date is " + std::to_string(game.Game_Day) + " " + game.Game_Month +
                         ", not " + std::to_string(date.day) + " " + date.month);
     }
-    if (game.Game_Hour != kDayStartHour || game.Game_Minute != 0) {
+    if (game.Game_Hour != game::kDayStartHour || game.Game_Minute != 0) {
         found.push_back("the clock is " + std::to_string(game.Game_Hour) + ":" +
                         std::to_string(game.Game_Minute) + ", not the morning's");
     }
@@ -268,7 +268,7 @@ inline Violations week_violations(core::Game& game, const test_support::Week_Pla
     add_all(found, research_violations(game));
     add_all(found, sorties_violations(game, played.week, played.sorties));
     add_all(found, diary_end_violations(game));
-    if (game.Current_Week <= kLastWeek) {
+    if (game.Current_Week <= game::kLastWeek) {
         add_all(found, british_points_violations(game));
         add_all(found, models_violations(game));
     }

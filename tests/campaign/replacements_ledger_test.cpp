@@ -15,9 +15,10 @@
 #include "../support/fixture_night.h"
 #include "../support/rules_harness.h"
 #include "campaign/replacements.h"
-#include "campaign/weekly_turn.h"
 #include "core/game.h"
-#include "core/new_game_setup.h"
+#include "core/scenario_settings.h"
+#include "game/new_game_setup.h"
+#include "game/weekly_turn.h"
 
 namespace campaign {
 namespace {
@@ -135,11 +136,11 @@ std::string ledger_of(int setting, const char* name) {
     game.AI_Side = core::kGerman;
     // A new campaign (the new game made its week-1 replacements), then the scenario settings.
     game.He219_Availability = static_cast<int16_t>(setting);
-    core::Set_Game_Level(game);
+    game::Set_Game_Level(game);
 
     std::string ledger = std::string("== He 219 ") + name + " ==\n" + kHeader + week_line(game);
-    while (game.Current_Week < kLastWeek) {
-        Advance_Turn_Date(game);
+    while (game.Current_Week < game::kLastWeek) {
+        game::Advance_Turn_Date(game);
         const WeekChanges before(h);
         Reinforcements(game, kArrivals);
         Reinforcements(game, kWithdrawals);

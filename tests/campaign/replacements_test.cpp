@@ -13,12 +13,13 @@
 #include "../support/recording_views.h"
 #include "campaign/new_aircraft.h"
 #include "core/game.h"
-#include "core/new_game_setup.h"
 #include "core/questions.h"
 #include "core/save_game.h"
 #include "core/save_game_sample.h"
 #include "core/save_game_text.h"
+#include "core/scenario_settings.h"
 #include "core/send_message.h"
+#include "game/load_game.h"
 
 namespace campaign {
 namespace {
@@ -317,7 +318,7 @@ TEST(SetCurrentModels, ALoadedGameIssuesTheModelsOfItsWeek) {
         Game game;
         game.Current_Week = 1;
         Set_Current_Models(game);
-        ASSERT_TRUE(core::Load_Game_Text(game, core::Game_File_Text(saved.state(), "w.btl"), "w"));
+        ASSERT_TRUE(game::Load_Game_Text(game, core::Game_File_Text(saved.state(), "w.btl"), "w"));
         ASSERT_EQ(game.Current_Week, c.week);
         Set_Current_Models(game);
         EXPECT_EQ(game.Current_Models[c.position], c.model);

@@ -13,6 +13,7 @@
 #include "campaign/new_aircraft.h"
 #include "core/game.h"
 #include "core/save_game.h"
+#include "game/load_game.h"
 
 namespace campaign {
 namespace {
@@ -204,14 +205,14 @@ TEST(VictoryStatus, ALoadedGameShowsTheLevelItsPointsMean) {
     saving.game.Current_Week = 11;
     saving.game.Area_Destroyed = 4000;  // 400 points and 80 for ten weeks of no losses: 48 a week
     const std::filesystem::path file = saving.game.data_folder() / "scored.btl";
-    ASSERT_TRUE(core::Game_File(saving.game, core::kGameFileSave, file));
+    ASSERT_TRUE(game::Game_File(saving.game, core::kGameFileSave, file));
 
     test_support::HarnessOptions options;
     options.tag = "loading";
     test_support::RulesHarness loading(options);
     test_support::Start_Without_Windows(loading.game);
     loading.game.Current_Models.fill(0);
-    ASSERT_TRUE(core::Load_Game_File(loading.game, file));
+    ASSERT_TRUE(game::Load_Game_File(loading.game, file));
     EXPECT_EQ(loading.game.Victory_Points, 480);
     EXPECT_EQ(loading.game.Victory_Level, 6);
     const std::array<int, 6> models = campaign::Current_Models_For_Week(11);

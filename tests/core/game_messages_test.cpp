@@ -129,6 +129,21 @@ TEST(GameMessages, EveryBuilderSplitsBackIntoItsTypeAndFields) {
          Mission_Position_Message(33, position),
          MessageType::Mission_Position,
          {" 33", " 120.5", " 400", " 180", " 390", " 6", " 1", " 1", " 0", " 2", " 1"}},
+        {"file begins", File_Begin_Message("  Week 5.btl "), MessageType::File_Begin,
+         with_zeros("0", {"Week 5.btl"})},
+        {"file line", File_Line_Message("\"C:\\Saved\", 5, 1, 600"), MessageType::File_Line,
+         with_zeros("0", {"\"C:\\Saved\", 5, 1, 600"})},
+        // The entry keeps its own separators, and one more closes the outer message.
+        {"file line with a journal entry", File_Entry_Message("230\xA6 3\xA6"),
+         MessageType::File_Line,
+         [] {
+             std::vector<std::string> after(17, "0");
+             after.insert(after.end(), {"230", " 3", ""});
+             return after;
+         }()},
+        {"file end", File_End_Message(), MessageType::File_End, {}},
+        {"load the sent game", Load_Sent_Game_Message(2), MessageType::Load_Sent_Game, {"2"}},
+        {"new campaign", New_Campaign_Message(), MessageType::New_Campaign, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,6 +183,62 @@ TEST(GameMessages, FixedLayoutsByteForByte) {
               fields({"250", "0", "All air units have landed!"}));
     // The separator is the single byte 0xA6, never its UTF-8 form.
     EXPECT_EQ(Sound_Effect_Message(4), std::string("240\xA6 4\xA6"));
+}
+
+TEST(GameMessages, TheGameFileTransferByteForByte) {
+    EXPECT_EQ(File_Begin_Message(" Week 5.btl "), fields({"1", "0", "0", "0", "0", "0", "0", "0",
+                                                          "0", "0", "0", "0", "0", "Week 5.btl"}));
+    EXPECT_EQ(File_Line_Message("1, 2"),
+              fields({"2", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1, 2"}));
+    EXPECT_EQ(File_Entry_Message(fields({"231"})),
+              fields({"2", "0", "0", "0", "0", "0", "0", "0", "0",   "0",
+                      "0", "0", "0", "0", "0", "0", "0", "0", "231", ""}));
+    EXPECT_EQ(File_End_Message(), fields({"3"}));
+    EXPECT_EQ(Load_Sent_Game_Message(2), fields({"4", "2"}));
+    EXPECT_EQ(New_Campaign_Message(), fields({"7"}));
+}
+
+// A separator byte inside a free text would cut the message, and a control byte would be refused
+// by the receiver: every free text goes with the stand-ins, trimmed where the builder trims.
+TEST(GameMessages, FreeTextsTravelAsOneFieldWithStandIns) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"radio chat",
+         Radio_Chat_Message(" Flak \xA6 over\r\nKassel\t", "Hptm.\xA6M"),
+         {"Flak | over  Kassel", "Hptm.|M"}},
+        {"raid name", Mission_Type_Message(31, 1, "A\xA6\x01"), {"A|"}},
+        {"save copy",
+         Save_Copy_Message("Week\xA6"
+                           "5\n.btl"),
+         {"Week|5 .btl"}},
+        {"file begins",
+         File_Begin_Message("Week\xA6"
+                            "5.btl"),
+         {"Week|5.btl"}},
+        {"file line",
+         File_Line_Message("\"Berlin \xA6 Mitte\", 3\x7F"),
+         {"\"Berlin | Mitte\", 3 "}},
+        {"combat report", Combat_Report_Message("Lost\r\n"), {"Lost  "}},
+        {"diary line", Diary_Line_Message("\x1B[0m"), {" [0m"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto split = Split_Message_Fields(c.text);
+        ASSERT_TRUE(split.has_value());
+        ASSERT_GE(split->size(), c.texts.size());
+        EXPECT_EQ(std::vector<std::string>(split->end() - static_cast<long>(c.texts.size()),
+                                           split->end()),
+                  c.texts);
+    }
+    // A journal entry keeps its separators; its control bytes go as blanks all the same.
+    EXPECT_EQ(File_Entry_Message("250\xA6"
+                                 "0\xA6"
+                                 "a\nb\xA6"),
+              fields({"2", "0", "0", "0", "0", "0", "0", "0",   "0", "0",   "0",
+                      "0", "0", "0", "0", "0", "0", "0", "250", "0", "a b", ""}));
 }
 
 TEST(GameMessages, ScenarioSettingsAreTakenFromTheStateInTheirMessageOrder) {

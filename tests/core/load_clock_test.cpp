@@ -10,6 +10,7 @@
 #include "core/game.h"
 #include "core/save_game.h"
 #include "core/save_game_text.h"
+#include "game/load_game.h"
 
 namespace core {
 namespace {
@@ -41,7 +42,7 @@ TEST(LoadClockTest, AGameSavedAt2300LoadsAsNightWithTheNightMaps) {
         Game game;
         views.install(game);
         game.Day_Night = c.before;
-        ASSERT_TRUE(Load_Game_Text(game, text, "late.btl"));
+        ASSERT_TRUE(game::Load_Game_Text(game, text, "late.btl"));
         EXPECT_EQ(game.Day_Night, c.after);
         EXPECT_EQ(game.Game_Time, c.hour == 23 ? "2300" : "1200");
         EXPECT_EQ(views.of("show_map_pictures"), c.maps);

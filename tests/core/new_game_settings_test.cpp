@@ -10,10 +10,12 @@
 
 #include "../support/recording_views.h"
 #include "../support/save_game_test_util.h"
+#include "core/computer_name.h"
 #include "core/data_files.h"
 #include "core/game.h"
-#include "core/new_game_setup.h"
+#include "core/scenario_settings.h"
 #include "core/text.h"
+#include "game/new_game_setup.h"
 #include "platform/files/game_path.h"
 #include "platform/files/text_file.h"
 
@@ -31,7 +33,7 @@ class NewGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Data_File_IO(game, kLoadAircraftFile));
-        Start_New_Game(game);
+        game::Start_New_Game(game);
         game.Game_Mode = kModeComputer;
         peer.install(game);
     }
@@ -93,7 +95,7 @@ TEST_F(NewGameTest, ANewGameRollsTheFirstWeeksWeatherExceptOnTheClient) {
         game.Sunset_Pulse = 0;
         // Under week 1's half moon, August's 2 clears the high cloud and 9 breaks the low cloud.
         game.random().script_rolls({2, 9});
-        Start_New_Game(game);
+        game::Start_New_Game(game);
         EXPECT_EQ(game.random().scripted_rolls_left(), c.rolled ? 0U : 2U);
         while (game.random().scripted_rolls_left() > 0) Roll(game, 10);
         if (c.rolled) {
@@ -129,8 +131,8 @@ TEST_F(NewGameTest, ANewGameForgetsTheCampaignBefore) {
     game.British_Password = "secret";
     game.German_Password = "geheim";
     game.Units[31].AC_Ready[1] = 1;
-    Initialize_Game_Data(game);
-    Start_New_Game(game);
+    game::Initialize_Game_Data(game);
+    game::Start_New_Game(game);
     EXPECT_EQ(game.British_Losses, 0);
     EXPECT_EQ(game.German_Losses, 0);
     EXPECT_EQ(game.Research_Level[3], 0);
@@ -159,12 +161,12 @@ TEST_F(NewGameTest, DifficultiesSetCommandPointsAndModifiers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "German " << c.german << ", British " << c.british);
-        Start_New_Game(game);
+        game::Start_New_Game(game);
         game.German_Intercept_Modifier = 3;
         game.British_Bombing_Modifier = 5;
         game.German_Difficulty = static_cast<int16_t>(c.german);
         game.British_Difficulty = static_cast<int16_t>(c.british);
-        Set_Game_Level(game);
+        game::Set_Game_Level(game);
         EXPECT_EQ(game.German_CP_Base, c.german_cp);
         EXPECT_EQ(game.German_Command_Points, c.german_cp);
         EXPECT_EQ(game.British_CP_Base, c.british_cp);
@@ -180,7 +182,7 @@ TEST_F(NewGameTest, UnknownDifficultyChangesNothingInItsStep) {
     const int16_t german_cp = game.German_CP_Base, british_cp = game.British_CP_Base;
     game.German_Difficulty = 7;
     game.British_Difficulty = -1;
-    Set_Game_Level(game);
+    game::Set_Game_Level(game);
     EXPECT_EQ(game.German_CP_Base, german_cp);
     EXPECT_EQ(game.British_CP_Base, british_cp);
     EXPECT_EQ(game.German_Intercept_Modifier, 3);
@@ -202,14 +204,14 @@ TEST_F(NewGameTest, NothingChangesAfterWeekOneNorForTheGermanByEmail) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Start_New_Game(game);
+        game::Start_New_Game(game);
         game.Current_Week = static_cast<int16_t>(c.week);
         game.Game_Mode = static_cast<int16_t>(c.mode);
         game.Player_Side = static_cast<int16_t>(c.side);
         game.German_Setup = static_cast<int16_t>(c.setup);
         game.German_Difficulty = kDifficultyVeryEasy;
         game.German_CP_Base = 1;
-        Set_Game_Level(game);
+        game::Set_Game_Level(game);
         EXPECT_EQ(game.German_CP_Base, c.runs ? 9 : 1);
     }
 }
@@ -217,7 +219,7 @@ TEST_F(NewGameTest, NothingChangesAfterWeekOneNorForTheGermanByEmail) {
 TEST_F(NewGameTest, HistoricalSetupKeepsTheScenarioBasing) {
     const std::vector<int> before = based_gruppen();
     ASSERT_FALSE(before.empty());
-    Set_Game_Level(game);
+    game::Set_Game_Level(game);
     EXPECT_EQ(based_gruppen(), before);
     EXPECT_EQ(game.Research_Level[kHe219Research], 0);
     EXPECT_EQ(game.Replacement_Pool[kHe219BaseType], 1);
@@ -229,7 +231,7 @@ TEST_F(NewGameTest, PlayerDirectedTakesEveryGruppeOffItsAirfieldAndTellsThePeer)
     const std::vector<int> before = based_gruppen();
     std::vector<int> airfields;
     for (int g : before) airfields.push_back(game.Units[g].Airfield);
-    Set_Game_Level(game);
+    game::Set_Game_Level(game);
     EXPECT_TRUE(based_gruppen().empty());
     for (int t : airfields) EXPECT_EQ(game.Targets[t].Based_Unit, 0) << t;
     ASSERT_EQ(sent.size(), before.size());
@@ -242,7 +244,7 @@ TEST_F(NewGameTest, PlayerDirectedTakesEveryGruppeOffItsAirfieldAndTellsThePeer)
 TEST_F(NewGameTest, TheNetworkClientSendsNoBasingMessages) {
     game.Game_Mode = kModeClient;
     game.German_Setup = kSetupPlayerDirected;
-    Set_Game_Level(game);
+    game::Set_Game_Level(game);
     EXPECT_TRUE(based_gruppen().empty());
     EXPECT_TRUE(sent.empty());
 }
@@ -271,7 +273,7 @@ protected:
 TEST_F(RandomBasingTest, EachAvailableGruppeTakesTheAirfieldItsRollFallsOn) {
     // Gruppe 1: 6 at location 3, 1 at 7. Gruppe 2: 1 at location 3.
     game.random().script_uniforms({0.5, 0.0, 0.0});
-    Set_Game_Level(game);
+    game::Set_Game_Level(game);
     EXPECT_EQ(game.Units[1].Airfield, 7);
     EXPECT_EQ(game.Units[2].Airfield, 3);
     EXPECT_EQ(game.Units[3].Airfield, 0);
@@ -288,7 +290,7 @@ TEST_F(RandomBasingTest, EachAvailableGruppeTakesTheAirfieldItsRollFallsOn) {
 TEST_F(RandomBasingTest, APassWithoutATakerStartsAgainAtTheFirstLocation) {
     // Three misses (3, 7, 9), then a hit at location 3 on the second pass.
     game.random().script_uniforms({0.9, 0.9, 0.9, 0.05, 0.0});
-    Set_Game_Level(game);
+    game::Set_Game_Level(game);
     EXPECT_EQ(game.Units[1].Airfield, 3);
     EXPECT_EQ(game.Units[2].Airfield, 7);
 }
@@ -297,7 +299,7 @@ TEST_F(RandomBasingTest, AGruppeWithNoFreeAirfieldLeftStaysUnbased) {
     game.Targets[7] = Target{};
     game.Targets[9] = Target{};
     game.random().script_uniforms({0.0});
-    Set_Game_Level(game);
+    game::Set_Game_Level(game);
     EXPECT_EQ(game.Units[1].Airfield, 3);
     EXPECT_EQ(game.Units[2].Airfield, 0);
     EXPECT_EQ(game.program_log().lines().back(), " ...ERROR: No free airfield for Gruppe 2");
@@ -309,9 +311,9 @@ TEST_F(NewGameTest, He219AvailabilitySetsProductionAndPool) {
     };
     for (const Case c : {Case{0, 0, 1}, Case{1, 3, 3}, Case{2, 0, 0}}) {
         SCOPED_TRACE(c.setting);
-        Start_New_Game(game);
+        game::Start_New_Game(game);
         game.He219_Availability = static_cast<int16_t>(c.setting);
-        Set_Game_Level(game);
+        game::Set_Game_Level(game);
         EXPECT_EQ(game.Research_Level[kHe219Research], c.level);
         EXPECT_EQ(game.Replacement_Pool[kHe219BaseType], c.pool);
     }
@@ -331,9 +333,9 @@ TEST_F(NewGameTest, BritishNightFighterAvailabilitySetsArrivals) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
-        Start_New_Game(game);
+        game::Start_New_Game(game);
         game.British_NF_Availability = static_cast<int16_t>(c.setting);
-        Set_Game_Level(game);
+        game::Set_Game_Level(game);
         std::vector<int16_t> arrivals;
         for (int u = 106; u <= 111; ++u) arrivals.push_back(game.Units[u].Arrival_Turn);
         EXPECT_EQ(arrivals, c.arrivals);
@@ -371,7 +373,7 @@ TEST_F(CompositionTest, PureGivesEveryStaffelOfAnotherBaseTypeTheModel) {
     fly(3, 11, {34, 23, 34, 34});  // Ju 88 Gruppe with a Bf 110 Staffel
     fly(4, 13, {43, 23, 34, 12});  // a primary type without a model: left alone
     fly(5, 12, {38, 34, 38, 38});  // He 219
-    Set_Game_Level(game);
+    game::Set_Game_Level(game);
     EXPECT_EQ(staffeln(2), (std::vector<int>{23, 26, 26, 26}));
     EXPECT_EQ(staffeln(3), (std::vector<int>{34, 34, 34, 34}));
     EXPECT_EQ(staffeln(4), (std::vector<int>{43, 23, 34, 12}));
@@ -382,7 +384,7 @@ TEST_F(CompositionTest, WithoutTheHe219ItsGruppenGetTheJu88AndGruppeOneBecomesBf
     game.He219_Availability = kAvailabilityNone;
     fly(1, 12, {38, 38, 34, 38});
     fly(5, 12, {38, 38, 38, 34});
-    Set_Game_Level(game);
+    game::Set_Game_Level(game);
     EXPECT_EQ(game.Units[1].Primary_Type, 10);
     EXPECT_EQ(staffeln(1), (std::vector<int>{26, 26, 26, 26}));
     EXPECT_EQ(staffeln(5), (std::vector<int>{34, 34, 34, 34}));
@@ -391,7 +393,7 @@ TEST_F(CompositionTest, WithoutTheHe219ItsGruppenGetTheJu88AndGruppeOneBecomesBf
 TEST_F(CompositionTest, HistoricalCompositionChangesNoStaffel) {
     game.Gruppe_Composition = kLevelHistorical;
     fly(2, 10, {23, 34, 26, 12});
-    Set_Game_Level(game);
+    game::Set_Game_Level(game);
     EXPECT_EQ(staffeln(2), (std::vector<int>{23, 34, 26, 12}));
 }
 
@@ -423,8 +425,8 @@ TEST(NewGameScenarioTest, RaidsThatTheScenarioPlansStay) {
     game.Missions[40].Activity = 6;
     game.Units[35].Assigned_Mission = 40;
     game.Units[35].Attacks_Made = 2;
-    Initialize_Game_Data(game);
-    Start_New_Game(game);
+    game::Initialize_Game_Data(game);
+    game::Start_New_Game(game);
 
     const Mission& planned = game.Missions[33];
     EXPECT_EQ(planned.Activity, 1);

@@ -167,6 +167,31 @@ TEST(NumbersTest, PicturesRoundHalfAwayAndDropAZeroTenth) {
         EXPECT_EQ(Format(c.in, c.picture), c.want) << c.in << " " << c.picture;
 }
 
+// A value that is no number (an overflowing product, a division by zero) still gives a text in
+// every form, never a crash or a picture's digits of garbage.
+TEST(NumbersTest, ValuesThatAreNotFiniteReadAsTheirName) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        std::string got;
+        std::string want;
+    } cases[] = {
+        {Format(kInfinity, "##.#"), "INF"},
+        {Format(-kInfinity, "#,##0"), "-INF"},
+        {Format(kNaN, "00"), "NAN"},
+        {Format(-kNaN, "##.#"), "NAN"},
+        {Number_Text(kInfinity), "INF"},
+        {Number_Text(static_cast<float>(-kInfinity)), "-INF"},
+        {Number_Text(static_cast<float>(kNaN)), "NAN"},
+        {Str(kInfinity), " INF"},
+        {Str(-kInfinity), "-INF"},
+        {Str(static_cast<float>(kNaN)), " NAN"},
+        // The largest finite values keep their picture.
+        {Format(std::numeric_limits<float>::max(), "##.#").substr(0, 6), "340282"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
 TEST(NumbersTest, ValReadsTheLeadingNumber) {
     const struct {
         const char* in;

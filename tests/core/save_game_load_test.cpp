@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,13 +13,14 @@
 #include "../support/save_game_test_util.h"
 #include "core/game.h"
 #include "core/map_marks.h"
-#include "core/new_game_setup.h"
 #include "core/notices.h"
 #include "core/numbers.h"
 #include "core/save_game.h"
 #include "core/save_game_fields.h"
 #include "core/save_game_text.h"
 #include "core/utilities.h"
+#include "game/load_game.h"
+#include "game/new_game_setup.h"
 #include "platform/files/text_file.h"
 
 namespace core {
@@ -41,7 +43,7 @@ TEST(SaveGameLoadTest, CommandPointBasesOfZeroBecomeTenAndSeven) {
         game.British_CP_Base = static_cast<int16_t>(c.british);
         game.German_CP_Base = static_cast<int16_t>(c.german);
         Game copy;
-        ASSERT_TRUE(Load_Game_Text(copy, Game_File_Text(game.state(), "p"), "p"));
+        ASSERT_TRUE(game::Load_Game_Text(copy, Game_File_Text(game.state(), "p"), "p"));
         EXPECT_EQ(copy.British_CP_Base, c.expected_british) << c.british;
         EXPECT_EQ(copy.German_CP_Base, c.expected_german) << c.german;
     }
@@ -78,7 +80,7 @@ TEST(SaveGameLoadTest, LocationsTakeTheirBasedUnitAndFlakFromTheRules) {
             game.Units[12].Airfield = 50;  // the later unit wins
         }
         Game copy;
-        ASSERT_TRUE(Load_Game_Text(copy, Game_File_Text(game.state(), "p"), "p"));
+        ASSERT_TRUE(game::Load_Game_Text(copy, Game_File_Text(game.state(), "p"), "p"));
         EXPECT_EQ(copy.Targets[50].Flak_Strength, c.expected_flak);
         EXPECT_EQ(copy.Targets[50].Flak_Max, c.expected_max);
         EXPECT_EQ(copy.Targets[50].Based_Unit, c.expected_based);
@@ -105,7 +107,7 @@ TEST(SaveGameLoadTest, GermanSortieTypesAreRederivedOnlyForGermanUnitsOfSlots1To
         game.Units[c.slot].AC_Type[3] = static_cast<int16_t>(c.aircraft_type);
         game.Missions[c.slot].Mission_Type = static_cast<int16_t>(c.stored_type);
         Game copy;
-        ASSERT_TRUE(Load_Game_Text(copy, Game_File_Text(game.state(), "p"), "p"));
+        ASSERT_TRUE(game::Load_Game_Text(copy, Game_File_Text(game.state(), "p"), "p"));
         EXPECT_EQ(copy.Missions[c.slot].Mission_Type, c.expected_type);
     }
 }
@@ -118,7 +120,7 @@ TEST(SaveGameLoadTest, StoredPathReplacesTheLoadedOneAndNamesAreCutOrPadded) {
     lines[4] = with_field(lines[4], 1, "\"NJG 2\"");
     std::ofstream(folder / "y.btl", std::ios::binary) << join_lines(lines);
     Game copy;
-    ASSERT_TRUE(Load_Game_File(copy, folder / "y.btl"));
+    ASSERT_TRUE(game::Load_Game_File(copy, folder / "y.btl"));
     EXPECT_EQ(copy.Game_File_Path.trimmed(), "C:\\A\\x.btl");
     EXPECT_EQ(copy.Units[1].Name, std::string_view("Nachtjagdgeschwader "));
     EXPECT_EQ(copy.Units[2].Name, std::string_view("NJG 2               "));
@@ -184,7 +186,7 @@ TEST(SaveGameLoadTest, LenientReaderAcceptsOtherSpellingsOfTheSameFile) {
         const std::string variant = c.transform(original);
         ASSERT_NE(variant, original);
         Game copy;
-        ASSERT_TRUE(Load_Game_Text(copy, variant, "v"));
+        ASSERT_TRUE(game::Load_Game_Text(copy, variant, "v"));
         EXPECT_EQ(
             testing_util::first_difference(Game_File_Text(copy.state(), "C:\\g.btl"), original),
             "");
@@ -199,7 +201,7 @@ TEST(SaveGameLoadTest, LoadReportsSuccessAndRefreshesWhatALoadRefreshes) {
     copy.Test_Level = 0;
     copy.Game_Speed = 200;
     copy.Combat_Reports.Items = {"2130:  old report"};
-    ASSERT_TRUE(Load_Game_Text(copy, text, "saved.btl"));
+    ASSERT_TRUE(game::Load_Game_Text(copy, text, "saved.btl"));
     EXPECT_EQ(copy.Game_Speed, 1000);
     EXPECT_TRUE(copy.Combat_Reports.Items.empty());
     const auto& log = copy.program_log().lines();
@@ -226,7 +228,7 @@ protected:
     void expect_refused(const std::string& bytes, const std::string& log_line = {}) {
         const StateSnapshot before(m_game.state());
         m_game.Answer_Title.clear();
-        EXPECT_FALSE(Load_Game_Text(m_game, bytes, "bad.btl"));
+        EXPECT_FALSE(game::Load_Game_Text(m_game, bytes, "bad.btl"));
         EXPECT_TRUE(StateSnapshot(m_game.state()) == before);
         EXPECT_EQ(m_game.Answer_Title, kFileErrorTitle);
         EXPECT_EQ(m_game.Answer_Text, "Cannot load ... bad.btl");
@@ -344,34 +346,46 @@ TEST_F(SaveGameFailureTest, AFileCutInsideItsLastNumberIsRefused) {
     expect_refused(whole.substr(0, whole.size() - 4), "File Error at 11!");
     expect_refused(whole.substr(0, whole.size() - 2), "File Error at 11!");
     Game copy;
-    ASSERT_TRUE(Load_Game_Text(copy, whole, "whole.btl"));
+    ASSERT_TRUE(game::Load_Game_Text(copy, whole, "whole.btl"));
     EXPECT_EQ(copy.Main_Force_Roll_Count, 1234);
 }
 
-TEST_F(SaveGameFailureTest, OverlongLinesAndTextsAreRefused) {
-    const std::string too_long_text = "\"" + std::string(game_file::kMaxTextBytes + 1, 'x') + "\"";
-    const std::string blanks(game_file::kMaxLineBytes, ' ');
+// Texts and lines of any length load: a name keeps as many characters as it holds, any other
+// text comes back whole; only the size of the whole file bounds them.
+TEST_F(SaveGameFailureTest, LongTextsAndLinesLoad) {
+    const std::string long_text(40 * 1024, 'x');
+    const std::string blanks(2 * 1024 * 1024, ' ');
     const struct {
         const char* name;
         int line;
         int field;
         std::string value;
-        const char* log_line;
+        std::function<bool(const Game&)> loaded;
     } cases[] = {
-        {"unit name", 4, 1, too_long_text, "File Error at 4! -- b#  1"},
-        {"journal entry", 410, 1, too_long_text, "File Error at 9! -- b#  6"},
-        {"password", 3, 9, too_long_text, "File Error at 3!"},
-        {"blanks before a number", 2, 5, blanks + "7", "File Error at 2!"},
-        {"unquoted text", 340, 30, std::string(game_file::kMaxLineBytes + 1, 'R'),
-         "File Error at 6! -- b#  37"},
+        {"unit name", 4, 1, "\"" + long_text + "\"",
+         [](const Game& g) { return g.Units[1].Name == std::string_view(std::string(20, 'x')); }},
+        {"journal entry", 410, 1, "\"" + long_text + "\"",
+         [&](const Game& g) { return g.Replay_List[6] == long_text; }},
+        {"password", 3, 9, "\"" + long_text + "\"",
+         [&](const Game& g) { return g.British_Password == long_text; }},
+        {"blanks before a number", 2, 5, blanks + "7",
+         [](const Game& g) { return g.Replay_List.size() > 1; }},
+        {"unquoted mission name", 340, 30, std::string(2 * 1024 * 1024, 'R'),
+         [](const Game& g) { return g.Missions[37].Name == std::string(2 * 1024 * 1024, 'R'); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> lines = m_lines;
         std::string& changed = lines[static_cast<std::size_t>(c.line - 1)];
         changed = with_field(changed, c.field, c.value);
-        expect_refused(join_lines(lines), c.log_line);
+        Game game;
+        ASSERT_TRUE(game::Load_Game_Text(game, join_lines(lines), "long.btl"));
+        EXPECT_TRUE(c.loaded(game));
     }
+    // The size a load reads bounds a text from memory as it bounds a file.
+    std::vector<std::string> lines = m_lines;
+    lines[3] = with_field(lines[3], 1, "\"" + std::string(kMaxGameFileBytes, 'x') + "\"");
+    expect_refused(join_lines(lines), "File Error at 1!");
 }
 
 TEST_F(SaveGameFailureTest, FilesLargerThanAnyGameAreNotRead) {
@@ -380,41 +394,42 @@ TEST_F(SaveGameFailureTest, FilesLargerThanAnyGameAreNotRead) {
     std::ofstream(path, std::ios::binary) << m_text;
     std::filesystem::resize_file(path, kMaxGameFileBytes + 1);
     const StateSnapshot before(m_game.state());
-    EXPECT_FALSE(Load_Game_File(m_game, path));
+    EXPECT_FALSE(game::Load_Game_File(m_game, path));
     EXPECT_TRUE(StateSnapshot(m_game.state()) == before);
     EXPECT_EQ(m_game.Answer_Text, "Cannot load ... " + path.string());
     EXPECT_EQ(m_game.program_log().lines().back(), "File Error: " + path.string());
 }
 
-TEST(SaveGameLoadTest, WhatFollowsTheLastLineEndIsLoggedAndIgnored) {
-    Game game;
-    fill_mid_campaign(game);
-    const std::string text = Game_File_Text(game.state(), "p");
-    const std::vector<std::string> lines = split_lines(text);
+// After the last block's line end only blanks, line ends and an editor's end-of-file mark may
+// stand: anything else is no part of the game the player saved, and the file is refused.
+TEST_F(SaveGameFailureTest, OnlyBlanksAndEndMarksMayFollowTheLastBlock) {
     const struct {
         const char* name;
         std::string tail;
-        std::size_t ignored;
+        bool loads;
     } cases[] = {
-        {"an editor's end-of-file mark", "\x1A", 1},
-        {"a line added by hand", "Week 23, saved before the raid on Kassel\r\n", 42},
-        {"the last block again", lines.back() + "\r\n", lines.back().size() + 2},
-        {"a line without its end", "x", 1},
-        {"blank lines", "\r\n  \r\n", 0},
+        {"an editor's end-of-file mark", "\x1A", true},
+        {"blank lines", "\r\n  \r\n\t", true},
+        {"a mark after blank lines", "\r\n\n\x1A\x1A", true},
+        {"a line added by hand", "Week 23, saved before the raid on Kassel\r\n", false},
+        {"a number", "7", false},
+        {"the last block again", m_lines.back() + "\r\n", false},
+        {"a whole second game", m_text, false},
+        {"a word after a mark",
+         "\x1A"
+         "x",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const int level : {0, 2}) {
-            Game copy;
-            copy.Test_Level = static_cast<int16_t>(level);
-            ASSERT_TRUE(Load_Game_Text(copy, text + c.tail, "tail.btl"));
-            EXPECT_EQ(testing_util::first_difference(Game_File_Text(copy.state(), "p"), text), "");
-            const auto& log = copy.program_log().lines();
-            const std::string line =
-                "Ignored after the last block: " + std::to_string(c.ignored) + " bytes";
-            const bool logged = std::find(log.begin(), log.end(), line) != log.end();
-            EXPECT_EQ(logged, level == 0 && c.ignored > 0) << "test level " << level;
+        if (!c.loads) {
+            expect_refused(m_text + c.tail, "File Error at 11!");
+            continue;
         }
+        Game copy;
+        ASSERT_TRUE(game::Load_Game_Text(copy, m_text + c.tail, "tail.btl"));
+        EXPECT_EQ(testing_util::first_difference(Game_File_Text(copy.state(), "other.btl"), m_text),
+                  "");
     }
 }
 
@@ -426,10 +441,31 @@ TEST(SaveGameFileTest, TheWriterStoresTextsAndTheJournalOnlyUpToTheirLimits) {
     game.Replay_Count = kMaxJournalEntries + 5;
     const std::string text = Game_File_Text(game.state(), "p");
     Game copy;
-    ASSERT_TRUE(Load_Game_Text(copy, text, "p"));
+    ASSERT_TRUE(game::Load_Game_Text(copy, text, "p"));
     EXPECT_EQ(copy.Missions[40].Name, std::string(game_file::kMaxTextBytes, 'N'));
     EXPECT_EQ(copy.Replay_Count, kMaxJournalEntries);
     EXPECT_EQ(copy.Replay_List.size(), static_cast<std::size_t>(kMaxJournalEntries) + 1);
+}
+
+// However long the journal's entries, the file stays within the size a load reads: the writer
+// keeps the journal's first entries that fit, and says so.
+TEST(SaveGameFileTest, TheWriterKeepsTheFileWithinTheSizeALoadReads) {
+    Game game;
+    fill_week_one(game);
+    constexpr int32_t kEntries = 1800;
+    game.Replay_List.assign(static_cast<std::size_t>(kEntries) + 1,
+                            std::string(game_file::kMaxTextBytes, 'j'));
+    game.Replay_Count = kEntries;
+    std::vector<std::string> held;
+    const std::string text = Game_File_Text(game.state(), "p", &held);
+    EXPECT_LE(text.size(), kMaxGameFileBytes);
+    Game copy;
+    ASSERT_TRUE(game::Load_Game_Text(copy, text, "p"));
+    EXPECT_LT(copy.Replay_Count, kEntries);
+    EXPECT_GT(copy.Replay_Count, kEntries - 20);
+    ASSERT_EQ(held.size(), 1U);
+    EXPECT_EQ(held[0], "Saved the journal's first " + std::to_string(copy.Replay_Count) +
+                           " of 1800 entries: the rest would not load");
 }
 
 TEST(SaveGameFileTest, SavingOverAReadOnlyFileIsRefused) {
@@ -451,14 +487,20 @@ TEST(SaveGameFileTest, SavingOverAReadOnlyFileIsRefused) {
     EXPECT_EQ(game.Combat_Reports.Items.size(), 1U);
 }
 
-TEST(SaveGameFileTest, ASaveClearsTheTemporariesThatCrashedSavesLeft) {
+TEST(SaveGameFileTest, ASaveClearsTheTemporariesThatCrashedSavesLeftAndNothingElse) {
     TempFolder folder;
     // A process id far above any the system hands out stands for a save that crashed.
     const auto left_over = folder / "AutoSave1.btl.tmp2147483646";
-    std::ofstream(left_over, std::ios::binary) << "half a game";
+    const auto not_ours = folder / "report.odt.tmp2147483646";
+    for (const auto& file : {left_over, not_ours}) {
+        std::ofstream(file, std::ios::binary) << "half a file";
+        std::filesystem::last_write_time(
+            file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    }
     Game game;
     ASSERT_TRUE(Save_Game_File(game, folder / "AAR.btl"));
     EXPECT_FALSE(std::filesystem::exists(left_over));
+    EXPECT_TRUE(std::filesystem::exists(not_ours));
 }
 
 TEST_F(SaveGameFailureTest, MissingFileIsRefusedWithItsWholePath) {
@@ -466,7 +508,7 @@ TEST_F(SaveGameFailureTest, MissingFileIsRefusedWithItsWholePath) {
     const std::string long_name(180, 'n');
     const auto path = folder.path() / "no such folder" / (long_name + ".btl");
     const StateSnapshot before(m_game.state());
-    EXPECT_FALSE(Load_Game_File(m_game, path));
+    EXPECT_FALSE(game::Load_Game_File(m_game, path));
     EXPECT_TRUE(StateSnapshot(m_game.state()) == before);
     EXPECT_EQ(m_game.Answer_Title, "  File Error!");
     EXPECT_EQ(m_game.Answer_Text, "Cannot load ... " + path.string());
@@ -481,9 +523,9 @@ TEST(SaveGameFileTest, LongPathsAreOpenedWhole) {
     ASSERT_GT(path.string().size(), 200U);
     Game game;
     fill_mid_campaign(game);
-    ASSERT_TRUE(Game_File(game, kGameFileSave, path));
+    ASSERT_TRUE(game::Game_File(game, kGameFileSave, path));
     Game copy;
-    ASSERT_TRUE(Game_File(copy, kGameFileLoad, path));
+    ASSERT_TRUE(game::Game_File(copy, kGameFileLoad, path));
     EXPECT_EQ(testing_util::first_difference(Game_File_Text(copy.state(), "p"),
                                              Game_File_Text(game.state(), "p")),
               "");
@@ -518,7 +560,7 @@ TEST(SaveGameFileTest, SaveClearsTheCombatReportsAndRemembersThePath) {
     Game game;
     game.Game_Speed = 200;
     game.Combat_Reports.Items = {"2130:  report"};
-    ASSERT_TRUE(Game_File(game, kGameFileSave, folder / "a.btl"));
+    ASSERT_TRUE(game::Game_File(game, kGameFileSave, folder / "a.btl"));
     EXPECT_TRUE(game.Combat_Reports.Items.empty());
     EXPECT_EQ(game.Game_Speed, 1000);
     EXPECT_EQ(game.Game_File_Path.trimmed(), (folder / "a.btl").string());
@@ -571,8 +613,8 @@ void use_as_the_rules_do(const GameState& loaded) {
     }
     location(game.Directive_Target);
     game.Current_Week = 1;
-    Set_Game_Level(game);
-    Set_Game_Level(game);
+    game::Set_Game_Level(game);
+    game::Set_Game_Level(game);
 }
 
 // Thousands of damaged copies of a saved game: each either loads whole (and then saves and
@@ -623,12 +665,12 @@ TEST(SaveGameMutationTest, DamagedFilesNeverLeaveAHalfLoadedGame) {
             }
         }
         const StateSnapshot before(game.state());
-        if (Load_Game_Text(game, bytes, "m.btl")) {
+        if (game::Load_Game_Text(game, bytes, "m.btl")) {
             ++loaded;
             ASSERT_NO_THROW(use_as_the_rules_do(game.state())) << "round " << round;
             const std::string saved = Game_File_Text(game.state(), "m.btl");
             Game again;
-            ASSERT_TRUE(Load_Game_Text(again, saved, "m.btl")) << "round " << round;
+            ASSERT_TRUE(game::Load_Game_Text(again, saved, "m.btl")) << "round " << round;
             ASSERT_EQ(testing_util::first_difference(Game_File_Text(again.state(), "m.btl"), saved),
                       "")
                 << "round " << round;

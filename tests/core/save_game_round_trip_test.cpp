@@ -14,6 +14,7 @@
 #include "core/save_game_fields.h"
 #include "core/save_game_text.h"
 #include "core/text.h"
+#include "game/load_game.h"
 #include "platform/files/text_file.h"
 
 namespace core {
@@ -41,7 +42,7 @@ TEST(SaveGameRoundTripTest, SaveLoadSaveGivesTheSameBytes) {
         c.fill(original, 11);
         ASSERT_TRUE(Save_Game_File(original, path));
         Game copy;
-        ASSERT_TRUE(Load_Game_File(copy, path));
+        ASSERT_TRUE(game::Load_Game_File(copy, path));
         const auto path2 = folder / "again.btl";
         ASSERT_TRUE(Save_Game_File(copy, path2));
         // Block 1 names the file it was saved as; the rest must match exactly.
@@ -60,7 +61,7 @@ TEST(SaveGameRoundTripTest, EveryStoredFieldComesBackIntoAFreshGame) {
     Game original;
     fill_mid_campaign(original);
     Game copy;
-    ASSERT_TRUE(Load_Game_Text(copy, Game_File_Text(original.state(), "C:\\A\\x.btl"), "x"));
+    ASSERT_TRUE(game::Load_Game_Text(copy, Game_File_Text(original.state(), "C:\\A\\x.btl"), "x"));
 
     // The sample leaves every field the file does not hold at its fresh-game value, so whole
     // records must compare equal.
@@ -121,7 +122,7 @@ TEST(SaveGameRoundTripTest, SinglesComeBackAsTheirSevenDigitForm) {
         }
         if (a_rate) original.British_Loss_Rate = value;
         Game copy;
-        ASSERT_TRUE(Load_Game_Text(copy, Game_File_Text(original.state(), "p"), "p"));
+        ASSERT_TRUE(game::Load_Game_Text(copy, Game_File_Text(original.state(), "p"), "p"));
         if (on_map) {
             EXPECT_EQ(copy.Targets[5].X, expected);
             EXPECT_EQ(copy.Missions[40].Waypoint6_Y, expected);
@@ -144,7 +145,7 @@ TEST(SaveGameRoundTripTest, WeekOneFileHas394LinesAndLoadsWithEmptyResultsAndJou
 
     Game busy;
     fill_mid_campaign(busy);
-    ASSERT_TRUE(Load_Game_Text(busy, text, "start.qrv"));
+    ASSERT_TRUE(game::Load_Game_Text(busy, text, "start.qrv"));
     EXPECT_EQ(busy.Current_Week, 1);
     EXPECT_EQ(busy.Raid_Result_Count, 0);
     EXPECT_EQ(busy.Raid_Results.size(), 1U);
@@ -274,7 +275,7 @@ TEST(SaveGameRoundTripTest, TextsWithCommasSeparatorsAndQuotesReadBackAsWritten)
         game.Replay_List = {"", name};
         const std::string text = Game_File_Text(game.state(), "p");
         Game copy;
-        ASSERT_TRUE(Load_Game_Text(copy, text, "p"));
+        ASSERT_TRUE(game::Load_Game_Text(copy, text, "p"));
         // Quotes and line ends cannot live inside a quoted field; they are written as a quote
         // mark and blanks, and everything else comes back exactly.
         std::string expected = name;
@@ -294,7 +295,7 @@ TEST(SaveGameRoundTripTest, JournalLongerThan32767EntriesRoundTrips) {
     Game game;
     Fill_Sample_Campaign(game.state(), 30, 2, 40000, 5);
     Game copy;
-    ASSERT_TRUE(Load_Game_Text(copy, Game_File_Text(game.state(), "p"), "p"));
+    ASSERT_TRUE(game::Load_Game_Text(copy, Game_File_Text(game.state(), "p"), "p"));
     EXPECT_EQ(copy.Replay_Count, 40000);
     ASSERT_EQ(copy.Replay_List.size(), 40001U);
     EXPECT_EQ(copy.Replay_List[40000], game.Replay_List[40000]);
@@ -306,7 +307,7 @@ TEST(SaveGameRoundTripTest, WriterStoresOnlyTheRecordsReallyPresent) {
     game.Raid_Result_Count = 5;  // but no records behind the count
     game.Replay_Count = -2;
     Game copy;
-    ASSERT_TRUE(Load_Game_Text(copy, Game_File_Text(game.state(), "p"), "p"));
+    ASSERT_TRUE(game::Load_Game_Text(copy, Game_File_Text(game.state(), "p"), "p"));
     EXPECT_EQ(copy.Raid_Result_Count, 0);
     EXPECT_EQ(copy.Replay_Count, 0);
 }

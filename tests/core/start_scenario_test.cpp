@@ -16,6 +16,7 @@
 #include "core/projection.h"
 #include "core/save_game.h"
 #include "core/save_game_text.h"
+#include "game/load_game.h"
 #include "platform/files/game_path.h"
 #include "platform/files/text_file.h"
 
@@ -42,7 +43,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(Data_File_IO(game, kLoadAircraftFile));
         ASSERT_TRUE(Data_File_IO(game, kLoadEventsFile));
-        ASSERT_TRUE(Game_File(game, kGameFileLoad, install_file("\\Data\\start.qrv")));
+        ASSERT_TRUE(game::Game_File(game, kGameFileLoad, install_file("\\Data\\start.qrv")));
     }
 
     Game game{installed()};
@@ -95,7 +96,7 @@ TEST_F(StartScenario, ClockAndCampaignAreThoseOfWeekOne) {
 TEST_F(StartScenario, LoadReplacesEverythingACampaignStores) {
     Game played{installed()};
     testing_util::fill_mid_campaign(played);
-    ASSERT_TRUE(Game_File(played, kGameFileLoad, install_file("\\Data\\start.qrv")));
+    ASSERT_TRUE(game::Game_File(played, kGameFileLoad, install_file("\\Data\\start.qrv")));
     EXPECT_EQ(testing_util::first_difference(Game_File_Text(played.state(), "x"),
                                              Game_File_Text(game.state(), "x")),
               "");

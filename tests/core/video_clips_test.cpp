@@ -12,10 +12,10 @@
 #include "../support/rules_harness.h"
 #include "core/event_loop.h"
 #include "core/game_messages.h"
-#include "core/new_game_setup.h"
 #include "core/numbers.h"
 #include "core/send_message.h"
 #include "core/sound_effects.h"
+#include "game/new_game_setup.h"
 
 namespace core {
 namespace {
@@ -371,7 +371,7 @@ TEST(PlayVideoWithoutWindow, ANewGameDuringTheWaitClearsTheClipAndShowsNothing) 
     game.Play_Game_Videos = true;
     loop.during_wait = [&] {
         loop.during_wait = nullptr;
-        Start_New_Game(game);
+        game::Start_New_Game(game);
         game.Game_Speed = 1000;
         game.Player_Side = kBritish;
         game.Play_Game_Videos = true;

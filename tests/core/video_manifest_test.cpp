@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../support/film_manifest.h"
+#include "../support/skip_or_fail.h"
 #include "core/video_clips.h"
 
 namespace core {
@@ -14,7 +15,8 @@ namespace {
 
 TEST(VideoManifest, AgreesWithTheClipTable) {
     const std::vector<test_support::Film_Entry> films = test_support::read_film_manifest();
-    if (films.empty()) GTEST_SKIP() << "no manifest at " << test_support::film_manifest_path();
+    if (films.empty())
+        VARNMOOR_SKIP_OR_FAIL("no manifest at " << test_support::film_manifest_path());
     std::map<std::string, test_support::Film_Entry> by_file;
     for (const auto& film : films) by_file[film.file] = film;
     EXPECT_EQ(films.size(), kVideoClips.size() + 1);

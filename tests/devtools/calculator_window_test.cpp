@@ -3,7 +3,9 @@
 // calculation of the pair the lists show.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "../support/window_picture.h"
 #include "core/numbers.h"
@@ -94,6 +96,33 @@ TEST_F(CalculatorWindowTest, CalculateResultsShowsTheChanceAndItsKillShare) {
     const double shown = core::Val(chance);
     EXPECT_EQ(w.Label7.Caption(), core::Format(check.Kill_Chance * shown, "##.#") + "% / " +
                                       core::Format(check.Damaged_Chance * shown, "##.#") + "%");
+}
+
+// Numbers far beyond any factor, typed into every box, give a chance and its shares as numbers:
+// the boxes are held to the 16-bit range, so the sums and products stay finite.
+TEST_F(CalculatorWindowTest, HugeNumbersInTheBoxesGiveFiniteResults) {
+    frmICalculator& w = open();
+    const std::string typed[] = {"1e39", std::string(40, '9'), "-1e39", "1e999",
+                                 "-" + std::string(40, '9')};
+    for (const std::string& text : typed) {
+        SCOPED_TRACE(text);
+        for (int k = 0; k < kFactorRows; ++k) w.txt1[k].Text(text);
+        click(w.Command1);
+        for (const std::string& caption : {w.Label6.Caption(), w.Label7.Caption()}) {
+            EXPECT_EQ(caption.find("INF"), std::string::npos) << caption;
+            EXPECT_EQ(caption.find("NAN"), std::string::npos) << caption;
+            EXPECT_TRUE(std::isfinite(core::Val(caption))) << caption;
+        }
+        EXPECT_GE(core::Val(w.Label6.Caption()), 1.0);
+        const std::size_t from = game.program_log().lines().size();
+        click(w.Command2);
+        const std::vector<std::string> printed = log_since(from);
+        EXPECT_GE(printed.size(), 244u);
+        for (const std::string& line : printed) {
+            EXPECT_EQ(line.find("INF"), std::string::npos) << line;
+            EXPECT_EQ(line.find("NAN"), std::string::npos) << line;
+        }
+    }
 }
 
 TEST_F(CalculatorWindowTest, AfterPrintingTheListsPairIsRated) {

@@ -61,6 +61,19 @@ TEST_F(InterceptionModelTest, SpeedFactorByTheFightersLead) {
     }
 }
 
+TEST(FactorBoxTest, ABoxHoldsItsLeadingNumberWithinSixteenBits) {
+    const struct {
+        std::string text;
+        float want;
+    } cases[] = {
+        {"45.25", 45.25f},     {"-5", -5.0f},       {"", 0.0f},
+        {"abc", 0.0f},         {"12a", 12.0f},      {"1e39", 32767.0f},
+        {"-1e39", -32768.0f},  {"1e999", 32767.0f}, {std::string(40, '9'), 32767.0f},
+        {"32767.5", 32767.0f},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Factor_Box_Number(c.text), c.want) << c.text;
+}
+
 TEST_F(InterceptionModelTest, AnEmptyMoraleBoxGivesTheFloorOfOne) {
     set_pair(30, 20, 5);
     calc.Boxes[kRowMorale] = "";

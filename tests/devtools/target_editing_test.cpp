@@ -1,5 +1,6 @@
 // The target editor's rules: the boxes' numbers, the name and kind stored with what the maps are
-// told, a location cleared, and the stepping through the locations in use.
+// told, a location cleared and deleted with its links, and the stepping through the locations in
+// use.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -97,6 +98,51 @@ TEST_F(TargetEditingTest, ZeroTargetKeepsTheBasedUnitAndParksTheMarks) {
     expected.Route_Group = 7;
     EXPECT_EQ(game.Targets[7], expected);
     EXPECT_EQ(recorder.calls, std::vector<std::string>{"park_location_marks 7"});
+}
+
+// A deleted location leaves nothing pointing at it: the units based there, or meant to be,
+// are unbased; while a planned raid is aimed at it, it stays as it is.
+TEST_F(TargetEditingTest, DeletingALocationUnbasesItsUnitsAndWaitsForItsRaids) {
+    const int field = test_support::Nth_Location(game, core::kKindAirfield, 1, true);
+    const int gruppe = game.Targets[field].Based_Unit;
+    ASSERT_NE(gruppe, 0);
+    ASSERT_EQ(game.Units[gruppe].Airfield, field);
+    const struct {
+        const char* name;
+        int16_t activity;
+        int16_t mission_type;
+        bool deleted;
+    } cases[] = {
+        {"a planned raid", core::kActivityFree, core::kMissionMainForce, false},
+        {"a raid in the air", core::kActivityFlying, core::kMissionIntruder, false},
+        {"a free slot that last flew there", core::kActivityFree, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::Start_Without_Windows(game);
+        game.Units[31].AI_Airfield = static_cast<int16_t>(field);
+        core::Mission& raid = game.Missions[40];
+        raid.Activity = c.activity;
+        raid.Mission_Type = c.mission_type;
+        raid.Target = static_cast<int16_t>(field);
+        const auto targets = game.Targets;
+        const auto units = game.Units;
+        EXPECT_EQ(Delete_Target(game, field), c.deleted);
+        if (!c.deleted) {
+            EXPECT_EQ(game.Targets, targets);
+            EXPECT_EQ(game.Units, units);
+            continue;
+        }
+        EXPECT_EQ(game.Targets[field].Kind, core::kKindNone);
+        EXPECT_EQ(game.Targets[field].Based_Unit, 0);
+        EXPECT_EQ(game.Units[gruppe].Airfield, 0);
+        EXPECT_EQ(game.Units[31].AI_Airfield, 0);
+        for (int unit : core::kUnits) {
+            SCOPED_TRACE(unit);
+            EXPECT_NE(game.Units[unit].Airfield, field);
+        }
+    }
+    EXPECT_FALSE(Delete_Target(game, 101));
 }
 
 TEST_F(TargetEditingTest, SteppingFindsTheNearestLocationInUseBothWays) {

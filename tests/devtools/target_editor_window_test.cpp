@@ -144,15 +144,30 @@ TEST_F(TargetEditorWindowTest, EditsGoToTheLocationShownWhateverTheLoopCounterHo
     EXPECT_EQ(w.location(), 7);
 }
 
-TEST_F(TargetEditorWindowTest, DeleteClearsTheLocationAndCloses) {
+TEST_F(TargetEditorWindowTest, DeleteClearsTheLocationAndItsUnitsBaseAndCloses) {
     two_locations();
     game.Targets[7].Based_Unit = 4;
+    game.Units[4].Airfield = 7;
     frmTarget& w = open(7);
     click(w.cmdKillT);
     EXPECT_EQ(app.loaded<frmTarget>(), nullptr);
     EXPECT_EQ(game.Targets[7].Kind, core::kKindNone);
-    EXPECT_EQ(game.Targets[7].Based_Unit, 4);
+    EXPECT_EQ(game.Targets[7].Based_Unit, 0);
+    EXPECT_EQ(game.Units[4].Airfield, 0);
     EXPECT_EQ(recorder.calls, std::vector<std::string>{"park_location_marks 7"});
+    EXPECT_EQ(refusals(), 0u);
+}
+
+TEST_F(TargetEditorWindowTest, DeleteIsRefusedWhileAPlannedRaidIsAimedAtTheLocation) {
+    two_locations();
+    game.Missions[33].Mission_Type = core::kMissionMainForce;
+    game.Missions[33].Target = 3;
+    frmTarget& w = open(3);
+    click(w.cmdKillT);
+    EXPECT_EQ(app.loaded<frmTarget>(), &w);
+    EXPECT_EQ(game.Targets[3].Kind, core::kKindCity);
+    EXPECT_EQ(refusals(), 1u);
+    EXPECT_TRUE(recorder.calls.empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The unit builder's window: opening in state 200 on the side's first unit with the side's
 // lists, the type choices, "OK" on focus, "New Unit" and its refusal, "Delete", the buttons
-// refusing when there is no unit to edit, the side menu, and state 0 after closing.
+// refusing when there is no unit to edit, the side menu, and the state it was opened in given back
+// on closing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,8 +40,30 @@ TEST_F(UnitBuilderWindowTest, OpensInItsOwnStateOnTheSidesFirstUnit) {
     test_support::Window_Picture(app, w, "devtools-unit-builder");
     w.Unload();
     run_for(20);
-    EXPECT_EQ(game.Game_State, 0);
+    EXPECT_EQ(game.Game_State, core::kStatePlanning);
     EXPECT_EQ(game.Pending_Action, 0);
+}
+
+// Closed, the builder gives back the phase it was opened in: planning goes on as planning, a
+// night as a night.
+TEST_F(UnitBuilderWindowTest, ClosingGivesBackTheStateItWasOpenedIn) {
+    for (const int state : {0, core::kStatePlanning, core::kStateRaidPlanner, core::kStatePulse,
+                            core::kStateNightRunning}) {
+        SCOPED_TRACE(state);
+        game.Game_State = static_cast<int16_t>(state);
+        frmUBuilder& w = open(core::kBritish);
+        EXPECT_EQ(game.Game_State, core::kStateUnitEditor);
+        w.Unload();
+        run_for(20);
+        EXPECT_EQ(game.Game_State, state);
+    }
+    // A state set while it was open (a load, a new game) is the game's own and stays.
+    game.Game_State = core::kStatePlanning;
+    frmUBuilder& w = open(core::kBritish);
+    game.Game_State = core::kStateNightRunning;
+    w.Unload();
+    run_for(20);
+    EXPECT_EQ(game.Game_State, core::kStateNightRunning);
 }
 
 TEST_F(UnitBuilderWindowTest, TypeChoicesAreStoredAtOnce) {

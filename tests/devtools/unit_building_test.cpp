@@ -89,11 +89,11 @@ TEST_F(UnitBuildingTest, StoringComputesReadinessAndAppliesTheLimits) {
     EXPECT_EQ(game.Units[gruppe].AC_Ready[1], 12);
     EXPECT_EQ(game.Units[gruppe].AC_In_Repair[1], 0);
 
-    // Products and sums past the 16-bit range are held by the limits, not overflowed.
+    // Numbers past the ranges are held to them, not overflowed.
     Unit_Boxes big = boxes(32767, 32767);
     big.morale = "32767";
     big.experience = "32767";
-    EXPECT_EQ(Store_Unit(game, gruppe, big), "10736762");
+    EXPECT_EQ(Store_Unit(game, gruppe, big), "100");
     EXPECT_EQ(game.Units[gruppe].Morale, 100);
     EXPECT_EQ(game.Units[gruppe].Readiness, 100);
     EXPECT_EQ(game.Units[gruppe].Total_Aircraft, 12);

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/new_game_setup.h"
 #include "core/passwords.h"
 #include "core/save_game_text.h"
 #include "file_dialog_test_fixture.h"
+#include "game/load_game.h"
+#include "game/new_game_setup.h"
 #include "platform/files/text_file.h"
 
 namespace core::testing_util {
@@ -112,7 +113,7 @@ TEST_F(FileDialogEmailTest, SavingATurnStoresOnlyTheSidesPasswordAndReturnsToThe
         EXPECT_EQ(Decrypt_String(game, own), " Lanc 7 ") << "scrambled as typed";
         EXPECT_EQ(Decrypt_String(game, other), c.side == 1 ? "old german" : "old british");
         Game reader;
-        ASSERT_TRUE(Load_Game_File(reader, saved_games() / c.file));
+        ASSERT_TRUE(game::Load_Game_File(reader, saved_games() / c.file));
         EXPECT_EQ(reader.British_Password, game.British_Password);
         EXPECT_EQ(reader.German_Password, game.German_Password);
         EXPECT_TRUE(game.Is_New_Game);
@@ -161,8 +162,8 @@ TEST_F(FileDialogEmailTest, AWrongPasswordLeavesAFreshGameTheSetupMenuAndTheTurn
     Game expected{game_config()};
     expected.Game_Mode = kModeEmail;
     expected.Player_Side = 1;
-    Initialize_Game_Data(expected);
-    Start_New_Game(expected);
+    game::Initialize_Game_Data(expected);
+    game::Start_New_Game(expected);
     EXPECT_EQ(questions, std::vector<std::string>{"Password is Incorrect!"});
     EXPECT_EQ(game.Answer_Title, "  Varnmoor");
     EXPECT_EQ(game.Current_Week, 1);

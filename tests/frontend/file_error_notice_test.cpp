@@ -4,6 +4,7 @@
 #include "core/save_game.h"
 #include "frontend/frm_answer.h"
 #include "frontend_fixture.h"
+#include "game/load_game.h"
 
 namespace frontend::testing {
 namespace {
@@ -26,7 +27,7 @@ TEST_F(FileErrorNoticeTest, AFailedLoadShowsTheFileErrorBoxUntilOK) {
         EXPECT_NE(box->lblMsg.Caption().find("Cannot load "), std::string::npos);
         driver.click(box->imgButton[frmAnswer::kOK]);
     });
-    EXPECT_FALSE(core::Load_Game_File(game, path));
+    EXPECT_FALSE(game::Load_Game_File(game, path));
     EXPECT_TRUE(box_was_up);
     EXPECT_EQ(game.Answer_Result, "OK");
     EXPECT_EQ(app.loaded<frmAnswer>(), nullptr);

@@ -23,6 +23,7 @@
 #include "frontend/application_loop.h"
 #include "frontend/frm_answer.h"
 #include "frontend_fixture.h"
+#include "game/load_game.h"
 #include "panels/main_window/frm_qrv.h"
 #include "platform/ui/label.h"
 #include "platform/ui/timer.h"
@@ -147,7 +148,7 @@ TEST_P(EscapedErrorTest, IsLoggedTheGameKeptThePlayerToldAndTheStatusNotZero) {
     EXPECT_LE(game.Auto_Games_Played, 1);
 
     core::Game recovered;
-    ASSERT_TRUE(core::Load_Game_File(recovered, recovery_file()));
+    ASSERT_TRUE(game::Load_Game_File(recovered, recovery_file()));
     EXPECT_EQ(recovered.Current_Week, 17);
 }
 
@@ -155,6 +156,28 @@ INSTANTIATE_TEST_SUITE_P(Failures, EscapedErrorTest, ::testing::ValuesIn(kEscape
                          [](const ::testing::TestParamInfo<EscapeCase>& param) {
                              return "Case" + std::to_string(param.index);
                          });
+
+// The recovery file of a game holding values no saved game may hold loads again: they are
+// written held to their ranges, each with a line in the log.
+TEST_F(ProgramTest, TheRecoveryFileOfAGameHoldingStrayValuesLoads) {
+    game.Units[31].Morale = 500;
+    game.Targets[5].Size_Acres = -20;
+    game.Units[40].AI_Airfield = 500;
+    game.Current_Week = 17;
+    const std::optional<std::filesystem::path> saved = Save_Recovery_Game(game);
+    ASSERT_EQ(saved, recovery_file());
+    EXPECT_TRUE(logged("Saved within range: Unit.Morale = 500 as 100 (block 4, record 31)"));
+    EXPECT_TRUE(logged("Saved within range: Target.Size_Acres = -20 as 0 (block 5, record 5)"));
+    EXPECT_TRUE(logged("Saved within range: Unit.AI_Airfield = 500 as 0 (block 4, record 40)"));
+    EXPECT_EQ(game.Units[31].Morale, 500) << "the game in memory is left as it is";
+
+    core::Game recovered;
+    ASSERT_TRUE(game::Load_Game_File(recovered, recovery_file()));
+    EXPECT_EQ(recovered.Current_Week, 17);
+    EXPECT_EQ(recovered.Units[31].Morale, 100);
+    EXPECT_EQ(recovered.Targets[5].Size_Acres, 0);
+    EXPECT_EQ(recovered.Units[40].AI_Airfield, 0);
+}
 
 TEST_F(ProgramTest, WithoutWindowsOrDataFolderThePlainNoticeSaysTheGameIsLost) {
     game.set_data_folder({});

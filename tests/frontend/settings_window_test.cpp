@@ -14,10 +14,10 @@
 #include "../support/window_picture.h"
 #include "core/game.h"
 #include "core/game_messages.h"
-#include "core/new_game_setup.h"
 #include "frontend/frm_settings.h"
 #include "frontend/frm_settings_model.h"
 #include "frontend_fixture.h"
+#include "game/new_game_setup.h"
 #include "platform/render/bitmap.h"
 
 namespace frontend::testing {
@@ -34,7 +34,7 @@ class SettingsWindowTest : public FrontendTest {
 protected:
     void SetUp() override {
         FrontendTest::SetUp();
-        core::Start_New_Game(game);
+        game::Start_New_Game(game);
         game.Player_Side = 1;
         peer.install(game);
     }
@@ -234,7 +234,7 @@ TEST_F(SettingsWindowTest, Picture) {
 
 TEST_F(SettingsWindowTest, WithoutAWindowSystemTheSettingsAreAppliedAsTheyStand) {
     core::Game bare;
-    core::Start_New_Game(bare);
+    game::Start_New_Game(bare);
     bare.Game_Mode = core::kModeComputer;
     bare.Player_Side = 1;
     bare.British_Difficulty = 4;

@@ -11,8 +11,9 @@
 #include "../support/game_harness.h"
 #include "core/game.h"
 #include "core/messages.h"
-#include "core/new_game_setup.h"
 #include "core/save_game.h"
+#include "game/load_game.h"
+#include "game/new_game_setup.h"
 
 namespace core {
 namespace {
@@ -100,13 +101,13 @@ TEST(GameGenerationTest, ANewGameOrALoadThatWorkedMakesAnotherGame) {
         bool another_game;
     } cases[] = {
         {"a save", [&] { Save_Game_File(game, saved); }, false},
-        {"a failed load", [&] { Load_Game_File(game, folder / "broken.btl"); }, false},
-        {"a missing file", [&] { Load_Game_File(game, folder / "none.btl"); }, false},
-        {"a load", [&] { Load_Game_File(game, saved); }, true},
+        {"a failed load", [&] { game::Load_Game_File(game, folder / "broken.btl"); }, false},
+        {"a missing file", [&] { game::Load_Game_File(game, folder / "none.btl"); }, false},
+        {"a load", [&] { game::Load_Game_File(game, saved); }, true},
         {"a new game",
          [&] {
-             Initialize_Game_Data(game);
-             Start_New_Game(game);
+             game::Initialize_Game_Data(game);
+             game::Start_New_Game(game);
          },
          true},
     };
@@ -144,11 +145,11 @@ TEST_F(WaitAcrossGamesTest, AWaitTellsWhetherItsGameIsStillThere) {
         {"the game is saved", [&] { Save_Game_File(g, saved); }, true},
         {"a new game",
          [&] {
-             Initialize_Game_Data(g);
-             Start_New_Game(g);
+             game::Initialize_Game_Data(g);
+             game::Start_New_Game(g);
          },
          false},
-        {"a saved game loaded", [&] { Load_Game_File(g, saved); }, false},
+        {"a saved game loaded", [&] { game::Load_Game_File(g, saved); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,7 +1,7 @@
 // The locations on the main window's maps as the location rules tell them: the marker switches
 // show and hide the name labels only, a bombed airfield keeps its picture until the next refresh,
 // and selecting a location fills the target panel and places or parks the selection markers.
-#include "map/location_marks_view.h"
+#include "panels/main_window/location_marks_view.h"
 
 #include <gtest/gtest.h>
 

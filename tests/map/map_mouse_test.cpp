@@ -1,7 +1,7 @@
 // The map's mouse handlers on the main window: the map point each control's press gives on
 // either map, what the window does after a press (the raid target's box, the airfield list, the
 // unit list's line, the location editor), the flight's double click and the mouse-move readouts.
-#include "map/map_mouse.h"
+#include "panels/main_window/map_mouse.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "core/info_window.h"
 #include "core/views.h"
 #include "devtools/frm_target.h"
-#include "map/logic/map_orders.h"
+#include "map/orders/map_orders.h"
 
 namespace map {
 namespace {

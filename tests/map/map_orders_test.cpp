@@ -2,7 +2,7 @@
 // the waypoint drop that ends a mode, the raid target, the airfield choice and unbasing with
 // their messages, the German interception by a raid icon or the bombing overlay, the Gruppe
 // picked from its airfield, the developer's locations and the radio's kept mode.
-#include "map/logic/map_orders.h"
+#include "map/orders/map_orders.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "core/info_window.h"
 #include "core/sound_effects.h"
 #include "core/text.h"
-#include "map/logic/raid_planner.h"
+#include "map/orders/raid_planner.h"
 
 namespace map {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "core/data_files.h"
 #include "core/game.h"
-#include "core/new_game_setup.h"
+#include "game/new_game_setup.h"
 
 namespace map {
 namespace {
@@ -321,7 +321,7 @@ TEST(MapRegionsOfTheScenario, EveryCityAndAirfieldLiesInAnArea) {
     config.install_folder = VARNMOOR_GAME_DIR;
     core::Game game{config};
     ASSERT_TRUE(core::Data_File_IO(game, core::kLoadAircraftFile));
-    core::Start_New_Game(game);
+    game::Start_New_Game(game);
     for (core::Target& target : game.Targets) target.Area = -1;
     Build_Map_Regions(game);
 

@@ -1,7 +1,7 @@
 // The flights on the main window's maps as the night's rules place them: each icon centred on its
 // flight on the close map and on the overview, the heading line in its side's colour, which of
 // them are seen, the markers parked off the maps, their pictures, and the unit panel's fuel.
-#include "map/mission_markers.h"
+#include "panels/main_window/mission_markers.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "../support/startup_test_fixture.h"
 #include "core/record_reset.h"
 #include "core/views.h"
-#include "simulation/fighter_orders.h"
+#include "panels/logic/fighter_orders.h"
 #include "simulation/map_position.h"
 #include "simulation/movement.h"
 
@@ -64,8 +64,8 @@ protected:
         m.Y = y;
         m.Dest_X = dest_x;
         m.Dest_Y = dest_y;
-        game.views().main_window().set_mission_bitmaps(slot, simulation::kSingleEngineIconFull,
-                                                       simulation::kSingleEngineIconHalf);
+        game.views().main_window().set_mission_bitmaps(slot, panels::kSingleEngineIconFull,
+                                                       panels::kSingleEngineIconHalf);
         return m;
     }
 
@@ -247,16 +247,16 @@ TEST_F(MissionMarkers, ALandedFlightIsParkedOffBothMapsAsItWasSeen) {
 TEST_F(MissionMarkers, TheIconsTakeTheirPicturesOnEachMap) {
     flight(kUnit, core::kGerman, core::kActivityFlying, 401, 301, 700, 301);
     EXPECT_EQ(w().imgMission[kUnit].picture(),
-              app.pictures().resource(simulation::kSingleEngineIconFull));
+              app.pictures().resource(panels::kSingleEngineIconFull));
     EXPECT_EQ(w().imgMission2[kUnit].picture(),
-              app.pictures().resource(simulation::kSingleEngineIconHalf));
+              app.pictures().resource(panels::kSingleEngineIconHalf));
 
     // A raid being planned takes the raid icon's file on both maps.
     flight(kRaid, core::kBritish, core::kActivityFlying, 401, 301, 700, 301);
     core::Reset_Mission(game, kRaid);
     const ui::Picture& raid_icon = w().imgMission[kRaid].picture();
     ASSERT_NE(raid_icon, nullptr);
-    EXPECT_NE(raid_icon, app.pictures().resource(simulation::kSingleEngineIconFull));
+    EXPECT_NE(raid_icon, app.pictures().resource(panels::kSingleEngineIconFull));
     EXPECT_EQ(w().imgMission2[kRaid].picture(), raid_icon);
 }
 
@@ -272,8 +272,8 @@ TEST_F(MissionMarkers, ASlotWithoutItsMarkersIsLeftAlone) {
         Show_Mission_Markers(bare, slot, true);
         Hide_Mission_Heading_Lines(bare, slot);
         Park_Mission_Markers(bare, slot);
-        Set_Mission_Bitmaps(bare, slot, simulation::kSingleEngineIconFull,
-                            simulation::kSingleEngineIconHalf);
+        Set_Mission_Bitmaps(bare, slot, panels::kSingleEngineIconFull,
+                            panels::kSingleEngineIconHalf);
     }
     EXPECT_FALSE(bare.imgMission.exists(1));
 }

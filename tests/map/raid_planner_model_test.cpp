@@ -1,6 +1,6 @@
 // What the raid planner's panel shows, step by step, with no window: label inks, lists, faces
 // and enabled buttons.
-#include "map/logic/raid_planner_model.h"
+#include "map/orders/raid_planner_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The raid planner's rules with no window: raids created, lettered and cancelled, their type,
 // target lists, squadrons, take-off limits and route points, the messages they send and the
 // closing check.
-#include "map/logic/raid_planner.h"
+#include "map/orders/raid_planner.h"
 
 #include <gtest/gtest.h>
 
@@ -476,7 +476,7 @@ TEST_F(RaidPlanner, ASquadronOutOfRangeLeavesTheRaidAndTheCountOnceWithMessage45
     EXPECT_EQ(lists.assigned, (std::vector<core::List_Row>{{"Sqdn 151", 151}}));
 
     // Measured again, nothing more leaves.
-    simulation::Calc_Raid_Distance(game, slot);
+    map::Calc_Raid_Distance(game, slot);
     EXPECT_EQ(game.Missions[slot].Aircraft, 12);
     EXPECT_EQ(peer.of(45).size(), 1u);
 }

@@ -25,6 +25,7 @@
 #include "core/random.h"
 #include "core/save_game.h"
 #include "core/views.h"
+#include "game/load_game.h"
 #include "opponent/ai_game_turn.h"
 
 namespace opponent {
@@ -293,11 +294,11 @@ TEST(AICampaign, AGameSavedInWeek20PlaysOnToTheEndWithTheComputerOnBothSides) {
     ASSERT_EQ(before.game.Current_Week, kSaveWeek);
     ASSERT_TRUE(first_half.faults.empty()) << simulation::testing_util::joined(first_half.faults);
     const fs::path saved = before.game.data_folder() / "week20.btl";
-    ASSERT_TRUE(core::Game_File(before.game, core::kGameFileSave, saved));
+    ASSERT_TRUE(game::Game_File(before.game, core::kGameFileSave, saved));
 
     test_support::RulesHarness after(Harness_Options(kCampaignSeed, "after-load"));
     test_support::Start_Without_Windows(after.game);
-    ASSERT_TRUE(core::Load_Game_File(after.game, saved));
+    ASSERT_TRUE(game::Load_Game_File(after.game, saved));
     test_support::Apply_Campaign_Options(after.game, Computer_Campaign());
     EXPECT_EQ(after.game.Current_Week, kSaveWeek);
     // The unit and raid the panels show are not saved: the game played on shows what a loaded

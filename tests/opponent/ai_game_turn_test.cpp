@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "../support/rules_harness.h"
-#include "campaign/night_start.h"
+#include "core/ai_log.h"
 #include "core/data_files.h"
 #include "core/game.h"
-#include "core/new_game_setup.h"
 #include "core/numbers.h"
 #include "core/random.h"
-#include "opponent/ai_log.h"
+#include "game/new_game_setup.h"
+#include "game/night_start.h"
 #include "opponent/ai_posture.h"
 
 namespace opponent {
@@ -162,7 +162,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(core::Data_File_IO(game, core::kLoadAircraftFile));
-        core::Start_New_Game(game);
+        game::Start_New_Game(game);
         game.Game_Mode = core::kModeComputer;
         game.Player_Side = core::kBritish;
         game.Test_Level = 2;
@@ -326,7 +326,7 @@ TEST_F(AIGameTurnTest, BothSidesPlanInOrderAndTheComputerKeepsBothSides) {
     game.AI_Side = core::kBothSides;
     game.ai_log().open_in_memory();
 
-    campaign::Start_Execution(game);
+    game::Start_Execution(game);
 
     const std::vector<std::string> markers = recorder.of("show_posture_marker");
     ASSERT_EQ(markers.size(), 2u);
@@ -349,7 +349,7 @@ TEST(AILog, TheOpenerWritesTheBannerToTheDataFolder) {
 
     ASSERT_TRUE(Open_AI_Log(game, "121200Z DEC 43"));
 
-    const std::vector<std::string> expected = {std::string(kAILogBanner), "",
+    const std::vector<std::string> expected = {std::string(core::kAILogBanner), "",
                                                "Program launched at 121200Z DEC 43", "",
                                                std::string(72, '*')};
     EXPECT_EQ(game.ai_log().lines(), expected);

@@ -11,7 +11,7 @@
 
 #include "ai_unit_fixture.h"
 #include "core/random.h"
-#include "opponent/ai_route_planning.h"
+#include "map/orders/route_table.h"
 
 namespace opponent {
 namespace {

@@ -1,6 +1,6 @@
 // The computer's routes by target location, with their dice and the return legs 21 map units to
 // the right, and the flight figures of every location.
-#include "opponent/ai_route_planning.h"
+#include "map/orders/route_table.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "../support/rules_harness.h"
 #include "core/game.h"
 #include "core/random.h"
-#include "map/logic/raid_planner.h"
+#include "map/orders/raid_planner.h"
 
 namespace opponent {
 namespace {
@@ -55,7 +55,7 @@ TEST_F(RoutePlanningTest, RoutesByLocationAndDie) {
     for (const RouteCase& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.d6 != 0) game.random().script_rolls({c.d6});
-        AI_Route_Planning(game, 33, c.location);
+        map::AI_Route_Planning(game, 33, c.location);
         EXPECT_EQ(game.random().scripted_rolls_left(), 0U);
         const core::Mission& m = raid();
         EXPECT_FLOAT_EQ(m.Waypoint1_X, c.w1x);
@@ -76,7 +76,7 @@ TEST_F(RoutePlanningTest, RoutesByLocationAndDie) {
 TEST_F(RoutePlanningTest, LocationsWithoutARouteKeepThePlottedOneAndRollNothing) {
     for (const int location : {22, 23, 35}) {
         SCOPED_TRACE(location);
-        AI_Route_Planning(game, 33, location);
+        map::AI_Route_Planning(game, 33, location);
         EXPECT_FLOAT_EQ(raid().Waypoint1_X, 1);
         EXPECT_FLOAT_EQ(raid().Waypoint3_X, 5);
         EXPECT_FLOAT_EQ(raid().Waypoint6_X, 11);
@@ -85,7 +85,7 @@ TEST_F(RoutePlanningTest, LocationsWithoutARouteKeepThePlottedOneAndRollNothing)
 
 TEST_F(RoutePlanningTest, OutsideTheRaidPlannerNothingIsLaid) {
     game.Game_State = core::kStatePlanning;
-    AI_Route_Planning(game, 33, 1);
+    map::AI_Route_Planning(game, 33, 1);
     EXPECT_FLOAT_EQ(raid().Waypoint1_X, 1);
 }
 
@@ -111,7 +111,7 @@ TEST_F(RoutePlanningTest, PlannerFliesTheComputersRouteOnlyAtTheDevelopersLevel)
 TEST(TargetFlightDataTest, FiguresByLocationNumber) {
     core::Game game;
     for (const int t : {22, 23, 35}) game.Targets[t].Outbound_Pulses = 99;
-    Init_Target_Flight_Data(game);
+    map::Init_Target_Flight_Data(game);
     EXPECT_EQ(game.Target_Index, 101);
     struct Case {
         int location, pulses, group;

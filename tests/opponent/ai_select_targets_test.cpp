@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/ai_log.h"
 #include "core/game.h"
 #include "core/numbers.h"
 #include "map/logic/map_regions.h"
-#include "opponent/ai_log.h"
 
 namespace opponent {
 namespace {

@@ -28,7 +28,7 @@ using simulation::testing_util::Violations;
 
 constexpr uint64_t kCampaignSeed = 1943;
 constexpr uint64_t kNightSeed = 1944;
-constexpr int kEndWeek = campaign::kLastWeek + 1;
+constexpr int kEndWeek = game::kLastWeek + 1;
 constexpr const char* kNightFile = "opponent/fighter_control_night.txt";
 
 // What the computer did in one night, seen before each pulse: each sortie it launched or sent
@@ -108,7 +108,7 @@ Violations Week_Violations(core::Game& game, const test_support::Week_Played& pl
     add_all(found, campaign_counter_violations(game));
     add_all(found, sorties_violations(game, played.week, played.sorties));
     add_all(found, diary_end_violations(game));
-    if (game.Current_Week <= campaign::kLastWeek) {
+    if (game.Current_Week <= game::kLastWeek) {
         add_all(found, british_points_violations(game));
         add_all(found, models_violations(game));
     }
@@ -168,7 +168,7 @@ Campaign_Played Play_Campaign(const std::string& tag) {
 TEST(FighterControlCampaign, TheComputerFightsEveryNightOfASeededCampaign) {
     const Campaign_Played played = Play_Campaign("campaign");
     EXPECT_TRUE(played.faults.empty()) << joined(played.faults);
-    EXPECT_EQ(played.nights, campaign::kLastWeek);
+    EXPECT_EQ(played.nights, game::kLastWeek);
     EXPECT_GT(played.nights_engaged * 4, played.nights * 3)
         << "the computer engaged on " << played.nights_engaged << " of " << played.nights
         << " nights";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "simulation/raid_sighting.h"
 
 namespace opponent {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(RaidAssessmentTest, TheSizeClassByAircraftAndDieWithSmallAndMediumSwapped
         raid(c.aircraft);
         game.Dieroll = 0;
         game.random().script_rolls({c.roll});
-        EXPECT_EQ(Perceived_Raid_Size(game, kRaid), c.size);
+        EXPECT_EQ(simulation::Perceived_Raid_Size(game, kRaid), c.size);
         EXPECT_EQ(game.Dieroll, c.roll) << "the die is rolled into Dieroll whatever the count";
     }
 }

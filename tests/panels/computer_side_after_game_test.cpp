@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/setup_menu_fixture.h"
-#include "simulation/flight_steps.h"
+#include "game/flight_steps.h"
 
 namespace panels {
 namespace {
@@ -52,7 +52,7 @@ protected:
         const int16_t level = game.Test_Level;
         game.Test_Level = 0;
         game.ai_log().open_in_memory();
-        simulation::Step_Computer_Fighters(game);
+        game::Step_Computer_Fighters(game);
         const bool ran = !game.ai_log().lines().empty();
         game.ai_log().close();
         game.Test_Level = level;

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "../support/setup_menu_fixture.h"
-#include "campaign/weekly_turn.h"
 #include "core/night_timers.h"
 #include "core/numbers.h"
+#include "game/weekly_turn.h"
 
 namespace panels {
 namespace {
@@ -46,7 +46,7 @@ TEST_F(MainWindowAutoWeeks, TmrTestChainsTheComputersWeeksOneAfterTheOther) {
         EXPECT_EQ(game.Current_Week, week);
         EXPECT_EQ(game.Game_State, core::kStatePlanning);
         EXPECT_EQ(game.AI_Side, core::kBothSides);
-        const campaign::Week_Date date = campaign::Week_Date_Of(week);
+        const game::Week_Date date = game::Week_Date_Of(week);
         EXPECT_EQ(w.lblDay.Caption(), core::Number_Text(date.day));
         EXPECT_EQ(w.lblMonth.Caption(), date.month);
         EXPECT_EQ(w.lblTime.Caption(), "0900 hrs");

@@ -18,7 +18,7 @@
 #include "core/text.h"
 #include "core/utilities.h"
 #include "night_play_fixture.h"
-#include "simulation/fighter_orders.h"
+#include "panels/logic/fighter_orders.h"
 
 namespace panels {
 namespace {
@@ -98,7 +98,7 @@ TEST_F(MainWindowCombat, TheGermanPlayersGruppeAttacksTheMainForceRaid) {
     const std::string name = core::Trim(game.Units[gruppe].Name.view());
     SCOPED_TRACE(name);
     const int pulse_sent = game.Current_Pulse;
-    simulation::Commit_Interceptors(game, gruppe, kMainForce.slot);
+    panels::Commit_Interceptors(game, gruppe, kMainForce.slot);
     ASSERT_EQ(game.Missions[gruppe].Target_Mission, kMainForce.slot);
 
     // The night runs on until the list holds the attack and a bomber hit in it.

@@ -8,6 +8,7 @@
 #include "../support/setup_menu_fixture.h"
 #include "core/save_game.h"
 #include "core/utilities.h"
+#include "game/load_game.h"
 #include "opponent/ai_posture.h"
 
 namespace panels {
@@ -47,7 +48,7 @@ TEST_F(MainWindowComputerTurn, LeavingPlanningLetsTheGermanComputerRepairAndRefi
     core::GameConfig config;
     config.install_folder = VARNMOOR_GAME_DIR;
     core::Game planned(config);
-    ASSERT_TRUE(core::Load_Game_File(planned, game.data_folder() / "Saved Games" / "AITurn.btl"));
+    ASSERT_TRUE(game::Load_Game_File(planned, game.data_folder() / "Saved Games" / "AITurn.btl"));
     EXPECT_EQ(planned.Targets[airfield].Status, 25);
     EXPECT_EQ(planned.Units[gruppe].AC_In_Repair[1], 0);
     EXPECT_EQ(planned.Units[gruppe].Morale, 65);

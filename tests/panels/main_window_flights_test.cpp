@@ -13,7 +13,7 @@
 #include "map/logic/flight_map.h"
 #include "map/logic/map_display.h"
 #include "night_play_fixture.h"
-#include "simulation/fighter_orders.h"
+#include "panels/logic/fighter_orders.h"
 
 namespace panels {
 namespace {
@@ -96,7 +96,7 @@ TEST_F(MainWindowFlights, ANightOnTheFullMapWithIconsHeadingLinesAndOverviewBoxe
             game.Missions[unit].Activity != core::kActivityFree) {
             continue;
         }
-        simulation::Commit_Interceptors(game, unit, kRaid);
+        panels::Commit_Interceptors(game, unit, kRaid);
         sent.push_back(unit);
     }
     ASSERT_EQ(sent.size(), 2U);

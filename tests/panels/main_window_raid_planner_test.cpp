@@ -16,7 +16,7 @@
 #include "core/sound_effects.h"
 #include "core/text.h"
 #include "frontend/frm_popup.h"
-#include "map/logic/raid_planner.h"
+#include "map/orders/raid_planner.h"
 #include "platform/audio/recording_device.h"
 #include "simulation/clock.h"
 #include "simulation/routes.h"

@@ -11,6 +11,7 @@
 #include "../support/window_picture.h"
 #include "core/game.h"
 #include "core/utilities.h"
+#include "map/logic/raid_display.h"
 #include "night_play_fixture.h"
 #include "panels/logic/main_window_model.h"
 #include "panels/logic/plane_data.h"
@@ -269,7 +270,7 @@ TEST_F(MainWindowUnitPanel, TheRaidPanelAsTheGermanPlayerSeesIt) {
 
     m.Plotted = 0;
     m.Identified = 0;
-    Get_Raid(game, kRaid);
+    map::Get_Raid(game, kRaid);
     EXPECT_EQ(w.lblRaidNumber.Caption(), "Unknown");
     EXPECT_EQ(w.lblMAircraftN.Caption(), "Strength: Unknown");
     EXPECT_TRUE(w.picInterceptors.Visible());
@@ -280,9 +281,9 @@ TEST_F(MainWindowUnitPanel, TheRaidPanelAsTheGermanPlayerSeesIt) {
     m.Plotted = 1;
     m.Identified = 1;
     game.Missions[game.Current_Unit].Target_Mission = kRaid;
-    Get_Raid(game, kRaid);
+    map::Get_Raid(game, kRaid);
     EXPECT_EQ(w.lblRaidNumber.Caption(), "Raid " + m.Name);
-    EXPECT_EQ(w.lblMAircraftN.Caption(), "Strength: " + Raid_Size_Word(m.Aircraft));
+    EXPECT_EQ(w.lblMAircraftN.Caption(), "Strength: " + map::Raid_Size_Word(m.Aircraft));
     EXPECT_EQ(w.lblInterceptors.Caption(), "Intercepting Units:");
     ASSERT_EQ(w.lstInterceptors.ListCount(), 1);
     EXPECT_EQ(w.lstInterceptors.ItemData(0), game.Current_Unit);

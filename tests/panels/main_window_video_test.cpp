@@ -4,22 +4,23 @@
 // films from the recording player, and the real films through the FFmpeg player when they are
 // built.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "../support/skip_or_fail.h"
 #include "../support/window_picture.h"
 #include "core/game.h"
-#include "core/new_game_setup.h"
 #include "core/save_game.h"
 #include "core/sound_effects.h"
 #include "core/text.h"
 #include "core/video_clips.h"
+#include "game/load_game.h"
+#include "game/new_game_setup.h"
 #include "night_play_fixture.h"
 #include "platform/video/recording_player.h"
 
@@ -129,17 +130,11 @@ TEST_F(MainWindowVideo, TheFilmsEndHidesTheFrameAndTheTimerFreesTheNextClip) {
     load(core::kBritish);
     frmQRV& w = window();
     play(20, 0, 0);
-    // The film's track is written out for the sound device while it plays, in a folder of the
-    // run's own that goes with it.
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("varnmoor-video-" + std::to_string(::getpid()));
-    EXPECT_TRUE(std::filesystem::exists(folder / "MMControl1.wav"));
     run_for(1500);
     // Done: the control closed the film and the frame is hidden, but the clip still holds
     // the frame's turn until its timer.
     EXPECT_FALSE(w.picVFrame.Visible());
     EXPECT_FALSE(w.MMControl1.is_open());
-    EXPECT_FALSE(std::filesystem::exists(folder));
     EXPECT_TRUE(game.Video_Playing);
     play(25, 0, 0);
     EXPECT_EQ(w.Label2.Caption(), "Video -  20");
@@ -149,6 +144,54 @@ TEST_F(MainWindowVideo, TheFilmsEndHidesTheFrameAndTheTimerFreesTheNextClip) {
     play(25, 0, 0);
     EXPECT_EQ(w.Label2.Caption(), "Video -  25");
     EXPECT_TRUE(w.picVFrame.Visible());
+}
+
+// The film's sound goes to the sound device from memory: no file is written for it, in the
+// shared temporary folder or anywhere else.
+TEST_F(MainWindowVideo, TheFilmsSoundIsHandedOverFromMemory) {
+    load(core::kBritish);
+    device.clear_calls();
+    const auto entries_of_temp = [] {
+        std::set<std::filesystem::path> names;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::temp_directory_path())) {
+            if (entry.path().filename().string().starts_with("varnmoor-video")) {
+                names.insert(entry.path());
+            }
+        }
+        return names;
+    };
+    const auto before = entries_of_temp();
+    play(20, 0, 0);
+    run_for(500);
+    ASSERT_TRUE(sound_playing());
+    const auto loads = device.calls_of(platform::audio::AudioCallKind::LoadSamples);
+    ASSERT_EQ(loads.size(), 1U);
+    EXPECT_EQ(loads[0].buffer, window().MMControl1.sound_buffer());
+    EXPECT_EQ(loads[0].samples, 4410U * 2U);
+    EXPECT_TRUE(device.calls_of(platform::audio::AudioCallKind::Load).empty());
+    EXPECT_EQ(entries_of_temp(), before);
+}
+
+// A film that claims more frames a second than a millisecond holds plays on a frame a
+// millisecond, never a frame of no time (which the tick would divide by).
+TEST_F(MainWindowVideo, AFilmClaimingThousandsOfFramesASecondStillPlays) {
+    frames = 100;
+    load(core::kBritish);
+    // A clip each, as a clip shows once a week.
+    const std::pair<int, int> cases[] = {{1000, 20}, {1001, 25}, {5000, 26}, {1 << 30, 11}};
+    for (const auto& [rate, clip] : cases) {
+        SCOPED_TRACE(rate);
+        log->frames_per_second = rate;
+        play(clip, 0, 31);
+        run_for(50);
+        ASSERT_TRUE(window().MMControl1.is_open());
+        EXPECT_GE(window().MMControl1.Interval(), 1);
+        run_for(500);
+        EXPECT_FALSE(window().MMControl1.is_open()) << "a hundred frames of a millisecond";
+        run_for(core::Find_Video_Clip(clip)->run_ms + 2000);
+        ASSERT_FALSE(game.Video_Playing);
+    }
 }
 
 TEST_F(MainWindowVideo, AFilmThatCannotPlayLeavesADarkFrameAndOneLogLine) {
@@ -187,7 +230,7 @@ TEST_F(MainWindowVideo, ANewGameStopsTheClipAndItsSound) {
     play(5, core::kBritish, 31);
     run_for(500);
     ASSERT_TRUE(sound_playing());
-    driver.call([this] { core::Start_New_Game(game); });
+    driver.call([this] { game::Start_New_Game(game); });
     run_for(50);
     expect_clip_stopped();
 }
@@ -196,7 +239,7 @@ TEST_F(MainWindowVideo, ALoadOrQuittingTheGameStopsTheClipAndItsSound) {
     load(core::kBritish);
     frmQRV& w = window();
     const std::filesystem::path saved = game.data_folder() / "Saved Games" / "stopped.btl";
-    ASSERT_TRUE(core::Game_File(game, core::kGameFileSave, saved));
+    ASSERT_TRUE(game::Game_File(game, core::kGameFileSave, saved));
     // Each case plays a clip of its own: a clip shows once a week.
     struct Case {
         const char* what;
@@ -206,7 +249,7 @@ TEST_F(MainWindowVideo, ALoadOrQuittingTheGameStopsTheClipAndItsSound) {
     const Case cases[] = {
         {"a load", 5,
          [&] {
-             driver.call([&] { EXPECT_TRUE(core::Game_File(game, core::kGameFileLoad, saved)); });
+             driver.call([&] { EXPECT_TRUE(game::Game_File(game, core::kGameFileLoad, saved)); });
          }},
         {"\"Quit This Game\"", 6,
          [&] { click_and_answer(w.imgMMenu[13], frontend::frmAnswer::kYes); }},

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/skip_or_fail.h"
 #include "../support/startup_test_fixture.h"
 #include "core/game.h"
 #include "core/startup.h"
@@ -102,7 +103,7 @@ TEST(StartupFirstFrame, ShowsTheTitleBeforeTheDataFilesAreRead) {
 
 TEST(StartupFirstFrame, ShowsTheOpeningVideoBeforeTheDataFilesAreRead) {
     if (!std::filesystem::exists(testing_util::game_dir() / "video" / "QRV_Opening.wmv")) {
-        GTEST_SKIP() << "no opening film";
+        VARNMOOR_SKIP_OR_FAIL("no opening film");
     }
     const auto root = std::filesystem::temp_directory_path() / "varnmoor_startup_first_video";
     std::filesystem::remove_all(root);

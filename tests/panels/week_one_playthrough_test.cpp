@@ -11,8 +11,8 @@
 #include "../support/rules_harness.h"
 #include "core/game.h"
 #include "core/text.h"
-#include "map/logic/map_orders.h"
-#include "map/logic/raid_planner.h"
+#include "map/orders/map_orders.h"
+#include "map/orders/raid_planner.h"
 #include "night_play_fixture.h"
 #include "panels/logic/unit_orders.h"
 

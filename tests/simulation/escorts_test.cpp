@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/new_game_setup.h"
 #include "core/random.h"
+#include "core/scenario_settings.h"
 #include "flight_fixture.h"
 #include "replacing_loop.h"
 #include "simulation/air_combat.h"

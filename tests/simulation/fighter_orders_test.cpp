@@ -1,7 +1,7 @@
 // The night-fighter orders: new sorties by order code, redirects of sorties in the air, the
 // messages 50 and 52, the engine sounds, interceptions, and orders refused to a Gruppe without an
 // airfield.
-#include "simulation/fighter_orders.h"
+#include "panels/logic/fighter_orders.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ TEST_F(FighterOrdersTest, AnOrderToNoGermanUnitDoesNothing) {
     const core::GameState before = game;
     for (int unit : {0, 31}) {
         SCOPED_TRACE(unit);
-        Order_Fighter_Mission(game, unit, unit, 300, 420, kOrderCodePatrol);
+        panels::Order_Fighter_Mission(game, unit, unit, 300, 420, panels::kOrderCodePatrol);
     }
     EXPECT_TRUE(sent.empty());
     EXPECT_TRUE(game.Missions == before.Missions);
@@ -43,8 +43,8 @@ TEST_F(FighterOrdersTest, APointOrderLaunchesANewSortieByItsCode) {
     };
     // Group 1 flies a twin-engine type of range 20, group 2 a single-engine type of range 8.
     const Case cases[] = {
-        {kOrderCodePatrol, core::kMissionGermanNightfighter, 8, "5 123 122", 10},
-        {kOrderCodeSingleEngine, core::kMissionWildeSau, 20, "5 125 124", 10},
+        {panels::kOrderCodePatrol, core::kMissionGermanNightfighter, 8, "5 123 122", 10},
+        {panels::kOrderCodeSingleEngine, core::kMissionWildeSau, 20, "5 125 124", 10},
     };
     game.Units[kUnit].AC_Type[2] = testing_util::kSingleEngineType;
     for (const Case& c : cases) {
@@ -53,7 +53,7 @@ TEST_F(FighterOrdersTest, APointOrderLaunchesANewSortieByItsCode) {
         views.calls.clear();
         game.Units[kUnit].Total_Sorties = 100;
         sortie() = core::Mission{};
-        Order_Fighter_Mission(game, kUnit, 0, 300, 420, c.code);
+        panels::Order_Fighter_Mission(game, kUnit, 0, 300, 420, c.code);
 
         EXPECT_EQ(messages_of("50"), (Fields{{" 5", " 300", " 420", " 0", " 5", "2"}}));
         const core::Mission& m = sortie();
@@ -87,7 +87,7 @@ TEST_F(FighterOrdersTest, ASortieHomewardOrLandedGetsANewSortieFromItsAirfield) 
         sent.clear();
         flying_sortie(100, 100, 50, 50, core::kOrderReturn).Activity =
             static_cast<int16_t>(activity);
-        Order_Fighter_Mission(game, kUnit, 0, 300, 420, kOrderCodePatrol);
+        panels::Order_Fighter_Mission(game, kUnit, 0, 300, 420, panels::kOrderCodePatrol);
         EXPECT_EQ(messages_of("50").size(), 1U);
         EXPECT_EQ(sortie().Activity, core::kActivityOrdered);
         EXPECT_EQ(sortie().X, kAirfieldX);
@@ -106,11 +106,11 @@ TEST_F(FighterOrdersTest, APointOrderRedirectsASortieOrderedOrInTheAir) {
     const Case cases[] = {
         // An intercepting sortie told to patrol patrols; it must not chase a raid it dropped.
         {"patrol to an interceptor", core::kActivityIntercepting, core::kOrderIntercept,
-         kOrderCodePatrol, core::kActivityFlying, core::kOrderPatrol},
+         panels::kOrderCodePatrol, core::kActivityFlying, core::kOrderPatrol},
         {"patrol to one waiting for take-off", core::kActivityOrdered, core::kOrderPatrol,
-         kOrderCodePatrol, core::kActivityFlying, core::kOrderPatrol},
+         panels::kOrderCodePatrol, core::kActivityFlying, core::kOrderPatrol},
         {"single-engine order to an interceptor", core::kActivityIntercepting,
-         core::kOrderIntercept, kOrderCodeSingleEngine, core::kActivityIntercepting,
+         core::kOrderIntercept, panels::kOrderCodeSingleEngine, core::kActivityIntercepting,
          core::kOrderIntercept},
     };
     for (const Case& c : cases) {
@@ -120,7 +120,7 @@ TEST_F(FighterOrdersTest, APointOrderRedirectsASortieOrderedOrInTheAir) {
         m.Activity = static_cast<int16_t>(c.activity);
         m.Target_Mission = kRaid;
         m.Speed = 100;
-        Order_Fighter_Mission(game, kUnit, 0, 300, 420, c.code);
+        panels::Order_Fighter_Mission(game, kUnit, 0, 300, 420, c.code);
         EXPECT_EQ(messages_of("52"), (Fields{{" 5", " 300", " 420"}}));
         EXPECT_TRUE(messages_of("50").empty());
         EXPECT_EQ(m.Activity, c.activity_after);
@@ -136,7 +136,7 @@ TEST_F(FighterOrdersTest, APointOrderRedirectsASortieOrderedOrInTheAir) {
 
 TEST_F(FighterOrdersTest, AnotherCodeChangesNoRecordButIsStillHeard) {
     const core::GameState before = game;
-    Order_Fighter_Mission(game, kUnit, 0, 300, 420, 7);
+    panels::Order_Fighter_Mission(game, kUnit, 0, 300, 420, 7);
     EXPECT_TRUE(game.Missions == before.Missions);
     EXPECT_TRUE(messages_of("50").empty());
     EXPECT_EQ(sounds(), std::vector<int>{22});
@@ -145,7 +145,7 @@ TEST_F(FighterOrdersTest, AnotherCodeChangesNoRecordButIsStillHeard) {
 TEST_F(FighterOrdersTest, TheComputersOrdersMakeNoEngineSound) {
     game.AI_Side = core::kGerman;
     game.Player_Side = core::kBritish;
-    Order_Fighter_Mission(game, kUnit, 0, 300, 420, kOrderCodePatrol);
+    panels::Order_Fighter_Mission(game, kUnit, 0, 300, 420, panels::kOrderCodePatrol);
     EXPECT_EQ(messages_of("50").size(), 1U);
     EXPECT_TRUE(sounds().empty());
 }
@@ -155,7 +155,7 @@ TEST_F(FighterOrdersTest, InterceptorsTakeOffAfreshAgainstTheRaid) {
     game.Units[kUnit].Total_Sorties = 3;
     flying_raid(core::kMissionMainForce, 640, 300, 200, 556);
     flying_sortie(500, 500, 700, 300, core::kOrderPatrol);
-    Commit_Interceptors(game, kUnit, kRaid);
+    panels::Commit_Interceptors(game, kUnit, kRaid);
 
     EXPECT_EQ(game.Pending_Action, 0);
     EXPECT_EQ(views.of("set_cursor"), std::vector<std::string>{"1"});
@@ -197,10 +197,12 @@ TEST_F(FighterOrdersTest, AGruppeWithoutAnAirfieldIsRefusedANewSortie) {
         sent.clear();
         game.AI_Side = static_cast<int16_t>(c.ai_side);
         const core::GameState before = game;
-        EXPECT_NO_THROW(Order_Fighter_Mission(game, kUnit, 0, 300, 420, kOrderCodePatrol));
-        EXPECT_NO_THROW(Order_Fighter_Mission(game, kUnit, 0, 300, 420, kOrderCodeSingleEngine));
+        EXPECT_NO_THROW(
+            panels::Order_Fighter_Mission(game, kUnit, 0, 300, 420, panels::kOrderCodePatrol));
+        EXPECT_NO_THROW(panels::Order_Fighter_Mission(game, kUnit, 0, 300, 420,
+                                                      panels::kOrderCodeSingleEngine));
         flying_raid(core::kMissionMainForce, 640, 300, 200, 556);
-        EXPECT_NO_THROW(Commit_Interceptors(game, kUnit, kRaid));
+        EXPECT_NO_THROW(panels::Commit_Interceptors(game, kUnit, kRaid));
         EXPECT_TRUE(messages_of("50").empty());
         EXPECT_TRUE(game.Missions[kUnit] == before.Missions[kUnit]);
         EXPECT_TRUE(game.Units[kUnit] == before.Units[kUnit]);
@@ -212,7 +214,7 @@ TEST_F(FighterOrdersTest, AGruppeWithoutAnAirfieldIsRefusedANewSortie) {
 TEST_F(FighterOrdersTest, AGruppeWithoutAnAirfieldFlyingAnywayCanBeRedirected) {
     game.Units[kUnit].Airfield = 0;
     flying_sortie(500, 500, 700, 300, core::kOrderPatrol);
-    Order_Fighter_Mission(game, kUnit, 0, 300, 420, kOrderCodePatrol);
+    panels::Order_Fighter_Mission(game, kUnit, 0, 300, 420, panels::kOrderCodePatrol);
     EXPECT_EQ(messages_of("52").size(), 1U);
     EXPECT_EQ(sortie().Dest_X, 300);
 }

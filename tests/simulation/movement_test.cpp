@@ -14,6 +14,7 @@
 #include "core/errors.h"
 #include "core/text.h"
 #include "flight_fixture.h"
+#include "game/mission_movement.h"
 
 namespace simulation {
 namespace {
@@ -42,7 +43,7 @@ protected:
 
 TEST_F(MovementTest, ARaidStepsItsPulseDistanceTowardItsDestinationInRoundedOffsets) {
     core::Mission& m = flying_raid(core::kMissionMainForce, 100, 100, 200, 200);
-    Move_Raid(game, kRaid);
+    game::Move_Raid(game, kRaid);
     // 68 of the rounded 141 units, each offset 68 / 141 x 100 rounded.
     EXPECT_EQ(m.X, 148);
     EXPECT_EQ(m.Y, 148);
@@ -72,11 +73,11 @@ TEST_F(MovementTest, ARaidReachingAPointGoesOnWithTheDistanceToSpare) {
         m.X = c.start_x;
         m.Dest_X = c.route[0];
         m.Route_Leg = 0;
-        Move_Raid(game, kRaid);
+        game::Move_Raid(game, kRaid);
         EXPECT_EQ(m.X, c.x_after_one);
         EXPECT_EQ(m.Y, kLine);
         EXPECT_EQ(m.Route_Leg, c.leg_after_one);
-        Move_Raid(game, kRaid);
+        game::Move_Raid(game, kRaid);
         EXPECT_EQ(m.X, c.x_after_two);
         EXPECT_EQ(m.Route_Leg, c.leg_after_two);
     }
@@ -111,7 +112,7 @@ TEST_F(MovementTest, ARaidReachingItsTargetPlaysItsSoundAndBombs) {
         m.Route_Leg = 3;
         views.calls.clear();
         game.random().script_rolls({c.roll});
-        Move_Raid(game, kRaid);
+        game::Move_Raid(game, kRaid);
         EXPECT_EQ(game.Dieroll, c.roll);
         EXPECT_EQ(sounds(), c.sound ? std::vector<int>{*c.sound} : std::vector<int>{});
         EXPECT_EQ(m.Activity, c.activity);
@@ -130,7 +131,7 @@ TEST_F(MovementTest, ANightfighterRaidPatrolsOverItsTargetUntilItsPatrolTimeIsSp
     m.Route_Leg = 3;
     m.Patrol_Time = 1;
     game.random().script_rolls({4});
-    Move_Raid(game, kRaid);
+    game::Move_Raid(game, kRaid);
     EXPECT_EQ(reports(), std::vector<std::string>{"Intruder patrols!...."});
     EXPECT_EQ(m.Activity, core::kActivityPatrolling);
     EXPECT_EQ(m.Order, core::kOrderPatrol);
@@ -165,7 +166,7 @@ TEST_F(MovementTest, ARaidHomeFromItsLastLegLandsAndItsUnitsGain) {
         squadron.Experience = 50;
         squadron.Morale = 80;
         views.calls.clear();
-        Move_Raid(game, kRaid);
+        game::Move_Raid(game, kRaid);
         EXPECT_EQ(sounds(), std::vector<int>{7});
         EXPECT_EQ(reports(), std::vector<std::string>{side == core::kBritish ? "Raid C has landed!"
                                                                              : "Raid has landed!"});
@@ -180,17 +181,17 @@ TEST_F(MovementTest, ARaidHomeFromItsLastLegLandsAndItsUnitsGain) {
 
 TEST_F(MovementTest, ASortieReachingItsPointPatrolsThereAndOneReachingHomeLandsAPulseLater) {
     core::Mission& m = flying_sortie(500, 500, 560, 500, core::kOrderPatrol);
-    Move_Raid(game, kUnit);
+    game::Move_Raid(game, kUnit);
     EXPECT_EQ(m.X, 560);
     EXPECT_EQ(m.Activity, core::kActivityPatrolling);
 
     flying_sortie(kAirfieldX, kAirfieldY - 100, kAirfieldX, kAirfieldY, core::kOrderReturn);
     m.Activity = core::kActivityFlyingHome;
-    Move_Raid(game, kUnit);
+    game::Move_Raid(game, kUnit);
     EXPECT_EQ(m.Y, kAirfieldY);
     EXPECT_EQ(m.Activity, core::kActivityLandingLast) << "17, 18 and 19 in the pulse of arrival";
     EXPECT_TRUE(sounds().empty());
-    Move_Raid(game, kUnit);
+    game::Move_Raid(game, kUnit);
     EXPECT_EQ(m.Activity, core::kActivityLanded);
     EXPECT_EQ(m.Order, core::kOrderNone);
     EXPECT_EQ(sounds(), std::vector<int>{7});
@@ -210,7 +211,7 @@ TEST_F(MovementTest, ASortieEndingAPulseInsideBritishAirspaceGivesUp) {
         core::Mission& m = flying_sortie(c.x, 555, c.x, 555, core::kOrderIntercept);
         m.Target_Mission = kRaid;
         raid().Plotted = 0;
-        Move_Raid(game, kUnit);
+        game::Move_Raid(game, kUnit);
         EXPECT_EQ(m.Activity == core::kActivityFlyingHome, c.gives_up);
         EXPECT_EQ(m.Order == core::kOrderReturn, c.gives_up);
         EXPECT_EQ(m.Target_Mission == 0, c.gives_up);
@@ -233,7 +234,7 @@ TEST_F(MovementTest, LandingsAndTurnsForHomeGoToTheWarDiaryAndKeepTheUnitsInThei
 
     core::Mission& sortie = flying_sortie(359, 555, 359, 555, core::kOrderIntercept);
     size_t from = game.war_diary().lines().size();
-    Move_Raid(game, kUnit);
+    game::Move_Raid(game, kUnit);
     EXPECT_EQ(
         diary_since(from),
         std::vector<std::string>{unit_name + " has reached British airspace and abandons raid."});
@@ -242,7 +243,7 @@ TEST_F(MovementTest, LandingsAndTurnsForHomeGoToTheWarDiaryAndKeepTheUnitsInThei
     sortie.Activity = core::kActivityLandingLast;
     game.Units[kUnit].AC_Ready[1] = 14;  // more than a Staffel holds
     from = game.war_diary().lines().size();
-    Move_Raid(game, kUnit);
+    game::Move_Raid(game, kUnit);
     EXPECT_EQ(diary_since(from), std::vector<std::string>{unit_name + " has landed."});
     EXPECT_EQ(game.Units[kUnit].AC_Ready[1], 12);
 
@@ -251,7 +252,7 @@ TEST_F(MovementTest, LandingsAndTurnsForHomeGoToTheWarDiaryAndKeepTheUnitsInThei
     m.Order = core::kOrderReturn;
     const std::vector<std::string> report = campaign::Raid_Report_Lines(game.state(), kRaid);
     from = game.war_diary().lines().size();
-    Move_Raid(game, kRaid);
+    game::Move_Raid(game, kRaid);
     const std::vector<std::string> written = diary_since(from);
     // The landing's report line, then the raid's report.
     ASSERT_EQ(written.size(), report.size() + 1);
@@ -263,8 +264,8 @@ TEST_F(MovementTest, ASortieWhoseRaidIsNotPlottedKeepsItsCourseAndSaysSo) {
     core::Mission& m = flying_sortie(500, 500, 700, 500, core::kOrderIntercept);
     m.Target_Mission = kRaid;
     flying_raid(core::kMissionMainForce, 900, 500, 1000, 500).Plotted = 0;
-    Move_Raid(game, kUnit);
-    Move_Raid(game, kUnit);
+    game::Move_Raid(game, kUnit);
+    game::Move_Raid(game, kUnit);
     EXPECT_EQ(reports(), (std::vector<std::string>{"II./NJG 1 cannot locate Raid!",
                                                    "II./NJG 1 cannot locate Raid!"}));
     EXPECT_EQ(m.Dest_X, 700);
@@ -275,14 +276,14 @@ TEST_F(MovementTest, ASortieThatLostItsRaidPatrolsARandomPointAndStaysOnIt) {
     core::Mission& m = flying_sortie(400, 873, 400, 873, core::kOrderIntercept);
     m.Target_Mission = 0;
     game.random().script_uniforms({0.5, 0.1});
-    Move_Raid(game, kUnit);
+    game::Move_Raid(game, kUnit);
     EXPECT_EQ(m.Dest_X, 265);
     EXPECT_EQ(m.Dest_Y, 873);
     EXPECT_EQ(m.Order, core::kOrderPatrol) << "the patrol order is not lost on the next pulse";
     EXPECT_EQ(messages_of("52"), (std::vector<std::vector<std::string>>{{" 5", " 265", " 873"}}));
 
-    Move_Raid(game, kUnit);
-    Move_Raid(game, kUnit);
+    game::Move_Raid(game, kUnit);
+    game::Move_Raid(game, kUnit);
     EXPECT_EQ(m.Dest_X, 265);
     EXPECT_EQ(m.Dest_Y, 873);
     EXPECT_EQ(m.X, 265);

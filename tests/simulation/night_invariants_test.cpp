@@ -11,6 +11,7 @@
 #include "../support/rules_harness.h"
 #include "core/game.h"
 #include "core/save_game.h"
+#include "game/load_game.h"
 
 namespace simulation::testing_util {
 namespace {
@@ -251,7 +252,7 @@ TEST(NightInvariants, AreaDestroyedIsWhatTheCitiesLost) {
 
 TEST(NightInvariants, TheStoredFixtureNightKeepsThemAll) {
     test_support::RulesHarness loaded;
-    ASSERT_TRUE(core::Load_Game_File(
+    ASSERT_TRUE(game::Load_Game_File(
         loaded.game, std::filesystem::path(VARNMOOR_TEST_DATA) / test_support::kFixtureNightFile));
     const Violations found = night_violations(loaded.game, loaded.game);
     EXPECT_TRUE(found.empty()) << joined(found);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "map/orders/raid_selection.h"
 #include "night_fixture.h"
 #include "simulation/clock.h"
 
@@ -140,7 +141,7 @@ TEST_F(RoutesTest, TheRouteMeasureGivesFuelTimesAndDistance) {
         raid().Speed = 270;
         game.Targets[kTarget].Pulses_To_Target = 0;
 
-        const std::optional<Raid_Route_Texts> texts = Calc_Raid_Distance(game, kRaid);
+        const std::optional<Raid_Route_Texts> texts = map::Calc_Raid_Distance(game, kRaid);
         ASSERT_TRUE(texts.has_value());
         // Outbound 340 / 68 = 5 pulses + 3 forming up; return 350 / 68 = 5.15, so 6.
         EXPECT_EQ(raid().Fuel, 14);
@@ -159,12 +160,12 @@ TEST_F(RoutesTest, TheRouteMeasureGivesFuelTimesAndDistance) {
 TEST_F(RoutesTest, AWholeNumberOfPulsesTakesNoExtraPulse) {
     // Exactly 136 map units out (2 pulses + 3) and 136 back (2).
     lay_route(34, 68, 102, 136, 136, 136, 136);
-    ASSERT_TRUE(Calc_Raid_Distance(game, kRaid).has_value());
+    ASSERT_TRUE(map::Calc_Raid_Distance(game, kRaid).has_value());
     EXPECT_EQ(raid().Fuel, 7);
     EXPECT_EQ(raid().Time_Over_Target, Pulse_To_Time(15) + " hrs");
     // One map unit more takes a pulse more.
     lay_route(34, 68, 102, 137, 137, 137, 137);
-    ASSERT_TRUE(Calc_Raid_Distance(game, kRaid).has_value());
+    ASSERT_TRUE(map::Calc_Raid_Distance(game, kRaid).has_value());
     EXPECT_EQ(raid().Fuel, 9);
 }
 
@@ -174,8 +175,8 @@ TEST_F(RoutesTest, GermanSortiesAndSlotZeroAreNotMeasured) {
     raid().Speed = 270;
     game.Targets[kTarget].Pulses_To_Target = 5;
     const core::GameState before = game.state();
-    EXPECT_EQ(Calc_Raid_Distance(game, kRaid), std::nullopt);
-    EXPECT_EQ(Calc_Raid_Distance(game, 0), std::nullopt);
+    EXPECT_EQ(map::Calc_Raid_Distance(game, kRaid), std::nullopt);
+    EXPECT_EQ(map::Calc_Raid_Distance(game, 0), std::nullopt);
     EXPECT_EQ(game.Missions[kRaid], before.Missions[kRaid]);
     EXPECT_EQ(game.Targets[kTarget], before.Targets[kTarget]);
 }
@@ -209,7 +210,7 @@ TEST_F(RoutesTest, TheTwoMeasuresRoundTheirLegsDifferently) {
     // Outbound legs of 135 and 1.5: a running total rounds 136.5 to 136 (2 pulses), the legs
     // rounded one by one give 135 + 2 = 137 (3 pulses).
     lay_route(135, 136.5F, 136.5F, 136.5F, 136.5F, 136.5F, 136.5F);
-    ASSERT_TRUE(Calc_Raid_Distance(game, kRaid).has_value());
+    ASSERT_TRUE(map::Calc_Raid_Distance(game, kRaid).has_value());
     EXPECT_EQ(raid().Time_Over_Target, Pulse_To_Time(10 + 2 + 3) + " hrs");
     EXPECT_EQ(Route_Distance(game, kRaid, kRoutePointTarget), 10 + 3 + 3);
 }
@@ -285,7 +286,7 @@ TEST_F(RaidSelectionTest, StepsToTheNextRaidInUseAndWraps) {
         SCOPED_TRACE(c.name);
         game.Player_Side = static_cast<int16_t>(c.side);
         game.Current_Mission = static_cast<int16_t>(c.from);
-        c.next ? Next_Raid(game) : Previous_Raid(game);
+        c.next ? map::Next_Raid(game) : map::Previous_Raid(game);
         EXPECT_EQ(game.Current_Mission, c.to);
         EXPECT_EQ(game.Previous_Mission, c.from);
     }
@@ -294,7 +295,7 @@ TEST_F(RaidSelectionTest, StepsToTheNextRaidInUseAndWraps) {
 TEST_F(RaidSelectionTest, TheBritishPlayerSeesTheRaidMeasuredTheGermanDoesNot) {
     game.Player_Side = core::kBritish;
     game.Current_Mission = 35;
-    Next_Raid(game);
+    map::Next_Raid(game);
     EXPECT_EQ(game.Current_Mission, 40);
     EXPECT_EQ(game.Missions[40].Speed, 170);
     EXPECT_GT(game.Missions[40].Fuel, 0);
@@ -302,7 +303,7 @@ TEST_F(RaidSelectionTest, TheBritishPlayerSeesTheRaidMeasuredTheGermanDoesNot) {
     game.Missions[40].Speed = 270;
     game.Player_Side = core::kGerman;
     game.Current_Mission = 35;
-    Next_Raid(game);
+    map::Next_Raid(game);
     EXPECT_EQ(game.Current_Mission, 40);
     EXPECT_EQ(game.Missions[40].Speed, 270);
 }
@@ -329,7 +330,7 @@ TEST_F(RaidSelectionTest, WithNoRaidToShowTheSearchGivesUpAfter46Steps) {
         game.Player_Side = static_cast<int16_t>(c.side);
         game.Current_Mission = static_cast<int16_t>(c.from);
         const core::GameState before = game.state();
-        c.next ? Next_Raid(game) : Previous_Raid(game);
+        c.next ? map::Next_Raid(game) : map::Previous_Raid(game);
         EXPECT_EQ(game.Current_Mission, c.ends);
         EXPECT_EQ(game.Previous_Mission, c.from);
         for (int slot : core::kMissionSlots) {

@@ -15,7 +15,7 @@
 #include "core/game.h"
 #include "core/utilities.h"
 #include "fixture_night.h"
-#include "simulation/fighter_orders.h"
+#include "panels/logic/fighter_orders.h"
 
 namespace test_support {
 
@@ -97,7 +97,7 @@ public:
                 if (gruppe == 0) return;
                 sent.push_back(gruppe);
                 ++m_sorties;
-                simulation::Commit_Interceptors(game, gruppe, raid);
+                panels::Commit_Interceptors(game, gruppe, raid);
             }
         }
     }

@@ -15,7 +15,6 @@
 
 #include "busy_night.h"
 #include "campaign/command_points.h"
-#include "campaign/night_start.h"
 #include "core/game.h"
 #include "core/night_timers.h"
 #include "core/random.h"
@@ -23,7 +22,10 @@
 #include "core/save_game.h"
 #include "core/utilities.h"
 #include "fixture_night.h"
-#include "simulation/night_driver.h"
+#include "game/load_game.h"
+#include "game/night_driver.h"
+#include "game/night_start.h"
+#include "map/orders/raid_selection.h"
 #include "simulation/routes.h"
 
 namespace test_support {
@@ -127,7 +129,7 @@ inline int Plant_Raid(core::Game& game, const Scripted_Raid& raid) {
     m.Mission_Type = static_cast<int16_t>(raid.type);
     m.Target = static_cast<int16_t>(raid.target);
     simulation::Plot_Initial_Route(game, slot, raid.target);
-    simulation::Calc_Raid_Distance(game, slot);
+    map::Calc_Raid_Distance(game, slot);
     m.Takeoff_Pulse = game.Sunset_Pulse;
     int linked = 0;
     for (int u : core::kBritishUnits) {
@@ -209,16 +211,16 @@ inline Week_Played Play_Week(core::Game& game, const Campaign_Options& options) 
         }
     }
     Busy_Night_Orders orders(options.gruppen_per_raid);
-    const simulation::Pulse_Hook before_pulse = [&](core::Game& g) {
+    const game::Pulse_Hook before_pulse = [&](core::Game& g) {
         // Saves and the first take-off put the speed back to normal; the player keeps it fast.
         g.Game_Speed = kDriverGameSpeed;
         if (options.gruppen_per_raid > 0) orders(g);
         if (options.before_pulse) options.before_pulse(g);
     };
-    if (!core::Timer_On(game.state(), core::NightTimer::Test)) campaign::Start_Execution(game);
+    if (!core::Timer_On(game.state(), core::NightTimer::Test)) game::Start_Execution(game);
     for (int events = 0; game.Current_Week == played.week && events < kMaxWeekTimerEvents;
          ++events) {
-        if (simulation::Run_Timers(game, 1, before_pulse) == 0) break;
+        if (game::Run_Timers(game, 1, before_pulse) == 0) break;
     }
     played.next_week = game.Current_Week;
     for (std::size_t r = 1; r < game.Raid_Results.size(); ++r) {
@@ -246,7 +248,7 @@ inline void Play_Until_Week(core::Game& game, const Campaign_Options& options, i
 // fails.
 inline std::string Saved_Game_Text(core::Game& game, const std::string& name) {
     const std::filesystem::path path = game.data_folder() / name;
-    if (!core::Game_File(game, core::kGameFileSave, path)) return {};
+    if (!game::Game_File(game, core::kGameFileSave, path)) return {};
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();

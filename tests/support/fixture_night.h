@@ -9,9 +9,10 @@
 
 #include "core/data_files.h"
 #include "core/game.h"
-#include "core/new_game_setup.h"
 #include "core/utilities.h"
+#include "game/new_game_setup.h"
 #include "map/logic/map_regions.h"
+#include "map/orders/raid_selection.h"
 #include "simulation/routes.h"
 
 namespace test_support {
@@ -53,7 +54,7 @@ inline void Plan_Fixture_Raid(core::Game& game, const Fixture_Raid& raid, int ta
     m.Target = static_cast<int16_t>(target);
     m.Takeoff_Pulse = static_cast<int16_t>(raid.takeoff_pulse);
     simulation::Plot_Initial_Route(game, raid.slot, target);
-    simulation::Calc_Raid_Distance(game, raid.slot);
+    map::Calc_Raid_Distance(game, raid.slot);
     int manned = 0;
     for (int u : core::kBritishUnits) {
         if (manned == raid.squadrons) break;
@@ -75,8 +76,8 @@ inline void Plan_Fixture_Raid(core::Game& game, const Fixture_Raid& raid, int ta
 inline void Start_Without_Windows(core::Game& game) {
     core::Data_File_IO(game, core::kLoadAircraftFile);
     core::Data_File_IO(game, core::kLoadEventsFile);
-    core::Initialize_Game_Data(game);
-    core::Start_New_Game(game);
+    game::Initialize_Game_Data(game);
+    game::Start_New_Game(game);
     map::Build_Map_Regions(game);
 }
 

@@ -1,6 +1,6 @@
 // A game on the headless window system for tests, and the player's scripted steps in one place:
 // clicks, the question box, the scenario settings, the load dialog, time. A placeholder picture
-// drawn while it lives fails the test.
+// drawn while it lives fails the test. Frames nobody can see are not drawn.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -57,6 +57,9 @@ public:
           pictures{this->options.install_folder},
           game(config_of(this->options, folder, &loop, device)) {
         install_views(this->options, game, recorder, scripted);
+        // Frames in the middle of a scripted stretch of time are never looked at; drawing them
+        // was most of the time of a night played in the main window.
+        backend.skip_unseen_frames(true);
         environment.first_choice = folder.path() / "first";
         environment.fallback = folder.path() / "fallback";
         environment.local_time = fixed_time;

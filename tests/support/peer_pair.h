@@ -1,6 +1,6 @@
 // Two headless games of one network session, a host and a client, joined by a fake peer link:
 // each side records everything it sends and holds the planning handshake (0/2, 0/3, 0/4) until
-// the test hands it on to the other side.
+// the test hands it on to the other side, where it arrives as the network delivers a message.
 #pragma once
 
 #include <deque>
@@ -9,28 +9,27 @@
 #include <utility>
 #include <vector>
 
-#include "campaign/night_start.h"
 #include "core/data_files.h"
 #include "core/game.h"
 #include "core/game_messages.h"
-#include "core/new_game_setup.h"
 #include "core/questions.h"
+#include "game/new_game_setup.h"
+#include "game/night_start.h"
+#include "network/receive_message.h"
 #include "recording_views.h"
 #include "rules_harness.h"
 
 namespace test_support {
 
 // One end of the link: the recorder of the main window and of everything sent, and the handshake
-// messages waiting to reach the other end, in the order sent.
+// messages (kind and text) waiting to reach the other end, in the order sent.
 class FakePeer : public RecordingViews {
 public:
-    std::deque<core::SessionCode> outbox;
+    std::deque<std::pair<int32_t, std::string>> outbox;
 
     void send_to_peer(int32_t kind, const std::string& text) override {
         RecordingViews::send_to_peer(kind, text);
-        if (const std::optional<core::SessionCode> code = handshake_code(text)) {
-            outbox.push_back(*code);
-        }
+        if (handshake_code(text)) outbox.emplace_back(kind, text);
     }
 
     // The texts sent, in order.
@@ -79,11 +78,13 @@ public:
     // Hands the waiting handshake messages on, the host's first, then the client's; the ones a
     // delivery causes wait for the next call. The number handed on.
     int deliver() {
-        std::deque<core::SessionCode> to_client = std::exchange(host_peer.outbox, {});
-        std::deque<core::SessionCode> to_host = std::exchange(client_peer.outbox, {});
-        for (core::SessionCode code : to_client)
-            campaign::Receive_Planning_Handshake(client(), code);
-        for (core::SessionCode code : to_host) campaign::Receive_Planning_Handshake(host(), code);
+        auto to_client = std::exchange(host_peer.outbox, {});
+        auto to_host = std::exchange(client_peer.outbox, {});
+        for (const auto& [kind, text] : to_client) {
+            network::Receive_Message(client(), kind, text, "host");
+        }
+        for (const auto& [kind, text] : to_host)
+            network::Receive_Message(host(), kind, text, "client");
         return static_cast<int>(to_client.size() + to_host.size());
     }
 
@@ -103,7 +104,7 @@ private:
 
     static void set_up(core::Game& game, FakePeer& peer, int mode, int side) {
         core::Data_File_IO(game, core::kLoadAircraftFile);
-        core::Start_New_Game(game);
+        game::Start_New_Game(game);
         game.Game_Mode = static_cast<int16_t>(mode);
         game.Player_Side = static_cast<int16_t>(side);
         game.AI_Side = 0;
@@ -112,7 +113,7 @@ private:
 
     static void exit_planning(RulesHarness& side) {
         side.scripted.answers = {core::kAnswerYes};
-        campaign::Exit_Planning(side.game);
+        game::Exit_Planning(side.game);
     }
 };
 

@@ -169,6 +169,9 @@ public:
     void set_target_picture(const std::string& path) override {
         record("set_target_picture", path);
     }
+    void set_test_caption(const std::string& caption) override {
+        record("set_test_caption", caption);
+    }
     // Dots, rings and routes are kept whole too; the call line says how many dots, or the slot.
     void show_overview_dots(const std::vector<core::Overview_Dot>& dots) override {
         overview_dots = dots;

@@ -1,5 +1,5 @@
 // The game-message journal is saved in block 9, its count in block 1; the planning handshake,
-// the replay switch and the message being built are not saved.
+// the replay switch, the message being built and the network status list are not saved.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,9 @@ struct NetworkState {
     bool Replaying_Turn = false;
     // The outgoing game message being built.
     std::string Net_Message;
+    // The message list of the network status window: what arrived, newest first, at most 101
+    // lines (a list above 100 lines is emptied before the next line goes on top).
+    std::vector<std::string> Lobby_Messages;
 };
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #include "devtools/logic/interception_model.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/game.h"
 #include "core/numbers.h"
@@ -23,7 +24,7 @@ const core::Aircraft_Type& listed(const core::GameState& state, int type) {
 }
 
 float box_value(const Calculator& calc, int row) {
-    return core::narrow<float>(core::Val(calc.Boxes[static_cast<std::size_t>(row)]));
+    return Factor_Box_Number(calc.Boxes[static_cast<std::size_t>(row)]);
 }
 
 // Steps 1, 3, 4, 5 and 6 of the chance: every factor but the illumination, read afresh.
@@ -73,6 +74,12 @@ void append(std::vector<std::string>& to, const std::vector<std::string>& lines)
 }
 
 }  // namespace
+
+float Factor_Box_Number(std::string_view text) {
+    const double value = core::Val(text);
+    if (std::isnan(value)) return 0;
+    return static_cast<float>(std::clamp(value, kLowestFactor, kHighestFactor));
+}
 
 bool Is_Listed_Type(int type) {
     return type >= kFirstListedType && type <= kLastListedType;
@@ -130,8 +137,8 @@ int16_t SpeedD(const core::GameState& state, const Calculator& calc) {
 
 void Read_Factor_Boxes(Calculator& calc) {
     calc.Air_To_Air_Factor = box_value(calc, kRowAirToAir);
-    calc.Morale_Fraction = core::narrow<float>(core::Val(calc.Boxes[kRowMorale]) / 100.0);
-    calc.Experience_Fraction = core::narrow<float>(core::Val(calc.Boxes[kRowExperience]) / 100.0);
+    calc.Morale_Fraction = box_value(calc, kRowMorale) / 100.0f;
+    calc.Experience_Fraction = box_value(calc, kRowExperience) / 100.0f;
     calc.Small_Raid_Factor = box_value(calc, kRowSmallRaid);
     calc.Ace_Factor = box_value(calc, kRowAce);
     calc.Handicap_Factor = box_value(calc, kRowHandicap);

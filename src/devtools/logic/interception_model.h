@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace core {
@@ -52,6 +53,14 @@ struct Calculator {
     // The texts of the factor boxes as the window last handed them over.
     std::array<std::string, kFactorRows> Boxes{};
 };
+
+// The number a factor box holds: its leading number, fraction and all, held within the 16-bit
+// range as the editors' boxes hold theirs ("1e39" and forty nines read 32767, none 0). Held so,
+// the eleven factors' sum and its product with morale and experience stay far inside the range
+// of a single, so a chance is always a number the displays can show.
+inline constexpr double kLowestFactor = -32768;
+inline constexpr double kHighestFactor = 32767;
+float Factor_Box_Number(std::string_view text);
 
 // True for a type the lists offer (1..52).
 bool Is_Listed_Type(int type);

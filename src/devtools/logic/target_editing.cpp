@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/flight_marks.h"
 #include "core/game.h"
 #include "core/numbers.h"
+#include "core/save_game_ranges.h"
+#include "core/sound_effects.h"
 #include "core/text.h"
 #include "map/logic/map_display.h"
 
@@ -68,6 +71,20 @@ int step_to_used(const core::GameState& state, int from, int direction) {
     return 0;
 }
 
+// The saved game's range a field keeps; none for a field any 16-bit number suits.
+std::optional<core::Ranged_Field> range_of(Target_Field field) {
+    switch (field) {
+        case Target_Field::Status:
+            return core::Ranged_Field::Target_Status;
+        case Target_Field::Size_Acres:
+            return core::Ranged_Field::Target_Size_Acres;
+        case Target_Field::Intact_Acres:
+            return core::Ranged_Field::Target_Intact_Acres;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 int16_t Box_Number(std::string_view text) {
@@ -81,7 +98,11 @@ int16_t Box_Number(std::string_view text) {
 void Store_Target_Number(core::Game& game, int location, Target_Field field, std::string_view text,
                          int slot) {
     if (!is_location(location)) return;
-    if (int16_t* stored = field_of(game.Targets[location], field, slot)) *stored = Box_Number(text);
+    int16_t* stored = field_of(game.Targets[location], field, slot);
+    if (stored == nullptr) return;
+    int value = Box_Number(text);
+    if (const auto range = range_of(field)) value = core::Held_In_Range(*range, value);
+    *stored = static_cast<int16_t>(value);
 }
 
 Target_Form Target_Form_Of(const core::GameState& state, int location) {
@@ -160,6 +181,27 @@ void Zero_Target(core::Game& game, int location) {
     cleared.Pulses_To_Target = t.Pulses_To_Target;
     t = cleared;
     game.views().main_window().park_location_marks(location);
+}
+
+bool Delete_Target(core::Game& game, int location) {
+    if (!is_location(location)) return false;
+    for (int slot : core::kBritishRaids) {
+        const core::Mission& m = game.Missions[slot];
+        const bool planned = m.Activity > core::kActivityFree || m.Mission_Type > 0;
+        if (planned && m.Target == location) {
+            core::Play_SFX(game, kRefusedSound);
+            return false;
+        }
+    }
+    // A unit left pointing at a cleared location would fly from, and be drawn at, (0, 0).
+    for (int unit : core::kUnits) {
+        core::Unit& u = game.Units[unit];
+        if (u.Airfield == location) u.Airfield = 0;
+        if (u.AI_Airfield == location) u.AI_Airfield = 0;
+    }
+    Zero_Target(game, location);
+    game.Targets[location].Based_Unit = 0;
+    return true;
 }
 
 int Previous_Target(const core::GameState& state, int from) {

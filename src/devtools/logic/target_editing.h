@@ -20,6 +20,9 @@ namespace devtools {
 // to even and held within the 16-bit range. "12a" is 12, "2.5" is 2, "3.5" is 4, "99999" 32767.
 int16_t Box_Number(std::string_view text);
 
+// The sound of a button that has nothing to act on, or may not act.
+inline constexpr int kRefusedSound = 101;
+
 // The kind list, indexed by Target.Kind.
 inline constexpr std::array<const char*, 5> kTargetKindNames{"None", "Airfield", "City",
                                                              "Flak Site", "Radar Site"};
@@ -41,6 +44,8 @@ enum class Target_Field {
 
 // Stores a box's number into a field of location `location` (1..100); `slot` names the
 // industry (1..8) of the industry fields. A location or slot outside its range is left alone.
+// The status and the acres are held to the saved game's ranges (core::Range_Of), so that what
+// is typed can be saved and loaded again: "500" damage stores 100, "-20" acres 0.
 void Store_Target_Number(core::Game& game, int location, Target_Field field, std::string_view text,
                          int slot = 0);
 
@@ -71,6 +76,12 @@ void Set_Industry_Type(core::Game& game, int location, int slot, int type);
 // Based_Unit, Area, Outbound_Pulses, Route_Group and Pulses_To_Target stay. Its icons and labels
 // are parked at (-300, -300) of both maps.
 void Zero_Target(core::Game& game, int location);
+
+// "Delete": while a planned British raid is aimed at the location, nothing changes, the player
+// hears sound 101 and false comes back. Otherwise its links are undone first (every unit based
+// there, or that the computer means to base there, is unbased, and the location bases no unit),
+// then it is cleared by Zero_Target; true.
+bool Delete_Target(core::Game& game, int location);
 
 // The nearest location in use (kind above 0) before or after `from`, wrapping past the ends;
 // `from` itself when it is the only one. 0 when `from` lies outside 1..100 or none is in use.

@@ -1,12 +1,10 @@
 #include "devtools/logic/unit_building.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "campaign/units.h"
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/record_reset.h"
+#include "core/save_game_ranges.h"
 #include "core/text.h"
 #include "devtools/logic/target_editing.h"
 #include "panels/logic/unit_orders.h"
@@ -20,7 +18,6 @@ constexpr int kNewUnitInUse = 3;
 constexpr int kNewUnitMorale = 85;
 constexpr int kNewUnitExperience = 85;
 constexpr int kNewUnitReadiness = 73;
-constexpr int kPercentLimit = 100;
 
 std::string number_text(int value) {
     return core::Number_Text(value);
@@ -30,11 +27,6 @@ core::IndexRange range_of(int side) {
     if (side == core::kGerman) return core::kGermanUnits;
     if (side == core::kBritish) return core::kBritishUnits;
     return {1, 0};
-}
-
-int16_t to_int16(int64_t value) {
-    return static_cast<int16_t>(std::clamp<int64_t>(value, std::numeric_limits<int16_t>::min(),
-                                                    std::numeric_limits<int16_t>::max()));
 }
 
 }  // namespace
@@ -109,27 +101,32 @@ bool Can_Edit_Unit(const core::GameState& state, int unit, int side) {
 
 std::string Store_Unit(core::Game& game, int unit, const Unit_Boxes& boxes) {
     if (!core::kUnits.contains(unit)) return {};
+    using core::Ranged_Field;
+    // A box's number held to the saved game's range of its field.
+    const auto held = [](Ranged_Field field, const std::string& text) {
+        return static_cast<int16_t>(core::Held_In_Range(field, Box_Number(text)));
+    };
     core::Unit& u = game.Units[unit];
     u.Name = core::Trim(boxes.name);
     u.Aces = Box_Number(boxes.aces);
     int total = 0;
     for (int k : core::kGroups) {
         const auto i = static_cast<std::size_t>(k - core::kGroups.first);
-        u.AC_Ready[k] = Box_Number(boxes.ready[i]);
-        u.AC_In_Repair[k] = Box_Number(boxes.repair[i]);
+        u.AC_Ready[k] = held(Ranged_Field::Unit_AC_Ready, boxes.ready[i]);
+        u.AC_In_Repair[k] = held(Ranged_Field::Unit_AC_In_Repair, boxes.repair[i]);
         total += u.AC_Ready[k] + u.AC_In_Repair[k];
     }
     u.Priority = Box_Number(boxes.priority);
-    u.AI_Airfield = Box_Number(boxes.ai_airfield);
-    u.Morale = Box_Number(boxes.morale);
-    u.Experience = Box_Number(boxes.experience);
+    u.AI_Airfield = held(Ranged_Field::Unit_AI_Airfield, boxes.ai_airfield);
+    u.Morale = held(Ranged_Field::Unit_Morale, boxes.morale);
+    u.Experience = held(Ranged_Field::Unit_Experience, boxes.experience);
     u.Arrival_Turn = Box_Number(boxes.arrival);
     u.Departure_Turn = Box_Number(boxes.departure);
-    // The product and the sum may pass the 16-bit range; the limits below bring them back, so
-    // they are stored held to what the limits allow.
     const int readiness = Readiness_Of(u.Morale, u.Experience);
-    u.Readiness = static_cast<int16_t>(std::clamp(readiness, 0, kPercentLimit));
-    u.Total_Aircraft = to_int16(total);
+    u.Readiness =
+        static_cast<int16_t>(core::Held_In_Range(Ranged_Field::Unit_Readiness, readiness));
+    u.Total_Aircraft =
+        static_cast<int16_t>(core::Held_In_Range(Ranged_Field::Unit_Total_Aircraft, total));
     core::Run_Step(game, "Update_Unit",
                    [&game, unit] { campaign::Check_Unit_Strength(game, unit); });
     return number_text(readiness);

@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "devtools/logic/target_editing.h"
+
 namespace core {
 class Game;
 struct GameState;
@@ -38,8 +40,6 @@ inline constexpr std::array<const char*, 9> kGermanPrimaryNames{
 
 inline constexpr int kGermanTypeOffset = 9;
 inline constexpr int kGermanPrimaryOffset = 7;
-// The sound of a button that has nothing to act on.
-inline constexpr int kRefusedSound = 101;
 
 // The lists of a side (1 British, 2 German); empty for any other value.
 std::span<const char* const> Type_Names(int side);
@@ -77,7 +77,10 @@ int Readiness_Of(int morale, int experience);
 bool Can_Edit_Unit(const core::GameState& state, int unit, int side);
 
 // "Update_Unit": the boxes stored into unit `unit` by the number rule, the readiness computed,
-// then the unit's limits applied. Returns the readiness as the box shows it (before the limits).
+// then the unit's limits applied. The fields a saved game keeps in a range (morale, experience,
+// readiness, the aircraft counts and their total, the computer's airfield) are held to it
+// (core::Range_Of), so that a unit built here can be saved and loaded again. Returns the
+// readiness as the box shows it (before the unit's limits).
 std::string Store_Unit(core::Game& game, int unit, const Unit_Boxes& boxes);
 
 // A type or primary type chosen for the unit: stored at once by the unit's own side.

@@ -2,12 +2,12 @@
 
 #include <iterator>
 
+#include "core/exchange_sort.h"
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/target_damage.h"
 #include "core/text.h"
 #include "core/utilities.h"
-#include "opponent/exchange_sort.h"
 
 namespace panels {
 
@@ -97,7 +97,7 @@ template <class Table>
 void Order_Rows(const core::GameState& state, Table& table, int count, int column) {
     const std::optional<Sort_Key> key = Sort_Key_Of(column);
     if (!key) return;
-    opponent::Exchange_Sort(
+    core::Exchange_Sort(
         table, 1, count, [&state, &key](int16_t id) { return key->key(state, id); },
         key->descending);
 }

@@ -6,9 +6,9 @@
 #include "campaign/new_aircraft.h"
 #include "core/game.h"
 #include "core/info_window.h"
-#include "core/new_game_setup.h"
 #include "core/numbers.h"
 #include "core/save_game.h"
+#include "core/scenario_settings.h"
 #include "core/sound_effects.h"
 #include "core/utilities.h"
 #include "core/views.h"
@@ -250,7 +250,7 @@ void Info_Window_Closed(core::Game& game) {
                 const std::filesystem::path path =
                     platform::files::map_game_path(game.data_folder(), kSecondAutosavePath);
                 platform::files::ensure_folder(path.parent_path());
-                core::Game_File(game, core::kGameFileSave, path);
+                core::Save_Game_File(game, path);
             }
             map::Load_Cursor(game, map::kCursorDefault);
         }

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/utilities.h"
+#include "map/logic/raid_display.h"
 #include "panels/logic/unit_and_raid_panels.h"
 #include "panels/logic/unit_orders.h"
 
@@ -45,7 +46,8 @@ void Select_Side(core::Game& game) {
         }
     }
     game.Current_Mission = core::kBritishRaids.first;
-    if (game.Missions[game.Current_Mission].Mission_Type > 0) Get_Raid(game, game.Current_Mission);
+    if (game.Missions[game.Current_Mission].Mission_Type > 0)
+        map::Get_Raid(game, game.Current_Mission);
 }
 
 }  // namespace panels

@@ -8,6 +8,7 @@
 #include "core/sound_effects.h"
 #include "map/logic/cursors.h"
 #include "map/logic/map_display.h"
+#include "map/logic/raid_display.h"
 #include "panels/logic/unit_and_raid_panels.h"
 
 namespace panels {
@@ -66,7 +67,7 @@ void Return_To_Base(core::Game& game, int unit) {
     u.Status = core::kStatusReturning;
     core::Send_Message(game, core::kKindMessage, core::Return_To_Base_Message(unit));
     Get_Unit(game, unit, 1);
-    if (game.Player_Side != core::kBritish) Get_Raid(game, game.Current_Mission);
+    if (game.Player_Side != core::kBritish) map::Get_Raid(game, game.Current_Mission);
     core::Play_SFX(game, m.Mission_Type == core::kMissionGermanNightfighter ? kTwinEngineSound
                                                                             : kSingleEngineSound);
 }

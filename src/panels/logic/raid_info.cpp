@@ -1,19 +1,14 @@
 #include "core/game.h"
-#include "core/log.h"
-#include "core/names.h"
-#include "core/numbers.h"
 #include "core/sound_effects.h"
 #include "core/utilities.h"
 #include "map/logic/map_display.h"
-#include "map/logic/map_orders.h"
-#include "map/logic/map_scroll.h"
-#include "map/logic/mission_icons.h"
+#include "map/logic/raid_display.h"
+#include "panels/logic/fighter_orders.h"
 #include "panels/logic/unit_and_raid_panels.h"
 
 namespace panels {
 namespace {
 
-constexpr int kMainForce = 1;
 constexpr int kRefusalSound = 101;
 constexpr int kSingleEngineSound = 10, kTwinEngineSound = 22;
 // Pending_Action of the map's intercept mode.
@@ -22,96 +17,7 @@ constexpr int kInterceptMode = 50;
 constexpr int kFirstInterceptableActivity = 6;
 constexpr int kNormalCursor = 1;
 
-std::string raid_icon(const core::Mission& m) {
-    const bool main_force = m.Mission_Type == kMainForce;
-    if (m.Attackers > 0) return main_force ? "\\icons\\raf4e4.ico" : "\\icons\\raf2e4.ico";
-    return main_force ? "\\icons\\raf4e2.ico" : "\\icons\\raf2e2.ico";
-}
-constexpr const char* kUnknownRaidIcon = "\\icons\\rafraid5.ico";
-
-core::Interceptor_List interceptors_of(const core::GameState& state, int slot) {
-    core::Interceptor_List list;
-    for (int k : core::kMissionSlots) {
-        if (state.Missions[k].Target_Mission != slot) continue;
-        list.names.push_back(state.Units[k].Name.str());
-        list.units.push_back(k);
-    }
-    list.enabled = !list.units.empty();
-    list.caption = list.enabled ? "Intercepting Units:" : "Intercepting Units: 0";
-    return list;
-}
-
 }  // namespace
-
-std::string Raid_Size_Word(int aircraft) {
-    if (aircraft >= 1 && aircraft <= 150) return "Small";
-    if (aircraft >= 151 && aircraft <= 600) return "Large";
-    if (aircraft >= 601 && aircraft <= 3000) return "Very Large";
-    return {};
-}
-
-core::Raid_Panel_Display Raid_Panel_Of(const core::GameState& state, int slot) {
-    core::Raid_Panel_Display d;
-    if (!core::kBritishRaids.contains(slot)) return d;
-    const core::Mission& m = state.Missions[slot];
-    const std::string type = "Raid Type: " + core::Mission_Type_Name(m.Mission_Type);
-    const std::string heading = "Heading: " + core::Str(m.Heading);
-    if (state.Player_Side == core::kBritish) {
-        d.lblRaidNumber = "Raid " + m.Name;
-        d.lblMType = type;
-        d.lblMHeading = heading;
-        // A raid without a target yet names none.
-        d.lblMTarget = core::kLocations.contains(m.Target)
-                           ? "Target: " + state.Targets[m.Target].Name.str()
-                           : std::string("Target: ");
-        d.lblMAircraftN = "Number of Bombers: " + core::Str(m.Aircraft);
-        d.interceptors_visible = false;
-        d.icon_path = raid_icon(m);
-    } else if (state.Player_Side == core::kGerman) {
-        if (m.Identified == 1) {
-            d.lblRaidNumber = "Raid " + m.Name;
-            d.lblMType = type;
-            d.lblMHeading = heading;
-            d.lblMAircraftN = "Strength: " + Raid_Size_Word(m.Aircraft);
-            d.icon_path = raid_icon(m);
-        } else if (m.Plotted > 0) {
-            d.lblRaidNumber = "Raid " + m.Name;
-            d.lblMType = "Raid Type: Unknown";
-            d.lblMHeading = heading;
-            d.lblMAircraftN = "Strength: Unknown";
-            d.icon_path = kUnknownRaidIcon;
-        } else {
-            d.lblRaidNumber = "Unknown";
-            d.lblMAircraftN = "Strength: Unknown";
-            d.icon_path = kUnknownRaidIcon;
-        }
-        d.interceptors = interceptors_of(state, slot);
-    }
-    return d;
-}
-
-void Get_Raid(core::Game& game, int slot) {
-    if (!core::kBritishRaids.contains(slot)) return;
-    core::Log_Trace(game, "** Get Raid..." + core::Str(slot));
-    const int previous = game.Previous_Mission;
-    const bool other_previous = previous != slot && core::kBritishRaids.contains(previous);
-    const bool british = game.Player_Side == core::kBritish;
-    if (british) {
-        if (other_previous) {
-            map::Raid_Icon(game, previous);
-            if (game.Missions[previous].Side > 0) map::Draw_Raid_Route(game, previous, 0);
-        }
-        map::Draw_Raid_Route(game, slot, -1);
-    } else if (game.Player_Side == core::kGerman && other_previous) {
-        map::Raid_Icon(game, previous);
-    }
-    game.views().main_window().show_raid_panel(Raid_Panel_Of(game, slot));
-    const core::Mission& m = game.Missions[slot];
-    // An unused slot has no icon to redraw and nothing to tell the other computer.
-    const bool in_use = m.Mission_Type > 0 || m.Activity > 0;
-    if (in_use && (british || m.Plotted > 0)) map::Raid_Icon(game, slot);
-    if (game.Map_Zoomed == 1) map::Center_Object(game, m.X - 17, m.Y - 17);
-}
 
 void imgRaid_Click(core::Game& game) {
     if (game.Pending_Action != kInterceptMode || game.Player_Side != core::kGerman) return;
@@ -132,9 +38,9 @@ void imgRaid_Click(core::Game& game) {
         core::Play_SFX(game, kRefusalSound);
         return;
     }
-    map::Order_Gruppe_Intercept(game, u, r);
+    Order_Gruppe_Intercept(game, u, r);
     core::Play_SFX(game, core::Has_SingleEngine(game, u) ? kSingleEngineSound : kTwinEngineSound);
-    Get_Raid(game, r);
+    map::Get_Raid(game, r);
 }
 
 }  // namespace panels

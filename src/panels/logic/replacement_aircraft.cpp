@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
+#include "core/ai_log.h"
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/text.h"
-#include "opponent/ai_log.h"
 
 namespace panels {
 
@@ -89,7 +89,7 @@ int Return2_Pool(core::Game& game, int unit, int staffel, int base_type) {
         int16_t& pool = game.Replacement_Pool[base_type];
         pool = core::narrow<int16_t>(pool + n);
     }
-    if (opponent::AI_Logging(game)) {
+    if (core::AI_Logging(game)) {
         game.ai_log().write_line("  " + core::Trim(u.Name.view()) + " returns " + core::Str(n) +
                                  " x " + std::string(Pool_Log_Name(base_type)) +
                                  " to replacement pool.");

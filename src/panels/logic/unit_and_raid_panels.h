@@ -1,5 +1,6 @@
-// What the unit panel and the raid panel show, as rules: the pure computations the main window
-// applies, and the procedures that show a unit or a raid and order a Gruppe from the raid panel.
+// What the unit panel shows, as rules: the pure computations the main window applies, and the
+// procedures that show a unit and order a Gruppe from the raid panel (the raid panel itself is
+// shown by map/logic/raid_display.h).
 #pragma once
 
 #include <string>
@@ -37,16 +38,6 @@ void lblAlert_Click(core::Game& game, int Index);
 
 // The one-line, tab-separated description of `unit` the unit list shows.
 std::string Get_UnitString(const core::GameState& state, int unit);
-
-// The size word of a raid of `aircraft` aircraft: "Small", "Large", "Very Large" or empty.
-std::string Raid_Size_Word(int aircraft);
-
-// What the raid panel shows of raid slot `slot` (31..45) to the player's side.
-core::Raid_Panel_Display Raid_Panel_Of(const core::GameState& state, int slot);
-
-// Shows raid slot 31..45 in the raid panel, with its route and icon on the maps; any other slot
-// does nothing.
-void Get_Raid(core::Game& game, int slot);
 
 // The German player's click on the raid panel's icon in intercept mode: the current Gruppe is
 // sent against the shown raid, or re-tasked when airborne ("51").

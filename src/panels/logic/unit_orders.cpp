@@ -9,9 +9,9 @@
 #include "core/game_messages.h"
 #include "core/info_window.h"
 #include "core/names.h"
-#include "core/new_game_setup.h"
 #include "core/numbers.h"
 #include "core/record_reset.h"
+#include "core/scenario_settings.h"
 #include "core/send_message.h"
 #include "core/sound_effects.h"
 #include "core/text.h"
@@ -20,8 +20,6 @@
 #include "map/logic/cursors.h"
 #include "map/logic/map_display.h"
 #include "map/logic/mission_icons.h"
-#include "opponent/ai_reinforcements.h"
-#include "opponent/ai_upgrades.h"
 #include "panels/logic/info_lists.h"
 #include "panels/logic/info_window.h"
 #include "panels/logic/replacement_orders.h"
@@ -63,19 +61,6 @@ core::MainWindowView& view(core::Game& game) {
     return game.views().main_window();
 }
 
-// The unit list built and sorted again by name with the current unit's first group picked, as
-// the list shows after the computer's orders.
-void Refresh_Unit_List(core::Game& game) {
-    game.Info_Sort_Column = kSortUnitName;
-    game.Unit_List_Resort = true;
-    game.Current_Staffel = 1;
-    if (core::kUnits.contains(game.Current_Unit)) {
-        game.Selected_Aircraft_Type = game.Units[game.Current_Unit].AC_Type[1];
-    }
-    game.Info_List_Row = 1;
-    Unit_Info(game);
-}
-
 void Refit(core::Game& game, int u) {
     campaign::Refit_Unit(game, u);
     Unit_Info(game);
@@ -88,25 +73,18 @@ void Refit(core::Game& game, int u) {
     }
 }
 
-void Computer_Order(core::Game& game, int index) {
-    if (index == kReinforceButton) {
-        opponent::AI_Add_Reinforcements(game, game.Player_Side);
-        Refresh_Unit_List(game);
-        view(game).hide_plane_data();
-    } else {
-        opponent::AI_Upgrade_Units(game, game.Player_Side);
-        Refresh_Unit_List(game);
-        view(game).hide_plane_data();
-        view(game).flash_command_points();
-        core::Play_SFX(game, campaign::kCommandPointsSound);
-        view(game).set_command_points_caption(" Command Points: " + core::Str(player_points(game)));
-    }
-    map::Load_Cursor(game, map::kCursorBusy);
-    if (!core::Wait_Milliseconds(game, kComputerOrderWaitMs)) return;
-    map::Load_Cursor(game, map::kCursorNormal);
-}
-
 }  // namespace
+
+void Refresh_Unit_List(core::Game& game) {
+    game.Info_Sort_Column = kSortUnitName;
+    game.Unit_List_Resort = true;
+    game.Current_Staffel = 1;
+    if (core::kUnits.contains(game.Current_Unit)) {
+        game.Selected_Aircraft_Type = game.Units[game.Current_Unit].AC_Type[1];
+    }
+    game.Info_List_Row = 1;
+    Unit_Info(game);
+}
 
 core::Unit_Orders_Display Unit_Orders_Of(const core::GameState& state, int u) {
     const core::Unit& unit = state.Units[u];
@@ -155,10 +133,10 @@ bool Unit_Order_Refused(const core::GameState& state, int index) {
     return index != kTransferButton || !free_transfer;
 }
 
-void imgUnitS_Click(core::Game& game, int index) {
+Unit_Order_Follow_Up imgUnitS_Click(core::Game& game, int index) {
     core::Play_SFX(game, core::kClickSound);
     map::Load_Cursor(game, map::kCursorNormal);
-    if (!core::Wait_Milliseconds(game, kClickWaitMs)) return;
+    if (!core::Wait_Milliseconds(game, kClickWaitMs)) return Unit_Order_Follow_Up::None;
     game.Unit_Command = 0;
     game.Upgrade_Pending = true;
 
@@ -169,7 +147,7 @@ void imgUnitS_Click(core::Game& game, int index) {
         view(game).show_unit_command_controls(hidden);
         view(game).flash_command_points();
         core::Play_SFX(game, core::kRefusalSound);
-        return;
+        return Unit_Order_Follow_Up::None;
     }
 
     core::Unit_Command_Controls controls;
@@ -186,7 +164,7 @@ void imgUnitS_Click(core::Game& game, int index) {
     const int u = game.Current_Unit;
     switch (index) {
         case kRefitButton:
-            if (!core::kUnits.contains(u)) return;
+            if (!core::kUnits.contains(u)) return Unit_Order_Follow_Up::None;
             Refit(game, u);
             view(game).hide_plane_data();
             break;
@@ -216,11 +194,11 @@ void imgUnitS_Click(core::Game& game, int index) {
             break;
         case kReinforceButton:
         case kUpgradeButton:
-            Computer_Order(game, index);
-            break;
+            return Unit_Order_Follow_Up::Computer_Help;
         default:
             break;
     }
+    return Unit_Order_Follow_Up::None;
 }
 
 int Set_Selected_Readiness(core::Game& game, const std::vector<int>& rows, int status) {

@@ -53,13 +53,21 @@ inline constexpr int kReinforceButton = 5, kUpgradeButton = 6;
 // week 1 or under the Player-Directed German set-up.
 bool Unit_Order_Refused(const core::GameState& state, int index);
 
+// What a unit command button leaves to its caller: nothing, or the computer's help for the
+// player's side (opponent::Computer_Assistance), which the rules of the panels do not reach.
+enum class Unit_Order_Follow_Up { None, Computer_Help };
+
 // A click on unit command button `index` (0..6) for Current_Unit: the click sound, the order
 // panel's state reset, the command-point gate (a refusal flashes the points, plays the refusal
 // and hides the replacement controls), then the order: 0 refit for a point of the unit's side
 // ("22" to the peer), 1 the airfield list and the map waiting for an airfield, 2 the status
-// list, 3 and 4 the replacement panel, 5 and 6 the computer's reinforcements or upgrades for the
-// player's side with the unit list built again.
-void imgUnitS_Click(core::Game& game, int index);
+// list, 3 and 4 the replacement panel; 5 and 6 return Computer_Help, and the caller then runs the
+// computer's reinforcements or upgrades for the player's side.
+Unit_Order_Follow_Up imgUnitS_Click(core::Game& game, int index);
+
+// The unit list built and sorted again by name with the current unit's first group picked, as
+// the list shows after the computer's orders.
+void Refresh_Unit_List(core::Game& game);
 
 // Readiness `status` (0 Alert, 1 Training, 2 Rest) for the units of the unit list's selected
 // rows (1-based), in list order, each made current and carried through Change_Alert; a unit in

@@ -2,7 +2,6 @@
 
 #include "core/game.h"
 #include "core/messages.h"
-#include "core/new_game_setup.h"
 #include "core/shutdown.h"
 #include "core/sound_effects.h"
 #include "frontend/frm_player_side.h"
@@ -71,7 +70,7 @@ frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment
     Design_Side_Panels(*this);
     Design_Map_Panels(*this);
     Design_Target_Panel(*this);
-    map::Design_Raid_Planner(*this);
+    panels::Design_Raid_Planner(*this);
     Design_Info_Panel(*this);
     Design_Panel_Buttons(*this);
     Design_Unit_Record_Panel(*this);

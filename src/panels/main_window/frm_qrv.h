@@ -11,7 +11,6 @@
 #include "core/startup.h"
 #include "core/views.h"
 #include "frontend/modal_dialogs.h"
-#include "map/raid_planner_panel.h"
 #include "panels/main_window/briefing_panels.h"
 #include "panels/main_window/chart_panel.h"
 #include "panels/main_window/info_panel.h"
@@ -24,6 +23,7 @@
 #include "panels/main_window/plane_data_panel.h"
 #include "panels/main_window/planning_panel.h"
 #include "panels/main_window/raid_panel.h"
+#include "panels/main_window/raid_planner_panel.h"
 #include "panels/main_window/results_panel.h"
 #include "panels/main_window/side_panels.h"
 #include "panels/main_window/target_panel.h"
@@ -69,7 +69,7 @@ class frmQRV : public platform::ui::Form,
                public SidePanels,
                public MainWindowTimers,
                public TargetPanel,
-               public map::RaidPlannerPanel,
+               public panels::RaidPlannerPanel,
                public InfoPanel,
                public ReportFrames,
                public UnitRecordPanel,
@@ -161,6 +161,7 @@ public:
     void park_selection_markers() override;
     void show_target_panel(const core::Target_Panel_Text& panel) override;
     void set_target_picture(const std::string& icon_path) override;
+    void set_test_caption(const std::string& caption) override;
     void show_overview_dots(const std::vector<core::Overview_Dot>& dots) override;
     void show_gruppe_counts(const core::Gruppe_Counts& counts) override;
     void clear_map_drawings() override;

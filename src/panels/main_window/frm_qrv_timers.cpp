@@ -5,16 +5,16 @@
 
 #include "core/game.h"
 #include "core/messages.h"
-#include "core/new_game_setup.h"
 #include "core/sound_effects.h"
 #include "frontend/frm_player_side.h"
 #include "frontend/front_end_windows.h"
+#include "game/auto_games.h"
+#include "game/new_game_setup.h"
+#include "game/pulse.h"
 #include "panels/logic/unit_stepping.h"
 #include "panels/main_window/frm_qrv.h"
 #include "panels/main_window/main_window_faces.h"
 #include "platform/ui/application.h"
-#include "simulation/auto_games.h"
-#include "simulation/pulse.h"
 
 namespace panels {
 
@@ -103,7 +103,7 @@ void frmQRV::note_night_timers(std::initializer_list<core::NightTimer> timers) {
 
 // The night's timers run their rules; the one-shot ones switch themselves off there.
 void frmQRV::tmrGame_Timer() {
-    simulation::tmrGame_Timer(m_game);
+    game::tmrGame_Timer(m_game);
 }
 
 void frmQRV::tmrTime_Timer() {
@@ -111,11 +111,11 @@ void frmQRV::tmrTime_Timer() {
 }
 
 void frmQRV::tmrTest_Timer() {
-    simulation::tmrTest_Timer(m_game);
+    game::tmrTest_Timer(m_game);
 }
 
 void frmQRV::tmrNewGame_Timer() {
-    simulation::tmrNewGame_Timer(m_game);
+    game::tmrNewGame_Timer(m_game);
 }
 
 void frmQRV::tmrClosing_Timer() {
@@ -133,8 +133,8 @@ void frmQRV::Timer1_Timer() {
     frontend::Open_Setup_Menu(m_game);
     core::Clear_Messages(m_game);
     Hide();
-    core::Initialize_Game_Data(m_game);
-    core::Start_New_Game(m_game);
+    game::Initialize_Game_Data(m_game);
+    game::Start_New_Game(m_game);
 }
 
 void frmQRV::tmrBomb_Timer() {
@@ -219,7 +219,7 @@ void frmQRV::tmrMPStatus_Timer() {
 }
 
 void frmQRV::imgMTime_Click(int Index) {
-    map::imgMTime_Click(*this, Index);
+    panels::imgMTime_Click(*this, Index);
 }
 
 }  // namespace panels

@@ -1,23 +1,22 @@
 // The main window as the game's main window view: each thing the rules or the other windows
 // tell it, applied to its controls.
-#include "campaign/weekly_turn.h"
 #include "core/file_dialog.h"
 #include "core/game.h"
 #include "core/messages.h"
-#include "core/new_game_setup.h"
 #include "core/numbers.h"
 #include "frontend/file_dialog_form.h"
 #include "frontend/frm_player_side.h"
 #include "frontend/frm_qrv_report.h"
-#include "map/flight_drawings.h"
-#include "map/location_marks_view.h"
+#include "game/weekly_turn.h"
 #include "map/logic/location_icons.h"
-#include "map/map_view.h"
-#include "map/mission_markers.h"
 #include "opponent/ai_posture.h"
 #include "panels/logic/info_window.h"
+#include "panels/main_window/flight_drawings.h"
 #include "panels/main_window/frm_qrv.h"
+#include "panels/main_window/location_marks_view.h"
 #include "panels/main_window/main_window_faces.h"
+#include "panels/main_window/map_view.h"
+#include "panels/main_window/mission_markers.h"
 #include "panels/main_window/program_end.h"
 #include "panels/main_window_layout.h"
 #include "platform/files/game_path.h"
@@ -46,40 +45,40 @@ constexpr ReviewButtonPlace kEndReviewButtons[] = {{1, 56}, {3, 88}, {5, 120}};
 }  // namespace
 
 void frmQRV::park_mission_markers(int slot) {
-    map::Park_Mission_Markers(*this, slot);
+    panels::Park_Mission_Markers(*this, slot);
 }
 
 void frmQRV::set_mission_icon(int slot, const std::string& icon_path) {
-    map::Set_Mission_Icon(*this, slot,
-                          platform::files::map_game_path(m_game.install_folder(), icon_path));
+    panels::Set_Mission_Icon(*this, slot,
+                             platform::files::map_game_path(m_game.install_folder(), icon_path));
 }
 
 void frmQRV::set_mission_bitmaps(int slot, int full_map_bitmap, int half_map_bitmap) {
-    map::Set_Mission_Bitmaps(*this, slot, full_map_bitmap, half_map_bitmap);
+    panels::Set_Mission_Bitmaps(*this, slot, full_map_bitmap, half_map_bitmap);
 }
 
 void frmQRV::place_mission_marker(int slot, const core::Mission_Marker_Place& place) {
-    map::Place_Mission_Marker(*this, slot, place);
+    panels::Place_Mission_Marker(*this, slot, place);
 }
 
 void frmQRV::show_mission_markers(int slot) {
-    map::Show_Mission_Markers(*this, slot, true);
+    panels::Show_Mission_Markers(*this, slot, true);
 }
 
 void frmQRV::hide_mission_markers(int slot) {
-    map::Show_Mission_Markers(*this, slot, false);
+    panels::Show_Mission_Markers(*this, slot, false);
 }
 
 void frmQRV::raise_mission_markers(int slot) {
-    map::Raise_Mission_Markers(*this, slot);
+    panels::Raise_Mission_Markers(*this, slot);
 }
 
 void frmQRV::hide_mission_heading_lines(int slot) {
-    map::Hide_Mission_Heading_Lines(*this, slot);
+    panels::Hide_Mission_Heading_Lines(*this, slot);
 }
 
 void frmQRV::set_fuel_caption(const std::string& caption) {
-    map::Apply_Fuel_Caption(*this, caption);
+    panels::Apply_Fuel_Caption(*this, caption);
 }
 
 void frmQRV::combat_reports_changed(const core::CombatReportView& reports) {
@@ -169,19 +168,19 @@ void frmQRV::show_pause(const core::Pause_Display& pause) {
 }
 
 void frmQRV::show_map_pictures(bool day) {
-    map::Apply_Map_Pictures(*this, day);
+    panels::Apply_Map_Pictures(*this, day);
 }
 
 void frmQRV::show_overview_map(bool overview) {
-    map::Apply_Overview_Map(*this, overview);
+    panels::Apply_Overview_Map(*this, overview);
 }
 
 void frmQRV::show_location_kind(int kind, bool show) {
-    map::Apply_Location_Kind(*this, m_game, kind, show);
+    panels::Apply_Location_Kind(*this, m_game, kind, show);
 }
 
 void frmQRV::show_location_marks(int location, const core::Location_Marks& marks) {
-    map::Apply_Location_Marks(*this, location, marks);
+    panels::Apply_Location_Marks(*this, location, marks);
 }
 
 void frmQRV::show_bombing(float x, float y) {
@@ -194,11 +193,11 @@ void frmQRV::show_bombing(float x, float y) {
 }
 
 void frmQRV::clear_raid_route() {
-    map::Park_Raid_Route(*this);
+    panels::Park_Raid_Route(*this);
 }
 
 void frmQRV::set_cursor(int cursor) {
-    map::Apply_Cursor(*this, cursor);
+    panels::Apply_Cursor(*this, cursor);
 }
 
 void frmQRV::select_side() {
@@ -210,13 +209,13 @@ void frmQRV::select_side() {
 // briefing gives the victory level. Before that it does nothing.
 void frmQRV::end_of_game() {
     core::Game& g = game();
-    if (!campaign::Campaign_Over(g)) return;
+    if (!game::Campaign_Over(g)) return;
     imgExit[kPlanningCloseBox].Visible(false);
     for (int index : kPlanningOnlyButtons) imgPButton[index].Visible(false);
     for (const ReviewButtonPlace& place : kEndReviewButtons) {
         imgPButton[place.index].Top(place.top);
     }
-    campaign::Clear_Campaign_Points(g);
+    game::Clear_Campaign_Points(g);
     Ops_Briefing();
 }
 
@@ -289,19 +288,19 @@ void frmQRV::set_menu_face(int index, int face) {
 
 void frmQRV::set_location_icons(int location, const std::string& large_icon,
                                 const std::string& small_icon) {
-    map::Apply_Location_Icons(*this, location, large_icon, small_icon);
+    panels::Apply_Location_Icons(*this, location, large_icon, small_icon);
 }
 
 void frmQRV::raise_location_marks(int location) {
-    map::Raise_Location_Marks(*this, location);
+    panels::Raise_Location_Marks(*this, location);
 }
 
 void frmQRV::place_selection_markers(const core::Selection_Marker_Place& place) {
-    map::Place_Selection_Markers(*this, place);
+    panels::Place_Selection_Markers(*this, place);
 }
 
 void frmQRV::park_selection_markers() {
-    map::Park_Selection_Markers(*this);
+    panels::Park_Selection_Markers(*this);
 }
 
 void frmQRV::show_target_panel(const core::Target_Panel_Text& panel) {
@@ -312,8 +311,12 @@ void frmQRV::set_target_picture(const std::string& icon_path) {
     Apply_Target_Picture(*this, icon_path);
 }
 
+void frmQRV::set_test_caption(const std::string& caption) {
+    lblTest.Caption(caption);
+}
+
 void frmQRV::show_overview_dots(const std::vector<core::Overview_Dot>& dots) {
-    map::Apply_Overview_Dots(*this, dots);
+    panels::Apply_Overview_Dots(*this, dots);
 }
 
 void frmQRV::show_gruppe_counts(const core::Gruppe_Counts& counts) {
@@ -321,11 +324,11 @@ void frmQRV::show_gruppe_counts(const core::Gruppe_Counts& counts) {
 }
 
 void frmQRV::clear_map_drawings() {
-    map::Clear_Map_Drawings(*this);
+    panels::Clear_Map_Drawings(*this);
 }
 
 void frmQRV::draw_range_ring(const core::Range_Ring& ring) {
-    map::Apply_Range_Ring(*this, ring);
+    panels::Apply_Range_Ring(*this, ring);
 }
 
 void frmQRV::set_developer_title(const std::string& caption) {
@@ -333,19 +336,19 @@ void frmQRV::set_developer_title(const std::string& caption) {
 }
 
 void frmQRV::show_raid_route(int slot, const core::Raid_Route_Display& route) {
-    map::Apply_Raid_Route(*this, slot, route);
+    panels::Apply_Raid_Route(*this, slot, route);
 }
 
 void frmQRV::scroll_full_map(float scroll_x, float scroll_y) {
-    map::Apply_Map_Scroll(*this, scroll_x, scroll_y);
+    panels::Apply_Map_Scroll(*this, scroll_x, scroll_y);
 }
 
 void frmQRV::place_world_frame(const core::World_Frame& frame) {
-    map::Apply_World_Frame(*this, frame);
+    panels::Apply_World_Frame(*this, frame);
 }
 
 void frmQRV::place_range_corner(float x, float y) {
-    map::Apply_Range_Corner(*this, x, y);
+    panels::Apply_Range_Corner(*this, x, y);
 }
 
 void frmQRV::enable_world_map(bool enabled) {
@@ -361,7 +364,7 @@ void frmQRV::set_map_move_timer(int index, bool on) {
 }
 
 void frmQRV::draw_radar_arcs(const core::Radar_Arcs& arcs) {
-    map::Apply_Radar_Arcs(*this, arcs);
+    panels::Apply_Radar_Arcs(*this, arcs);
 }
 
 void frmQRV::show_war_diary_viewer() {
@@ -398,11 +401,11 @@ void frmQRV::show_raid_route_texts(const core::Raid_Route_Texts& texts) {
 }
 
 void frmQRV::show_planner_route_texts(const core::Raid_Route_Texts& texts) {
-    map::Show_Planner_Route_Texts(*this, texts);
+    panels::Show_Planner_Route_Texts(*this, texts);
 }
 
 void frmQRV::show_squadron_lists(const core::Squadron_Lists& lists) {
-    map::Show_Squadron_Lists(*this, lists);
+    panels::Show_Squadron_Lists(*this, lists);
 }
 
 void frmQRV::show_posture_marker(int side, int posture, int bforces) {

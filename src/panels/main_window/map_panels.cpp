@@ -4,8 +4,8 @@
 #include "core/record_reset.h"
 #include "frontend/palette.h"
 #include "map/logic/map_scroll.h"
-#include "map/map_mouse.h"
 #include "panels/main_window/frm_qrv.h"
+#include "panels/main_window/map_mouse.h"
 #include "platform/files/game_path.h"
 #include "platform/ui/application.h"
 
@@ -153,7 +153,7 @@ void Design_Map_Panels(frmQRV& w) {
             map::tmrMapMove_Timer(w.game(), n, pointer.x, pointer.y);
         };
     }
-    map::Design_Map_Mouse(w);
+    panels::Design_Map_Mouse(w);
 }
 
 }  // namespace panels

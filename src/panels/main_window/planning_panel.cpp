@@ -1,11 +1,11 @@
 #include "panels/main_window/planning_panel.h"
 
 #include "campaign/checks.h"
-#include "campaign/night_start.h"
 #include "core/game.h"
 #include "core/night_timers.h"
 #include "core/records.h"
 #include "core/sound_effects.h"
+#include "game/night_start.h"
 #include "map/logic/map_display.h"
 #include "panels/main_window/click_dispatch.h"
 #include "panels/main_window/frm_qrv.h"
@@ -51,7 +51,7 @@ void End_Planning_Click(core::Game& game, bool planning_button) {
     } else {
         campaign::IsPemberwick_Happy(game);
     }
-    campaign::Exit_Planning(game);
+    game::Exit_Planning(game);
 }
 
 }  // namespace

@@ -2,16 +2,16 @@
 
 #include <ctime>
 
+#include "core/ai_log.h"
 #include "core/data_files.h"
 #include "core/game.h"
-#include "core/new_game_setup.h"
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/sound_effects.h"
 #include "core/startup.h"
 #include "frontend/frm_qrv_title.h"
+#include "game/new_game_setup.h"
 #include "map/logic/map_regions.h"
-#include "opponent/ai_log.h"
 #include "panels/main_window/frm_qrv.h"
 #include "panels/main_window_layout.h"
 #include "platform/ui/application.h"
@@ -41,7 +41,7 @@ bool Start_Program(frmQRV& window) {
         log.blank_line();
     }
     // The developer's levels keep the computer opponent's log of its decisions.
-    if (game.Test_Level < 1) opponent::Open_AI_Log(game, core::Date_Time_Group(now));
+    if (game.Test_Level < 1) core::Open_AI_Log(game, core::Date_Time_Group(now));
 
     game.Tab_Char = "\t";
     game.Play_Sound = true;
@@ -92,8 +92,8 @@ bool Start_Program(frmQRV& window) {
 
     imgMaxW_Click(window);
 
-    core::Initialize_Game_Data(game);
-    core::Start_New_Game(game);
+    game::Initialize_Game_Data(game);
+    game::Start_New_Game(game);
     map::Build_Map_Regions(game);
     game.Auto_Games_Played = 0;
     log.write_line("***** GAME IS LOADED *****");

@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/sound_effects.h"
 #include "core/wait.h"
+#include "opponent/computer_assistance.h"
 #include "panels/logic/flak_and_repair.h"
 #include "panels/logic/replacement_orders.h"
 #include "panels/logic/unit_orders.h"
@@ -55,7 +56,11 @@ void Wire_Unit_Buttons(frmQRV& w) {
         }
         core::Wait_Milliseconds(w.game(), kUnitButtonReleaseWaitMs);
     };
-    w.imgUnitS.Click = [&w](int Index) { imgUnitS_Click(w.game(), Index); };
+    w.imgUnitS.Click = [&w](int Index) {
+        if (imgUnitS_Click(w.game(), Index) == Unit_Order_Follow_Up::Computer_Help) {
+            opponent::Computer_Assistance(w.game(), Index);
+        }
+    };
 
     w.cboUStatus.Click = [&w] {
         std::vector<int> rows;

@@ -1,7 +1,9 @@
 // The sound-buffer device the game plays its effects through: buffers made from wave files.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -65,6 +67,10 @@ public:
 
     // Creates a buffer from a wave file; it starts stopped, at full volume.
     virtual LoadResult load(const std::filesystem::path& wav) = 0;
+    // Creates a buffer from interleaved 16-bit samples held in memory (`channels` to a frame,
+    // `rate` frames a second), so that a sound the program makes itself never passes through a
+    // file. Samples that check_samples refuses give NotAWave. The device keeps its own copy.
+    virtual LoadResult load_samples(std::span<const int16_t> samples, int rate, int channels) = 0;
     // Re-creates an existing buffer from another file, keeping its id and volume. A playing sound
     // is stopped. On failure the buffer keeps its old sound and the result says why.
     virtual LoadResult replace(BufferId buffer, const std::filesystem::path& wav) = 0;

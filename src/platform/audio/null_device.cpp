@@ -33,6 +33,16 @@ LoadResult NullDevice::load(const std::filesystem::path& wav) {
     return result;
 }
 
+LoadResult NullDevice::load_samples(std::span<const int16_t> samples, int rate, int channels) {
+    if (!m_open) return failed(LoadError::DeviceClosed, {});
+    WaveCheck check = check_samples(samples, rate, channels);
+    if (!check.ok()) return failed(check.error, std::move(check.detail));
+    LoadResult result;
+    result.buffer = BufferId{++m_last_id};
+    m_buffers.emplace(result.buffer.value, std::filesystem::path{});
+    return result;
+}
+
 LoadResult NullDevice::replace(BufferId buffer, const std::filesystem::path& wav) {
     if (!m_open) return failed(LoadError::DeviceClosed, {});
     if (!known(buffer)) return failed(LoadError::UnknownBuffer, {});

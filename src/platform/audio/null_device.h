@@ -17,6 +17,7 @@ public:
     std::string open_note() const override { return {}; }
 
     LoadResult load(const std::filesystem::path& wav) override;
+    LoadResult load_samples(std::span<const int16_t> samples, int rate, int channels) override;
     LoadResult replace(BufferId buffer, const std::filesystem::path& wav) override;
 
     bool set_volume(BufferId buffer, int hundredths_db) override;

@@ -3,6 +3,8 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/audio/wave_format.h"
+
 namespace platform::audio {
 namespace {
 
@@ -12,6 +14,8 @@ std::string_view kind_name(AudioCallKind kind) {
             return "open";
         case AudioCallKind::Load:
             return "load";
+        case AudioCallKind::LoadSamples:
+            return "load_samples";
         case AudioCallKind::Replace:
             return "replace";
         case AudioCallKind::SetVolume:
@@ -48,6 +52,7 @@ std::string to_string(const AudioCall& call) {
     out << kind_name(call.kind);
     if (call.buffer.valid()) out << " #" << call.buffer.value;
     if (!call.path.empty()) out << " " << call.path.string();
+    if (call.kind == AudioCallKind::LoadSamples) out << " " << call.samples << " samples";
     if (call.kind == AudioCallKind::SetVolume || call.kind == AudioCallKind::Play) {
         out << " volume " << call.volume;
     }
@@ -68,6 +73,14 @@ AudioCall AudioCall::loaded(BufferId buffer, std::filesystem::path path) {
     call.kind = AudioCallKind::Load;
     call.buffer = buffer;
     call.path = std::move(path);
+    return call;
+}
+
+AudioCall AudioCall::loaded_samples(BufferId buffer, std::size_t samples) {
+    AudioCall call;
+    call.kind = AudioCallKind::LoadSamples;
+    call.buffer = buffer;
+    call.samples = samples;
     return call;
 }
 
@@ -164,6 +177,22 @@ LoadResult RecordingDevice::load(const std::filesystem::path& wav) {
     result.buffer = BufferId{++m_last_id};
     m_buffers[result.buffer.value].path = wav;
     record(AudioCall::loaded(result.buffer, wav));
+    return result;
+}
+
+LoadResult RecordingDevice::load_samples(std::span<const int16_t> samples, int rate, int channels) {
+    LoadError error = m_open ? LoadError::None : LoadError::DeviceClosed;
+    if (error == LoadError::None && !check_samples(samples, rate, channels).ok()) {
+        error = LoadError::NotAWave;
+    }
+    if (error != LoadError::None) {
+        record(AudioCall::loaded_samples(BufferId{}, samples.size()).refused());
+        return failed(error);
+    }
+    LoadResult result;
+    result.buffer = BufferId{++m_last_id};
+    m_buffers[result.buffer.value];
+    record(AudioCall::loaded_samples(result.buffer, samples.size()));
     return result;
 }
 

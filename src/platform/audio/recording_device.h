@@ -11,7 +11,18 @@
 
 namespace platform::audio {
 
-enum class AudioCallKind { Open, Load, Replace, SetVolume, Play, Stop, Release, ReleaseAll, Close };
+enum class AudioCallKind {
+    Open,
+    Load,
+    LoadSamples,
+    Replace,
+    SetVolume,
+    Play,
+    Stop,
+    Release,
+    ReleaseAll,
+    Close
+};
 
 // One call made on a RecordingDevice. Fields a kind does not use keep their defaults, so a test
 // builds the expected call with the factories below and compares whole records.
@@ -19,6 +30,7 @@ struct AudioCall {
     AudioCallKind kind = AudioCallKind::Open;
     BufferId buffer;                       // for Load the new buffer (invalid when it failed)
     std::filesystem::path path;            // Load and Replace
+    std::size_t samples = 0;               // LoadSamples: how many samples the buffer holds
     int volume = 0;                        // SetVolume: the new volume; Play: the volume then
     Looping looping = Looping::Once;       // Play
     Restart restart = Restart::FromStart;  // Play
@@ -26,6 +38,7 @@ struct AudioCall {
 
     static AudioCall opened() { return AudioCall{}; }
     static AudioCall loaded(BufferId buffer, std::filesystem::path path);
+    static AudioCall loaded_samples(BufferId buffer, std::size_t samples);
     static AudioCall replaced(BufferId buffer, std::filesystem::path path);
     static AudioCall volume_set(BufferId buffer, int hundredths_db);
     static AudioCall played(BufferId buffer, int hundredths_db, Looping looping,
@@ -55,6 +68,8 @@ public:
     std::string open_note() const override { return {}; }
 
     LoadResult load(const std::filesystem::path& wav) override;
+    // Refused only as a real device refuses the samples (check_samples), or while closed.
+    LoadResult load_samples(std::span<const int16_t> samples, int rate, int channels) override;
     LoadResult replace(BufferId buffer, const std::filesystem::path& wav) override;
 
     bool set_volume(BufferId buffer, int hundredths_db) override;

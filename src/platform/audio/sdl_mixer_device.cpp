@@ -33,6 +33,16 @@ bool mixer_already_open() {
     return Mix_QuerySpec(&frequency, &format, &channels) != 0;
 }
 
+// The conversion to the mixer's format leaves the sound in a buffer sized for its worst case,
+// often several times what it needs; keep only what it needs.
+void fit(Mix_Chunk& chunk) {
+    if (chunk.allocated != 0 && chunk.alen > 0) {
+        if (void* fitted = SDL_realloc(chunk.abuf, chunk.alen)) {
+            chunk.abuf = static_cast<Uint8*>(fitted);
+        }
+    }
+}
+
 }  // namespace
 
 void SdlMixerDevice::FreeChunk::operator()(Mix_Chunk* chunk) const {
@@ -133,13 +143,7 @@ LoadResult SdlMixerDevice::read_chunk(const std::filesystem::path& wav, ChunkPtr
     SDL_RWclose(file);
     chunk.reset(decoded);
     if (!chunk) return failed(LoadError::NotAWave, std::move(error));
-    // The conversion to the mixer's format leaves the sound in a buffer sized for its worst
-    // case, often several times what it needs; keep only what it needs.
-    if (chunk->allocated != 0 && chunk->alen > 0) {
-        if (void* fitted = SDL_realloc(chunk->abuf, chunk->alen)) {
-            chunk->abuf = static_cast<Uint8*>(fitted);
-        }
-    }
+    fit(*chunk);
     return {};
 }
 
@@ -160,18 +164,42 @@ int SdlMixerDevice::take_channel() {
     return wanted - 1;
 }
 
-LoadResult SdlMixerDevice::load(const std::filesystem::path& wav) {
-    LoadResult result = check_file(wav);
-    if (!result) return result;
+LoadResult SdlMixerDevice::add_buffer(std::filesystem::path file, ChunkPtr chunk) {
     const int channel = take_channel();
     if (channel < 0) return failed(LoadError::NoChannel, Mix_GetError());
     Mix_HaltChannel(channel);
     Mix_Volume(channel, MIX_MAX_VOLUME);
+    LoadResult result;
     result.buffer = BufferId{++m_last_id};
-    m_buffers.emplace(
-        result.buffer.value,
-        Buffer{.file = wav, .chunk = nullptr, .channel = channel, .volume = kFullVolume});
+    m_buffers.emplace(result.buffer.value, Buffer{.file = std::move(file),
+                                                  .chunk = std::move(chunk),
+                                                  .channel = channel,
+                                                  .volume = kFullVolume});
     return result;
+}
+
+LoadResult SdlMixerDevice::load(const std::filesystem::path& wav) {
+    LoadResult result = check_file(wav);
+    if (!result) return result;
+    return add_buffer(wav, nullptr);
+}
+
+LoadResult SdlMixerDevice::load_samples(std::span<const int16_t> samples, int rate, int channels) {
+    if (!m_open) return failed(LoadError::DeviceClosed, {});
+    const WaveCheck check = check_samples(samples, rate, channels);
+    if (!check.ok()) return failed(check.error, check.detail);
+    // The mixer converts a wave read from memory to its own format; the wave is only the
+    // samples with the header that says what they are.
+    const std::string wave = pcm_wave_bytes(samples, rate, channels);
+    SDL_RWops* memory = SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
+    if (memory == nullptr) return failed(LoadError::NotAWave, SDL_GetError());
+    Mix_Chunk* decoded = Mix_LoadWAV_RW(memory, 0);
+    std::string error = decoded == nullptr ? Mix_GetError() : "";
+    SDL_RWclose(memory);
+    ChunkPtr chunk(decoded);
+    if (!chunk) return failed(LoadError::NotAWave, std::move(error));
+    fit(*chunk);
+    return add_buffer({}, std::move(chunk));
 }
 
 LoadResult SdlMixerDevice::replace(BufferId buffer, const std::filesystem::path& wav) {

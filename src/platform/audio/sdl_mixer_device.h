@@ -43,6 +43,8 @@ public:
     bool fell_back() const { return m_fell_back; }
 
     LoadResult load(const std::filesystem::path& wav) override;
+    // Decoded into the mixer's format at once: the samples are not kept.
+    LoadResult load_samples(std::span<const int16_t> samples, int rate, int channels) override;
     LoadResult replace(BufferId buffer, const std::filesystem::path& wav) override;
 
     bool set_volume(BufferId buffer, int hundredths_db) override;
@@ -67,8 +69,8 @@ private:
     using ChunkPtr = std::unique_ptr<Mix_Chunk, FreeChunk>;
 
     struct Buffer {
-        std::filesystem::path file;
-        ChunkPtr chunk;  // null until the buffer is first played
+        std::filesystem::path file;  // empty for a buffer made from samples
+        ChunkPtr chunk;              // null until the buffer is first played
         int channel = -1;
         int volume = kFullVolume;
     };
@@ -78,6 +80,8 @@ private:
     LoadResult check_file(const std::filesystem::path& wav) const;
     LoadResult read_chunk(const std::filesystem::path& wav, ChunkPtr& chunk) const;
     int take_channel();
+    // A new buffer on a channel of its own, holding `chunk` or (when null) reading `file`.
+    LoadResult add_buffer(std::filesystem::path file, ChunkPtr chunk);
     void free_buffer(Buffer& buffer);
     Buffer* find(BufferId buffer);
     const Buffer* find(BufferId buffer) const;

@@ -100,4 +100,56 @@ WaveCheck read_wave_format(const std::filesystem::path& path) {
     return fail(have_format ? "no data chunk" : "no format chunk");
 }
 
+namespace {
+
+void put16(std::string& out, std::uint16_t v) {
+    out.push_back(static_cast<char>(v & 0xFF));
+    out.push_back(static_cast<char>(v >> 8));
+}
+
+void put32(std::string& out, std::uint32_t v) {
+    put16(out, static_cast<std::uint16_t>(v & 0xFFFF));
+    put16(out, static_cast<std::uint16_t>(v >> 16));
+}
+
+constexpr int kMostChannels = 8;
+constexpr int kHighestRate = 384000;
+// The data a wave's 32-bit sizes can describe, less its header.
+constexpr std::size_t kMostDataBytes = 0xFFFFFFFFu - 36;
+
+}  // namespace
+
+WaveCheck check_samples(std::span<const int16_t> samples, int rate, int channels) {
+    if (samples.empty()) return fail("no samples");
+    if (channels < 1 || channels > kMostChannels) return fail("channels out of range");
+    if (rate < 1 || rate > kHighestRate) return fail("sample rate out of range");
+    if (samples.size() % static_cast<std::size_t>(channels) != 0) return fail("a part frame");
+    if (samples.size() > kMostDataBytes / sizeof(int16_t)) return fail("too long for a wave");
+    WaveCheck check;
+    check.format = {kPcm, channels, rate, 16,
+                    static_cast<std::uint32_t>(samples.size() * sizeof(int16_t))};
+    return check;
+}
+
+std::string pcm_wave_bytes(std::span<const int16_t> samples, int rate, int channels) {
+    const auto data_bytes = static_cast<std::uint32_t>(samples.size() * sizeof(int16_t));
+    const auto block = static_cast<std::uint16_t>(channels * 2);
+    std::string out;
+    out.reserve(44 + data_bytes);
+    out.append("RIFF");
+    put32(out, 36 + data_bytes);
+    out.append("WAVEfmt ");
+    put32(out, 16);
+    put16(out, kPcm);
+    put16(out, static_cast<std::uint16_t>(channels));
+    put32(out, static_cast<std::uint32_t>(rate));
+    put32(out, static_cast<std::uint32_t>(rate) * block);
+    put16(out, block);
+    put16(out, 16);
+    out.append("data");
+    put32(out, data_bytes);
+    for (const int16_t sample : samples) put16(out, static_cast<std::uint16_t>(sample));
+    return out;
+}
+
 }  // namespace platform::audio

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "platform/audio/audio_device.h"
@@ -28,5 +29,14 @@ struct WaveCheck {
 // Walks the file's chunks: it must be RIFF/WAVE with a sensible "fmt " chunk before a "data"
 // chunk that fits in the file. FileMissing when the file cannot be opened, NotAWave otherwise.
 WaveCheck read_wave_format(const std::filesystem::path& path);
+
+// Whether interleaved 16-bit samples make a sound a device can take: some samples, a whole
+// number of frames of 1..8 channels, a rate of 1..384000 a second, and no more data than a wave
+// can say it holds. NotAWave (with why) otherwise.
+WaveCheck check_samples(std::span<const int16_t> samples, int rate, int channels);
+
+// The bytes of a 16-bit PCM wave file holding `samples`, for a decoder that reads waves from
+// memory. The samples must pass check_samples.
+std::string pcm_wave_bytes(std::span<const int16_t> samples, int rate, int channels);
 
 }  // namespace platform::audio

@@ -40,6 +40,9 @@ public:
     virtual void wait_until(int64_t until_ms) = 0;
     // Shows a finished frame (1024 x 768).
     virtual void present(const render::Bitmap& frame) = 0;
+    // Whether the pass of the event loop that ends now should draw and present a frame. A real
+    // screen shows every one; a test's backend may leave out those that nobody can see.
+    virtual bool wants_frame() { return true; }
     virtual void set_cursor(const Cursor& cursor) = 0;
     // Where the mouse is, in frame pixels.
     virtual render::Point mouse_position() = 0;

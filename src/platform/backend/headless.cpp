@@ -79,10 +79,17 @@ void HeadlessBackend::wait_until(int64_t until_ms) {
     }
 }
 
+bool HeadlessBackend::wants_frame() {
+    if (!m_skip_unseen || m_on_present || m_frames == 0 || m_script.empty()) return true;
+    if (m_script.front().kind != Step::Kind::Advance) return true;
+    return m_now - m_last_present >= kSeenEveryMs;
+}
+
 void HeadlessBackend::present(const render::Bitmap& frame) {
     // Assignment reuses the buffer once it has the frame's size.
     m_frame = frame;
     ++m_frames;
+    m_last_present = m_now;
     if (m_on_present) m_on_present(frame);
 }
 

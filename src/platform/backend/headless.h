@@ -42,12 +42,22 @@ public:
     bool poll(InputEvent& event) override;
     void wait_until(int64_t until_ms) override;
     void present(const render::Bitmap& frame) override;
+    bool wants_frame() override;
     void set_cursor(const Cursor& cursor) override { m_cursor = cursor; }
     render::Point mouse_position() override { return m_mouse; }
     void beep(int frequency_hz, int duration_ms) override {
         m_beeps.emplace_back(frequency_hz, duration_ms);
     }
     void set_maximised(bool maximised) override { m_maximised = maximised; }
+
+    // Leave out the frames nobody can see: while a scripted advance of the clock is still being
+    // played, no test can look at the screen, so a pass draws only when the script's next step
+    // is input or a callback, when the script has run out (the state a test looks at once a run
+    // ends), while a present observer is set, and at least once each kSeenEveryMs of the virtual
+    // clock so that long runs keep drawing. A night on the virtual clock draws a few hundred
+    // frames instead of thousands. Off by default: every pass presents.
+    static constexpr int64_t kSeenEveryMs = 4000;
+    void skip_unseen_frames(bool skip) { m_skip_unseen = skip; }
 
     // What the program did with the machine.
     const render::Bitmap& last_frame() const { return m_frame; }
@@ -76,6 +86,8 @@ private:
     std::function<void(const render::Bitmap&)> m_on_present;
     render::Bitmap m_frame;
     int m_frames = 0;
+    bool m_skip_unseen = false;
+    int64_t m_last_present = 0;
     Cursor m_cursor;
     render::Point m_mouse;
     bool m_maximised = false;

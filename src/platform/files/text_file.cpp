@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <fstream>
@@ -39,19 +40,14 @@ bool process_running(long pid) {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
-// Removes the temporary files that a save cut short by a crash left in `folder`: regular files
-// of our own name pattern whose process no longer runs. A failed removal is left for next time.
-void remove_stale_temporaries(const fs::path& folder) {
-    std::error_code ec;
-    fs::directory_iterator it(folder, ec);
-    if (ec) return;
-    for (const fs::directory_entry& entry : it) {
-        long pid = 0;
-        if (!is_temporary_name(entry.path().filename().string(), pid)) continue;
-        if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
-        if (process_running(pid)) continue;
-        fs::remove(entry.path(), ec);
+bool same_extension(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     }
+    return true;
 }
 
 // True when `path` exists and may not be written: a read-only file is refused even where the
@@ -61,6 +57,27 @@ bool read_only_target(const fs::path& path) {
     if (::stat(path.c_str(), &info) != 0) return false;
     constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
     return (info.st_mode & kAnyWrite) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+// Opens the temporary file for a write: created by this call (a file or link already of that
+// name is never followed or reused), readable and writable by the user alone. A file of that
+// name can only be ours, left by an earlier process of the same number, or planted: it is
+// removed (unlinked, so a link goes and not what it names) and the open tried once more.
+int open_temporary(const fs::path& temp) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    constexpr mode_t kPrivate = S_IRUSR | S_IWUSR;
+    int fd = ::open(temp.c_str(), kFlags, kPrivate);
+    if (fd < 0 && errno == EEXIST && ::unlink(temp.c_str()) == 0) {
+        fd = ::open(temp.c_str(), kFlags, kPrivate);
+    }
+    return fd;
+}
+
+// Gives the new file the mode of the file it replaces, so that a save keeps who may read it.
+void keep_mode_of(const fs::path& path, int fd) {
+    struct stat old {};
+    if (::stat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return;
+    static_cast<void>(::fchmod(fd, old.st_mode & 07777));
 }
 
 bool write_all(int fd, std::string_view bytes) {
@@ -107,6 +124,34 @@ void DiskSync::sync_folder(const fs::path& folder) const {
     ::close(fd);
 }
 
+void remove_stale_temporaries(const fs::path& folder, std::string_view extension,
+                              fs::file_time_type now) {
+    if (extension.size() < 2 || extension.front() != '.') return;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) return;
+    const uid_t user = ::geteuid();
+    for (const fs::directory_entry& entry : it) {
+        const std::string name = entry.path().filename().string();
+        long pid = 0;
+        if (!is_temporary_name(name, pid)) continue;
+        // "<name><extension>.tmp<digits>", with a name before the extension.
+        const std::string_view target =
+            std::string_view(name).substr(0, name.rfind(kTemporaryMark));
+        if (target.size() <= extension.size() ||
+            !same_extension(target.substr(target.size() - extension.size()), extension))
+            continue;
+        struct stat info {};
+        if (::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            info.st_uid != user)
+            continue;
+        if (process_running(pid)) continue;
+        const fs::file_time_type written = entry.last_write_time(ec);
+        if (ec || now - written < kStaleTemporaryAge) continue;
+        fs::remove(entry.path(), ec);
+    }
+}
+
 bool is_temporary_name(std::string_view name, long& pid) {
     const std::size_t mark = name.rfind(kTemporaryMark);
     if (mark == std::string_view::npos || mark == 0) return false;
@@ -126,13 +171,14 @@ bool write_file_atomic(const fs::path& path, const std::function<bool(std::ostre
 bool write_file_atomic(const fs::path& path, std::string_view bytes, const DiskSync& sync) {
     if (read_only_target(path)) return false;
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    remove_stale_temporaries(folder);
+    remove_stale_temporaries(folder, path.extension().string());
 
     // One name per process and target: two programs saving side by side do not collide.
     fs::path temp = path;
     temp += std::string(kTemporaryMark) + std::to_string(::getpid());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = open_temporary(temp);
     if (fd < 0) return false;
+    keep_mode_of(path, fd);
     bool ok = write_all(fd, bytes) && sync.sync_file(fd);
     ok = ::close(fd) == 0 && ok;
     std::error_code ec;

@@ -1,6 +1,7 @@
 // Whole-file reads and all-or-nothing writes, for data files, preferences and saved games.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -30,11 +31,13 @@ public:
 
 // Writes into a temporary file in the same folder ("<name>.tmp<process id>"), makes it durable,
 // renames it over `path` and makes the folder's entry durable, so a reader never sees half a
-// file and a failed write or a crash leaves the old file as it was. The write fails, and the
-// temporary file is removed, when `writer` returns false, the stream goes bad, the data cannot
-// be written or synced, or the rename fails. An existing `path` that is read-only is not
-// replaced: the write fails and the file stays. Temporary files of this pattern that a process
-// no longer running left in the folder (a save cut short by a crash) are removed first.
+// file and a failed write or a crash leaves the old file as it was. The temporary file is made
+// new by the write (never a file or a link already there), private to the user while it is
+// written and given the old file's mode before the rename. The write fails, and the temporary
+// file is removed, when `writer` returns false, the stream goes bad, the data cannot be written
+// or synced, or the rename fails. An existing `path` that is read-only is not replaced: the
+// write fails and the file stays. Temporaries that crashed writes of files of the same
+// extension left in the folder are removed first (remove_stale_temporaries).
 bool write_file_atomic(const std::filesystem::path& path,
                        const std::function<bool(std::ostream&)>& writer,
                        const DiskSync& sync = DiskSync{});
@@ -44,5 +47,19 @@ bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes
 // True when `name` is a temporary file name of write_file_atomic: "<name>.tmp<digits>"; gives
 // the process id in `pid`.
 bool is_temporary_name(std::string_view name, long& pid);
+
+// How long a temporary file must have lain unchanged before it counts as left by a crash: far
+// longer than any write takes, so that another copy of the program saving now is never touched,
+// whatever became of its process number.
+inline constexpr std::chrono::minutes kStaleTemporaryAge{5};
+
+// Removes from `folder` the temporary files that writes cut short by a crash left: only ours,
+// "<name><extension>.tmp<process id>" for the given extension (".btl"; any case), regular files
+// (not links) of this user, whose process no longer runs and that were last written at least
+// kStaleTemporaryAge before `now`. A failed removal is left for next time; an extension that is
+// not one ("" or ".") removes nothing.
+void remove_stale_temporaries(
+    const std::filesystem::path& folder, std::string_view extension,
+    std::filesystem::file_time_type now = std::filesystem::file_time_type::clock::now());
 
 }  // namespace platform::files

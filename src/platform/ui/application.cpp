@@ -270,6 +270,7 @@ void Application::DoEvents() {
     collect_unloaded();
     m_tooltip.update(now_ms());
     update_cursor();
+    if (!m_backend.wants_frame()) return;
     m_backend.present(render_frame());
     m_pictures.frame_shown();
 }

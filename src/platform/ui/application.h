@@ -57,7 +57,7 @@ public:
 
     // The event loop.
     int64_t now_ms() { return m_backend.now_ms(); }
-    // Handles pending input and due timers once, then redraws.
+    // Handles pending input and due timers once, then redraws when the backend wants the frame.
     void DoEvents();
     // Keeps the loop running for `ms` milliseconds.
     void Wait(int ms);

@@ -45,7 +45,9 @@ public:
     bool open(const std::filesystem::path& file, std::string& error) override {
         close();
         std::array<char, 256> why{};
-        m_decoder = m_api->open(file.c_str(), why.data(), int(why.size()));
+        m_log_lines = 0;
+        m_decoder = m_api->open(file.c_str(), why.data(), int(why.size()),
+                                m_log ? &FfmpegPlayer::log_line : nullptr, this);
         if (m_decoder == nullptr) {
             error = why.data();
             return false;
@@ -79,14 +81,30 @@ public:
     }
     const SoundTrack& sound() const override { return m_sound; }
     std::string name() const override { return "ffmpeg"; }
+    void set_log(LogSink sink) override { m_log = std::move(sink); }
 
 private:
+    // A damaged film can have the library complain at every frame: the first lines tell what
+    // is wrong, the rest would only bury the log.
+    static constexpr int kMostLogLinesPerFilm = 20;
+
+    static void log_line(void* context, const char* line) {
+        auto* player = static_cast<FfmpegPlayer*>(context);
+        if (!player->m_log || player->m_log_lines > kMostLogLinesPerFilm) return;
+        ++player->m_log_lines;
+        player->m_log(player->m_log_lines > kMostLogLinesPerFilm
+                          ? std::string("(more messages of this film left out)")
+                          : std::string(line));
+    }
+
     std::shared_ptr<VideoModuleHandle> m_module;
     const VarnmoorVideoModule* m_api;
     void* m_decoder = nullptr;
     int m_frame_number = -1;
     VideoInfo m_info;
     SoundTrack m_sound;
+    LogSink m_log;
+    int m_log_lines = 0;
 };
 
 std::shared_ptr<VideoModuleHandle> VideoModuleHandle::load_from(const std::filesystem::path& file,

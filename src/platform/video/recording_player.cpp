@@ -29,7 +29,7 @@ void RecordingPlayer::close() {
 
 VideoInfo RecordingPlayer::info() const {
     if (!m_open) return {};
-    return {m_width, m_height, m_frames, 25};
+    return {m_width, m_height, m_frames, m_log->frames_per_second};
 }
 
 bool RecordingPlayer::decode_next() {

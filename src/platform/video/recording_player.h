@@ -16,6 +16,7 @@ namespace platform::video {
 struct PlayerLog {
     std::vector<std::string> calls;           // "open <path>", "close", "decode <n>", "frame <n>"
     std::set<std::filesystem::path> failing;  // files that fail to open
+    int frames_per_second = 25;               // what the films say of themselves
 };
 
 class RecordingPlayer final : public VideoPlayer {

@@ -1,9 +1,10 @@
 // A film opened for playing: its picture decoded frame by frame into our pixels, and its sound
-// track decoded whole when it opens.
+// track decoded when it opens, as far as the film's length and a size limit allow.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,13 @@ struct VideoInfo {
     int width = 0;
     int height = 0;
     int frame_count = 0;  // as the file says; 0 when it does not say
+    // As the file says, held to 1..kMostFramesPerSecond by the FFmpeg player.
     int frames_per_second = 25;
 };
+
+// Where a line of the decoder library's own messages goes (a warning or worse), instead of the
+// player's terminal.
+using LogSink = std::function<void(const std::string& line)>;
 
 // Interleaved 16-bit samples; empty when the film has no sound.
 struct SoundTrack {
@@ -49,9 +55,9 @@ public:
     virtual const SoundTrack& sound() const = 0;
     // Which player this is ("ffmpeg", "null", "recording"), for the log.
     virtual std::string name() const = 0;
+    // Where the messages of the films opened from now on go; a player without a library of its
+    // own has none to send.
+    virtual void set_log(LogSink /*sink*/) {}
 };
-
-// Writes a sound track as a 16-bit PCM wave file; false on failure.
-bool write_wave(const SoundTrack& track, const std::filesystem::path& path);
 
 }  // namespace platform::video

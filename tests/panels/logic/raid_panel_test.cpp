@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/names.h"
+#include "map/logic/raid_display.h"
 #include "panel_rules_fixture.h"
 #include "panels/logic/unit_and_raid_panels.h"
 
@@ -35,7 +36,7 @@ TEST_F(RaidPanel, SizeWordsAtTheirEdges) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.aircraft);
         game.Missions[kRaid].Aircraft = static_cast<int16_t>(c.aircraft);
-        EXPECT_EQ(Raid_Panel_Of(game, kRaid).lblMAircraftN, c.strength);
+        EXPECT_EQ(map::Raid_Panel_Of(game, kRaid).lblMAircraftN, c.strength);
     }
 }
 
@@ -60,7 +61,7 @@ TEST_F(RaidPanel, TheGermanPlayerSeesWhatHisSideHasLearnt) {
         core::Mission& m = raid();
         m.Plotted = static_cast<int16_t>(c.plotted);
         m.Identified = static_cast<int16_t>(c.identified);
-        const core::Raid_Panel_Display d = Raid_Panel_Of(game, kRaid);
+        const core::Raid_Panel_Display d = map::Raid_Panel_Of(game, kRaid);
         EXPECT_EQ(d.lblRaidNumber, c.number);
         EXPECT_EQ(d.lblMType, c.type);
         EXPECT_EQ(d.lblMHeading, c.heading);
@@ -72,7 +73,7 @@ TEST_F(RaidPanel, TheGermanPlayerSeesWhatHisSideHasLearnt) {
 
 TEST_F(RaidPanel, TheInterceptorsInSlotOrder) {
     raid();
-    core::Raid_Panel_Display d = Raid_Panel_Of(game, kRaid);
+    core::Raid_Panel_Display d = map::Raid_Panel_Of(game, kRaid);
     ASSERT_TRUE(d.interceptors);
     EXPECT_EQ(d.interceptors->caption, "Intercepting Units: 0");
     EXPECT_FALSE(d.interceptors->enabled);
@@ -81,7 +82,7 @@ TEST_F(RaidPanel, TheInterceptorsInSlotOrder) {
     game.Missions[9].Target_Mission = kRaid;
     game.Missions[4].Target_Mission = kRaid;
     game.Missions[5].Target_Mission = kRaid + 1;
-    d = Raid_Panel_Of(game, kRaid);
+    d = map::Raid_Panel_Of(game, kRaid);
     EXPECT_EQ(d.interceptors->caption, "Intercepting Units:");
     EXPECT_TRUE(d.interceptors->enabled);
     EXPECT_EQ(d.interceptors->names,
@@ -93,7 +94,7 @@ TEST_F(RaidPanel, TheBritishPlayerSeesHisRaidWhole) {
     game.Player_Side = core::kBritish;
     core::Mission& m = raid();
     m.Attackers = 2;
-    core::Raid_Panel_Display d = Raid_Panel_Of(game, kRaid);
+    core::Raid_Panel_Display d = map::Raid_Panel_Of(game, kRaid);
     EXPECT_EQ(d.lblRaidNumber, "Raid C");
     EXPECT_EQ(d.lblMAircraftN, "Number of Bombers:  400");
     EXPECT_EQ(d.lblMTarget, "Target: ") << "a raid without a target names none";
@@ -105,7 +106,7 @@ TEST_F(RaidPanel, TheBritishPlayerSeesHisRaidWhole) {
     game.Targets[7].Name = "Essen";
     m.Mission_Type = 3;
     m.Attackers = 0;
-    d = Raid_Panel_Of(game, kRaid);
+    d = map::Raid_Panel_Of(game, kRaid);
     EXPECT_EQ(d.lblMTarget, "Target: Essen               ") << "the name field as stored";
     EXPECT_EQ(d.icon_path, "\\icons\\raf2e2.ico");
 }
@@ -113,11 +114,11 @@ TEST_F(RaidPanel, TheBritishPlayerSeesHisRaidWhole) {
 TEST_F(RaidPanel, OnlyRaidSlotsAreShown) {
     for (int slot : {0, 30, 46}) {
         SCOPED_TRACE(slot);
-        Get_Raid(game, slot);
+        map::Get_Raid(game, slot);
     }
     EXPECT_TRUE(h.recorder.raid_panels.empty());
     raid();
-    Get_Raid(game, kRaid);
+    map::Get_Raid(game, kRaid);
     EXPECT_EQ(h.recorder.raid_panels.size(), 1u);
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/new_game_setup.h"
+#include "core/scenario_settings.h"
 #include "panel_rules_fixture.h"
 #include "panels/logic/unit_and_raid_panels.h"
 #include "panels/logic/unit_orders.h"

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/audio/wave_format.h"
 #include "wave_files.h"
 
@@ -108,4 +111,46 @@ TEST(NullDevice, LoadsOnlyRealWaveFilesAndNeverPlays) {
 }
 
 }  // namespace
+// The bytes of a wave made from samples read back as the wave they are said to be.
+TEST(WaveFormat, SamplesInMemoryMakeTheWaveTheyDescribe) {
+    const std::vector<int16_t> samples = {1, -1, 300, -300};
+    ASSERT_TRUE(check_samples(samples, 22050, 2).ok());
+    const std::string bytes = pcm_wave_bytes(samples, 22050, 2);
+    ASSERT_EQ(bytes.size(), 44U + 8U);
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    varnmoor_test::AudioTempFolder dir;
+    const WaveCheck check = read_wave_format(dir.write("made.wav", bytes));
+    ASSERT_TRUE(check.ok()) << check.detail;
+    EXPECT_EQ(check.format.channels, 2);
+    EXPECT_EQ(check.format.sample_rate, 22050);
+    EXPECT_EQ(check.format.bits_per_sample, 16);
+    EXPECT_EQ(check.format.data_bytes, 8u);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[48]) | static_cast<unsigned char>(bytes[49]) << 8,
+              300);
+
+    const struct {
+        const char* name;
+        std::vector<int16_t> samples;
+        int rate, channels;
+    } refused[] = {
+        {"no samples", {}, 22050, 2},      {"a part frame", {1, 2, 3}, 22050, 2},
+        {"no channels", {1, 2}, 22050, 0}, {"nine channels", std::vector<int16_t>(9), 22050, 9},
+        {"no rate", {1, 2}, 0, 2},         {"a rate past any", {1, 2}, 1000000, 2}};
+    for (const auto& c : refused) {
+        EXPECT_EQ(check_samples(c.samples, c.rate, c.channels).error, LoadError::NotAWave)
+            << c.name;
+    }
+}
+
+TEST(NullDevice, TakesSamplesAsARealDeviceWould) {
+    NullDevice device;
+    const std::vector<int16_t> samples = {1, -1, 300, -300};
+    EXPECT_EQ(device.load_samples(samples, 22050, 2).error, LoadError::DeviceClosed);
+    ASSERT_TRUE(device.open());
+    const LoadResult loaded = device.load_samples(samples, 22050, 2);
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(device.play(loaded.buffer, Looping::Once, Restart::FromStart));
+    EXPECT_EQ(device.load_samples(samples, 22050, 3).error, LoadError::NotAWave);
+}
+
 }  // namespace platform::audio

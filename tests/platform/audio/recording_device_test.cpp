@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace platform::audio {
 namespace {
 
@@ -49,6 +52,25 @@ TEST_F(RecordingDeviceTest, RecordsEveryCallInOrderWithTheVolumeAtPlayTime) {
     };
     EXPECT_EQ(device.calls(), expected);
     EXPECT_EQ(device.calls_of(Kind::Load).size(), 2u);
+}
+
+TEST_F(RecordingDeviceTest, SamplesAreRecordedWithTheirCountAndRefusedAsARealDeviceWould) {
+    const std::vector<int16_t> samples = {1, -1, 300, -300};
+    const LoadResult loaded = device.load_samples(samples, 22050, 2);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(device.load_samples(samples, 22050, 3).error, LoadError::NotAWave);
+    device.play(loaded.buffer, Looping::Once, Restart::FromStart);
+    EXPECT_TRUE(device.playing(loaded.buffer));
+    const std::vector<AudioCall> expected = {
+        AudioCall::loaded_samples(loaded.buffer, 4),
+        AudioCall::loaded_samples(BufferId{}, 4).refused(),
+        AudioCall::played(loaded.buffer, kFullVolume, Looping::Once),
+    };
+    EXPECT_EQ(device.calls_of(Kind::LoadSamples),
+              (std::vector<AudioCall>{expected[0], expected[1]}));
+    EXPECT_EQ(device.calls().back(), expected[2]);
+    EXPECT_EQ(to_string(expected[0]),
+              "load_samples #" + std::to_string(loaded.buffer.value) + " 4 samples");
 }
 
 TEST_F(RecordingDeviceTest, PlayingFollowsPlayStopReplaceAndTheTest) {

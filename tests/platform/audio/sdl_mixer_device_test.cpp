@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/audio/volume.h"
 #include "wave_files.h"
@@ -198,6 +199,29 @@ TEST_F(SdlMixerDeviceTest, BuffersAreDecodedWhenFirstPlayed) {
     EXPECT_EQ(device.decoded_count(), 0u);
     EXPECT_TRUE(device.play(played, Looping::Once, Restart::FromStart));
     EXPECT_EQ(device.decoded_count(), 1u);
+}
+
+// Samples made in memory (a film's sound track) play without a file, on a channel of their
+// own, and end by themselves; samples no wave could hold are refused.
+TEST_F(SdlMixerDeviceTest, SamplesFromMemoryPlayWithoutAFile) {
+    std::vector<int16_t> tone(2 * 22050 / 25);  // 40 ms of stereo
+    for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = int16_t(i % 50 < 25 ? 8000 : -8000);
+    const LoadResult result = device.load_samples(tone, 22050, 2);
+    ASSERT_TRUE(result) << result.detail;
+    EXPECT_EQ(device.decoded_count(), 1u);
+    EXPECT_NE(device.channel_of(result.buffer), device.channel_of(load(short_wav)));
+    ASSERT_TRUE(device.play(result.buffer, Looping::Once, Restart::FromStart));
+    EXPECT_TRUE(device.playing(result.buffer));
+    EXPECT_TRUE(ends_within_seconds(device, result.buffer, 5));
+    ASSERT_TRUE(device.release(result.buffer));
+
+    const std::vector<int16_t> odd = {1, 2, 3};
+    EXPECT_EQ(device.load_samples({}, 22050, 2).error, LoadError::NotAWave);
+    EXPECT_EQ(device.load_samples(odd, 22050, 2).error, LoadError::NotAWave);
+    EXPECT_EQ(device.load_samples(tone, 0, 2).error, LoadError::NotAWave);
+    EXPECT_EQ(device.load_samples(tone, 22050, 0).error, LoadError::NotAWave);
+    device.close();
+    EXPECT_EQ(device.load_samples(tone, 22050, 2).error, LoadError::DeviceClosed);
 }
 
 TEST_F(SdlMixerDeviceTest, AWaveWhoseHeaderPassesButWhoseSamplesCannotBeDecodedFailsToPlay) {

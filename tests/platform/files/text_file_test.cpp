@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -138,43 +139,95 @@ TEST_F(AtomicWrite, AReadOnlyTargetIsNotReplaced) {
     EXPECT_EQ(read_file(target), "new game");
 }
 
-TEST_F(AtomicWrite, TemporariesOfProcessesThatAreGoneAreRemovedOnTheNextSave) {
+// Only the temporaries of our own crashed writes go: a file of the target's extension, named as
+// a write names its temporary, of a process no longer running, left for some minutes. Whatever
+// else the folder holds (the home folder, when the player saves there) stays.
+TEST_F(AtomicWrite, OnlyOurOwnStaleTemporariesAreRemovedOnTheNextSave) {
     // A process id far above any the system hands out stands for a crashed save.
     const std::string gone = std::to_string(2147483646);
     const std::string ours = std::to_string(::getpid());
     const std::string parent = std::to_string(::getppid());
+    const auto ten_minutes_ago = fs::file_time_type::clock::now() - std::chrono::minutes(10);
+    const auto a_minute_ago = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    enum class Kind { File, Folder, Link };
     const struct {
-        const char* name_start;
-        std::string suffix;
-        bool folder;
+        std::string name;
+        Kind kind;
+        fs::file_time_type written;
         bool removed;
     } cases[] = {
-        {"AutoSave1.btl.tmp", gone, false, true},
-        {"Week 3.njg.tmp", gone, false, true},
-        {"AAR.btl.tmp", ours, false, false},
-        {"AAR.btl.tmp", parent, false, false},
-        {"Orders.tmp", gone + "x", false, false},
-        {"notes.tmp", "", false, false},
-        {".tmp", gone, false, false},
-        {"Old.btl.tmp", gone, true, false},
+        {"Week 3.btl.tmp" + gone, Kind::File, ten_minutes_ago, true},
+        {"OLD GAME.BTL.tmp" + gone, Kind::File, ten_minutes_ago, true},
+        // Another program's files, or ours of another kind.
+        {"notes.txt.tmp" + gone, Kind::File, ten_minutes_ago, false},
+        {"Week 3.njg.tmp" + gone, Kind::File, ten_minutes_ago, false},
+        {"download.tmp" + gone, Kind::File, ten_minutes_ago, false},
+        {".btl.tmp" + gone, Kind::File, ten_minutes_ago, false},
+        {"Orders.btl.tmp" + gone + "x", Kind::File, ten_minutes_ago, false},
+        {"notes.btl.tmp", Kind::File, ten_minutes_ago, false},
+        // A write that may still be going on: its process runs, or it is recent.
+        {"AAR.btl.tmp" + ours, Kind::File, ten_minutes_ago, false},
+        {"AAR.btl.tmp" + parent, Kind::File, ten_minutes_ago, false},
+        {"Fresh.btl.tmp" + gone, Kind::File, a_minute_ago, false},
+        // Not a file.
+        {"Old.btl.tmp" + gone, Kind::Folder, ten_minutes_ago, false},
+        {"Link.btl.tmp" + gone, Kind::Link, ten_minutes_ago, false},
     };
+    const fs::path kept = dir.write("kept.txt", "what the link names");
     for (const auto& c : cases) {
-        const fs::path file = dir.path() / (c.name_start + c.suffix);
-        if (c.folder) {
+        const fs::path file = dir.path() / c.name;
+        if (c.kind == Kind::Folder) {
             fs::create_directory(file);
+        } else if (c.kind == Kind::Link) {
+            fs::create_symlink(kept, file);
+            continue;
         } else {
             dir.write(file.filename(), "left over");
         }
+        fs::last_write_time(file, c.written);
     }
     const fs::path elsewhere = dir.write(fs::path("other") / ("x.btl.tmp" + gone), "left over");
+    fs::last_write_time(elsewhere, ten_minutes_ago);
 
     ASSERT_TRUE(write_file_atomic(target, "game"));
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name_start + c.suffix);
-        EXPECT_EQ(fs::exists(dir.path() / (c.name_start + c.suffix)), !c.removed);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fs::exists(fs::symlink_status(dir.path() / c.name)), !c.removed);
     }
     EXPECT_TRUE(fs::exists(elsewhere));
+    EXPECT_EQ(read_file(kept), "what the link names");
     EXPECT_EQ(read_file(target), "game");
+}
+
+// A link planted where the write puts its temporary file is not followed: the file it names
+// keeps its bytes, and the write makes a new file of its own.
+TEST_F(AtomicWrite, ALinkPlantedAsTheTemporaryIsNotFollowed) {
+    const fs::path victim = dir.write("victim.txt", "precious");
+    fs::path temp = target;
+    temp += ".tmp" + std::to_string(::getpid());
+    fs::create_symlink(victim, temp);
+    ASSERT_TRUE(write_file_atomic(target, "game"));
+    EXPECT_EQ(read_file(victim), "precious");
+    EXPECT_EQ(read_file(target), "game");
+    EXPECT_FALSE(fs::is_symlink(target));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+}
+
+// A new file is the user's alone; a replaced one keeps the mode it had.
+TEST_F(AtomicWrite, TheNewFileIsPrivateAndAReplacedOneKeepsItsMode) {
+    const auto mode_of = [](const fs::path& path) {
+        struct stat info {};
+        EXPECT_EQ(::stat(path.c_str(), &info), 0);
+        return info.st_mode & 07777;
+    };
+    ASSERT_TRUE(write_file_atomic(target, "first"));
+    EXPECT_EQ(mode_of(target), 0600u);
+    for (const mode_t mode : {0640u, 0644u, 0604u}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+        ASSERT_TRUE(write_file_atomic(target, "again"));
+        EXPECT_EQ(mode_of(target), mode);
+    }
 }
 
 TEST(ReadFile, ALimitRefusesLongerFilesOnly) {

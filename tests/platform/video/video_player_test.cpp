@@ -1,17 +1,24 @@
-// The video players: the null player, the recording player, the sound track's wave file, the
-// FFmpeg module's loading, and every film of the manifest read back through it.
+// The video players: the null player, the recording player, the FFmpeg module's loading, the
+// rate it gives a film, the bound on a film's sound and where the library's messages go, and
+// every film of the manifest read back through it.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "../../support/film_manifest.h"
+#include "../../support/skip_or_fail.h"
 #include "../../support/temp_folder.h"
+#include "encoder.h"
 #include "platform/video/ffmpeg_player.h"
+#include "platform/video/module_api.h"
 #include "platform/video/null_player.h"
 #include "platform/video/recording_player.h"
 
@@ -60,22 +67,106 @@ TEST(RecordingPlayer, PlaysItsFramesInOrderAndRecordsTheCalls) {
                                         "decode 1", "frame 1", "decode 2", "frame 2", "close"}));
 }
 
-TEST(WriteWave, WritesA16BitPcmHeaderAndTheSamples) {
-    test_support::TempFolder folder("wave");
-    SoundTrack track{22050, 2, {1, -1, 300, -300}};
-    const auto path = folder.path() / "t.wav";
-    ASSERT_TRUE(write_wave(track, path));
-    std::ifstream in(path, std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
-    ASSERT_EQ(bytes.size(), 44U + 8U);
-    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
-    EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ");
-    EXPECT_EQ(bytes[22], 2);                       // channels
-    EXPECT_EQ(bytes[24] | bytes[25] << 8, 22050);  // rate
-    EXPECT_EQ(bytes[34], 16);                      // bits
-    EXPECT_EQ(bytes[40] | bytes[41] << 8, 8);      // data bytes
-    EXPECT_EQ(bytes[48] | bytes[49] << 8, 300);
-    EXPECT_FALSE(write_wave(SoundTrack{}, folder.path() / "empty.wav"));
+// A film's claimed rate is held to what a millisecond timer can play.
+TEST(FrameRate, IsRoundedAndHeldToAThousandFramesASecond) {
+    const struct {
+        int numerator, denominator, frames;
+    } cases[] = {{25, 1, 25},        {30000, 1001, 30}, {1000, 1, 1000},     {1001, 1, 1000},
+                 {2000000, 1, 1000}, {1, 5, 1},         {1, 1000, 1},        {0, 1, 25},
+                 {25, 0, 25},        {-25, 1, 25},      {INT32_MAX, 1, 1000}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(frames_per_second_of(c.numerator, c.denominator), c.frames)
+            << c.numerator << "/" << c.denominator;
+    }
+}
+
+// A short film of a test's own, made with the films' encoder: `frames` pictures at 25 a second
+// and `sound_seconds` of a tone.
+std::filesystem::path make_film(const std::filesystem::path& path, int frames,
+                                double sound_seconds) {
+    films::FilmWriter writer(path, 32, 32, 44100, 2);
+    render::Bitmap picture(32, 32);
+    for (int n = 0; n < frames; ++n) {
+        picture.clear(render::rgb(40 + 8 * n % 200, 90, 150));
+        writer.add_frame(picture);
+    }
+    films::Track track;
+    const auto samples = static_cast<std::size_t>(sound_seconds * track.rate);
+    track.channels.assign(2, std::vector<float>(samples));
+    for (std::size_t i = 0; i < samples; ++i) {
+        const float tone = 0.5f * std::sin(static_cast<float>(i) * 0.06f);
+        track.channels[0][i] = tone;
+        track.channels[1][i] = -tone;
+    }
+    writer.add_sound(track);
+    writer.finish();
+    return path;
+}
+
+std::unique_ptr<VideoPlayer> module_player() {
+    std::string note;
+    auto module = VideoModuleHandle::load(note);
+    if (!module) ADD_FAILURE() << note;
+    return module ? module->make_player() : std::make_unique<NullPlayer>(note);
+}
+
+// The sound a film's opening decodes is bounded by the film's picture: a track that runs (or
+// claims to run) far longer fills no more than the picture's length and a second.
+TEST(VideoModule, TheSoundTrackIsBoundByThePicturesLength) {
+    test_support::TempFolder folder("module");
+    const auto film = make_film(folder.path() / "long_track.wmv", 10, 20.0);
+    auto player = module_player();
+    std::string error;
+    ASSERT_TRUE(player->open(film, error)) << error;
+    const SoundTrack& track = player->sound();
+    ASSERT_FALSE(track.empty());
+    ASSERT_GT(track.rate, 0);
+    const double seconds = double(track.samples.size()) / track.channels / track.rate;
+    EXPECT_GT(seconds, 0.3);
+    EXPECT_LE(seconds, 10 / 25.0 + 1.0);
+    EXPECT_GT(track.peak(), 0);
+}
+
+// What the decoding library has to say about a damaged film goes to the player's log sink,
+// never to the terminal; a player without a sink keeps quiet.
+TEST(VideoModule, TheLibrarysMessagesGoToTheLogNotTheTerminal) {
+    test_support::TempFolder folder("module");
+    const auto film = make_film(folder.path() / "damaged.wmv", 50, 2.0);
+    std::string bytes;
+    {
+        std::ifstream in(film, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(bytes.size(), 8000U);
+    // The packets after the header scrambled: the header still opens the film.
+    for (std::size_t i = bytes.size() / 3; i < bytes.size() * 2 / 3; i += 7) {
+        bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
+    }
+    std::ofstream(film, std::ios::binary | std::ios::trunc) << bytes;
+
+    for (const bool with_sink : {true, false}) {
+        SCOPED_TRACE(with_sink ? "with a sink" : "without");
+        std::vector<std::string> lines;
+        auto player = module_player();
+        if (with_sink)
+            player->set_log([&lines](const std::string& line) { lines.push_back(line); });
+        ::testing::internal::CaptureStderr();
+        std::string error;
+        if (player->open(film, error)) {
+            for (int n = 0; n < 100 && player->decode_next(); ++n) {
+            }
+            player->close();
+        }
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        if (with_sink) {
+            EXPECT_FALSE(lines.empty()) << "the damage went unremarked";
+            EXPECT_LE(lines.size(), 21U);
+            for (const std::string& line : lines) {
+                EXPECT_FALSE(line.empty());
+                EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+            }
+        }
+    }
 }
 
 TEST(VideoModule, LoadsBesideTheProgramAndRefusesAnythingElse) {
@@ -99,7 +190,9 @@ TEST(VideoModule, LoadsBesideTheProgramAndRefusesAnythingElse) {
 // not silent, and first, middle and last frames that are not blank.
 TEST(Films, EveryFilmOpensWithItsSizeLengthSoundAndPictures) {
     const auto films = test_support::read_film_manifest();
-    if (films.empty()) GTEST_SKIP() << "no manifest at " << test_support::film_manifest_path();
+    if (films.empty()) {
+        VARNMOOR_SKIP_OR_FAIL("no manifest at " << test_support::film_manifest_path());
+    }
     std::string note;
     auto module = VideoModuleHandle::load(note);
     ASSERT_NE(module, nullptr) << note;

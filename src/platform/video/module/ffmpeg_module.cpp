@@ -1,6 +1,7 @@
 // The FFmpeg module: reads a film with libavformat and libavcodec, scales its frames with
 // libswscale into our pixels and converts its sound with libswresample. Built as a shared module
-// that the game loads only when the first clip opens.
+// that the game loads only when the first clip opens. The library's own messages go to the log
+// sink of the film they are about, not to the terminal.
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -11,9 +12,11 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,77 @@ struct ResamplerFreer {
     void operator()(SwrContext* resampler) const { swr_free(&resampler); }
 };
 
+// The library's messages. Its log hook is one for the whole process, set through
+// av_log_set_callback and given no context of ours, so the hook lives here, in the module, and
+// finds the film a message is about through the thread: each call into a decoder names its sink
+// for as long as it runs (LogScope). A message from a thread that runs no call of ours, or of a
+// film opened without a sink, is dropped.
+struct LogSink {
+    VarnmoorVideoLog write = nullptr;
+    void* context = nullptr;
+};
+
+// Plain values only, so that no thread keeps the module loaded after it is let go.
+thread_local LogSink t_sink;
+// A message may come in pieces; the line is passed on whole when its end comes.
+constexpr std::size_t kLineBytes = 1024;
+thread_local char t_line[kLineBytes];
+thread_local std::size_t t_line_size = 0;
+thread_local int t_print_prefix = 1;
+
+void flush_line() {
+    if (t_sink.write != nullptr && t_line_size > 0) {
+        t_line[t_line_size] = '\0';
+        t_sink.write(t_sink.context, t_line);
+    }
+    t_line_size = 0;
+}
+
+void log_hook(void* object, int level, const char* format, va_list arguments) {
+    if (level > AV_LOG_WARNING || t_sink.write == nullptr) return;
+    char text[1024];
+    va_list copy;
+    va_copy(copy, arguments);
+    av_log_format_line2(object, level, format, copy, text, sizeof text, &t_print_prefix);
+    va_end(copy);
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c == '\n') {
+            flush_line();
+        } else if (*c != '\r' && t_line_size + 1 < kLineBytes) {
+            t_line[t_line_size++] = *c;
+        }
+    }
+}
+
+// Names a film's sink for the calls the library makes while this lives.
+class LogScope {
+public:
+    explicit LogScope(const LogSink& sink) : m_outer(t_sink) { t_sink = sink; }
+    ~LogScope() {
+        flush_line();
+        t_sink = m_outer;
+    }
+    LogScope(const LogScope&) = delete;
+    LogScope& operator=(const LogScope&) = delete;
+
+private:
+    LogSink m_outer;
+};
+
+void install_log_hook() {
+    static std::once_flag installed;
+    std::call_once(installed, [] {
+        av_log_set_level(AV_LOG_WARNING);
+        av_log_set_callback(log_hook);
+    });
+}
+
+// The libraries may stay loaded when the module is let go (a program that links them itself):
+// their hook must not be left pointing into code that is gone.
+__attribute__((destructor)) void remove_log_hook() {
+    av_log_set_callback(av_log_default_callback);
+}
+
 std::string av_error(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, text, sizeof text);
@@ -63,6 +137,10 @@ std::unique_ptr<AVCodecContext, CodecCloser> open_codec(AVStream* stream) {
 
 class Decoder {
 public:
+    explicit Decoder(LogSink sink) : m_sink(sink) {}
+
+    const LogSink& sink() const { return m_sink; }
+
     bool open(const char* path, std::string& error) {
         AVFormatContext* raw = nullptr;
         if (const int code = avformat_open_input(&raw, path, nullptr, nullptr); code < 0) {
@@ -96,9 +174,7 @@ public:
         *width = m_video->width;
         *height = m_video->height;
         *frames = int(stream->nb_frames);
-        const AVRational rate =
-            stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
-        *fps = rate.num > 0 && rate.den > 0 ? int(av_q2d(rate) + 0.5) : 25;
+        *fps = frames_per_second();
         if (*frames <= 0 && m_format->duration > 0) {
             *frames = int(double(m_format->duration) / AV_TIME_BASE * *fps + 0.5);
         }
@@ -142,6 +218,13 @@ public:
     const std::vector<int16_t>& samples() const { return m_samples; }
 
 private:
+    int frames_per_second() const {
+        const AVStream* stream = m_format->streams[m_video_stream];
+        const AVRational rate =
+            stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
+        return frames_per_second_of(rate.num, rate.den);
+    }
+
     int next_video_packet() {
         while (true) {
             const int read = av_read_frame(m_format.get(), m_packet.get());
@@ -172,8 +255,15 @@ private:
         if (swr_init(raw_resampler) < 0) return;
         std::unique_ptr<AVFrame, FrameFreer> frame(av_frame_alloc());
         std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
+        // A file may give every stream its own length (ASF does), so the picture's length is
+        // taken from where its packets end. The track is decoded up to the size limit, then cut
+        // to that length and a second.
+        const std::size_t limit = std::size_t(kMostSoundSeconds) * kSoundRate * kSoundChannels;
+        const AVStream* picture = raw->streams[m_video_stream];
+        double picture_end = 0;
         auto drain = [&] {
-            while (avcodec_receive_frame(codec.get(), frame.get()) == 0) {
+            while (m_samples.size() < limit &&
+                   avcodec_receive_frame(codec.get(), frame.get()) == 0) {
                 const int most = swr_get_out_samples(raw_resampler, frame->nb_samples);
                 if (most <= 0) continue;
                 const std::size_t at = m_samples.size();
@@ -186,14 +276,31 @@ private:
             }
         };
         while (av_read_frame(raw, packet.get()) >= 0) {
-            if (packet->stream_index == stream_index) {
+            if (packet->stream_index == m_video_stream) {
+                const int64_t when = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+                if (when != AV_NOPTS_VALUE) {
+                    // In doubles: a file's times may be anything a 64-bit number holds.
+                    const double end =
+                        (double(when) + double(std::max<int64_t>(packet->duration, 0))) *
+                        av_q2d(picture->time_base);
+                    picture_end = std::max(picture_end, end);
+                }
+            } else if (packet->stream_index == stream_index && m_samples.size() < limit) {
                 avcodec_send_packet(codec.get(), packet.get());
                 drain();
             }
             av_packet_unref(packet.get());
         }
-        avcodec_send_packet(codec.get(), nullptr);
-        drain();
+        if (m_samples.size() < limit) {
+            avcodec_send_packet(codec.get(), nullptr);
+            drain();
+        }
+        // A picture whose packets carry no time leaves the size limit alone to bound the track.
+        const double film_seconds = std::min(picture_end + 1.0, double(kMostSoundSeconds));
+        const std::size_t film_samples =
+            picture_end > 0 ? std::size_t(film_seconds * kSoundRate) * kSoundChannels : limit;
+        m_samples.resize(std::min({m_samples.size(), limit, film_samples}));
+        m_samples.shrink_to_fit();
     }
 
     std::unique_ptr<AVFormatContext, FormatCloser> m_format;
@@ -204,10 +311,14 @@ private:
     std::vector<int16_t> m_samples;
     int m_video_stream = -1;
     bool m_flushed = false;
+    LogSink m_sink;
 };
 
-void* open_film(const char* path, char* error, int error_size) {
-    auto decoder = std::make_unique<Decoder>();
+void* open_film(const char* path, char* error, int error_size, VarnmoorVideoLog log,
+                void* log_context) {
+    install_log_hook();
+    auto decoder = std::make_unique<Decoder>(LogSink{log, log_context});
+    const LogScope scope(decoder->sink());
     std::string why;
     if (!decoder->open(path, why)) {
         if (error != nullptr && error_size > 0)
@@ -219,6 +330,8 @@ void* open_film(const char* path, char* error, int error_size) {
 
 void close_film(void* decoder) {
     std::unique_ptr<Decoder> owned(static_cast<Decoder*>(decoder));
+    const LogScope scope(owned->sink());
+    owned.reset();
 }
 
 void film_info(void* decoder, int* width, int* height, int* frames, int* fps) {
@@ -226,11 +339,15 @@ void film_info(void* decoder, int* width, int* height, int* frames, int* fps) {
 }
 
 int film_decode_next(void* decoder) {
-    return static_cast<Decoder*>(decoder)->decode_next();
+    auto* film = static_cast<Decoder*>(decoder);
+    const LogScope scope(film->sink());
+    return film->decode_next();
 }
 
 int film_frame(void* decoder, uint32_t* pixels, int width, int height) {
-    return static_cast<Decoder*>(decoder)->frame(pixels, width, height);
+    auto* film = static_cast<Decoder*>(decoder);
+    const LogScope scope(film->sink());
+    return film->frame(pixels, width, height);
 }
 
 void film_sound(void* decoder, const int16_t** samples, int64_t* count, int* rate, int* channels) {
@@ -249,6 +366,6 @@ constexpr VarnmoorVideoModule kModule = {
 
 extern "C" __attribute__((visibility("default"))) const VarnmoorVideoModule*
 varnmoor_video_module() {
-    av_log_set_level(AV_LOG_ERROR);
+    install_log_hook();
     return &kModule;
 }

@@ -1,0 +1,68 @@
+// Feeds arbitrary bytes to the receiving side of a mid-campaign game: as the host or the client,
+// as player text or a game message of kind 5 or 6, or as an entry of a turn file. Nothing may
+// crash, and a message that is refused must leave the game exactly as it was.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "core/game.h"
+#include "core/save_game_sample.h"
+#include "core/save_game_text.h"
+#include "core/send_message.h"
+#include "network/receive_message.h"
+
+namespace {
+
+constexpr const char* kPath = "Fuzz.btl";
+
+// One game for the whole run, set back to the same mid-campaign state before every input.
+struct Campaign {
+    Campaign() {
+        // A refusal writes a line; the run's millions of them would only fill memory.
+        game.program_log().close();
+        core::Fill_Sample_Campaign(game.state(), 9, 6, 12, 3);
+        start = game.state();
+        saved = core::Game_File_Text(start, kPath);
+    }
+
+    core::Game game;
+    core::GameState start;
+    std::string saved;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    static Campaign campaign;
+    if (size == 0) return 0;
+    core::Game& game = campaign.game;
+    game.state() = campaign.start;
+
+    // The first byte says how the rest arrives.
+    const uint8_t how = data[0];
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    game.Game_Mode = static_cast<int16_t>((how & 1) != 0 ? core::kModeHost : core::kModeClient);
+    bool taken = false;
+    switch ((how >> 1) % 4) {
+        case 0:
+            taken = network::Receive_Message(game, core::kKindMessage, text, "peer");
+            break;
+        case 1:
+            taken = network::Receive_Message(game, core::kKindJournalled, text, "peer");
+            break;
+        case 2:
+            taken = network::Receive_Message(game, core::kKindPlayerText, text, "peer");
+            break;
+        default:
+            game.Game_Mode = core::kModeEmail;
+            taken = network::Process_Message(game, text, network::Origin::turn_file());
+            break;
+    }
+    if (!taken) {
+        if (!game.Lobby_Messages.empty()) std::abort();
+        if (core::Game_File_Text(game.state(), kPath) != campaign.saved) std::abort();
+    }
+    return 0;
+}

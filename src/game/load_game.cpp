@@ -1,0 +1,88 @@
+#include "game/load_game.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "campaign/new_aircraft.h"
+#include "campaign/victory.h"
+#include "core/game.h"
+#include "core/log.h"
+#include "core/map_marks.h"
+#include "core/messages.h"
+#include "core/notices.h"
+#include "core/numbers.h"
+#include "core/save_game.h"
+#include "core/save_game_text.h"
+#include "core/text.h"
+#include "core/video_clips.h"
+#include "platform/files/text_file.h"
+#include "simulation/clock.h"
+#include "simulation/weather.h"
+
+namespace game {
+
+namespace {
+
+std::string failure_line(const core::GameFileFailure& failure) {
+    std::string line = "File Error at " + std::to_string(failure.block) + "!";
+    if (failure.block >= 4 && failure.block <= 9) line += " -- b# " + core::Str(failure.record);
+    return line;
+}
+
+}  // namespace
+
+bool Load_Game_Text(core::Game& game, std::string_view bytes, const std::string& path_text) {
+    core::GameState staging = game.state();
+    const core::GameFileReadResult result = core::Read_Game_File_Text(staging, bytes);
+    if (result.block10_read) core::Trace_Block_10(game, staging);
+    if (result.failure) {
+        if (!result.failure->field.empty())
+            core::Log_Trace(game, "Out of range: " + result.failure->field);
+        core::Log_Trace(game, failure_line(*result.failure));
+        core::Show_File_Error(game, "Cannot load ... " + path_text);
+        return false;
+    }
+
+    game.state() = std::move(staging);
+    game.next_game_generation();
+    core::Stop_Video(game);
+    for (int t : core::kLocations) {
+        const int kind = game.Targets[t].Kind;
+        if (kind >= core::kKindAirfield && kind <= core::kKindFlakSite)
+            core::Refresh_Location_Marks(game, t);
+    }
+    // The clock, the date and the day or night maps follow the loaded time; the night's length
+    // and sunset pulse, which are not saved, follow the loaded week.
+    simulation::Restore_Sun_Pulses(game);
+    simulation::Update_Clock_Display(game);
+    core::Clear_Messages(game);
+    // Neither the points and level nor the week's production models are saved.
+    campaign::Victory_Status(game);
+    campaign::Set_Current_Models(game);
+    core::Log_Trace(game, "@@@@@@@@@@@@ Load Game !!");
+    core::Log_Trace(game, path_text + " is loaded.");
+    return true;
+}
+
+bool Load_Game_File(core::Game& game, const std::filesystem::path& path) {
+    const std::string path_text = path.string();
+    core::Log_Trace(game, "** Game File...");
+    core::Log_Trace(game, "Loading.... " + core::Trim(path_text));
+    const std::optional<std::string> bytes =
+        platform::files::read_file(path, core::kMaxGameFileBytes);
+    if (!bytes) {
+        core::Log_Trace(game, "File Error: " + path_text);
+        core::Show_File_Error(game, "Cannot load ... " + path_text);
+        return false;
+    }
+    return Load_Game_Text(game, *bytes, core::Trim(path_text));
+}
+
+bool Game_File(core::Game& game, int mode, const std::filesystem::path& path) {
+    if (mode == core::kGameFileLoad) return Load_Game_File(game, path);
+    if (mode == core::kGameFileSave) return core::Save_Game_File(game, path);
+    return false;
+}
+
+}  // namespace game

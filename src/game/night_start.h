@@ -1,0 +1,74 @@
+// The seam between planning and the night: leaving the planning phase, the network players'
+// end-of-planning handshake, the e-mail turn file and starting the night on the computer that
+// runs it.
+#pragma once
+
+#include <cstdint>
+
+#include "core/game_messages.h"
+
+namespace core {
+class Game;
+}
+
+namespace game {
+
+// The file name of the automatic save every night starts with, in the data folder's
+// "Saved Games".
+inline constexpr const char* kNightAutosavePath = "\\Saved Games\\AutoSave1.btl";
+// The developer's save after the computer's planning turn, below test level 1.
+inline constexpr const char* kComputerTurnSavePath = "\\Saved Games\\AITurn.btl";
+
+// The night ambience plays at this volume (hundredths of a decibel).
+inline constexpr int kNightAmbienceVolume = -3000;
+
+// The clock a night starts at.
+inline constexpr int kNightStartHour = 16;
+
+// The network status line's captions and colours (colour numbers, 0xBBGGRR) while a player waits
+// for the other to finish planning, and when the other has finished.
+inline constexpr const char* kHostStillPlanning = "Host is still planning...";
+inline constexpr const char* kClientStillPlanning = "Client is still planning...";
+inline constexpr const char* kStandby = "Standby...";
+inline constexpr const char* kClientReady = "Client is Ready...";
+inline constexpr const char* kHostReady = "Host is Ready...";
+inline constexpr int32_t kWaitingStatusColor = 0x80FFFF;
+inline constexpr int32_t kReadyStatusColor = 0xFF00;
+// The sound of the other player's ready message.
+inline constexpr int kReadySound = 17;
+
+// The question the German e-mail player is asked when the turn file was not saved.
+inline constexpr const char* kTurnFileNotSaved = "The turn file has not been saved. Save it now?";
+
+// Asks "Are you sure you want to quit the planning phase?" and, on "Yes", ends the planning
+// phase. Against the computer and for the German player of a play-by-e-mail game the night starts
+// at once. The British e-mail player saves the turn file and returns to the set-up menu with a
+// fresh campaign; a turn file not saved keeps the plan and the planning phase. A network player
+// disables the planning buttons and tells the other computer (client 0/2, host 0/3) and waits
+// with the status line blinking; the second to finish starts the night: the host itself, the
+// client by telling the host (0/4).
+void Exit_Planning(core::Game& game);
+
+// The planning handshake as it arrives from the other computer: Client_Ready on the host and
+// Host_Ready on the client note the other as finished (Planning_Done 1 or 2), show it on the
+// status line, blink it and sound; Begin_Execution on the host starts the night. A Client_Ready
+// reaching a host that is itself waiting (both finished at once) starts the night there; a
+// Begin_Execution reaching a host that no longer waits starts none. Other codes, and codes meant
+// for the other end of the link, do nothing.
+void Receive_Planning_Handshake(core::Game& game, core::SessionCode session_code);
+
+// The play-by-e-mail turn file: the file dialog in save mode. True when the file was saved. The
+// German player, who hands the night's results on, is asked "The turn file has not been saved.
+// Save it now?" after a dialog that saved nothing: "Yes" opens the dialog again, anything else
+// goes on without the file. The British player is not asked; the caller keeps his plan.
+bool Save_Turn_File(core::Game& game);
+
+// Starts the night: places the Gruppen a player-directed first week left without an airfield,
+// saves AutoSave1.btl, lets the computer plan, empties the night's journal and raid results,
+// opens the war diary, tells the network client, lays the window out for the night, sets the
+// clock to 16:00, runs the first pulse and then shows the first raid (and, to the German player,
+// the first Gruppe ready to fly) in the panels. It runs once a night: called again while a night
+// starts or runs (a late Begin_Execution, say), it does nothing.
+void Start_Execution(core::Game& game);
+
+}  // namespace game

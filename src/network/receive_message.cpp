@@ -1,0 +1,92 @@
+#include "network/receive_message.h"
+
+#include <algorithm>
+
+#include "core/errors.h"
+#include "core/game.h"
+#include "core/log.h"
+#include "core/send_message.h"
+#include "core/text.h"
+#include "network/message_cases.h"
+#include "network/message_parser.h"
+
+namespace network {
+
+namespace {
+
+void refuse(core::Game& game, const std::string& reason) {
+    game.program_log().error("Message refused: " + reason);
+}
+
+// A line of player text must be one the status list can show.
+std::optional<std::string> check_player_text(std::string_view text, std::string_view name) {
+    if (text.size() + name.size() > kMaxMessageBytes) {
+        return "player text of " + std::to_string(text.size()) + " bytes, longer than " +
+               std::to_string(kMaxMessageBytes);
+    }
+    const auto has_control = [](std::string_view s) {
+        return std::any_of(s.begin(), s.end(), core::Is_Control_Byte);
+    };
+    if (has_control(text) || has_control(name)) {
+        return std::string("player text holding a control byte");
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool Process_Message(core::Game& game, std::string_view text, Origin origin) {
+    ParsedMessage message;
+    if (std::optional<std::string> reason = Parse_Message(text, message)) {
+        refuse(game, *reason);
+        return false;
+    }
+    const MessageRow* row = Find_Row(message.type, message.sub_code());
+    if (row == nullptr) {
+        std::string id = std::to_string(message.type);
+        if (message.type == 0) id += "/" + std::to_string(message.sub_code());
+        refuse(game, id + ": no message of the game");
+        return false;
+    }
+    std::optional<std::string> reason = Check_Fields(*row, message);
+    if (!reason) reason = Check_Origin(*row, origin, game.Game_Mode);
+    if (reason) {
+        refuse(game, *reason);
+        return false;
+    }
+    const MessageCase apply = Case_For(*row);
+    bool applied = false;
+    core::Run_Step(game, "Process_Message: " + Row_Name(*row),
+                   [&] { applied = apply(game, message); });
+    return applied;
+}
+
+bool Receive_Message(core::Game& game, int32_t kind, std::string_view text,
+                     std::string_view sender_name) {
+    if (kind == core::kKindPlayerText) {
+        if (std::optional<std::string> reason = check_player_text(text, sender_name)) {
+            refuse(game, *reason);
+            return false;
+        }
+        Add_Lobby_Line(game, std::string(sender_name) + ">" + std::string(text));
+        return true;
+    }
+    if (kind != core::kKindMessage && kind != core::kKindJournalled) {
+        refuse(game, "kind " + std::to_string(kind) + " is no kind of message");
+        return false;
+    }
+    if (!Process_Message(game, text, Origin::network(kind))) return false;
+    const std::string received(text);
+    Add_Lobby_Line(game, received);
+    core::Log_Trace(game, "Received: " + received);
+    if (game.Game_Mode == core::kModeClient) core::Add_Replay_Message(game, received);
+    return true;
+}
+
+void Add_Lobby_Line(core::Game& game, std::string line) {
+    std::vector<std::string>& lines = game.Lobby_Messages;
+    if (lines.size() > kLobbyListLimit) lines.clear();
+    lines.insert(lines.begin(), std::move(line));
+}
+
+}  // namespace network

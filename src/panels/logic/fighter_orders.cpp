@@ -1,0 +1,188 @@
+#include "panels/logic/fighter_orders.h"
+
+#include "core/game.h"
+#include "core/game_messages.h"
+#include "core/numbers.h"
+#include "core/record_reset.h"
+#include "core/send_message.h"
+#include "core/sound_effects.h"
+#include "core/text.h"
+#include "core/utilities.h"
+#include "core/views.h"
+#include "map/logic/cursors.h"
+#include "map/logic/map_display.h"
+#include "map/logic/mission_icons.h"
+#include "map/logic/raid_display.h"
+#include "panels/logic/unit_and_raid_panels.h"
+#include "simulation/movement.h"
+
+namespace panels {
+
+namespace {
+
+constexpr int kSingleEngineSound = 10;
+constexpr int kTwinEngineSound = 22;
+// The pointer back to normal after an interception is given.
+constexpr int kNormalCursor = 1;
+
+int ready_aircraft(const core::Unit& unit) {
+    int sum = 0;
+    for (int group : core::kGroups) sum += unit.AC_Ready[group];
+    return sum;
+}
+
+bool has_airfield(const core::Game& game, int unit) {
+    return core::kLocations.contains(game.Units[unit].Airfield);
+}
+
+// A refused order is heard only by a player, never by the computer giving it.
+void refuse_order(core::Game& game) {
+    if (game.AI_Side != core::kGerman && game.AI_Side != core::kBothSides) {
+        core::Play_SFX(game, kRefusedOrderSound);
+    }
+}
+
+// The sortie stops chasing the selected raid, whose panel the German player sees refreshed.
+void release_selected_raid(core::Game& game, int unit) {
+    core::Mission& m = game.Missions[unit];
+    const int chased = m.Target_Mission;
+    if (chased <= 0 || chased != game.Current_Mission) return;
+    m.Target_Mission = 0;
+    if (game.Player_Side != core::kBritish) map::Get_Raid(game, chased);
+}
+
+// A fresh sortie of `unit` at its airfield, taking off at the next pulse.
+core::Mission& new_sortie(core::Game& game, int unit) {
+    core::Zero_Raid(game, unit);
+    core::Mission& m = game.Missions[unit];
+    const core::Unit& u = game.Units[unit];
+    const core::Target& airfield = game.Targets[u.Airfield];
+    m.Activity = core::kActivityOrdered;
+    m.X = airfield.X;
+    m.Y = airfield.Y;
+    m.Side = core::kGerman;
+    m.Takeoff_Pulse = core::narrow<int16_t>(game.Current_Pulse + 1);
+    m.Aircraft = core::narrow<int16_t>(ready_aircraft(u));
+    m.Speed = simulation::kFighterSpeed;
+    m.Gruppe = core::narrow<int16_t>(unit);
+    return m;
+}
+
+// The unit now flies the sortie in its own slot.
+void commit_unit(core::Game& game, int unit) {
+    core::Unit& u = game.Units[unit];
+    u.Assigned_Mission = core::narrow<int16_t>(unit);
+    u.Total_Sorties = core::narrow<int16_t>(u.Total_Sorties + game.Missions[unit].Aircraft);
+    u.Status = core::kStatusCommitted;
+}
+
+}  // namespace
+
+void Order_Fighter_Mission(core::Game& game, int unit, int /*other*/, float x, float y, int code) {
+    if (!core::kGermanUnits.contains(unit)) return;
+    const bool point_order = code == kOrderCodePatrol || code == kOrderCodeSingleEngine;
+    core::Mission& m = game.Missions[unit];
+    const bool airborne =
+        m.Activity >= core::kActivityOrdered && m.Activity < core::kActivityFlyingHome;
+    if (point_order && !airborne && !has_airfield(game, unit)) {
+        refuse_order(game);
+        return;
+    }
+
+    if (code == kOrderCodePatrol) release_selected_raid(game, unit);
+    if (point_order && airborne) {
+        m.Target_Mission = 0;
+        if (code == kOrderCodePatrol) {
+            m.Activity = core::kActivityFlying;
+            // A sortie that was chasing a raid patrols the new point instead.
+            m.Order = core::kOrderPatrol;
+        }
+        m.Dest_X = x;
+        m.Dest_Y = y;
+        m.Speed = simulation::kFighterSpeed;
+        core::Send_Message(game, core::kKindMessage, core::Fighter_Move_Message(unit, x, y));
+    } else if (point_order) {
+        core::Send_Message(game, core::kKindMessage,
+                           core::Fighter_Sortie_Message(unit, x, y, 0, core::kOrderPatrol));
+        core::Mission& sortie = new_sortie(game, unit);
+        const core::Unit& u = game.Units[unit];
+        sortie.Name = u.Name.str();
+        sortie.Mission_Type =
+            code == kOrderCodePatrol ? core::kMissionGermanNightfighter : core::kMissionWildeSau;
+        sortie.Dest_X = x;
+        sortie.Dest_Y = y;
+        sortie.Target_Mission = 0;
+        sortie.Order = core::kOrderPatrol;
+        sortie.Fuel = code == kOrderCodePatrol
+                          ? core::CInt(core::Unit_Range(game, unit))
+                          : game.Aircraft_Types[u.AC_Type[core::kGroups.first]].Max_Range;
+        commit_unit(game, unit);
+        core::MainWindowView& view = game.views().main_window();
+        if (code == kOrderCodePatrol) {
+            view.set_mission_bitmaps(unit, kPatrolIconFull, kPatrolIconHalf);
+            map::Refresh_Airfield_Icons(game);
+        } else {
+            view.set_mission_bitmaps(unit, kSingleEngineIconFull, kSingleEngineIconHalf);
+        }
+    }
+
+    // The player's own Gruppe comes up in the unit panel; the computer's orders show nothing.
+    if (game.Units[unit].Side == game.Player_Side) Get_Unit(game, unit, 1);
+    if (game.AI_Side != core::kGerman) {
+        core::Play_SFX(game,
+                       core::Has_SingleEngine(game, unit) ? kSingleEngineSound : kTwinEngineSound);
+    }
+}
+
+void Commit_Interceptors(core::Game& game, int unit, int raid) {
+    game.Pending_Action = 0;
+    map::Load_Cursor(game, kNormalCursor);
+    if (!core::kGermanUnits.contains(unit) || !core::kBritishRaids.contains(raid)) return;
+    if (!has_airfield(game, unit)) {
+        refuse_order(game);
+        return;
+    }
+    release_selected_raid(game, unit);
+    const core::Mission& target = game.Missions[raid];
+    core::Send_Message(
+        game, core::kKindMessage,
+        core::Fighter_Sortie_Message(unit, target.X, target.Y, raid, core::kOrderIntercept));
+    core::Mission& sortie = new_sortie(game, unit);
+    sortie.Name = core::Trim(game.Units[unit].Name.view());
+    sortie.Mission_Type = core::kMissionGermanNightfighter;
+    sortie.Target_Mission = core::narrow<int16_t>(raid);
+    sortie.Dest_X = target.X;
+    sortie.Dest_Y = target.Y;
+    sortie.Order = core::kOrderIntercept;
+    sortie.Fuel = core::CInt(core::Unit_Range(game, unit));
+    commit_unit(game, unit);
+    game.views().main_window().set_mission_bitmaps(unit, kPatrolIconFull, kPatrolIconHalf);
+    map::Refresh_Airfield_Icons(game);
+}
+
+Intercept_Result Order_Gruppe_Intercept(core::Game& game, int unit, int raid) {
+    if (!core::kGermanSorties.contains(unit) || !core::kBritishRaids.contains(raid)) {
+        return Intercept_Result::No_Order;
+    }
+    core::Mission& sortie = game.Missions[unit];
+    const core::Mission& target = game.Missions[raid];
+    if (sortie.Activity == core::kActivityFree) {
+        Commit_Interceptors(game, unit, raid);
+        return Intercept_Result::Launched;
+    }
+    if (sortie.Activity >= core::kActivityFlyingHome || target.Side != core::kBritish) {
+        return Intercept_Result::No_Order;
+    }
+    sortie.Activity = core::kActivityIntercepting;
+    sortie.Target_Mission = core::narrow<int16_t>(raid);
+    sortie.Dest_X = target.X;
+    sortie.Dest_Y = target.Y;
+    sortie.Order = core::kOrderIntercept;
+    game.Units[unit].Status = core::kStatusCommitted;
+    map::Load_Cursor(game, map::kCursorNormal);
+    game.Pending_Action = 0;
+    core::Send_Message(game, core::kKindMessage, core::Intercept_Order_Message(unit, raid));
+    return Intercept_Result::Retasked;
+}
+
+}  // namespace panels

@@ -1,0 +1,45 @@
+// The orders of the German night-fighter units: a patrol at a map point, a single-engine sortie
+// over a point, an interception of a British raid from the ground or in the air; each one sent
+// to the other computer. The player gives them on the map, the raid panel, the menu and the
+// keys, the computer through its night control.
+#pragma once
+
+namespace core {
+class Game;
+}
+
+namespace panels {
+
+// Order codes of Order_Fighter_Mission (the Pending_Action that gave them).
+inline constexpr int kOrderCodePatrol = 16;
+inline constexpr int kOrderCodeSingleEngine = 51;
+
+// Map icons of a new sortie: full map and half-size map, by kind.
+inline constexpr int kPatrolIconFull = 123, kPatrolIconHalf = 122;
+inline constexpr int kSingleEngineIconFull = 125, kSingleEngineIconHalf = 124;
+
+// The sound of an order refused to a Gruppe that has no airfield to take off from.
+inline constexpr int kRefusedOrderSound = 101;
+
+// A point order to German unit `unit` (1..30; any other does nothing): a sortie already ordered
+// or flying is redirected to (x, y) ("52"), a patrol order making it patrol there; otherwise a
+// new sortie takes off from the unit's airfield at the next pulse ("50"). A Gruppe without an
+// airfield gets no new sortie (the player hears sound 101). `other` is not read. Codes other than
+// 16 and 51 change no record. Then the unit panel shows the unit and the engines are heard,
+// unless the computer gives the order.
+void Order_Fighter_Mission(core::Game& game, int unit, int other, float x, float y, int code);
+
+// Launches a new sortie of German unit `unit` against British raid `raid` from the unit's
+// airfield at the next pulse ("50" with order 1). A Gruppe without an airfield is refused.
+void Commit_Interceptors(core::Game& game, int unit, int raid);
+
+// What the current Gruppe's order against a raid came to.
+enum class Intercept_Result { Launched, Retasked, No_Order };
+
+// Sends German Gruppe `unit` (1..30) against British raid `raid`: from the ground a new sortie
+// (Commit_Interceptors); a sortie ordered or flying (activity 1..16) turns to intercept the raid
+// with message 51 and the Gruppe Committed; returning, landing or refuelling it gets no order. A
+// unit outside 1..30 or a raid slot that holds no British raid gets no order either.
+Intercept_Result Order_Gruppe_Intercept(core::Game& game, int unit, int raid);
+
+}  // namespace panels

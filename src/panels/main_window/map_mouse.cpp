@@ -1,0 +1,168 @@
+#include "panels/main_window/map_mouse.h"
+
+#include <string>
+
+#include "core/game.h"
+#include "core/numbers.h"
+#include "core/sound_effects.h"
+#include "devtools/frm_target.h"
+#include "map/orders/map_orders.h"
+#include "panels/main_window/frm_qrv.h"
+#include "panels/main_window/raid_planner_panel.h"
+
+namespace panels {
+
+namespace ui = platform::ui;
+
+namespace {
+
+// The sound that follows the location editor opened from the full map.
+constexpr int kEditorOpenedSound = 100;
+
+// What only the window does after a press.
+void apply(frmQRV& w, const map::Map_Press_Follow_Up& follow_up) {
+    if (follow_up.raid_target_chosen) Show_Map_Target(w, follow_up.target_text);
+    if (follow_up.open_target_editor > 0) {
+        devtools::Open_Target_Editor(w.game(), follow_up.open_target_editor);
+    }
+    if (follow_up.hide_airfield_choices) w.cboAirfield.Visible(false);
+    if (follow_up.info_row > 0) w.lstInfo.ListIndex(follow_up.info_row - 1);
+}
+
+void map_press(frmQRV& w, map::Map_Picture picture, int Button, float x, float y) {
+    const map::Map_Press_Follow_Up follow_up = Map_MouseDown(w.game(), picture, Button, x, y);
+    apply(w, follow_up);
+    // The full map's new location is announced once the editor is up; on the half map the
+    // editor takes the place of the sound.
+    if (follow_up.open_target_editor > 0 && picture == map::Map_Picture::Full) {
+        core::Play_SFX(w.game(), kEditorOpenedSound);
+    }
+}
+
+void mission_click(frmQRV& w, int Index) {
+    core::Game& game = w.game();
+    // The German player's click on one of his own flights brings the unit panels up first.
+    const bool own_flight =
+        game.Pending_Action != map::kModeIntercept && game.Player_Side == core::kGerman &&
+        core::kMissionSlots.contains(Index) && game.Missions[Index].Side == core::kGerman;
+    if (own_flight) {
+        w.picUnitData.ZOrder(0);
+        w.PicUnitData2.ZOrder(0);
+    }
+    map::Mission_Click(game, Index);
+}
+
+std::string readout(const char* x_title, float X, const char* y_title, float Y) {
+    return x_title + core::Str(X) + y_title + core::Str(Y);
+}
+
+void design_presses(frmQRV& w) {
+    w.picMap.MouseDown = [&w](int Button, int, float X, float Y) {
+        map_press(w, map::Map_Picture::Full, Button, X, Y);
+    };
+    w.picMap2.MouseDown = [&w](int Button, int, float X, float Y) {
+        map_press(w, map::Map_Picture::Half, Button, 2 * X, 2 * Y);
+    };
+    // Both maps take the full map icon's place; the half map's offset is not doubled.
+    const auto icon_press = [&w](int Index, int Button, int, float X, float Y) {
+        const ui::Image& icon = w.imgTarget[Index];
+        apply(w, map::Target_MouseDown(w.game(), Index, Button, Full_Map_Point(icon.Left(), X),
+                                       Full_Map_Point(icon.Top(), Y)));
+    };
+    w.imgTarget.MouseDown = icon_press;
+    w.imgTarget2.MouseDown = icon_press;
+    w.lblTarget.MouseDown = [&w](int Index, int, int, float X, float Y) {
+        const ui::Label& label = w.lblTarget[Index];
+        map::Label_MouseDown(w.game(), Full_Map_Point(label.Left(), X),
+                             Full_Map_Point(label.Top(), Y));
+    };
+    // The half map's label: the full map label's place plus the doubled offset.
+    w.lblTarget2.MouseDown = [&w](int Index, int, int, float X, float Y) {
+        const ui::Label& label = w.lblTarget[Index];
+        map::Label_MouseDown(w.game(), Full_Map_Point(label.Left(), 2 * X),
+                             Full_Map_Point(label.Top(), 2 * Y));
+    };
+    const auto overlay = [&w](ui::Image& control, bool bombing, bool half) {
+        control.MouseDown = [&w, &control, bombing, half](int, int, float X, float Y) {
+            const auto point = half ? Half_Map_Point : Full_Map_Point;
+            map::Overlay_MouseDown(w.game(), bombing, point(control.Left(), X),
+                                   point(control.Top(), Y));
+        };
+    };
+    overlay(w.imgBombing, true, false);
+    overlay(w.imgBombing2, true, true);
+    overlay(w.imgD, false, false);
+    overlay(w.ImgD2, false, true);
+}
+
+void design_flights(frmQRV& w) {
+    w.imgMission.MouseDown = [&w](int Index, int Button, int, float X, float Y) {
+        const ui::Image& icon = w.imgMission[Index];
+        map::Mission_MouseDown(w.game(), Button, Full_Map_Point(icon.Left(), X),
+                               Full_Map_Point(icon.Top(), Y));
+    };
+    w.imgMission2.MouseDown = [&w](int Index, int Button, int, float X, float Y) {
+        const ui::Image& icon = w.imgMission2[Index];
+        map::Mission_MouseDown(w.game(), Button, Half_Map_Point(icon.Left(), X),
+                               Half_Map_Point(icon.Top(), Y));
+    };
+    w.imgMission.Click = [&w](int Index) { mission_click(w, Index); };
+    w.imgMission2.Click = [&w](int Index) { mission_click(w, Index); };
+    // A double click sends the flight's icon and heading line of that map behind the others.
+    w.imgMission.DblClick = [&w](int Index) {
+        w.imgMission[Index].ZOrder(1);
+        if (w.linFacing.exists(Index)) w.linFacing[Index].ZOrder(1);
+    };
+    w.imgMission2.DblClick = [&w](int Index) {
+        w.imgMission2[Index].ZOrder(1);
+        if (w.linFacing2.exists(Index)) w.linFacing2[Index].ZOrder(1);
+    };
+}
+
+void design_readouts(frmQRV& w) {
+    w.picMap.MouseMove = [&w](int, int, float X, float Y) {
+        w.lblTest.Caption(readout("PicMapX: ", X, "   // PicmapY: ", Y));
+    };
+    w.picMap2.MouseMove = [&w](int, int, float X, float Y) {
+        core::Game& game = w.game();
+        game.Map_Mouse_X = 2 * X;
+        game.Map_Mouse_Y = 2 * Y;
+        w.set_developer_title(readout("PicMap2X: ", X, "   // Picmap2Y: ", Y));
+    };
+    w.picParent.MouseMove = [&w](int, int, float X, float Y) {
+        w.set_developer_title(readout("PicParentX: ", X, "   // PicmParentY: ", Y));
+    };
+    w.picOpns.MouseMove = [&w](int, int, float X, float Y) {
+        w.lblTest.Caption(readout("picOpnsX: ", X, "   // picOpnsY: ", Y));
+    };
+    w.imgTarget2.MouseMove = [&w](int Index, int, int, float X, float Y) {
+        core::Game& game = w.game();
+        const ui::Image& icon = w.imgTarget[Index];
+        game.Map_Mouse_X = Full_Map_Point(icon.Left(), X);
+        game.Map_Mouse_Y = Full_Map_Point(icon.Top(), Y);
+        w.set_developer_title("Target Number: " + core::Str(Index));
+    };
+    // The form sees every key first while its KeyPreview is on; the half map passes keys on only
+    // when it is off, so that no key acts twice.
+    w.picMap2.KeyDown = [&w](int& KeyCode, int Shift) {
+        if (!w.KeyPreview()) w.Form_KeyDown(KeyCode, Shift);
+    };
+}
+
+}  // namespace
+
+float Full_Map_Point(float edge, float offset) {
+    return edge + offset;
+}
+
+float Half_Map_Point(float edge, float offset) {
+    return 2 * (edge + offset);
+}
+
+void Design_Map_Mouse(frmQRV& w) {
+    design_presses(w);
+    design_flights(w);
+    design_readouts(w);
+}
+
+}  // namespace panels

@@ -1,0 +1,2 @@
+// The bottom floor reaching up into a rule: the layering check must refuse it.
+#include "simulation/clock.h"

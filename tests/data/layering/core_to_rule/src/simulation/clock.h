@@ -1,0 +1,1 @@
+// A rule of the fixture tree.

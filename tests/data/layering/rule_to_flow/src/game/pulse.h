@@ -1,0 +1,1 @@
+// The game's flow of the fixture tree.

@@ -1,0 +1,1 @@
+// A night rule of the fixture tree.
