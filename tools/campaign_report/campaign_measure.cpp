@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "campaign/night_start.h"
 #include "core/data_files.h"
 #include "core/game.h"
 #include "core/night_timers.h"
@@ -14,11 +13,12 @@
 #include "core/records.h"
 #include "core/utilities.h"
 #include "core/views.h"
+#include "game/auto_games.h"
+#include "game/night_driver.h"
+#include "game/night_start.h"
 #include "map/logic/map_regions.h"
 #include "panels/logic/briefings.h"
 #include "platform/audio/null_device.h"
-#include "simulation/auto_games.h"
-#include "simulation/night_driver.h"
 
 namespace campaign_report {
 
@@ -143,7 +143,7 @@ void Start_Campaign(core::Game& game, uint64_t seed) {
         !core::Data_File_IO(game, core::kLoadEventsFile)) {
         throw std::runtime_error("cannot read the aircraft and events files of " + folder);
     }
-    simulation::tmrNewGame_Timer(game);
+    game::tmrNewGame_Timer(game);
     bool any_unit = false;
     for (int unit : core::kUnits) any_unit = any_unit || game.Units[unit].In_Use != 0;
     if (!any_unit) throw std::runtime_error("cannot read the starting scenario of " + folder);
@@ -196,10 +196,10 @@ Campaign_Figures Play_Measured_Campaign(const std::filesystem::path& install_fol
         if (progress) progress(week);
         watch.start_week();
         if (!core::Timer_On(game.state(), core::NightTimer::Test)) {
-            campaign::Start_Execution(game);
+            game::Start_Execution(game);
         }
         for (int events = 0; game.Current_Week == week && events < kMaxWeekTimerEvents; ++events) {
-            if (simulation::Run_Timers(game, 1) == 0) break;
+            if (game::Run_Timers(game, 1) == 0) break;
         }
         if (game.Current_Week == week) {
             throw std::runtime_error("week " + std::to_string(week) + " did not end");
