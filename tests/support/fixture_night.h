@@ -81,7 +81,11 @@ inline void Start_Without_Windows(core::Game& game) {
     map::Build_Map_Regions(game);
 }
 
-// A new campaign against the German computer with the fixture's three raids planned.
+// A new campaign against the German computer with the fixture's three raids planned, and the
+// week's British command points spent. A German player who loads the night plays against the
+// British computer, whose planning turn links every squadron it finds at Alert to raids of its
+// own, those of the three raids included; with no points left it plans none, and the three
+// raids fly as the British player planned them.
 inline void Make_Fixture_Night(core::Game& game) {
     Start_Without_Windows(game);
     game.Game_Mode = core::kModeComputer;
@@ -93,6 +97,7 @@ inline void Make_Fixture_Night(core::Game& game) {
     for (std::size_t i = 0; i < kFixtureRaids.size(); ++i) {
         Plan_Fixture_Raid(game, kFixtureRaids[i], targets[i]);
     }
+    game.British_Command_Points = 0;
     game.Current_Mission = 31;
 }
 
