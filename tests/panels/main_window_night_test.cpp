@@ -9,6 +9,7 @@
 
 #include "../support/startup_test_fixture.h"
 #include "core/game_messages.h"
+#include "game/pulse.h"
 #include "panels/main_menu.h"
 #include "panels/main_window/main_window_faces.h"
 #include "simulation/clock.h"
@@ -223,6 +224,24 @@ TEST_F(MainWindowNight, TheStatusLineBlinksWhilePaused) {
         shown.push_back(w.lblMPStatus.Visible());
     }
     EXPECT_EQ(shown, (std::vector<bool>{true, false, true, false}));
+}
+
+// While paused, the game timer's events only say "Game Paused" again: the status line keeps
+// blinking in its own time instead of being hidden and its blink restarted every event.
+TEST_F(MainWindowNight, AGameTimerEventWhilePausedLeavesTheBlinkAlone) {
+    frmQRV& w = window();
+    game.Game_State = kStateNightRunning;
+    game.Game_Running = true;
+    panels::imgMMenu_Click(game, kPauseButton);
+    ASSERT_FALSE(game.Game_Running);
+    driver.run_for(500);
+    ASSERT_TRUE(w.lblMPStatus.Visible());
+
+    game::tmrGame_Timer(game);
+
+    EXPECT_TRUE(w.lblMPStatus.Visible());
+    EXPECT_TRUE(w.tmrMPStatus.Enabled());
+    EXPECT_EQ(w.lblMPStatus.Caption(), "Game Paused");
 }
 
 TEST_F(MainWindowNight, TheExplosionRunsNineFramesFourTimesAndParks) {

@@ -139,10 +139,14 @@ void Apply_Pause_Display(frmQRV& window, const core::Pause_Display& pause) {
     if (pause.Paused) {
         window.lblMPStatus.Caption(pause.lblMPStatus);
         window.lblMPStatus.BackColor(render::Color::from_rgb_long(pause.lblMPStatus_BackColor));
-        window.lblMPStatus.Move(800, 40);
-        window.lblMPStatus.Visible(false);
-        window.lblMPStatus.ZOrder(0);
-        window.tmrMPStatus.Enabled(true);
+        // Told again while the night stays paused (every game timer event), the status line
+        // keeps its place and its blink instead of being hidden and restarted.
+        if (!window.tmrMPStatus.Enabled()) {
+            window.lblMPStatus.Move(800, 40);
+            window.lblMPStatus.Visible(false);
+            window.lblMPStatus.ZOrder(0);
+            window.tmrMPStatus.Enabled(true);
+        }
     } else {
         window.tmrMPStatus.Enabled(false);
         window.lblMPStatus.Visible(false);
