@@ -51,6 +51,7 @@ std::vector<std::string> Every_Built_Message(const GameState& s) {
     add(New_Campaign_Message());
     add(Radio_Chat_Message("Bombers over Kassel", "Hptm. M\xFCller"));
     add(Ready_To_Play_Message("Pilot Officer"));
+    add(Lets_Play_Message("Hauptmann"));
     add(Save_Copy_Message("Week 9.btl"));
     add(Scenario_Settings_Message(Scenario_Settings_Of(s)));
     add(Video_Setting_Message(true));
