@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the receiving side of a mid-campaign game: as the host or the client,
 // as player text or a game message of kind 5 or 6, or as an entry of a turn file. Nothing may
-// crash, and a message that is refused must leave the game exactly as it was.
+// crash, a message that is refused must leave the game exactly as it was, and one that is taken
+// must leave a game that keeps every saved range.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "core/game.h"
+#include "core/save_game_ranges.h"
 #include "core/save_game_sample.h"
 #include "core/save_game_text.h"
 #include "core/send_message.h"
@@ -63,6 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (!taken) {
         if (!game.Lobby_Messages.empty()) std::abort();
         if (core::Game_File_Text(game.state(), kPath) != campaign.saved) std::abort();
+    } else if (core::Check_Game_Ranges(game.state())) {
+        // A message taken leaves a game every rule can use and every load takes again.
+        std::abort();
     }
     return 0;
 }

@@ -95,6 +95,10 @@ std::string Ready_To_Play_Message(std::string_view nick) {
     return Radio_Chat_Message("Ready to Play...", nick);
 }
 
+std::string Lets_Play_Message(std::string_view nick) {
+    return Radio_Chat_Message("Let's Play...", nick);
+}
+
 std::string Set_Side_Message(int side) {
     return join({code(MessageType::Set_Side), Number_Text(side)});
 }

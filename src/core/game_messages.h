@@ -145,6 +145,8 @@ std::string New_Campaign_Message();
 std::string Radio_Chat_Message(std::string_view text, std::string_view nick);
 // Radio_Chat "Ready to Play..." from `nick` (trimmed), the joining computer's greeting.
 std::string Ready_To_Play_Message(std::string_view nick);
+// The host's radio line as the joining player accepts the scenario settings: "Let's Play...".
+std::string Lets_Play_Message(std::string_view nick);
 // Set_Side: the receiving computer plays `side`.
 std::string Set_Side_Message(int side);
 // File_Command save: the other computer saves its own copy under `file_name` (trimmed).

@@ -211,6 +211,20 @@ public:
     // number, 0xBBGGRR); without one its background stays.
     virtual void set_network_status(const std::string& caption, std::optional<int32_t> back_color) {
     }
+    // -- the windows of a network game's session
+    // The scenario settings window shown, not modal, for the joining player to accept.
+    virtual void show_scenario_settings() {}
+    // The join window unloaded: the host has started the game.
+    virtual void close_join_window() {}
+    // The network radio, the status window and the host or join window unloaded as a network
+    // game ends.
+    virtual void close_network_windows() {}
+    // The raid planner closed without its question and sending nothing, as a network game ends.
+    virtual void close_raid_planner() {}
+    // The notice box hidden.
+    virtual void hide_notice() {}
+    // The main menu's "Quit This Game", as the player would click it.
+    virtual void quit_this_game() {}
     // The raid panel's take-off, over-target, landing and distance labels.
     virtual void show_raid_route_texts(const Raid_Route_Texts& texts) {}
     // The raid planner's own copies of those four labels, while it is open.
@@ -325,6 +339,8 @@ public:
     virtual void send_to_peer(int32_t kind, const std::string& text) {}
     // The whole saved game sent to the other computer under a file name.
     virtual void send_game_state(const std::string& file_name) {}
+    // The session closed (Exit_Network): what was sent is still delivered, nothing more arrives.
+    virtual void exit_network() {}
 };
 
 // The views of one game: the installed ones, else null views that do nothing. A view is not

@@ -315,4 +315,18 @@ void Set_Game_Level(core::Game& game) {
     apply_pure_composition(game);
 }
 
+void Set_Received_Game_Level(core::Game& game) {
+    if (game.Current_Week > 1) return;
+    // The host sends the modifiers its own difficulties already transformed.
+    const int16_t intercept = game.German_Intercept_Modifier;
+    const int16_t bombing = game.British_Bombing_Modifier;
+    apply_german_difficulty(game);
+    apply_british_difficulty(game);
+    game.German_Intercept_Modifier = intercept;
+    game.British_Bombing_Modifier = bombing;
+    apply_he219(game);
+    apply_british_night_fighters(game);
+    apply_pure_composition(game);
+}
+
 }  // namespace game

@@ -23,4 +23,9 @@ void Start_New_Game(core::Game& game);
 // computer of a play-by-e-mail game unless the Gruppen are to be placed by the player.
 void Set_Game_Level(core::Game& game);
 
+// The settings as the network client takes them from the host: the modifiers kept as the host
+// sent them (its own difficulties already applied), and no Gruppe unbased or based here, since the
+// host's airfield messages carry the basing.
+void Set_Received_Game_Level(core::Game& game);
+
 }  // namespace game

@@ -1,21 +1,17 @@
 #include "network/message_cases.h"
 
+#include <cstdint>
+#include <utility>
+
 #include "core/game.h"
 #include "core/game_messages.h"
-#include "game/night_start.h"
+#include "network/case_support.h"
 
 namespace network {
 
 namespace {
 
 using Type = core::MessageType;
-using Code = core::SessionCode;
-
-// The planning handshake: the procedure itself ignores a code meant for the other end.
-bool planning_handshake(core::Game& game, const ParsedMessage& message) {
-    game::Receive_Planning_Handshake(game, static_cast<Code>(message.sub_code()));
-    return true;
-}
 
 // Understood, and nothing to do (229; 221, which the sender sends for no receiver).
 bool nothing(core::Game&, const ParsedMessage&) {
@@ -27,28 +23,43 @@ bool test_message(core::Game& game, const ParsedMessage&) {
     return true;
 }
 
-// LATER: the cases of the session, transfer, planning-order, night and results messages; until
-// each is written its message is refused here and changes nothing.
+// LATER: the game-file transfer (1 to 4, 9) and the network radio (6); until they are written
+// their messages are refused here and change nothing.
 bool no_receiver_yet(core::Game& game, const ParsedMessage& message) {
-    const MessageRow* row = Find_Row(message.type, message.sub_code());
-    game.program_log().error("Message refused: " + (row ? Row_Name(*row) : std::string("?")) +
-                             ": no receiver yet");
-    return false;
+    return Refuse(game, message, "no receiver yet");
 }
 
 }  // namespace
 
+bool Refuse(core::Game& game, const ParsedMessage& message, const std::string& reason) {
+    const MessageRow* row = Find_Row(message.type, message.sub_code());
+    game.program_log().error("Message refused: " + (row ? Row_Name(*row) : std::string("?")) +
+                             ": " + reason);
+    return false;
+}
+
+bool Fits_16(int64_t value) {
+    return std::in_range<int16_t>(value);
+}
+
+bool Unit_In_Use(const core::GameState& state, int unit) {
+    return core::kUnits.contains(unit) && state.Units[unit].In_Use > 0;
+}
+
+bool Location_Is(const core::GameState& state, int location, int kind) {
+    return core::kLocations.contains(location) && state.Targets[location].Kind == kind;
+}
+
+bool Network_Game(const core::GameState& state) {
+    return state.Game_Mode == core::kModeHost || state.Game_Mode == core::kModeClient;
+}
+
 MessageCase Case_For(const MessageRow& row) {
+    if (MessageCase found = Session_Case(row)) return found;
+    if (MessageCase found = Planning_Order_Case(row.type)) return found;
+    if (MessageCase found = Night_Case(row.type)) return found;
+    if (MessageCase found = Results_Case(row.type)) return found;
     switch (row.type) {
-        case Type::Session:
-            switch (static_cast<Code>(row.sub_code)) {
-                case Code::Client_Ready:
-                case Code::Host_Ready:
-                case Code::Begin_Execution:
-                    return planning_handshake;
-                default:
-                    return no_receiver_yet;
-            }
         case Type::Planning_Button:
         case Type::Ignored:
             return nothing;

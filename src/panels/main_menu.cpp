@@ -19,6 +19,7 @@
 #include "map/logic/cursors.h"
 #include "map/logic/map_display.h"
 #include "map/orders/raid_selection.h"
+#include "network/leave_game.h"
 #include "panels/logic/night_orders.h"
 #include "panels/logic/unit_stepping.h"
 #include "panels/main_window/main_window_faces.h"
@@ -209,10 +210,11 @@ void imgMMenu_Click(core::Game& game, int Index) {
 
 void Quit_This_Game(core::Game& game) {
     if (network_game(game)) {
-        game.Answer_Result = core::kAnswerYes;
-    } else {
-        ask(game, core::kButtonsYesNo, "Are you sure you want to quit this game?");
+        // Asks nothing: the other computer is told and the game left on both.
+        network::Leave_Network_Game(game, true);
+        return;
     }
+    ask(game, core::kButtonsYesNo, "Are you sure you want to quit this game?");
     if (game.Answer_Result != core::kAnswerYes) return;
 
     if (auto& sound = game.sound_effects())
@@ -236,21 +238,13 @@ void Quit_This_Game(core::Game& game) {
     };
     const int width = ui::kScreenWidth * ui::kTwipsPerPixel;
     const int height = ui::kScreenHeight * ui::kTwipsPerPixel;
-    if (network_game(game)) {
-        core::Send_Message(game, core::kKindJournalled, core::Leave_Game_Message());
-        menu.picGtype.Visible(true);
-        menu.picGtype.ZOrder(0);
-        menu.Move(0, 0, width, height);
-        menu.Show();
-    } else {
-        menu.Move(0, 0, width, height);
-        core::Wait_Milliseconds(game, 200);
-        centre_background();
-        core::Wait_Milliseconds(game, 200);
-        menu.picGtype.Visible(true);
-        menu.picGtype.ZOrder(0);
-        menu.Show();
-    }
+    menu.Move(0, 0, width, height);
+    core::Wait_Milliseconds(game, 200);
+    centre_background();
+    core::Wait_Milliseconds(game, 200);
+    menu.picGtype.Visible(true);
+    menu.picGtype.ZOrder(0);
+    menu.Show();
     centre_background();
     game.views().main_window().hide();
     core::Wait_Milliseconds(game, 1000);

@@ -232,6 +232,12 @@ public:
         return result;
     }
     void open_setup_menu() override { record("open_setup_menu"); }
+    void show_scenario_settings() override { record("show_scenario_settings"); }
+    void close_join_window() override { record("close_join_window"); }
+    void close_network_windows() override { record("close_network_windows"); }
+    void close_raid_planner() override { record("close_raid_planner"); }
+    void hide_notice() override { record("hide_notice"); }
+    void quit_this_game() override { record("quit_this_game"); }
     void enable_planning_panel(bool enabled) override { record("enable_planning_panel", enabled); }
     void show_planning_cover() override { record("show_planning_cover"); }
     // "set_network_status Standby... keep" or "set_network_status Host is still planning...
@@ -348,6 +354,7 @@ public:
         record("fill_replacement_types", joined);
     }
 
+    void exit_network() override { record("exit_network"); }
     void send_to_peer(int32_t kind, const std::string& text) override {
         sent.emplace_back(kind, text);
         record("send_to_peer", std::to_string(kind) + ":" + text);

@@ -181,6 +181,10 @@ public:
     void Ops_Briefing();
     core::FileDialogResult show_save_dialog() override;
     void open_setup_menu() override;
+    void show_scenario_settings() override;
+    void close_raid_planner() override;
+    void hide_notice() override;
+    void quit_this_game() override;
     void enable_planning_panel(bool enabled) override;
     void show_planning_cover() override;
     void set_network_status(const std::string& caption, std::optional<int32_t> back_color) override;

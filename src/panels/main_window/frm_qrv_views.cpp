@@ -6,12 +6,17 @@
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "frontend/file_dialog_form.h"
+#include "frontend/frm_amessage.h"
 #include "frontend/frm_player_side.h"
+#include "frontend/frm_popup.h"
 #include "frontend/frm_qrv_report.h"
+#include "frontend/frm_settings.h"
 #include "game/weekly_turn.h"
 #include "map/logic/location_icons.h"
+#include "map/orders/raid_planner.h"
 #include "opponent/ai_posture.h"
 #include "panels/logic/info_window.h"
+#include "panels/main_menu.h"
 #include "panels/main_window/flight_drawings.h"
 #include "panels/main_window/frm_qrv.h"
 #include "panels/main_window/location_marks_view.h"
@@ -379,6 +384,26 @@ core::FileDialogResult frmQRV::show_save_dialog() {
 
 void frmQRV::open_setup_menu() {
     frontend::Open_Setup_Menu(m_game);
+}
+
+void frmQRV::show_scenario_settings() {
+    frontend::Open_Scenario_Settings(m_game);
+}
+
+void frmQRV::close_raid_planner() {
+    if (!picBMission.Visible()) return;
+    map::End_MissionPlanning(m_game);
+    if (m_game.Current_Week == 1) frontend::Close_Assistant(m_game);
+    picBMission.Visible(false);
+    picPlanning.Visible(true);
+}
+
+void frmQRV::hide_notice() {
+    if (frontend::frmAMessage* notice = app().loaded<frontend::frmAMessage>()) notice->Hide();
+}
+
+void frmQRV::quit_this_game() {
+    panels::Quit_This_Game(m_game);
 }
 
 void frmQRV::enable_planning_panel(bool enabled) {

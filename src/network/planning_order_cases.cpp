@@ -1,0 +1,480 @@
+// The orders the other player gives, repeated here: flak, units and their airfields and aircraft,
+// the British raids as they are planned, the German sorties and their orders, the directive and
+// the research results. Each case checks the records it names first, then writes what the order
+// wrote on the other computer and shows it.
+#include <cmath>
+#include <string>
+
+#include "campaign/units.h"
+#include "core/game.h"
+#include "core/record_reset.h"
+#include "core/records.h"
+#include "core/state/campaign.h"
+#include "core/utilities.h"
+#include "map/logic/map_display.h"
+#include "map/logic/mission_icons.h"
+#include "map/logic/raid_display.h"
+#include "map/orders/raid_selection.h"
+#include "network/case_support.h"
+#include "panels/logic/fighter_orders.h"
+#include "panels/logic/replacement_aircraft.h"
+#include "simulation/routes.h"
+
+namespace network {
+
+namespace {
+
+using Type = core::MessageType;
+
+// A German sortie's speed as it takes off, and as it flies to a point.
+constexpr int kSortieSpeed = 250;
+constexpr int kMoveSpeed = 270;
+// The activities of a sortie flying to a point and returning to base.
+constexpr int kActivitySortie = 1;
+constexpr int kActivityMoving = 6;
+constexpr int kActivityReturning = 17;
+// The statuses that take a unit off its raid.
+bool stands_down(int status) {
+    return status == core::kStatusTraining || status == core::kStatusRest;
+}
+
+std::string number(int value) {
+    return std::to_string(value);
+}
+
+bool refuse_unit(core::Game& game, const ParsedMessage& m, int unit) {
+    return Refuse(game, m, "unit " + number(unit) + " is not in use");
+}
+
+// A British raid slot 31..45.
+bool check_raid(core::Game& game, const ParsedMessage& m, int slot) {
+    if (core::kBritishRaids.contains(slot)) return true;
+    return Refuse(game, m, "mission " + number(slot) + " is no British raid (31..45)");
+}
+
+// A German sortie 1..30 flown by the unit of its own number, a unit in use.
+bool check_sortie(core::Game& game, const ParsedMessage& m, int slot) {
+    if (!core::kGermanUnits.contains(slot)) {
+        return Refuse(game, m, "mission " + number(slot) + " is no German sortie (1..30)");
+    }
+    if (!Unit_In_Use(game.state(), slot)) return refuse_unit(game, m, slot);
+    return true;
+}
+
+// The raid panel shows the raid a sortie was chasing: the sortie lets go of it and, for a German
+// player, the panel shows the raid again.
+void let_go_of_shown_raid(core::Game& game, core::Mission& sortie) {
+    const int shown = game.Current_Mission;
+    if (sortie.Target_Mission == 0 || sortie.Target_Mission != shown) return;
+    sortie.Target_Mission = 0;
+    if (game.Player_Side != core::kBritish) map::Get_Raid(game, shown);
+}
+
+// -- flak and units
+
+bool flak_added(core::Game& game, const ParsedMessage& m) {
+    const int city = m.number(2);
+    if (!Location_Is(game.state(), city, core::kKindCity)) {
+        return Refuse(game, m, "location " + number(city) + " is no city");
+    }
+    core::Target& target = game.Targets[city];
+    if (game.Flak_Reserves < 1) return Refuse(game, m, "no flak in reserve");
+    if (!Fits_16(target.Flak_Max + 1)) return Refuse(game, m, "the city holds all the flak it can");
+    target.Flak_Strength = static_cast<int16_t>(target.Flak_Strength + 1);
+    target.Flak_Max = static_cast<int16_t>(target.Flak_Max + 1);
+    game.Flak_Reserves = static_cast<int16_t>(game.Flak_Reserves - 1);
+    return true;
+}
+
+bool flak_removed(core::Game& game, const ParsedMessage& m) {
+    const int city = m.number(2);
+    if (!Location_Is(game.state(), city, core::kKindCity)) {
+        return Refuse(game, m, "location " + number(city) + " is no city");
+    }
+    core::Target& target = game.Targets[city];
+    if (target.Flak_Strength < 1) return Refuse(game, m, "the city has no flak to remove");
+    if (!Fits_16(game.Flak_In_Transit + 1)) return Refuse(game, m, "too much flak in transit");
+    target.Flak_Strength = static_cast<int16_t>(target.Flak_Strength - 1);
+    game.Flak_In_Transit = static_cast<int16_t>(game.Flak_In_Transit + 1);
+    return true;
+}
+
+bool unit_refit(core::Game& game, const ParsedMessage& m) {
+    const int unit = m.number(2);
+    if (!Unit_In_Use(game.state(), unit)) return refuse_unit(game, m, unit);
+    campaign::Refit_Unit(game, unit);
+    return true;
+}
+
+bool unit_status(core::Game& game, const ParsedMessage& m) {
+    const int unit = m.number(2);
+    const int status = m.number(3);
+    if (!Unit_In_Use(game.state(), unit)) return refuse_unit(game, m, unit);
+    core::Unit& u = game.Units[unit];
+    const int slot = u.Assigned_Mission;
+    const bool leaves_raid = stands_down(status) && slot > 0;
+    if (leaves_raid) {
+        if (!core::kMissionSlots.contains(slot)) {
+            return Refuse(game, m, "the unit's mission " + number(slot) + " does not exist");
+        }
+        const core::Mission& mission = game.Missions[slot];
+        if (mission.Aircraft < u.AC_Ready[1] || mission.Unit_Count < 1) {
+            return Refuse(game, m, "mission " + number(slot) + " does not carry the unit");
+        }
+    }
+    u.Status = static_cast<int16_t>(status);
+    if (leaves_raid) {
+        core::Mission& mission = game.Missions[slot];
+        u.Assigned_Mission = 0;
+        mission.Aircraft = static_cast<int16_t>(mission.Aircraft - u.AC_Ready[1]);
+        mission.Unit_Count = static_cast<int16_t>(mission.Unit_Count - 1);
+    }
+    return true;
+}
+
+bool airfield_assignment(core::Game& game, const ParsedMessage& m) {
+    const int sub_code = m.number(2);
+    const int unit = m.number(3);
+    if (sub_code == 1 || sub_code == 2) {
+        if (!Unit_In_Use(game.state(), unit)) return refuse_unit(game, m, unit);
+    }
+    if (sub_code == 1) {
+        const int airfield = m.number(4);
+        if (!Location_Is(game.state(), airfield, core::kKindAirfield)) {
+            return Refuse(game, m, "location " + number(airfield) + " is no airfield");
+        }
+        const int based = game.Targets[airfield].Based_Unit;
+        if (based != 0 && based != unit) {
+            return Refuse(game, m, "airfield " + number(airfield) + " holds unit " + number(based));
+        }
+        core::Unit& u = game.Units[unit];
+        if (core::kLocations.contains(u.Airfield)) game.Targets[u.Airfield].Based_Unit = 0;
+        u.Airfield = static_cast<int16_t>(airfield);
+        game.Targets[airfield].Based_Unit = static_cast<int16_t>(unit);
+    } else if (sub_code == 2) {
+        core::Unit& u = game.Units[unit];
+        if (core::kLocations.contains(u.Airfield)) {
+            core::Target& airfield = game.Targets[u.Airfield];
+            if (airfield.Based_Unit == unit) airfield.Based_Unit = 0;
+        }
+        u.Airfield = 0;
+    }
+    map::Refresh_Airfield_Icons(game);
+    return true;
+}
+
+bool unit_equipment(core::Game& game, const ParsedMessage& m) {
+    const int unit = m.number(2);
+    const int group = m.number(3);
+    const int new_type = m.number(4);
+    const int added = m.number(9);
+    if (!Unit_In_Use(game.state(), unit)) return refuse_unit(game, m, unit);
+    if (!core::kGroups.contains(group)) {
+        return Refuse(game, m, "group " + number(group) + " is none of 1..4");
+    }
+    core::Unit& u = game.Units[unit];
+    const int ready_before = new_type > 0 ? 0 : u.AC_Ready[group];
+    if (ready_before + added > core::kGroupAircraftLimit) {
+        return Refuse(game, m,
+                      "group " + number(group) + " would hold " + number(ready_before + added) +
+                          " aircraft, more than " + number(core::kGroupAircraftLimit));
+    }
+    if (new_type > 0) {
+        panels::Return2_Pool(game, unit, group, m.number(8));
+        u.AC_Type[group] = static_cast<int16_t>(new_type);
+        u.AC_Ready[group] = 0;
+        u.AC_In_Repair[group] = 0;
+    }
+    u.AC_Ready[group] = static_cast<int16_t>(u.AC_Ready[group] + added);
+    u.Experience = static_cast<int16_t>(m.number(6));
+    u.Morale = static_cast<int16_t>(m.number(7));
+    panels::ID_Replacements(game, m.number(5), -added);
+    int total = 0;
+    for (int g : core::kGroups) total += u.AC_Ready[g] + u.AC_In_Repair[g];
+    u.Total_Aircraft = static_cast<int16_t>(total);
+    return true;
+}
+
+bool unit_withdrawal(core::Game& game, const ParsedMessage& m) {
+    const int unit = m.number(2);
+    if (!Unit_In_Use(game.state(), unit)) return refuse_unit(game, m, unit);
+    game.Units[unit].Departure_Turn = static_cast<int16_t>(m.number(3));
+    return true;
+}
+
+// -- British raids
+
+bool mission_type(core::Game& game, const ParsedMessage& m) {
+    const int slot = m.number(2);
+    const int type = m.number(3);
+    if (!check_raid(game, m, slot)) return false;
+    if (type < core::kMissionMainForce || type > core::kMissionNightfighter) {
+        return Refuse(game, m, "mission type " + number(type) + " is no raid's");
+    }
+    core::Zero_Raid(game, slot);
+    game.Missions[slot].Mission_Type = static_cast<int16_t>(type);
+    game.Missions[slot].Name = m.text14();
+    return true;
+}
+
+bool mission_target(core::Game& game, const ParsedMessage& m) {
+    const int slot = m.number(2);
+    if (!check_raid(game, m, slot)) return false;
+    game.Target_Index = static_cast<int16_t>(m.number(3));
+    core::Reset_Mission(game, slot);
+    simulation::Plot_Initial_Route(game, slot, game.Target_Index);
+    map::Calc_Raid_Distance(game, slot);
+    return true;
+}
+
+bool mission_takeoff(core::Game& game, const ParsedMessage& m) {
+    const int slot = m.number(2);
+    if (!check_raid(game, m, slot)) return false;
+    game.Missions[slot].Takeoff_Pulse = static_cast<int16_t>(m.number(5));
+    map::Calc_Raid_Distance(game, slot);
+    return true;
+}
+
+bool route_point(core::Game& game, const ParsedMessage& m) {
+    const int slot = m.number(5);
+    if (!check_raid(game, m, slot)) return false;
+    core::Mission& mission = game.Missions[slot];
+    float* const points[][2] = {
+        {&mission.Waypoint1_X, &mission.Waypoint1_Y}, {&mission.Waypoint2_X, &mission.Waypoint2_Y},
+        {&mission.Waypoint3_X, &mission.Waypoint3_Y}, {&mission.Waypoint4_X, &mission.Waypoint4_Y},
+        {&mission.Waypoint5_X, &mission.Waypoint5_Y}, {&mission.Waypoint6_X, &mission.Waypoint6_Y},
+    };
+    // The code is 10..15 by the table: waypoints 1 to 6.
+    const auto waypoint = static_cast<std::size_t>(m.number(2) - 10);
+    *points[waypoint][0] = static_cast<float>(m.number(3));
+    *points[waypoint][1] = static_cast<float>(m.number(4));
+    map::Calc_Raid_Distance(game, slot);
+    return true;
+}
+
+bool unit_assigned(core::Game& game, const ParsedMessage& m) {
+    const int slot = m.number(2);
+    const int unit = m.number(5);
+    if (!check_raid(game, m, slot)) return false;
+    if (!Unit_In_Use(game.state(), unit)) return refuse_unit(game, m, unit);
+    core::Unit& u = game.Units[unit];
+    core::Mission& mission = game.Missions[slot];
+    if (u.Assigned_Mission == slot) {
+        return Refuse(game, m, "unit " + number(unit) + " already flies with the raid");
+    }
+    if (!Fits_16(mission.Aircraft + u.AC_Ready[1]) || !Fits_16(mission.Unit_Count + 1)) {
+        return Refuse(game, m, "the raid cannot carry more aircraft");
+    }
+    u.Assigned_Mission = static_cast<int16_t>(slot);
+    u.Status = core::kStatusCommitted;
+    mission.Aircraft = static_cast<int16_t>(mission.Aircraft + u.AC_Ready[1]);
+    mission.Unit_Count = static_cast<int16_t>(mission.Unit_Count + 1);
+    map::Calc_Raid_Distance(game, slot);
+    return true;
+}
+
+bool unit_removed(core::Game& game, const ParsedMessage& m) {
+    const int slot = m.number(2);
+    const int unit = m.number(5);
+    if (!check_raid(game, m, slot)) return false;
+    if (!Unit_In_Use(game.state(), unit)) return refuse_unit(game, m, unit);
+    core::Unit& u = game.Units[unit];
+    core::Mission& mission = game.Missions[slot];
+    if (u.Assigned_Mission != slot) {
+        return Refuse(game, m, "unit " + number(unit) + " does not fly with the raid");
+    }
+    if (mission.Unit_Count < 1 || mission.Aircraft < u.AC_Ready[1]) {
+        return Refuse(game, m, "the raid does not carry the unit's aircraft");
+    }
+    u.Assigned_Mission = 0;
+    mission.Aircraft = static_cast<int16_t>(mission.Aircraft - u.AC_Ready[1]);
+    mission.Unit_Count = static_cast<int16_t>(mission.Unit_Count - 1);
+    map::Calc_Raid_Distance(game, slot);
+    return true;
+}
+
+bool mission_cancelled(core::Game& game, const ParsedMessage& m) {
+    const int slot = m.number(2);
+    if (!check_raid(game, m, slot)) return false;
+    core::Zero_Raid(game, slot);
+    map::Draw_Raid_Route(game, slot, map::kRouteRemove);
+    return true;
+}
+
+// -- directive, events, command points
+
+bool directive_set(core::Game& game, const ParsedMessage& m) {
+    game.Directive_Target = static_cast<int16_t>(m.number(2));
+    game.Required_Bombers = static_cast<int16_t>(m.number(3));
+    return true;
+}
+
+bool intel_coup(core::Game& game, const ParsedMessage&) {
+    game.Intel_Coup = 1;
+    return true;
+}
+
+// Only the host keeps the British points the client spends; anywhere else it is understood and
+// changes nothing.
+bool british_command_points(core::Game& game, const ParsedMessage& m) {
+    if (game.Game_Mode == core::kModeHost) {
+        game.British_Command_Points = static_cast<int16_t>(m.number(2));
+    }
+    return true;
+}
+
+// -- German sorties
+
+bool fighter_sortie(core::Game& game, const ParsedMessage& m) {
+    const int slot = m.number(2);
+    const int unit = m.number(6);
+    const int raid = m.number(5);
+    if (!check_sortie(game, m, slot)) return false;
+    if (unit != slot) {
+        return Refuse(game, m, "unit " + number(unit) + " does not fly sortie " + number(slot));
+    }
+    if (raid != 0 && !core::kBritishRaids.contains(raid)) {
+        return Refuse(game, m, "target raid " + number(raid) + " is no British raid");
+    }
+    if (!Fits_16(game.Current_Pulse + 1)) return Refuse(game, m, "the night is over");
+    core::Unit& u = game.Units[unit];
+    let_go_of_shown_raid(game, game.Missions[slot]);
+    core::Zero_Raid(game, slot);
+    core::Mission& sortie = game.Missions[slot];
+    sortie.Activity = kActivitySortie;
+    sortie.Name = u.Name.trimmed();
+    sortie.Side = core::kGerman;
+    sortie.Target_Mission = static_cast<int16_t>(raid);
+    sortie.Mission_Type = core::kMissionGermanNightfighter;
+    sortie.Takeoff_Pulse = static_cast<int16_t>(game.Current_Pulse + 1);
+    sortie.Dest_X = static_cast<float>(m.number(3));
+    sortie.Dest_Y = static_cast<float>(m.number(4));
+    sortie.Speed = kSortieSpeed;
+    int aircraft = 0;
+    for (int g : core::kGroups) aircraft += u.AC_Ready[g];
+    sortie.Aircraft = static_cast<int16_t>(aircraft);
+    sortie.Gruppe = static_cast<int16_t>(unit);
+    sortie.Order = static_cast<int16_t>(m.number(7));
+    sortie.Fuel = static_cast<int16_t>(core::Unit_Range(game, unit));
+    u.Status = core::kStatusCommitted;
+    u.Assigned_Mission = static_cast<int16_t>(slot);
+    game.views().main_window().set_mission_bitmaps(slot, panels::kPatrolIconFull,
+                                                   panels::kPatrolIconHalf);
+    return true;
+}
+
+bool intercept_order(core::Game& game, const ParsedMessage& m) {
+    const int slot = m.number(2);
+    const int raid = m.number(5);
+    if (!check_sortie(game, m, slot)) return false;
+    if (!core::kBritishRaids.contains(raid)) {
+        return Refuse(game, m, "target raid " + number(raid) + " is no British raid");
+    }
+    core::Mission& sortie = game.Missions[slot];
+    const core::Mission& target = game.Missions[raid];
+    sortie.Target_Mission = static_cast<int16_t>(raid);
+    sortie.Dest_X = target.X;
+    sortie.Dest_Y = target.Y;
+    sortie.Order = core::kOrderIntercept;
+    game.Units[slot].Status = core::kStatusCommitted;
+    return true;
+}
+
+bool fighter_move(core::Game& game, const ParsedMessage& m) {
+    const int slot = m.number(2);
+    if (!check_sortie(game, m, slot)) return false;
+    core::Mission& sortie = game.Missions[slot];
+    let_go_of_shown_raid(game, sortie);
+    sortie.Target_Mission = 0;
+    sortie.Activity = kActivityMoving;
+    sortie.Dest_X = static_cast<float>(m.number(3));
+    sortie.Dest_Y = static_cast<float>(m.number(4));
+    sortie.Speed = kMoveSpeed;
+    return true;
+}
+
+bool return_to_base(core::Game& game, const ParsedMessage& m) {
+    const int slot = m.number(2);
+    if (!check_sortie(game, m, slot)) return false;
+    core::Mission& sortie = game.Missions[slot];
+    core::Unit& u = game.Units[slot];
+    sortie.Target_Mission = 0;
+    // A Gruppe without an airfield heads for where the sortie is.
+    if (core::kLocations.contains(u.Airfield)) {
+        sortie.Dest_X = game.Targets[u.Airfield].X;
+        sortie.Dest_Y = game.Targets[u.Airfield].Y;
+    } else {
+        sortie.Dest_X = sortie.X;
+        sortie.Dest_Y = sortie.Y;
+    }
+    sortie.Order = core::kOrderReturn;
+    sortie.Activity = kActivityReturning;
+    u.Status = core::kStatusReturning;
+    return true;
+}
+
+// -- research
+
+bool research_result(core::Game& game, const ParsedMessage& m) {
+    const int category = m.number(2);
+    // Another category is understood and changes nothing.
+    if (!core::kResearchCategories.contains(category)) return true;
+    game.Research_Level[category] = static_cast<int16_t>(m.number(3));
+    game.Research_Points[category] = static_cast<int16_t>(m.number(4));
+    return true;
+}
+
+}  // namespace
+
+MessageCase Planning_Order_Case(core::MessageType type) {
+    switch (type) {
+        case Type::Flak_Added:
+            return flak_added;
+        case Type::Flak_Removed:
+            return flak_removed;
+        case Type::Unit_Refit:
+            return unit_refit;
+        case Type::Unit_Status:
+            return unit_status;
+        case Type::Airfield_Assignment:
+            return airfield_assignment;
+        case Type::Unit_Equipment:
+            return unit_equipment;
+        case Type::Unit_Withdrawal:
+            return unit_withdrawal;
+        case Type::Mission_Type:
+            return mission_type;
+        case Type::Mission_Target:
+            return mission_target;
+        case Type::Mission_Takeoff:
+            return mission_takeoff;
+        case Type::Route_Point:
+            return route_point;
+        case Type::Unit_Assigned:
+            return unit_assigned;
+        case Type::Unit_Removed:
+            return unit_removed;
+        case Type::Mission_Cancelled:
+            return mission_cancelled;
+        case Type::Directive_Set:
+            return directive_set;
+        case Type::Intel_Coup_Event:
+            return intel_coup;
+        case Type::British_CP:
+            return british_command_points;
+        case Type::Fighter_Sortie:
+            return fighter_sortie;
+        case Type::Intercept_Order:
+            return intercept_order;
+        case Type::Fighter_Move:
+            return fighter_move;
+        case Type::Return_To_Base:
+            return return_to_base;
+        case Type::Research_Result:
+            return research_result;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace network

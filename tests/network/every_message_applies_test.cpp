@@ -1,0 +1,66 @@
+// Every message the game builds, received by the computer it is sent to in a mid-campaign game:
+// no case meets a game-rule error (each checks what it names first), a message it refuses changes
+// nothing, and a game that took one still keeps every saved range.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../support/rules_harness.h"
+#include "built_messages.h"
+#include "core/game.h"
+#include "core/save_game_ranges.h"
+#include "core/save_game_sample.h"
+#include "core/save_game_text.h"
+#include "core/send_message.h"
+#include "network/receive_message.h"
+
+namespace network {
+namespace {
+
+// The computer a row's message reaches in a network game.
+int receiver_of(const MessageRow& row) {
+    return row.sender == Sender::Host ? core::kModeClient : core::kModeHost;
+}
+
+TEST(EveryMessageApplies, NoCaseMeetsARuleErrorAndEveryGameKeepsItsRanges) {
+    test_support::RulesHarness side;
+    core::Game& game = side.game;
+    core::Fill_Sample_Campaign(game.state(), 9, 6, 12, 3);
+    game.Test_Level = 2;
+    const core::GameState start = game.state();
+    const std::string start_text = core::Game_File_Text(start, "Week 9.btl");
+
+    int applied = 0;
+    for (const std::string& text : Every_Built_Message(start)) {
+        ParsedMessage parsed;
+        ASSERT_FALSE(Parse_Message(text, parsed).has_value());
+        const MessageRow* row = Find_Row(parsed.type, parsed.sub_code());
+        ASSERT_NE(row, nullptr);
+        SCOPED_TRACE(Row_Name(*row) + ": " + text.substr(0, 60));
+        game.state() = start;
+        game.Game_Mode = static_cast<int16_t>(receiver_of(*row));
+        const int32_t kind =
+            (row->kinds & kKind5) != 0 ? core::kKindMessage : core::kKindJournalled;
+        const std::size_t lines = game.program_log().lines().size();
+
+        const bool taken = Process_Message(game, text, Origin::network(kind));
+
+        for (std::size_t i = lines; i < game.program_log().lines().size(); ++i) {
+            EXPECT_EQ(game.program_log().lines()[i].find("Process_Message:"), std::string::npos)
+                << game.program_log().lines()[i];
+        }
+        if (taken) {
+            ++applied;
+            const auto broken = core::Check_Game_Ranges(game.state());
+            EXPECT_FALSE(broken.has_value()) << "block " << broken->block << " record "
+                                             << broken->record << " " << broken->field;
+        } else {
+            EXPECT_TRUE(core::Game_File_Text(game.state(), "Week 9.btl") == start_text)
+                << "a refused message changed the game";
+        }
+    }
+    EXPECT_GT(applied, 0);
+}
+
+}  // namespace
+}  // namespace network

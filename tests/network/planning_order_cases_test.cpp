@@ -1,0 +1,284 @@
+// The other player's orders repeated here: flak, units, airfields and aircraft, the raids as they
+// are planned, the German sorties and the research results; each applied in range and refused
+// whole, the game left byte for byte, for every record it names that this game cannot take.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "case_fixture.h"
+#include "core/game_messages.h"
+#include "core/records.h"
+
+namespace network {
+namespace {
+
+class PlanningOrderCases : public CaseFixture {
+protected:
+    PlanningOrderCases() {
+        // Raid 33 carries squadron 40 alone; squadron 41 stands by.
+        core::Mission& raid = state().Missions[33];
+        raid.Aircraft = 12;
+        raid.Unit_Count = 1;
+        state().Units[40].Assigned_Mission = 33;
+        state().Units[40].AC_Ready[1] = 12;
+        state().Units[41].Assigned_Mission = 0;
+        state().Units[41].AC_Ready[1] = 9;
+        state().Units[41].Status = core::kStatusAlert;
+        state().Flak_Reserves = 3;
+    }
+};
+
+TEST_F(PlanningOrderCases, EachOrderIsAppliedInRange) {
+    struct Case {
+        const char* name;
+        int mode;
+        std::string text;
+        std::function<void(core::GameState&)> expect;
+    };
+    const int city = 5;
+    const int flak = state().Targets[city].Flak_Strength;
+    const int flak_max = state().Targets[city].Flak_Max;
+    const Case cases[] = {
+        {"20 flak added", core::kModeClient, core::Flak_Added_Message(city),
+         [&](core::GameState& s) {
+             EXPECT_EQ(s.Targets[city].Flak_Strength, flak + 1);
+             EXPECT_EQ(s.Targets[city].Flak_Max, flak_max + 1);
+             EXPECT_EQ(s.Flak_Reserves, 2);
+         }},
+        {"21 flak removed", core::kModeClient, core::Flak_Removed_Message(city),
+         [&](core::GameState& s) {
+             EXPECT_EQ(s.Targets[city].Flak_Strength, flak);
+             EXPECT_EQ(s.Targets[city].Flak_Max, flak_max + 1);
+         }},
+        {"23 status rest takes the squadron off its raid", core::kModeHost,
+         core::Unit_Status_Message(40, core::kStatusRest),
+         [](core::GameState& s) {
+             EXPECT_EQ(s.Units[40].Status, core::kStatusRest);
+             EXPECT_EQ(s.Units[40].Assigned_Mission, 0);
+             EXPECT_EQ(s.Missions[33].Aircraft, 0);
+             EXPECT_EQ(s.Missions[33].Unit_Count, 0);
+         }},
+        {"26 withdrawal", core::kModeClient, core::Unit_Withdrawal_Message(41, 30),
+         [](core::GameState& s) { EXPECT_EQ(s.Units[41].Departure_Turn, 30); }},
+        {"40 mission type", core::kModeHost, core::Mission_Type_Message(35, 1, "K"),
+         [](core::GameState& s) {
+             EXPECT_EQ(s.Missions[35].Mission_Type, 1);
+             EXPECT_EQ(s.Missions[35].Name, "K");
+             EXPECT_EQ(s.Missions[35].Aircraft, 0);
+         }},
+        {"41 target", core::kModeHost, core::Mission_Target_Message(35, 12),
+         [](core::GameState& s) {
+             EXPECT_EQ(s.Target_Index, 12);
+             EXPECT_EQ(s.Missions[35].Target, 12);
+         }},
+        {"42 take-off", core::kModeHost, core::Mission_Takeoff_Message(35, 7),
+         [](core::GameState& s) { EXPECT_EQ(s.Missions[35].Takeoff_Pulse, 7); }},
+        {"43 waypoint 3", core::kModeHost, core::Route_Point_Message(35, 12, 300, 400),
+         [](core::GameState& s) {
+             EXPECT_EQ(s.Missions[35].Waypoint3_X, 300);
+             EXPECT_EQ(s.Missions[35].Waypoint3_Y, 400);
+         }},
+        {"44 squadron joins and is committed", core::kModeHost, core::Unit_Assigned_Message(33, 41),
+         [](core::GameState& s) {
+             EXPECT_EQ(s.Units[41].Assigned_Mission, 33);
+             EXPECT_EQ(s.Units[41].Status, core::kStatusCommitted);
+             EXPECT_EQ(s.Missions[33].Aircraft, 9);
+             EXPECT_EQ(s.Missions[33].Unit_Count, 1);
+         }},
+        {"45 squadron leaves, its status kept", core::kModeHost, core::Unit_Removed_Message(33, 41),
+         [](core::GameState& s) {
+             EXPECT_EQ(s.Units[41].Assigned_Mission, 0);
+             EXPECT_EQ(s.Units[41].Status, core::kStatusCommitted);
+             EXPECT_EQ(s.Missions[33].Aircraft, 0);
+             EXPECT_EQ(s.Missions[33].Unit_Count, 0);
+         }},
+        {"46 cancelled", core::kModeHost, core::Mission_Cancelled_Message(35),
+         [](core::GameState& s) {
+             EXPECT_EQ(s.Missions[35].Activity, 0);
+             EXPECT_EQ(s.Missions[35].Target, 0);
+         }},
+        {"47 directive", core::kModeHost, core::Directive_Set_Message(14, 300),
+         [](core::GameState& s) {
+             EXPECT_EQ(s.Directive_Target, 14);
+             EXPECT_EQ(s.Required_Bombers, 300);
+         }},
+        {"48 intelligence coup", core::kModeHost, core::Intel_Coup_Message(),
+         [](core::GameState& s) { EXPECT_EQ(s.Intel_Coup, 1); }},
+        {"49 on the host", core::kModeHost, core::British_CP_Message(17),
+         [](core::GameState& s) { EXPECT_EQ(s.British_Command_Points, 17); }},
+        {"70 research", core::kModeClient, core::Research_Result_Message(3, 4, 250),
+         [](core::GameState& s) {
+             EXPECT_EQ(s.Research_Level[3], 4);
+             EXPECT_EQ(s.Research_Points[3], 250);
+         }},
+        {"70 another category changes nothing", core::kModeClient,
+         core::Research_Result_Message(9, 4, 250), [](core::GameState&) {}},
+    };
+    state().Intel_Coup = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game().Game_Mode = static_cast<int16_t>(c.mode);
+        const int kind = c.text.rfind("48", 0) == 0 ? core::kKindJournalled : core::kKindMessage;
+        ASSERT_TRUE(receive(c.text, kind)) << log_lines().back();
+        c.expect(state());
+    }
+}
+
+TEST_F(PlanningOrderCases, AnOrderThisGameCannotTakeIsRefusedWhole) {
+    state().Units[150].In_Use = 0;
+    state().Units[41].Assigned_Mission = 0;
+    state().Targets[5].Flak_Strength = 0;
+    state().Units[3].AC_Ready[1] = 5;
+    game().Game_Mode = core::kModeClient;
+    state().Flak_Reserves = 0;
+    expect_refused({
+        {"20 onto an airfield", core::Flak_Added_Message(70), "location 70 is no city"},
+        {"20 with no reserve", core::Flak_Added_Message(6), "no flak in reserve"},
+        {"21 with no flak", core::Flak_Removed_Message(5), "no flak to remove"},
+        {"22 a unit not in use", core::Unit_Refit_Message(150), "unit 150 is not in use"},
+        {"24 onto a city", core::Airfield_Assign_Message(3, 10), "location 10 is no airfield"},
+        {"24 onto another Gruppe's airfield", core::Airfield_Assign_Message(3, 61),
+         "airfield 61 holds unit 1"},
+        {"25 group 5", fields({"25", " 3", " 5", " 0", " 1", " 50", " 50", " 1", " 2"}),
+         "group 5 is none of 1..4"},
+        {"25 beyond a group's limit",
+         fields({"25", " 3", " 1", " 0", " 1", " 50", " 50", " 1", " 99"}), "more than 99"},
+    });
+    game().Game_Mode = core::kModeHost;
+    expect_refused({
+        {"40 a German slot", core::Mission_Type_Message(12, 1, "K"), "is no British raid"},
+        {"40 a German mission type", core::Mission_Type_Message(35, 15, "K"),
+         "mission type 15 is no raid's"},
+        {"43 a German slot", core::Route_Point_Message(5, 12, 300, 400), "is no British raid"},
+        {"44 a unit not in use", core::Unit_Assigned_Message(33, 150), "unit 150 is not in use"},
+        {"44 a unit already with the raid", core::Unit_Assigned_Message(33, 40),
+         "already flies with the raid"},
+        {"45 a unit not with the raid", core::Unit_Removed_Message(33, 41),
+         "does not fly with the raid"},
+        {"50 a British slot", core::Fighter_Sortie_Message(33, 300, 300, 0, 2),
+         "is no German sortie"},
+        {"50 another unit's slot", fields({"50", " 4", " 300", " 300", " 0", " 5", " 2"}),
+         "does not fly sortie 4"},
+        {"50 a German target", core::Fighter_Sortie_Message(4, 300, 300, 7, 1),
+         "target raid 7 is no British raid"},
+        {"51 a German target", core::Intercept_Order_Message(4, 7),
+         "target raid 7 is no British raid"},
+        {"53 a British slot", fields({"53", " 40"}), "is no German sortie"},
+    });
+}
+
+TEST_F(PlanningOrderCases, AnAirfieldAssignmentFreesTheOldAirfield) {
+    game().Game_Mode = core::kModeClient;
+    ASSERT_EQ(state().Units[3].Airfield, 63);
+    state().Targets[95].Based_Unit = 0;
+    ASSERT_TRUE(receive(core::Airfield_Assign_Message(3, 95)));
+    EXPECT_EQ(state().Units[3].Airfield, 95);
+    EXPECT_EQ(state().Targets[95].Based_Unit, 3);
+    EXPECT_EQ(state().Targets[63].Based_Unit, 0);
+
+    ASSERT_TRUE(receive(core::Airfield_Leave_Message(3)));
+    EXPECT_EQ(state().Units[3].Airfield, 0);
+    EXPECT_EQ(state().Targets[95].Based_Unit, 0);
+
+    // A Gruppe without an airfield leaves none; an unknown sub-code only refreshes the icons.
+    const std::string before = saved();
+    views().calls.clear();
+    ASSERT_TRUE(receive(core::Airfield_Leave_Message(3)));
+    ASSERT_TRUE(receive(fields({"24", " 7", " 3", " 95"})));
+    EXPECT_TRUE(saved() == before);
+    EXPECT_FALSE(views().calls.empty()) << "the airfield icons were not refreshed";
+}
+
+TEST_F(PlanningOrderCases, ReEquipmentWithTypeZeroKeepsTheTypeAndAddsAircraft) {
+    game().Game_Mode = core::kModeClient;
+    core::Unit& unit = state().Units[3];
+    unit.AC_Type[2] = 25;
+    unit.AC_Ready[2] = 4;
+    unit.AC_In_Repair[2] = 1;
+    ASSERT_TRUE(receive(fields({"25", " 3", " 2", " 0", " 1", " 60", " 70", " 1", " 5"})));
+    EXPECT_EQ(unit.AC_Type[2], 25);
+    EXPECT_EQ(unit.AC_Ready[2], 9);
+    EXPECT_EQ(unit.Experience, 60);
+    EXPECT_EQ(unit.Morale, 70);
+    int total = 0;
+    for (int g : core::kGroups) total += unit.AC_Ready[g] + unit.AC_In_Repair[g];
+    EXPECT_EQ(unit.Total_Aircraft, total);
+
+    // A new type empties the group before the aircraft arrive.
+    ASSERT_TRUE(receive(fields({"25", " 3", " 2", " 30", " 1", " 60", " 70", " 1", " 6"})));
+    EXPECT_EQ(unit.AC_Type[2], 30);
+    EXPECT_EQ(unit.AC_Ready[2], 6);
+    EXPECT_EQ(unit.AC_In_Repair[2], 0);
+}
+
+TEST_F(PlanningOrderCases, CommandPointsReachOnlyTheHost) {
+    game().Game_Mode = core::kModeComputer;
+    const std::string before = saved();
+    ASSERT_TRUE(receive(core::British_CP_Message(17)));
+    EXPECT_TRUE(saved() == before);
+}
+
+TEST_F(PlanningOrderCases, ASortieAimedAtTheShownRaidRefreshesTheRaidPanelForTheGermanOnly) {
+    game().Game_Mode = core::kModeHost;
+    for (int side : {core::kGerman, core::kBritish}) {
+        SCOPED_TRACE(side);
+        state().Player_Side = static_cast<int16_t>(side);
+        state().Current_Mission = 33;
+        state().Missions[4].Target_Mission = 33;
+        state().Units[4].In_Use = 1;
+        views().calls.clear();
+        ASSERT_TRUE(receive(core::Fighter_Sortie_Message(4, 300, 310, 35, core::kOrderIntercept)));
+        const core::Mission& sortie = state().Missions[4];
+        EXPECT_EQ(sortie.Target_Mission, 35);
+        EXPECT_EQ(sortie.Activity, 1);
+        EXPECT_EQ(sortie.Side, core::kGerman);
+        EXPECT_EQ(sortie.Mission_Type, core::kMissionGermanNightfighter);
+        EXPECT_EQ(sortie.Dest_X, 300);
+        EXPECT_EQ(sortie.Dest_Y, 310);
+        EXPECT_EQ(sortie.Speed, 250);
+        EXPECT_EQ(sortie.Gruppe, 4);
+        EXPECT_EQ(sortie.Name, "I./NJG 4");
+        EXPECT_EQ(state().Units[4].Status, core::kStatusCommitted);
+        EXPECT_EQ(state().Units[4].Assigned_Mission, 4);
+        EXPECT_EQ(views().of("show_raid_panel").empty(), side == core::kBritish);
+        EXPECT_EQ(views().of("set_mission_bitmaps"), (std::vector<std::string>{"4 123 122"}));
+    }
+}
+
+TEST_F(PlanningOrderCases, TheSortiesOrders) {
+    game().Game_Mode = core::kModeHost;
+    state().Missions[35].X = 250;
+    state().Missions[35].Y = 260;
+    ASSERT_TRUE(receive(core::Intercept_Order_Message(4, 35)));
+    EXPECT_EQ(state().Missions[4].Target_Mission, 35);
+    EXPECT_EQ(state().Missions[4].Dest_X, 250);
+    EXPECT_EQ(state().Missions[4].Order, core::kOrderIntercept);
+
+    ASSERT_TRUE(receive(core::Fighter_Move_Message(4, 100, 120)));
+    EXPECT_EQ(state().Missions[4].Target_Mission, 0);
+    EXPECT_EQ(state().Missions[4].Activity, 6);
+    EXPECT_EQ(state().Missions[4].Speed, 270);
+    EXPECT_EQ(state().Missions[4].Order, core::kOrderIntercept);
+
+    // Home to its airfield, or, without one, where it is.
+    ASSERT_TRUE(receive(fields({"53", " 4"})));
+    EXPECT_EQ(state().Missions[4].Dest_X, state().Targets[64].X);
+    EXPECT_EQ(state().Missions[4].Activity, 17);
+    EXPECT_EQ(state().Units[4].Status, core::kStatusReturning);
+    state().Units[4].Airfield = 0;
+    state().Targets[64].Based_Unit = 0;
+    ASSERT_TRUE(receive(fields({"53", " 4"})));
+    EXPECT_EQ(state().Missions[4].Dest_X, state().Missions[4].X);
+    EXPECT_EQ(state().Missions[4].Dest_Y, state().Missions[4].Y);
+}
+
+TEST_F(PlanningOrderCases, RoutePointsArriveInWholeMapUnits) {
+    game().Game_Mode = core::kModeHost;
+    ASSERT_TRUE(receive(fields({"43", " 10", " 412.5", " 413.5", " 35"})));
+    EXPECT_EQ(state().Missions[35].Waypoint1_X, 412);
+    EXPECT_EQ(state().Missions[35].Waypoint1_Y, 414);
+}
+
+}  // namespace
+}  // namespace network

@@ -1,0 +1,157 @@
+// The night's and the week's results as the client takes them from the host: raid results, unit
+// strengths and records, aces, bombing, airfields, the week's totals and statistics; each applied
+// in range and refused whole for a record this game cannot take.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "case_fixture.h"
+#include "core/game_messages.h"
+#include "core/records.h"
+
+namespace network {
+namespace {
+
+class ResultsCases : public CaseFixture {
+protected:
+    ResultsCases() {
+        state().Units[150].In_Use = 0;
+        state().Player_Side = core::kBritish;
+    }
+
+    // A week summary with the given sorties, night sorties, night losses and British losses today.
+    static std::string week_summary(int sorties, int losses, int night_sorties, int night_losses,
+                                    int losses_today) {
+        return fields({"160", " " + std::to_string(sorties), " " + std::to_string(losses), " 5000",
+                       " 70", " 12", " " + std::to_string(night_sorties), " 90", " 300", " 400",
+                       " 9", " " + std::to_string(losses_today), " " + std::to_string(night_losses),
+                       "T1", "T2", " 800", " 3"});
+    }
+};
+
+TEST_F(ResultsCases, ARaidResultRecordCutsTheListToItself) {
+    ASSERT_EQ(state().Raid_Result_Count, 6);
+    core::Raid_Result record;
+    record.Mission = 34;
+    record.Aircraft = 80;
+    record.Mission_Type = 1;
+    record.Target = 12;
+    record.Bomb_Damage = 150;
+    record.German_Damaged = 1;
+    record.German_Destroyed = 2;
+    record.British_Damaged = 3;
+    record.British_Destroyed = 4;
+    const int16_t week = state().Raid_Results[3].Week;
+    ASSERT_TRUE(receive(core::Raid_Result_Record_Message(3, record)));
+    EXPECT_EQ(state().Raid_Result_Count, 3);
+    ASSERT_EQ(state().Raid_Results.size(), 4u);
+    record.Week = week;
+    EXPECT_EQ(state().Raid_Results[3], record);
+    EXPECT_EQ(state().Missions[34].Result_Index, 3);
+
+    // The next record grows it by one; one beyond that is refused.
+    ASSERT_TRUE(receive(core::Raid_Result_Record_Message(4, record)));
+    EXPECT_EQ(state().Raid_Result_Count, 4);
+    EXPECT_EQ(state().Raid_Results[4].Week, 0);
+    expect_refused({{"a record beyond the next", core::Raid_Result_Record_Message(6, record),
+                     "record 6 beyond the next one, 5"}});
+}
+
+TEST_F(ResultsCases, UnitsTakeTheirStrengthAndRecord) {
+    core::Unit& unit = state().Units[41];
+    unit.AC_Damaged[1] = 3;
+    unit.Night_Kills = 2;
+    unit.Assigned_Mission = 33;
+    unit.Side = core::kBritish;
+    ASSERT_TRUE(receive(fields({"120", " 41", " 10", " 2", " 0", " 0", " 0", " 0", " 0", " 0"})));
+    EXPECT_EQ(unit.AC_Ready[1], 10);
+    EXPECT_EQ(unit.AC_In_Repair[1], 2);
+    EXPECT_EQ(unit.AC_Damaged[1], 0);
+    ASSERT_TRUE(receive(
+        fields({"121", " 41", " 50", " 60", " 2", " 7", " 3", " 100", " 12", " 80", " 0"})));
+    EXPECT_EQ(unit.Experience, 50);
+    EXPECT_EQ(unit.Morale, 60);
+    EXPECT_EQ(unit.Total_Losses, 3.0f);
+    EXPECT_EQ(unit.Readiness, 80);
+    ASSERT_TRUE(receive(core::Unit_Reset_Message(41)));
+    EXPECT_EQ(unit.Night_Kills, 0);
+    EXPECT_EQ(unit.Assigned_Mission, 0);
+    EXPECT_EQ(unit.Total_Aircraft, 12);
+
+    expect_refused({
+        {"120 a unit not in use",
+         fields({"120", " 150", " 1", " 0", " 0", " 0", " 0", " 0", " 0", " 0"}),
+         "unit 150 is not in use"},
+        {"121 a unit not in use",
+         fields({"121", " 150", " 50", " 60", " 2", " 7", " 3", " 100", " 12", " 80", " 0"}),
+         "unit 150 is not in use"},
+        {"122 a unit not in use", core::Unit_Reset_Message(150), "unit 150 is not in use"},
+        {"123 a unit not in use", core::New_Ace_Message(150, 2), "unit 150 is not in use"},
+        {"125 a unit not in use", core::Daylight_Losses_Message(150, 80), "unit 150 is not in use"},
+    });
+}
+
+TEST_F(ResultsCases, ANewAceIsAnnouncedOnlyToItsOwnSide) {
+    state().Answer_Text = "before";
+    state().Units[3].Side = core::kGerman;
+    ASSERT_TRUE(receive(core::New_Ace_Message(3, 4)));
+    EXPECT_EQ(state().Units[3].Aces, 4);
+    EXPECT_EQ(state().Answer_Text, "before");
+
+    state().Player_Side = core::kGerman;
+    ASSERT_TRUE(receive(core::New_Ace_Message(3, 5)));
+    EXPECT_EQ(state().Units[3].Aces, 5);
+    EXPECT_EQ(state().Answer_Text, " A new ace joins the ranks of I./NJG 3");
+    EXPECT_EQ(state().Answer_Style, core::kGerman);
+}
+
+TEST_F(ResultsCases, BombingAndAirfields) {
+    ASSERT_TRUE(receive(core::Bombing_Result_Message(12, 900, 40, 34, 77)));
+    EXPECT_EQ(state().Targets[12].Intact_Acres, 900);
+    EXPECT_EQ(state().Targets[12].Status, 40);
+    EXPECT_EQ(state().Missions[34].Bomb_Damage, 77);
+    EXPECT_EQ(state().Missions[34].Has_Bombed, 1);
+    EXPECT_EQ(state().Missions[34].Identified, 1);
+
+    ASSERT_TRUE(receive(fields({"140", " 70", " 90"}), core::kKindJournalled));
+    EXPECT_EQ(state().Targets[70].Status, 90);
+    expect_refused({{"140 a city", fields({"140", " 12", " 90"}), "location 12 is no airfield"}},
+                   core::kKindJournalled);
+}
+
+TEST_F(ResultsCases, TheWeeksChecksSummaryAndStatistics) {
+    ASSERT_TRUE(receive(core::Morale_Check_Message(2)));
+    EXPECT_EQ(state().Morale_Check_Result, 2);
+    ASSERT_TRUE(receive(core::Directive_Check_Message(1)));
+    EXPECT_EQ(state().Directive_Failed, 1);
+
+    const struct {
+        const char* name;
+        int losses_today;
+        int bonus;
+    } bonuses[] = {{"45 losses today", 45, 5}, {"40 losses today", 40, 0}};
+    for (const auto& c : bonuses) {
+        SCOPED_TRACE(c.name);
+        state().German_Bonus_Points = 10;
+        ASSERT_TRUE(receive(week_summary(200, 10, 100, 4, c.losses_today)));
+        EXPECT_EQ(state().German_Bonus_Points, 10 + c.bonus);
+        EXPECT_EQ(state().British_Losses_Today, c.losses_today);
+        EXPECT_EQ(state().Penalty_Points, 3);
+        const core::Week_Stats& week = state().Campaign_Weeks[12];
+        EXPECT_FLOAT_EQ(week.British_Loss_Rate, 5.0f);
+        EXPECT_FLOAT_EQ(week.Night_Loss_Rate, 4.0f);
+        EXPECT_EQ(week.Sorties, 100);
+        EXPECT_EQ(week.Area_Destroyed, 5000);
+    }
+    // Nothing flown gives a rate of 0.
+    ASSERT_TRUE(receive(week_summary(0, 0, 0, 0, 0)));
+    EXPECT_EQ(state().Campaign_Weeks[12].British_Loss_Rate, 0.0f);
+    EXPECT_EQ(state().Campaign_Weeks[12].Night_Loss_Rate, 0.0f);
+
+    ASSERT_TRUE(receive(fields({"161", " 12", " 3", " 31", " 0"})));
+    EXPECT_EQ(state().Campaign_Weeks[12].Raid_Targets[2], 31);
+    ASSERT_TRUE(receive(core::Raid_Roll_Totals_Message(state())));
+}
+
+}  // namespace
+}  // namespace network
