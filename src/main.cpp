@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/game.h"
 #include "core/startup.h"
@@ -32,7 +34,7 @@ void plain_notice(SDL_Window* window, const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Varnmoor", text.c_str(), window);
 }
 
-int run() {
+int run(const core::Command_Line& command_line) {
     std::string error;
     auto backend = backend::SdlBackend::create({}, &error);
     if (!backend) {
@@ -56,15 +58,25 @@ int run() {
     // event loop until the main window's unload tells it to end.
     return frontend::Run_Program(
         game, app,
-        [&] { app.load<panels::frmQRV>(game, core::Startup_Environment::From_System()); },
+        [&] {
+            core::Startup_Environment environment = core::Startup_Environment::From_System();
+            environment.test_level = command_line.test_level;
+            app.load<panels::frmQRV>(game, std::move(environment));
+        },
         [&backend](const std::string& text) { plain_notice(backend->window(), text); });
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const core::Command_Line command_line =
+        core::Parse_Command_Line(std::vector<std::string>(argv + 1, argv + argc));
+    if (!command_line.valid) {
+        std::fprintf(stderr, "%s\n", core::kCommandLineUsage);
+        return frontend::kExitUsage;
+    }
     try {
-        return run();
+        return run(command_line);
     } catch (const std::exception& error) {
         plain_notice(nullptr, std::string("Varnmoor could not start: ") + error.what());
     } catch (...) {

@@ -39,6 +39,20 @@ Startup_Environment Startup_Environment::From_System() {
     return environment;
 }
 
+Command_Line Parse_Command_Line(const std::vector<std::string>& arguments) {
+    Command_Line line;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& level = i + 1 < arguments.size() ? arguments[i + 1] : std::string();
+        if (arguments[i] != "--test-level" || line.test_level ||
+            (level != "0" && level != "1" && level != "2")) {
+            return {false, std::nullopt};
+        }
+        line.test_level = level[0] - '0';
+        ++i;
+    }
+    return line;
+}
+
 std::tm Local_Time(const Startup_Environment& environment) {
     if (environment.local_time) return environment.local_time();
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace core {
 
@@ -21,11 +22,22 @@ struct Startup_Environment {
     std::optional<std::filesystem::path> fallback;
     // The local time; the system's when empty.
     std::function<std::tm()> local_time;
+    // The developer's test level from the command line, applied after the start-up's own 2.
+    std::optional<int> test_level;
 
     // The XDG data home (else ~/.local/share) followed by "Kestrane/Varnmoor", and a folder
     // under the system's temporary directory.
     static Startup_Environment From_System();
 };
+
+// The program's command line. It takes one switch, for developers only: `--test-level N` with N
+// 0, 1 or 2 (0 gives the developer panel and logs, 2 is the player's game).
+struct Command_Line {
+    bool valid = true;
+    std::optional<int> test_level;
+};
+Command_Line Parse_Command_Line(const std::vector<std::string>& arguments);
+inline constexpr const char* kCommandLineUsage = "usage: varnmoor [--test-level 0|1|2]";
 
 // The local time of the environment.
 std::tm Local_Time(const Startup_Environment& environment);

@@ -24,6 +24,8 @@ inline constexpr int kExitNormal = 0;
 inline constexpr int kExitStartupFailed = 1;
 // An error escaped the event loop; the game was kept as the recovery file where possible.
 inline constexpr int kExitInternalError = 2;
+// The command line was not understood: the usage was printed.
+inline constexpr int kExitUsage = 2;
 
 // The saved game an escaped error leaves in the data folder's "Saved Games".
 inline constexpr const char* kRecoveryFileName = "Recovery.btl";

@@ -66,12 +66,15 @@ void Place_Unbased_Gruppen(core::Game& game) {
     }
 }
 
+// Whether a save keeps an older file of its name (under a numbered name of its own) or replaces it.
+constexpr bool kKeepOlder = true;
+
 // The game saved under `game_path` of the data folder. A game without a data folder keeps no
 // files.
-void Save_In_Data_Folder(core::Game& game, const std::string& game_path) {
+void Save_In_Data_Folder(core::Game& game, const std::string& game_path, bool keep_older = false) {
     if (game.data_folder().empty()) return;
-    const std::filesystem::path path =
-        platform::files::map_game_path(game.data_folder(), game_path);
+    std::filesystem::path path = platform::files::map_game_path(game.data_folder(), game_path);
+    if (keep_older) path = platform::files::unused_path(path);
     platform::files::ensure_folder(path.parent_path());
     game::Game_File(game, core::kGameFileSave, path);
 }
@@ -85,7 +88,7 @@ void Save_Night_Autosave(core::Game& game) {
     if (game.Test_Level < 1) {
         if (game.Current_Week == kLastCampaignWeek) {
             const std::string stamp = core::Trim(core::Date_Time_Group(core::Local_Time({})));
-            Save_In_Data_Folder(game, "\\Saved Games\\" + stamp + "Final.btl");
+            Save_In_Data_Folder(game, "\\Saved Games\\" + stamp + "Final.btl", kKeepOlder);
         } else {
             Save_In_Data_Folder(game, kNightAutosavePath);
         }

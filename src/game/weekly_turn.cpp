@@ -223,8 +223,9 @@ void End_Automatic_Game(core::Game& game) {
     if (!game.data_folder().empty()) {
         const std::string name =
             core::Trim(core::Date_Time_Group(core::Local_Time({}))) + kFinalSaveSuffix;
-        const std::filesystem::path path =
-            platform::files::map_game_path(game.data_folder(), kSavedGamesFolder + name);
+        // Two campaigns of a series may end in the same minute: the second gets a number.
+        const std::filesystem::path path = platform::files::unused_path(
+            platform::files::map_game_path(game.data_folder(), kSavedGamesFolder + name));
         platform::files::ensure_folder(path.parent_path());
         game::Game_File(game, core::kGameFileSave, path);
     }
@@ -356,6 +357,18 @@ void Clear_Campaign_Points(core::Game& game) {
 
 void New_Turn(core::Game& game) {
     core::Log_Trace(game, "** New_Turn");
+    // Marked for its whole run, also when a step ends it early, and given back as it was found
+    // (a weekly turn inside one of its waits ends before it does).
+    struct Running {
+        core::Game& game;
+        bool before;
+        explicit Running(core::Game& g) : game(g), before(g.Weekly_Turn_Running) {
+            game.Weekly_Turn_Running = true;
+        }
+        ~Running() { game.Weekly_Turn_Running = before; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+    } running(game);
     Close_Night(game);
 
     if (game.Raid_Result_Count > 0) {

@@ -419,7 +419,9 @@ protected:
         if (!std::filesystem::exists(folder)) return 0;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             const std::string name = entry.path().filename().string();
-            if (name.size() > 9 && name.ends_with("Final.btl")) ++found;
+            // "...Final.btl", or "...Final-2.btl" when the minute's name was taken.
+            const auto final_at = name.find("Final");
+            if (final_at != std::string::npos && final_at > 0 && name.ends_with(".btl")) ++found;
         }
         return found;
     }
@@ -459,6 +461,21 @@ TEST_F(AutomaticSeriesTest, EachCampaignIsSavedAndTheNextStartedUntilTheLimit) {
         EXPECT_EQ(recorder.of("end_of_game").size(), c.ended ? 1u : 0u);
         EXPECT_EQ(final_saves(), c.saved ? 1 : 0);
     }
+}
+
+TEST_F(AutomaticSeriesTest, TwoCampaignsEndingInOneMinuteKeepBothSaves) {
+    std::filesystem::remove_all(game.data_folder() / "Saved Games");
+    for (int played : {0, 1}) {
+        SCOPED_TRACE(played);
+        game.Game_Mode = core::kModeComputer;
+        game.AI_Side = core::kBothSides;
+        game.Test_Level = 0;
+        game.Current_Week = 44;
+        game.Auto_Games_Played = static_cast<int16_t>(played);
+        game.Auto_Games_Limit = 2;
+        game::New_Turn(game);
+    }
+    EXPECT_EQ(final_saves(), 2) << "the second campaign's save took a name of its own";
 }
 
 }  // namespace

@@ -60,6 +60,8 @@ struct FlowState {
     int16_t Game_Speed = 0;
     // The map mode kept while the radio window takes the keys (Pending_Action 600).
     int16_t Saved_Pending_Action = 0;
+    // The weekly processing is under way (its waits may run the player's input meanwhile).
+    bool Weekly_Turn_Running = false;
 };
 
 // Shared scratch values and loop counters: their value after a call is whatever the last user

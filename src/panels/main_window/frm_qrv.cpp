@@ -34,6 +34,7 @@ frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment
       MessagesPanel(*this, picBackground),
       TitleStrip(*this, picBackground),
       MainMenuStrip(*this, picBackground),
+      DeveloperPanel(*this, picBackground, picMainMenu),
       SidePanels(*this, picBackground),
       MainWindowTimers(static_cast<ui::Form&>(*this)),
       TargetPanel(*this, picTarget),
@@ -54,6 +55,9 @@ frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment
     KeyPreview(true);
     KeyDown = [this](int& key, int shift) { Form_KeyDown(key, shift); };
     KeyUp = [this](int& key, int shift) { Form_KeyUp(key, shift); };
+    MouseMove = [this](int, int, float X, float Y) {
+        lblTest.Caption(devtools::Form_Mouse_Readout(X, Y));
+    };
 
     Move(0, 0, ui::kScreenWidth * ui::kTwipsPerPixel, ui::kScreenHeight * ui::kTwipsPerPixel);
     picBackground.Move(0, 0, ui::kScreenWidth, ui::kScreenHeight);
@@ -68,6 +72,7 @@ frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment
     Design_Messages_Panel(*this);
     Design_Main_Menu_Strip(*this);
     Design_Side_Panels(*this);
+    devtools::Design_Developer_Panel(*this, lblMenu[0], game);
     Design_Map_Panels(*this);
     Design_Target_Panel(*this);
     panels::Design_Raid_Planner(*this);

@@ -10,6 +10,7 @@
 
 #include "core/startup.h"
 #include "core/views.h"
+#include "devtools/developer_panel.h"
 #include "frontend/modal_dialogs.h"
 #include "panels/main_window/briefing_panels.h"
 #include "panels/main_window/chart_panel.h"
@@ -66,6 +67,7 @@ class frmQRV : public platform::ui::Form,
                public MessagesPanel,
                public TitleStrip,
                public MainMenuStrip,
+               public devtools::DeveloperPanel,
                public SidePanels,
                public MainWindowTimers,
                public TargetPanel,

@@ -119,9 +119,7 @@ void frmQRV::Lay_Out_Main_Window() {
     picMessages.Visible(false);
 
     if (m_game.Test_Level == 0) {
-        picMenu1.Move(305, 595, 569, 89);
-        picMenu1.Visible(true);
-        picMenu1.ZOrder(0);
+        devtools::Show_Developer_Panel(*this);
     } else {
         park(picMenu1);
         picMenu1.Visible(false);

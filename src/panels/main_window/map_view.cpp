@@ -49,6 +49,8 @@ void Apply_Overview_Map(frmQRV& window, bool overview) {
     window.picParent.Visible(!overview);
     const ui::PictureBox& shown = overview ? window.PicParent2 : window.picParent;
     (overview ? window.PicParent2 : window.picParent).ZOrder(0);
+    // The developer panel floats over the maps.
+    if (window.picMenu1.Visible()) window.picMenu1.ZOrder(0);
     window.shpOutline.Width(shown.Width() + 4);
     window.shpOutline.Height(shown.Height() + 4);
 }

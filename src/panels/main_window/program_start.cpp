@@ -27,6 +27,9 @@ bool Start_Program(frmQRV& window) {
 
     app.MousePointer(ui::MousePointer::Hourglass);
     game.Test_Level = 2;
+    if (window.environment().test_level) {
+        game.Test_Level = static_cast<int16_t>(*window.environment().test_level);
+    }
     game.Version_String = "Version 1.1";
     game.Quitting = false;
     window.Hide();

@@ -10,19 +10,12 @@ namespace ui = platform::ui;
 using namespace style;
 
 SidePanels::SidePanels(ui::Form& form, ui::PictureBox& background)
-    : picMenu1(form.add<ui::PictureBox>(background, "picMenu1")),
-      Command2(form.add<ui::CommandButton>(picMenu1, "Command2", "1 sec")),
-      picPlaneData(form.add<ui::PictureBox>(background, "picPlaneData")),
+    : picPlaneData(form.add<ui::PictureBox>(background, "picPlaneData")),
       picInfo(form.add<ui::PictureBox>(background, "picInfo")),
       imgPoster(form.add<ui::Image>(background, "imgPoster")),
       imgPicture(form.add<ui::Image>(background, "imgPicture")) {}
 
 void Design_Side_Panels(frmQRV& w) {
-    w.picMenu1.BackColor(kPanelBack);
-    w.picMenu1.Width(569);
-    w.picMenu1.Height(89);
-    w.Command2.Move(8, 8, 80, 24);
-
     w.picPlaneData.Width(250);
     w.picPlaneData.Height(180);
     w.picPlaneData.BackColor(kPanelBack);

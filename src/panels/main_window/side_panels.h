@@ -1,8 +1,7 @@
-// The developer panel and the information pictures of the main window: the pulse-length button,
-// the aircraft data card, the information list, the poster and the picture, with their design.
+// The information pictures of the main window: the aircraft data card, the information list, the
+// poster and the picture, with their design.
 #pragma once
 
-#include "platform/ui/command_button.h"
 #include "platform/ui/form.h"
 #include "platform/ui/image.h"
 #include "platform/ui/picture_box.h"
@@ -14,8 +13,6 @@ class frmQRV;
 struct SidePanels {
     SidePanels(platform::ui::Form& form, platform::ui::PictureBox& background);
 
-    platform::ui::PictureBox& picMenu1;
-    platform::ui::CommandButton& Command2;
     platform::ui::PictureBox& picPlaneData;
     platform::ui::PictureBox& picInfo;
     platform::ui::Image& imgPoster;

@@ -1,6 +1,7 @@
 #include "platform/files/game_path.h"
 
 #include <algorithm>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -84,6 +85,17 @@ std::string to_game_path(const fs::path& base, const fs::path& full) {
     std::replace(text.begin(), text.end(), '/', '\\');
     if (inside && (text.empty() || text.front() != '\\')) text.insert(text.begin(), '\\');
     return text;
+}
+
+fs::path unused_path(const fs::path& path) {
+    std::error_code error;
+    if (!fs::exists(path, error)) return path;
+    const std::string stem = path.stem().string();
+    const std::string extension = path.extension().string();
+    for (int n = 2;; ++n) {
+        fs::path candidate = path.parent_path() / (stem + "-" + std::to_string(n) + extension);
+        if (!fs::exists(candidate, error)) return candidate;
+    }
 }
 
 }  // namespace platform::files

@@ -20,6 +20,10 @@ std::filesystem::path map_game_path(const std::filesystem::path& base, std::stri
 // comes back whole, with its separators turned into backslashes.
 std::string to_game_path(const std::filesystem::path& base, const std::filesystem::path& full);
 
+// `path` when nothing stands there yet, else the first free of "<stem>-2<ext>", "<stem>-3<ext>"
+// ... in its folder, so that a new file never replaces an older one of the same name.
+std::filesystem::path unused_path(const std::filesystem::path& path);
+
 // True when two names are equal ignoring ASCII case.
 bool equal_ignoring_case(std::string_view a, std::string_view b);
 

@@ -79,6 +79,16 @@ TEST_F(GamePath, ShownPathMapsBackToTheSameFile) {
     EXPECT_EQ(map_game_path(dir.path(), to_game_path(dir.path(), file)), file);
 }
 
+TEST_F(GamePath, AnUnusedPathNumbersANameThatIsTaken) {
+    const fs::path folder = dir.path() / "Saved Games";
+    const fs::path first = folder / "121004 DecFinal.btl";
+    EXPECT_EQ(unused_path(first), first);
+    dir.write("Saved Games/121004 DecFinal.btl", "first");
+    EXPECT_EQ(unused_path(first), folder / "121004 DecFinal-2.btl");
+    dir.write("Saved Games/121004 DecFinal-2.btl", "second");
+    EXPECT_EQ(unused_path(first), folder / "121004 DecFinal-3.btl");
+}
+
 TEST(EqualIgnoringCase, ComparesAsciiLettersOnly) {
     EXPECT_TRUE(equal_ignoring_case("Saved Games", "SAVED games"));
     EXPECT_FALSE(equal_ignoring_case("Data", "Dat"));

@@ -1,0 +1,361 @@
+// The developer panel on the real main window, started as `--test-level 0` starts it: where and
+// when it shows, its captions and tooltips, and its buttons by clicks (pulses and weeks on
+// demand, the pulse length, the computer opponent and the series list, the side change, the map
+// modes, the developer windows), the refusals while a pulse runs, and the main window's mouse
+// readout.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "../support/fixture_night.h"
+#include "../support/setup_menu_fixture.h"
+#include "../support/window_picture.h"
+#include "core/game.h"
+#include "core/menu_faces.h"
+#include "core/night_timers.h"
+#include "core/sound_effects.h"
+#include "devtools/developer_panel.h"
+#include "devtools/frm_i_calculator.h"
+#include "devtools/frm_target.h"
+#include "devtools/frm_u_builder.h"
+#include "frontend/palette.h"
+#include "panels/logic/key_commands.h"
+#include "panels/main_window/frm_qrv.h"
+#include "platform/audio/recording_device.h"
+
+namespace devtools::testing {
+namespace {
+
+namespace ui = platform::ui;
+using frontend::testing_util::SetupMenu;
+
+// The sound buffer of sound 101, the refusal, and of sound 100.
+constexpr int kRefusalBuffer = 33;
+constexpr int kTargetEditorBuffer = 7;
+
+class DeveloperPanelTest : public SetupMenu {
+protected:
+    explicit DeveloperPanelTest(int test_level = 0) { environment.test_level = test_level; }
+
+    panels::frmQRV& campaign(int side = core::kBritish) {
+        start_new_campaign(side);
+        panels::frmQRV* w = main_window();
+        EXPECT_NE(w, nullptr);
+        game.Play_Sound = true;
+        device.clear_calls();
+        return *w;
+    }
+    int plays_of(int buffer_number) {
+        int count = 0;
+        const auto buffer = game.sound_effects()->buffer(buffer_number);
+        for (const auto& call : device.calls_of(platform::audio::AudioCallKind::Play)) {
+            if (call.buffer == buffer) ++count;
+        }
+        return count;
+    }
+    void press(int key, int shift) {
+        driver.key_down(key, shift);
+        driver.run_for(20);
+    }
+    bool panel_at_its_place(const panels::frmQRV& w) {
+        return w.picMenu1.Visible() && w.picMenu1.Left() == kPanelLeft &&
+               w.picMenu1.Top() == kPanelTop && w.picMenu1.Width() == kPanelWidth &&
+               w.picMenu1.Height() == kPanelHeight;
+    }
+};
+
+class PlayersPanelTest : public DeveloperPanelTest {
+protected:
+    PlayersPanelTest() : DeveloperPanelTest(2) {}
+};
+
+TEST_F(DeveloperPanelTest, ShownAtTestLevelZeroAndBackWithCtrlIOnly) {
+    panels::frmQRV& w = campaign();
+    EXPECT_EQ(game.Test_Level, 0);
+    EXPECT_TRUE(panel_at_its_place(w));
+    EXPECT_EQ(w.lblMenu[0].Container(), &w.picMenu1);
+    EXPECT_EQ(w.lblMenu[0].Caption(), "  Developer Tool");
+
+    click(w.imgExit[0]);
+    EXPECT_FALSE(w.picMenu1.Visible());
+    press(panels::kKeyI, panels::kCtrlKey | panels::kShiftKey);
+    press(panels::kKeyI, panels::kAltKey);
+    EXPECT_FALSE(w.picMenu1.Visible());
+    w.picMenu1.Move(10, 10);
+    press(panels::kKeyI, panels::kCtrlKey);
+    EXPECT_TRUE(panel_at_its_place(w));
+}
+
+TEST_F(PlayersPanelTest, NeitherTheStartNorCtrlIShowItAtTestLevelTwo) {
+    panels::frmQRV& w = campaign();
+    EXPECT_EQ(game.Test_Level, 2);
+    EXPECT_FALSE(w.picMenu1.Visible());
+    press(panels::kKeyI, panels::kCtrlKey);
+    EXPECT_FALSE(w.picMenu1.Visible());
+}
+
+TEST_F(DeveloperPanelTest, CaptionsAndTooltipsAsTheyStand) {
+    panels::frmQRV& w = campaign();
+    const struct {
+        const ui::CommandButton& button;
+        const char* caption;
+        const char* tip;
+    } buttons[] = {
+        {w.Command1, "Move Target", "Move a Target"},
+        {w.Command16, "Planning", "Got to Planning Mode"},
+        {w.Command18, "Place Unit", "Place and Air Unit"},
+        {w.Command19[1], "AI-Off", ""},
+        {w.Command19[2], "AI-On", ""},
+        {w.Command20, "Test", ""},
+        {w.Command12, "Next Pulse", "Next Pulse"},
+        {w.Command21, "Next Week", "Advance One Week"},
+        {w.cmdPlay, "Play Logger", ""},
+        {w.Command3, "Target Editor", ""},
+        {w.Command5, "Unit Editor", ""},
+        {w.Command4, "Magic Move", ""},
+    };
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.caption);
+        EXPECT_EQ(b.button.Caption(), b.caption);
+        EXPECT_EQ(b.button.ToolTipText(), b.tip);
+        EXPECT_TRUE(b.button.Visible());
+    }
+    EXPECT_EQ(w.Command2.ToolTipText(), "Adjust Pulse Length");
+    EXPECT_EQ(w.Command13[1].ToolTipText(), "Change to RAF");
+    EXPECT_EQ(w.Command13[2].ToolTipText(), "Chnage to Luftwaffe ");
+    EXPECT_EQ(w.imgExit[0].ToolTipText(), "Close Developer Tool");
+    ASSERT_EQ(w.Combo1.ListCount(), 7);
+    for (int n = 0; n <= 6; ++n) EXPECT_EQ(w.Combo1.List(n), std::to_string(n));
+    EXPECT_EQ(w.Combo1.Text(), "0");
+    // "Magic Move" lies on the main menu's panel, below its shown part.
+    EXPECT_EQ(w.Command4.Container(), &w.picMainMenu);
+    EXPECT_GE(w.Command4.Top(), w.picMainMenu.Height());
+}
+
+TEST_F(DeveloperPanelTest, ThreeNextPulsesRunThreePulses) {
+    panels::frmQRV& w = campaign();
+    game.Play_Sound = false;
+    // The fixture night's three raids, so that the night does not end at its first pulse.
+    const int targets[] = {test_support::Nth_Location(game, core::kKindCity, 1),
+                           test_support::Nth_Location(game, core::kKindCity, 3),
+                           test_support::Nth_Location(game, core::kKindAirfield, 1, true)};
+    for (size_t i = 0; i < test_support::kFixtureRaids.size(); ++i) {
+        test_support::Plan_Fixture_Raid(game, test_support::kFixtureRaids[i], targets[i]);
+    }
+    const int pulse = game.Current_Pulse;
+    std::string clock = game.Game_Time;
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        click(w.Command12);
+        EXPECT_GT(game.Current_Pulse, pulse + n - 1);
+        EXPECT_NE(game.Game_Time, clock);
+        clock = game.Game_Time;
+        EXPECT_TRUE(w.Command12.Enabled());
+    }
+}
+
+TEST_F(DeveloperPanelTest, NextPulseAndNextWeekAreRefusedInsideARunningPulseOrWeek) {
+    panels::frmQRV& w = campaign();
+    const int week = game.Current_Week, pulse = game.Current_Pulse;
+    game.Game_State = core::kStatePulse;
+    click(w.Command12);
+    click(w.Command21);
+    game.Game_State = core::kStatePlanning;
+    game.Weekly_Turn_Running = true;
+    click(w.Command12);
+    click(w.Command21);
+    game.Weekly_Turn_Running = false;
+    EXPECT_EQ(plays_of(kRefusalBuffer), 4);
+    EXPECT_EQ(game.Current_Week, week);
+    EXPECT_EQ(game.Current_Pulse, pulse);
+}
+
+TEST_F(DeveloperPanelTest, NextWeekBringsWeekTwoInPlanning) {
+    panels::frmQRV& w = campaign();
+    game.Play_Sound = false;
+    click_past_notices(w.Command21);
+    EXPECT_EQ(game.Current_Week, 2);
+    EXPECT_EQ(game.Game_State, core::kStatePlanning);
+    EXPECT_FALSE(game.Weekly_Turn_Running);
+}
+
+TEST_F(DeveloperPanelTest, PulseLengthCyclesTheGameTimerAndTheSpeedButton) {
+    panels::frmQRV& w = campaign();
+    game.Game_Speed = 1000;
+    const struct {
+        const char* caption;
+        int speed;
+        bool blink;
+    } presses[] = {{".2 sec", 200, true}, {".1 sec", 100, true}, {"1 sec", 1000, false}};
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.caption);
+        click(w.Command2);
+        EXPECT_EQ(w.Command2.Caption(), p.caption);
+        EXPECT_EQ(game.Game_Speed, p.speed);
+        EXPECT_EQ(w.tmrGame.Interval(), p.speed);
+        EXPECT_EQ(w.tmrGSpeed.Enabled(), p.blink);
+    }
+    EXPECT_EQ(w.imgMMenu[18].picture(),
+              app.pictures().resource(core::menu_faces::kSpeedNormalFace));
+}
+
+TEST_F(DeveloperPanelTest, TheComputerOpponentAndTheSeries) {
+    panels::frmQRV& w = campaign();
+    click(w.Command19[1]);
+    EXPECT_EQ(game.AI_Side, 0);
+    click(w.Command19[2]);
+    EXPECT_EQ(game.AI_Side, core::kBothSides);
+    click(w.Command19[1]);
+    w.Combo1.ListIndex(2);
+    run_for(20);
+    EXPECT_EQ(game.AI_Side, core::kBothSides);
+    EXPECT_EQ(game.Auto_Games_Limit, 2);
+}
+
+TEST_F(DeveloperPanelTest, TheSideChangeLogsConflictsAndDressesTheWindow) {
+    panels::frmQRV& w = campaign(core::kBritish);
+    int first = 0;
+    for (int u : core::kGermanUnits) {
+        if (game.Units[u].In_Use > 0 && game.Units[u].Airfield > 0) {
+            if (first == 0) {
+                first = u;
+            } else if (u != first) {
+                game.Units[u].Airfield = game.Units[first].Airfield;
+                break;
+            }
+        }
+    }
+    const std::size_t from = log().size();
+    click(w.Command13[2]);
+    EXPECT_EQ(game.Player_Side, core::kGerman);
+    bool conflict = false;
+    for (std::size_t i = from; i < log().size(); ++i) {
+        conflict = conflict || log()[i].rfind("Airfield Conflict: ", 0) == 0;
+    }
+    EXPECT_TRUE(conflict);
+    EXPECT_EQ(w.imgTitle.picture(), app.pictures().resource(109));
+    click(w.Command13[1]);
+    EXPECT_EQ(game.Player_Side, core::kBritish);
+    EXPECT_EQ(w.imgTitle.picture(), app.pictures().resource(108));
+}
+
+TEST_F(DeveloperPanelTest, TheMapModesFromThePanel) {
+    panels::frmQRV& w = campaign();
+    game.Target_Index = 7;
+    const std::size_t from = log().size();
+    click(w.Command3);
+    EXPECT_EQ(game.Pending_Action, 100);
+    EXPECT_EQ(plays_of(kTargetEditorBuffer), 1);
+    EXPECT_EQ(game.Target_Index, 7);
+    ASSERT_LT(from, log().size());
+    EXPECT_EQ(log()[from], "//////////////////////QRV TARGET Database////////////////////////");
+
+    // An empty point of the map makes an "Unknown" location in the first free slot and opens the
+    // editor on it; the mode stays until a right click.
+    const int free_slot = 97;
+    game.Targets[free_slot] = core::Target{};
+    for (int t = 1; t < free_slot; ++t) {
+        if (game.Targets[t].Kind == 0) game.Targets[t].Kind = core::kKindCity;
+    }
+    w.picMap.MouseDown(1, 0, 500, 400);
+    run_for(20);
+    EXPECT_EQ(game.Targets[free_slot].Name.trimmed(), "Unknown");
+    frmTarget* editor = app.loaded<frmTarget>();
+    ASSERT_NE(editor, nullptr);
+    editor->Unload();
+    run_for(20);
+    EXPECT_EQ(game.Pending_Action, 100);
+    w.picMap.MouseDown(2, 0, 500, 400);
+    EXPECT_EQ(game.Pending_Action, 0);
+
+    click(w.Command1);
+    EXPECT_EQ(game.Pending_Action, 101);
+    w.picMap.MouseDown(2, 0, 500, 400);
+    click(w.Command18);
+    EXPECT_EQ(game.Pending_Action, 120);
+    w.picMap.MouseDown(2, 0, 500, 400);
+    EXPECT_EQ(game.Pending_Action, 0);
+    w.Command4.Click();
+    EXPECT_EQ(game.Pending_Action, 19);
+    w.picMap.MouseDown(2, 0, 500, 400);
+    EXPECT_EQ(game.Pending_Action, 0);
+}
+
+TEST_F(DeveloperPanelTest, TestAndUnitEditorOpenTheirWindowsModeless) {
+    panels::frmQRV& w = campaign();
+    game.Pending_Action = 101;
+    const std::size_t from = log().size();
+    click(w.Command5);
+    EXPECT_EQ(game.Pending_Action, 0);
+    frmUBuilder* builder = app.loaded<frmUBuilder>();
+    ASSERT_NE(builder, nullptr);
+    EXPECT_TRUE(builder->Visible());
+    EXPECT_FALSE(builder->is_modal());
+    bool dumped = false;
+    for (std::size_t i = from; i < log().size(); ++i) {
+        dumped =
+            dumped || log()[i] == "//////////////////////QRV Unit Database////////////////////////";
+    }
+    EXPECT_TRUE(dumped);
+    builder->Unload();
+    run_for(20);
+
+    click(w.Command20);
+    frmICalculator* calculator = app.loaded<frmICalculator>();
+    ASSERT_NE(calculator, nullptr);
+    EXPECT_TRUE(calculator->Visible());
+    EXPECT_FALSE(calculator->is_modal());
+    calculator->Unload();
+    run_for(20);
+}
+
+TEST_F(DeveloperPanelTest, TheMouseOverTheMainWindowShowsItsPosition) {
+    panels::frmQRV& w = campaign();
+    w.MouseMove(0, 0, 100, 200);
+    EXPECT_EQ(w.lblTest.Caption(), "FrmQRV X:  100   // frmQRV Y:  200");
+}
+
+// The series list's second item, chosen in the last week of a campaign: the program plays on
+// by itself on the virtual clock, ends the campaign, saves it and starts the next one.
+TEST_F(DeveloperPanelTest, TheSeriesPlaysOnThroughTheWindowIntoTheNextCampaign) {
+    panels::frmQRV& w = campaign();
+    game.Play_Sound = false;
+    game.Current_Week = 44;
+    w.Combo1.ListIndex(2);
+    run_for(20);
+    ASSERT_EQ(game.AI_Side, core::kBothSides);
+    ASSERT_EQ(game.Auto_Games_Limit, 2);
+    driver.call([this] { core::Set_Timer(game, core::NightTimer::Test, true); });
+    driver.run();
+
+    constexpr int64_t kStep = 6000, kLongest = 3'600'000;
+    for (int64_t waited = 0; game.Auto_Games_Played < 1 && waited < kLongest; waited += kStep) {
+        run_for(kStep);
+    }
+    ASSERT_EQ(game.Auto_Games_Played, 1);
+    for (int64_t waited = 0; game.Current_Week != 1 && waited < kLongest; waited += kStep) {
+        run_for(kStep);
+    }
+    EXPECT_EQ(game.Current_Week, 1) << "the next campaign of the series started";
+    EXPECT_EQ(game.AI_Side, core::kBothSides);
+    bool saved = false;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(game.data_folder() / "Saved Games")) {
+        saved = saved || entry.path().filename().string().find("Final") != std::string::npos;
+    }
+    EXPECT_TRUE(saved);
+}
+
+// The main window at test level 0 with the panel in front of the map, for review.
+TEST_F(DeveloperPanelTest, DeveloperPanelScreen) {
+    panels::frmQRV& w = campaign();
+    run_for(50);
+    const platform::render::Bitmap picture = test_support::Window_Picture(app, w, "devtools-panel");
+    // The window's picture sits on an 8-pixel margin; the title strip of the panel is olive.
+    const int x = 8 + kPanelLeft + 400, y = 8 + kPanelTop + 3;
+    EXPECT_EQ(picture.pixel(x, y), palette::kOlive);
+}
+
+}  // namespace
+}  // namespace devtools::testing
