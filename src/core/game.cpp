@@ -1,5 +1,6 @@
 #include "core/game.h"
 
+#include "core/computer_name.h"
 #include "core/new_game.h"
 
 namespace core {
@@ -12,6 +13,7 @@ Game::Game(GameConfig config) : m_config(std::move(config)), m_random(m_config.s
     m_war_diary.set_buffered(true);
     Set_Startup_Values(*this);
     Set_New_Game_Values(*this);
+    Player_Nick = Get_Computer_Name();
 }
 
 Game::~Game() = default;
