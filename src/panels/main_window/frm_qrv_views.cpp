@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "frontend/file_dialog_form.h"
 #include "frontend/frm_player_side.h"
+#include "frontend/frm_qrv_lobby.h"
 #include "frontend/frm_qrv_report.h"
 #include "game/weekly_turn.h"
 #include "map/logic/location_icons.h"
@@ -265,6 +266,10 @@ void frmQRV::prepare_for_game_type(bool network) {
 
 void frmQRV::hide_network_status() {
     lblMPStatus.Visible(false);
+}
+
+void frmQRV::lobby_changed() {
+    frontend::Refresh_Lobby_Window(m_game);
 }
 
 void frmQRV::hide_planning_cover() {

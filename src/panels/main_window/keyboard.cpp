@@ -9,6 +9,7 @@
 #include "core/sound_effects.h"
 #include "core/utilities.h"
 #include "core/wait.h"
+#include "frontend/frm_qrv_lobby.h"
 #include "map/logic/cursors.h"
 #include "map/logic/map_display.h"
 #include "map/logic/map_scroll.h"
@@ -204,8 +205,9 @@ void Main_Window_Key_Up(frmQRV& window, int& KeyCode, int /*Shift*/) {
     }
 }
 
-// LATER: picMenu1 at (305, 595), 569 x 89, in front, and frmQRVLobby shown not modally at
-// (5000, 8000) twips.
-void Show_Developer_Panel(frmQRV& /*window*/) {}
+// LATER: picMenu1 at (305, 595), 569 x 89, in front.
+void Show_Developer_Panel(frmQRV& window) {
+    frontend::Show_Lobby_Window(window.game());
+}
 
 }  // namespace panels
