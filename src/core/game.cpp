@@ -1,5 +1,6 @@
 #include "core/game.h"
 
+#include "core/computer_name.h"
 #include "core/new_game.h"
 
 namespace core {
@@ -12,6 +13,9 @@ Game::Game(GameConfig config) : m_config(std::move(config)), m_random(m_config.s
     m_war_diary.set_buffered(true);
     Set_Startup_Values(*this);
     Set_New_Game_Values(*this);
+    Player_Nick = Get_Computer_Name();
+    // A session needs a name for every player, also on a machine that gives none.
+    if (Player_Nick.empty()) Player_Nick = "Player";
 }
 
 Game::~Game() = default;

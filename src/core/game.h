@@ -72,6 +72,11 @@ public:
     // and after it is released.
     std::unique_ptr<SoundEffects, SoundEffectsDeleter>& sound_effects() { return m_sound_effects; }
 
+    // The network session (network/network_session.h), made by the first network step and
+    // kept for the run; null before. Owned here because the network stands above core; it
+    // installs itself as the peer link view.
+    std::unique_ptr<PeerLinkView>& network_service() { return m_network_service; }
+
     // Which game this is: every new game and every load makes another (not saved). A procedure
     // that waits, and so may run the player's input, compares it across the wait to learn
     // whether the game it works on is still there.
@@ -91,6 +96,8 @@ private:
     RandomSource m_random;
     Views m_views;
     std::unique_ptr<SoundEffects, SoundEffectsDeleter> m_sound_effects;
+    // Last, so that it goes first, while the views it removes itself from are still there.
+    std::unique_ptr<PeerLinkView> m_network_service;
     uint64_t m_game_generation = 0;
 };
 

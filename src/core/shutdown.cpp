@@ -44,7 +44,8 @@ void End_Program(Game& game, const Startup_Environment& clock) {
         game.Net_Message = Player_Quit_Message();
         Send_Message(game, kKindMessage, game.Net_Message);
     }
-    // The network session arrives with the network game; closing it is harmless before.
+    // After the goodbye, so that the close delivers it first.
+    game.views().peer_link().exit_network();
     Release_Game_Data(game);
     Release_DirectSound(game);
     log.step_end("Game is Over <<<<<");

@@ -6,6 +6,7 @@
 #include "core/state/campaign.h"
 #include "core/state/clock.h"
 #include "core/state/files.h"
+#include "core/state/multiplayer.h"
 #include "core/state/network.h"
 #include "core/state/night.h"
 #include "core/state/opponent.h"
@@ -38,6 +39,7 @@ struct GameState : RecordState,
                    ScenarioState,
                    ScratchState,
                    NetworkState,
+                   MultiplayerState,
                    SelectionState,
                    MapViewState,
                    QuestionState,

@@ -157,6 +157,8 @@ public:
     virtual void prepare_for_game_type(bool network) {}
     // The network status line hidden.
     virtual void hide_network_status() {}
+    // The network status window's lists (Lobby_Players, Lobby_Messages) changed.
+    virtual void lobby_changed() {}
     // The cover over the planning menu hidden.
     virtual void hide_planning_cover() {}
     // The raid panel hidden.
@@ -339,7 +341,8 @@ public:
     virtual void send_to_peer(int32_t kind, const std::string& text) {}
     // The whole saved game sent to the other computer under a file name.
     virtual void send_game_state(const std::string& file_name) {}
-    // The session closed (Exit_Network): what was sent is still delivered, nothing more arrives.
+    // The player leaves the network game: what was sent goes out, then the session closes
+    // (Exit_Network). Nothing without a session.
     virtual void exit_network() {}
 };
 

@@ -5,7 +5,9 @@
 
 namespace frontend {
 
+// The game's own waits run inside its procedures: their loops hand nothing from the network on.
 void ApplicationLoop::do_events() {
+    platform::ui::Application::NestedScope nested(m_app);
     m_app.DoEvents();
 }
 
@@ -14,6 +16,7 @@ int64_t ApplicationLoop::now_ms() const {
 }
 
 void ApplicationLoop::wait_ms(int ms) {
+    platform::ui::Application::NestedScope nested(m_app);
     m_app.Wait(ms);
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/computer_name.h"
 #include "core/game.h"
 #include "core/game_messages.h"
 #include "core/numbers.h"
@@ -184,8 +183,7 @@ void frmGLevel::Form_Unload(int& /*Cancel*/) {
         panels::Select_Side(g);
     } else if (g.Game_Mode == core::kModeClient) {
         core::Send_Message(g, core::kKindMessage, core::Settings_Accepted_Message());
-        core::Send_Message(g, core::kKindMessage,
-                           core::Ready_To_Play_Message(core::Get_Computer_Name()));
+        core::Send_Message(g, core::kKindMessage, core::Ready_To_Play_Message(g.Player_Nick));
         g.views().main_window().hide_network_status();
         core::Play_SFX(g, core::kOpeningSound);
     }

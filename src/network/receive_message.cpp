@@ -87,6 +87,7 @@ void Add_Lobby_Line(core::Game& game, std::string line) {
     std::vector<std::string>& lines = game.Lobby_Messages;
     if (lines.size() > kLobbyListLimit) lines.clear();
     lines.insert(lines.begin(), std::move(line));
+    game.views().main_window().lobby_changed();
 }
 
 }  // namespace network

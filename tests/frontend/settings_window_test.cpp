@@ -191,6 +191,7 @@ TEST_F(SettingsWindowTest, OkSendsAndClosesByGameType) {
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " side " << c.side);
         game.Game_Mode = static_cast<int16_t>(c.mode);
         game.Player_Side = static_cast<int16_t>(c.side);
+        game.Player_Nick = "Pilot Officer";
         sent.clear();
         device.clear_calls();
         const size_t journal = game.Replay_List.size();
@@ -213,7 +214,8 @@ TEST_F(SettingsWindowTest, OkSendsAndClosesByGameType) {
             EXPECT_EQ(sent[1].second, "8" + separator + "1" + separator);
         } else if (c.mode == core::kModeClient) {
             EXPECT_EQ(sent[0].second, "0" + separator + "15" + separator);
-            EXPECT_EQ(sent[1].second.rfind("6" + separator + "1" + separator, 0), 0u);
+            // The greeting names the player by the nick of the session.
+            EXPECT_EQ(sent[1].second, core::Ready_To_Play_Message("Pilot Officer"));
             EXPECT_NE(sent[1].second.find(separator + "Ready to Play..." + separator),
                       std::string::npos);
         }

@@ -1,5 +1,6 @@
-// The network players' end of planning, on a host and a client joined by a fake link: who waits,
-// what the status line says, and that the night starts once, on the host, whoever finishes first.
+// The network players' end of planning, on a host and a client joined by a session in memory: who
+// waits, what the status line says, and that the night starts once, on the host, whoever finishes
+// first.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,7 +21,7 @@ namespace game {
 namespace {
 
 using core::SessionCode;
-using test_support::FakePeer;
+using test_support::RecordingPeer;
 
 std::string session(SessionCode code) {
     return core::Session_Message(code);
@@ -42,7 +43,7 @@ protected:
     int host_nights() const { return count_of(host_peer.sent_texts(), kNightBegins); }
 
     // The handshake's calls on one side's window, in order (what is sent is checked apart).
-    static std::vector<std::string> handshake_calls(const FakePeer& peer) {
+    static std::vector<std::string> handshake_calls(const RecordingPeer& peer) {
         static const std::vector<std::string> kNames = {
             "enable_planning_panel", "set_network_status", "set_timer", "show_planning_cover"};
         std::vector<std::string> kept;
@@ -85,6 +86,8 @@ TEST_F(NightHandshakeTest, TheClientFinishingFirstWaitsAndTheHostStartsTheNightI
     EXPECT_EQ(count_of(host_peer.sent_texts(), session(SessionCode::Host_Ready)), 0);
     EXPECT_EQ(host_nights(), 1);
     EXPECT_EQ(host_peer.of("show_planning_cover").size(), 0u);
+    // The night's messages reach the client, which answers none of them.
+    EXPECT_GT(deliver(), 0);
     EXPECT_EQ(deliver(), 0);
     EXPECT_EQ(client_peer.sent.size(), 1u);
 }
@@ -196,7 +199,7 @@ TEST_F(NightHandshakeTest, AMessageForTheOtherEndChangesNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         core::Game& game = c.to_host ? host() : client();
-        FakePeer& peer = c.to_host ? host_peer : client_peer;
+        RecordingPeer& peer = c.to_host ? host_peer : client_peer;
         peer.calls.clear();
 
         game::Receive_Planning_Handshake(game, c.code);

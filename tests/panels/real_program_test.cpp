@@ -14,6 +14,7 @@
 #include "core/passwords.h"
 #include "core/save_game.h"
 #include "frontend/modal_dialogs.h"
+#include "network/network_session.h"
 #include "panels/main_window/frm_qrv.h"
 
 namespace panels {
@@ -77,8 +78,10 @@ TEST_F(RealProgram, EveryWindowOfTheStartUpInstallsItsRealView) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(&game.views().main_window(), static_cast<core::MainWindowView*>(window));
     EXPECT_NE(dynamic_cast<frontend::ModalDialogs*>(&game.views().questions()), nullptr);
-    // The peer link is the network session's, which opens only in a network game.
-    EXPECT_FALSE(game.views().has_peer_link());
+    // The peer link is the game's network session, whose transport opens in a network game.
+    EXPECT_EQ(&game.views().peer_link(),
+              static_cast<core::PeerLinkView*>(network::Find_Network(game)));
+    EXPECT_NE(network::Find_Network(game), nullptr);
 }
 
 TEST_F(RealProgram, UnloadingTheMainWindowRemovesItsViews) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -23,6 +24,8 @@
 #include "frontend/frm_qrv_title.h"
 #include "frontend/frm_settings.h"
 #include "frontend/modal_dialogs.h"
+#include "frontend/network_pump.h"
+#include "memory_link.h"
 #include "panels/main_window/frm_qrv.h"
 #include "platform/backend/headless.h"
 #include "platform/backend/headless_driver.h"
@@ -230,15 +233,26 @@ private:
 };
 
 // Two programs side by side in one process, a network host and its client: each its own game,
-// window system, clock and folders.
+// window system, clock and folders, joined by a session over the in-memory network (whose clock
+// is the later of the two) and each pumped by its own event loop.
 struct NetworkPair {
     static HarnessOptions side(const std::string& tag) {
         HarnessOptions options;
         options.tag = tag;
         return options;
     }
-    GameHarness host{side("host")};
-    GameHarness client{side("client")};
+    explicit NetworkPair(HarnessOptions host_options = side("host"),
+                         HarnessOptions client_options = side("client"))
+        : host(std::move(host_options)), client(std::move(client_options)) {
+        link.connect(host.game, client.game);
+    }
+
+    // Declared first: the games' sessions use it to the end.
+    MemoryLink link{[this] { return std::max(host.backend.now_ms(), client.backend.now_ms()); }};
+    GameHarness host;
+    GameHarness client;
+    frontend::NetworkPump host_pump{host.app, host.game};
+    frontend::NetworkPump client_pump{client.app, client.game};
 };
 
 }  // namespace test_support

@@ -1,9 +1,10 @@
-// Two headless games of one network session, a host and a client, joined by a fake peer link:
-// each side records everything it sends and holds the planning handshake (0/2, 0/3, 0/4) until
-// the test hands it on to the other side, where it arrives as the network delivers a message.
+// Two headless games of one network session, a host and a client, joined by a real session over
+// the in-memory network: each side records everything it sends on its way to the session, and
+// what arrives waits on the other side until the test hands it on through the session's pump, as
+// the event loop would.
 #pragma once
 
-#include <deque>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,21 +16,26 @@
 #include "core/questions.h"
 #include "game/new_game_setup.h"
 #include "game/night_start.h"
-#include "network/receive_message.h"
+#include "memory_link.h"
+#include "network/network_session.h"
 #include "recording_views.h"
 #include "rules_harness.h"
 
 namespace test_support {
 
-// One end of the link: the recorder of the main window and of everything sent, and the handshake
-// messages (kind and text) waiting to reach the other end, in the order sent.
-class FakePeer : public RecordingViews {
+// One end of the link: the recorder of the main window and of everything sent, which passes what
+// is sent and the end of the session on to the real session.
+class RecordingPeer : public RecordingViews {
 public:
-    std::deque<std::pair<int32_t, std::string>> outbox;
+    core::PeerLinkView* link = nullptr;
 
     void send_to_peer(int32_t kind, const std::string& text) override {
         RecordingViews::send_to_peer(kind, text);
-        if (handshake_code(text)) outbox.emplace_back(kind, text);
+        if (link != nullptr) link->send_to_peer(kind, text);
+    }
+    void exit_network() override {
+        RecordingViews::exit_network();
+        if (link != nullptr) link->exit_network();
     }
 
     // The texts sent, in order.
@@ -38,18 +44,6 @@ public:
         for (const auto& [kind, text] : sent) texts.push_back(text);
         return texts;
     }
-
-    // The session code of a planning handshake message ("0¦2¦", "0¦3¦", "0¦4¦").
-    static std::optional<core::SessionCode> handshake_code(const std::string& text) {
-        const auto fields = core::Split_Message_Fields(text);
-        if (!fields || fields->size() != 2 || (*fields)[0] != "0") return std::nullopt;
-        for (core::SessionCode code :
-             {core::SessionCode::Client_Ready, core::SessionCode::Host_Ready,
-              core::SessionCode::Begin_Execution}) {
-            if ((*fields)[1] == std::to_string(static_cast<int>(code))) return code;
-        }
-        return std::nullopt;
-    }
 };
 
 // A fresh campaign on two computers: the host plays the German side, the client the British, no
@@ -57,16 +51,23 @@ public:
 class PeerPair {
 public:
     PeerPair() : host_side(options("host")), client_side(options("client")) {
-        set_up(host_side.game, host_peer, core::kModeHost, core::kGerman);
-        set_up(client_side.game, client_peer, core::kModeClient, core::kBritish);
+        set_up(host_side.game, core::kModeHost, core::kGerman);
+        set_up(client_side.game, core::kModeClient, core::kBritish);
+        link.connect(host(), client());
+        record(host(), host_peer);
+        record(client(), client_peer);
     }
     PeerPair(const PeerPair&) = delete;
     PeerPair& operator=(const PeerPair&) = delete;
 
+    // The network's clock; nothing here waits on it.
+    std::int64_t now = 1000;
+    // Declared before the games, whose sessions use it to the end.
+    MemoryLink link{[this] { return now; }};
     RulesHarness host_side;
     RulesHarness client_side;
-    FakePeer host_peer;
-    FakePeer client_peer;
+    RecordingPeer host_peer;
+    RecordingPeer client_peer;
 
     core::Game& host() { return host_side.game; }
     core::Game& client() { return client_side.game; }
@@ -75,22 +76,25 @@ public:
     void host_exits() { exit_planning(host_side); }
     void client_exits() { exit_planning(client_side); }
 
-    // Hands the waiting handshake messages on, the host's first, then the client's; the ones a
-    // delivery causes wait for the next call. The number handed on.
+    // Hands on what has arrived, to the client first, then to the host, each through its
+    // session's pump and so through Receive_Message; what a delivery causes waits for the next
+    // call. The number of messages handed on.
     int deliver() {
-        auto to_client = std::exchange(host_peer.outbox, {});
-        auto to_host = std::exchange(client_peer.outbox, {});
-        for (const auto& [kind, text] : to_client) {
-            network::Receive_Message(client(), kind, text, "host");
+        std::vector<platform::net::Event> to_client = arrived(client());
+        std::vector<platform::net::Event> to_host = arrived(host());
+        int messages = 0;
+        for (const auto& [game, events] : {std::pair{&client(), &to_client}, {&host(), &to_host}}) {
+            for (const platform::net::Event& event : *events) {
+                if (event.kind == platform::net::EventKind::Message) ++messages;
+                network::Network_Of(*game).handle(event);
+            }
         }
-        for (const auto& [kind, text] : to_host)
-            network::Receive_Message(host(), kind, text, "client");
-        return static_cast<int>(to_client.size() + to_host.size());
+        return messages;
     }
 
-    // Delivers until no handshake message waits.
+    // Delivers until nothing more arrives (at most 100 rounds).
     void deliver_all() {
-        while (deliver() > 0) {
+        for (int round = 0; round < 100 && deliver() > 0; ++round) {
         }
     }
 
@@ -102,13 +106,29 @@ private:
         return o;
     }
 
-    static void set_up(core::Game& game, FakePeer& peer, int mode, int side) {
+    static void set_up(core::Game& game, int mode, int side) {
         core::Data_File_IO(game, core::kLoadAircraftFile);
         game::Start_New_Game(game);
         game.Game_Mode = static_cast<int16_t>(mode);
         game.Player_Side = static_cast<int16_t>(side);
         game.AI_Side = 0;
+    }
+
+    // The recorder takes the session's place as the peer link and passes everything on to it.
+    static void record(core::Game& game, RecordingPeer& peer) {
+        peer.link = &network::Network_Of(game);
         peer.install(game);
+    }
+
+    // Everything that has arrived for `game`, not handed on yet.
+    static std::vector<platform::net::Event> arrived(core::Game& game) {
+        std::vector<platform::net::Event> events;
+        for (int taken = 0; taken < 100000; ++taken) {
+            std::optional<platform::net::Event> event = network::Network_Of(game).poll();
+            if (!event) break;
+            events.push_back(std::move(*event));
+        }
+        return events;
     }
 
     static void exit_planning(RulesHarness& side) {

@@ -20,6 +20,7 @@
 #include "frontend/frm_options.h"
 #include "frontend/frm_player_side.h"
 #include "frontend/frm_popup.h"
+#include "frontend/frm_qrv_lobby.h"
 #include "frontend/frm_qrv_report.h"
 #include "frontend/frm_qrv_title.h"
 #include "frontend/frm_settings.h"
@@ -75,6 +76,7 @@ inline std::vector<RegisteredWindow> all_windows() {
          {"picMap", "picMap2", "picMessages", "imgMenuOff", "linHour2", "linMinute2", "shpRCircle",
           "picWorld"}},
         plain_window<frontend::frmQRVTitle>("frmQRVTitle"),
+        plain_window<frontend::frmQRVLobby>("frmQRVLobby"),
         {"frmPlayerSide",
          [](GameHarness& h, WindowScratch&) -> platform::ui::Form& {
              return h.app.load<frontend::frmPlayerSide>(h.game);

@@ -8,6 +8,7 @@
 #include "frontend/front_end_windows.h"
 #include "frontend/modal_dialogs.h"
 #include "map/logic/map_display.h"
+#include "network/network_session.h"
 #include "panels/main_menu.h"
 #include "panels/main_window/keyboard.h"
 #include "panels/main_window/program_end.h"
@@ -90,9 +91,13 @@ frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment
 void frmQRV::Install_Views() {
     m_game.views().install(static_cast<core::MainWindowView&>(*this));
     m_game.views().install(m_dialogs);
+    // The network session is the peer link from the start; it opens in a network game.
+    network::Network_Of(m_game);
+    m_network_pump = std::make_unique<frontend::NetworkPump>(app(), m_game);
 }
 
 void frmQRV::Remove_Views() {
+    m_network_pump.reset();
     m_game.views().remove(m_dialogs);
     m_game.views().remove(static_cast<const core::MainWindowView&>(*this));
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/views.h"
 #include "devtools/developer_panel.h"
 #include "frontend/modal_dialogs.h"
+#include "frontend/network_pump.h"
 #include "panels/main_window/briefing_panels.h"
 #include "panels/main_window/chart_panel.h"
 #include "panels/main_window/info_panel.h"
@@ -152,6 +154,7 @@ public:
     void show_side_title(int side) override;
     void prepare_for_game_type(bool network) override;
     void hide_network_status() override;
+    void lobby_changed() override;
     void hide_planning_cover() override;
     void hide_mission_panel() override;
     void stop_timers() override;
@@ -259,6 +262,8 @@ private:
     core::Game& m_game;
     core::Startup_Environment m_environment;
     frontend::ModalDialogs m_dialogs;
+    // The network session's pump in the event loop, while the window is loaded.
+    std::unique_ptr<frontend::NetworkPump> m_network_pump;
 };
 
 }  // namespace panels

@@ -9,6 +9,7 @@
 #include "frontend/frm_amessage.h"
 #include "frontend/frm_player_side.h"
 #include "frontend/frm_popup.h"
+#include "frontend/frm_qrv_lobby.h"
 #include "frontend/frm_qrv_report.h"
 #include "frontend/frm_settings.h"
 #include "game/weekly_turn.h"
@@ -272,6 +273,10 @@ void frmQRV::prepare_for_game_type(bool network) {
 
 void frmQRV::hide_network_status() {
     lblMPStatus.Visible(false);
+}
+
+void frmQRV::lobby_changed() {
+    frontend::Refresh_Lobby_Window(m_game);
 }
 
 void frmQRV::hide_planning_cover() {

@@ -10,6 +10,7 @@
 #include "core/utilities.h"
 #include "core/wait.h"
 #include "devtools/developer_panel.h"
+#include "frontend/frm_qrv_lobby.h"
 #include "map/logic/cursors.h"
 #include "map/logic/map_display.h"
 #include "map/logic/map_scroll.h"
@@ -205,9 +206,10 @@ void Main_Window_Key_Up(frmQRV& window, int& KeyCode, int /*Shift*/) {
     }
 }
 
-// LATER: frmQRVLobby shown not modally at (5000, 8000) twips.
+// The developer panel and, beside it, the network status window.
 void Show_Developer_Panel(frmQRV& window) {
     devtools::Show_Developer_Panel(window);
+    frontend::Show_Lobby_Window(window.game());
 }
 
 }  // namespace panels

@@ -327,6 +327,13 @@ TransportEvent EnetTransport::service() {
     return {};
 }
 
+void EnetTransport::keep_alive() {
+    if (!m_impl->host) return;
+    ServicingScope scope(m_impl.get());
+    // Without an event to fill, ENet runs its protocol and leaves what arrives in its queues.
+    enet_host_service(m_impl->host.get(), nullptr, 0);
+}
+
 void EnetTransport::close(std::int64_t wait_ms, const std::function<void()>& while_waiting) {
     ENetHost* host = m_impl->host.get();
     if (host == nullptr) return;

@@ -31,6 +31,7 @@ public:
     void drop(PeerHandle peer) override;
 
     TransportEvent service() override;
+    void keep_alive() override;
     void close(std::int64_t wait_ms, const std::function<void()>& while_waiting) override;
 
     struct Impl;

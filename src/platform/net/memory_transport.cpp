@@ -97,6 +97,20 @@ struct MemoryNetwork::State {
         deliver(link.station[far], std::move(frame));
     }
 
+    // The station services: the other ends hear it, and the time of its service is kept.
+    void heard_from(Station& station, int station_id) {
+        const std::int64_t time = now();
+        if (time != station.last_service) {
+            station.service_before = station.last_service;
+            station.last_service = time;
+        }
+        if (cut) return;
+        for (const auto& [handle, link_id] : station.peers) {
+            Link& link = links[link_id];
+            link.heard[side_of(link, station_id)] = time;
+        }
+    }
+
     void let_go(Station& station, int link_id, int side) {
         Link& link = links[link_id];
         link.alive[side] = false;
@@ -258,21 +272,17 @@ void MemoryTransport::drop(PeerHandle peer) {
     net.let_go(*station, link_id, MemoryNetwork::State::side_of(net.links[link_id], m_station));
 }
 
+void MemoryTransport::keep_alive() {
+    MemoryNetwork::State& net = *m_network.m_state;
+    if (Station* station = net.open_station(m_station)) net.heard_from(*station, m_station);
+}
+
 TransportEvent MemoryTransport::service() {
     MemoryNetwork::State& net = *m_network.m_state;
     Station* station = net.open_station(m_station);
     if (station == nullptr) return {};
     const std::int64_t now = net.now();
-    if (now != station->last_service) {
-        station->service_before = station->last_service;
-        station->last_service = now;
-    }
-    if (!net.cut) {
-        for (const auto& [handle, link_id] : station->peers) {
-            Link& link = net.links[link_id];
-            link.heard[MemoryNetwork::State::side_of(link, m_station)] = now;
-        }
-    }
+    net.heard_from(*station, m_station);
 
     TransportEvent event;
     while (!station->inbox.empty()) {

@@ -61,6 +61,8 @@ public:
     void drop(PeerHandle peer) override;
 
     TransportEvent service() override;
+    // Counts as hearing the other ends, as a service does; the inbox waits.
+    void keep_alive() override;
     // Delivery is immediate, so nothing is left to wait for.
     void close(std::int64_t wait_ms, const std::function<void()>& while_waiting) override;
 

@@ -248,6 +248,10 @@ std::optional<Event> Session::poll() {
     return event;
 }
 
+void Session::keep_alive() {
+    if (m_transport->is_open()) m_transport->keep_alive();
+}
+
 void Session::close(const std::function<void()>& while_waiting) {
     if (m_transport->is_open()) {
         for (const auto& [peer, guest] : m_guests) m_transport->disconnect(peer, kLeaveGoodbye);

@@ -125,6 +125,11 @@ public:
     Outcome send(std::int32_t kind, std::string_view bytes);
     // The next event, if any: at most one per call.
     std::optional<Event> poll();
+    // Keeps the session alive without taking an event, for a loop that must hand nothing on
+    // yet: what arrives waits for the next poll().
+    void keep_alive();
+    // Whether an event already waits to be taken (more may wait in the transport).
+    bool has_events() const { return !m_events.empty(); }
     // Says goodbye to the other players once what is queued has gone, waiting for that at most
     // kCloseWaitMs (running `while_waiting` between checks), then lets go of the transport.
     // Events not yet taken are dropped. The session can host or join again afterwards.

@@ -93,6 +93,11 @@ public:
 
     // One event, without waiting.
     virtual TransportEvent service() = 0;
+    // Keeps the links alive without taking any event: acknowledgements and pings go out, what
+    // arrives waits (within max_waiting_bytes) until service() takes it, and a peer silent
+    // beyond the timeout is still found lost when service() next runs. For a loop that must
+    // not hand anything on yet, such as a modal window's.
+    virtual void keep_alive() = 0;
 
     // Sends what is queued and lets the goodbyes of disconnect() be answered, for at most
     // `wait_ms`, running `while_waiting` between checks; then releases the socket. Events not

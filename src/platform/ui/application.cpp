@@ -143,6 +143,7 @@ void Application::register_form(std::type_index type, std::unique_ptr<Form> form
     m_stack.push_back(&ref);
     ref.mark_loaded();
     BusyGuard guard(&ref);
+    NestedScope nested(*this);
     ref.Form_Load();
 }
 
@@ -150,6 +151,7 @@ bool Application::unload(Form& form, int unload_mode) {
     if (!form.Loaded()) return true;
     {
         BusyGuard guard(&form);
+        NestedScope nested(*this);
         int cancel = 0;
         form.Form_QueryUnload(cancel, unload_mode);
         if (cancel) return false;
@@ -251,6 +253,7 @@ void Application::fire_due_timers() {
         }
         if (!next) return;
         BusyGuard guard(next->form());
+        NestedScope nested(*this);
         next->fire();
     }
 }
@@ -267,6 +270,7 @@ void Application::DoEvents() {
         if (modal && (!modal->Loaded() || !modal->Visible())) break;
     }
     fire_due_timers();
+    service_pump();
     collect_unloaded();
     m_tooltip.update(now_ms());
     update_cursor();
@@ -275,12 +279,30 @@ void Application::DoEvents() {
     m_pictures.frame_shown();
 }
 
+void Application::service_pump() {
+    if (m_pump == nullptr) return;
+    if (m_nesting > 0) {
+        m_pump->keep_alive();
+        return;
+    }
+    NestedScope nested(*this);
+    m_pump->pump_one();
+}
+
+int64_t Application::next_wake_with_pump() {
+    const int64_t wake = next_wake();
+    if (m_pump == nullptr || !m_pump->active()) return wake;
+    const int64_t now = now_ms();
+    if (m_nesting == 0 && m_pump->waiting()) return now;
+    return std::min(wake, now + kPumpIntervalMs);
+}
+
 void Application::Wait(int ms) {
     const int64_t end = now_ms() + std::max(ms, 0);
     for (;;) {
         DoEvents();
         if (m_quit || now_ms() >= end) return;
-        m_backend.wait_until(std::min(end, next_wake()));
+        m_backend.wait_until(std::min(end, next_wake_with_pump()));
     }
 }
 
@@ -288,7 +310,7 @@ void Application::run_until(const std::function<bool()>& done) {
     for (;;) {
         DoEvents();
         if (m_quit || done()) return;
-        m_backend.wait_until(next_wake());
+        m_backend.wait_until(next_wake_with_pump());
     }
 }
 
@@ -316,6 +338,7 @@ void Application::run_modal(Form& form) {
         std::vector<Form*>& m_modal;
         Form& m_form;
     } scope(m_modal, form);
+    NestedScope nested(*this);
     // The form may be unloaded inside the loop; it is not destroyed while it is modal.
     run_until([&form] { return !form.Loaded() || !form.Visible(); });
 }
@@ -408,6 +431,7 @@ void Application::set_focus(Control* control) {
 
 void Application::dispatch(const backend::InputEvent& event) {
     using Type = backend::InputEvent::Type;
+    NestedScope nested(*this);
     switch (event.type) {
         case Type::MouseDown:
             mouse_down(event);

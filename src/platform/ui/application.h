@@ -19,6 +19,23 @@ namespace platform::ui {
 
 class TimerControl;
 
+// Something besides input and timers that the loop services, installed by the program (a
+// network session). The outermost loop, with no handler, modal window or wait running, lets it
+// hand on at most one event a pass; a nested loop only keeps it alive, so what arrives waits
+// until the handler that runs the nested loop has returned.
+class LoopPump {
+public:
+    virtual ~LoopPump() = default;
+    // A pass of a nested loop: keep alive, hand nothing on.
+    virtual void keep_alive() = 0;
+    // A pass of the outermost loop: hand on at most one event.
+    virtual void pump_one() = 0;
+    // An event waits (or may): the outermost loop comes round again without sleeping.
+    virtual bool waiting() const = 0;
+    // There is something to keep alive: no loop sleeps longer than kPumpIntervalMs.
+    virtual bool active() const = 0;
+};
+
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
 
@@ -69,6 +86,27 @@ public:
     bool quitting() const { return m_quit; }
     // The modal loop of Form::Show(1).
     void run_modal(Form& form);
+
+    // The pump (not owned; null to remove it), serviced by every pass of every loop.
+    void set_pump(LoopPump* pump) { m_pump = pump; }
+    LoopPump* pump() const { return m_pump; }
+    // A loop that runs the pump at most this far apart while it is active.
+    static constexpr int64_t kPumpIntervalMs = 10;
+    // How deep the running code is nested in handlers, modal windows and waits: 0 in the
+    // outermost loop.
+    int nesting() const { return m_nesting; }
+    // Marks code that runs inside the loop as nested (a handler, or a wait of the program's own
+    // that runs the loop), for as long as it lives.
+    class NestedScope {
+    public:
+        explicit NestedScope(Application& app) : m_app(app) { ++m_app.m_nesting; }
+        ~NestedScope() { --m_app.m_nesting; }
+        NestedScope(const NestedScope&) = delete;
+        NestedScope& operator=(const NestedScope&) = delete;
+
+    private:
+        Application& m_app;
+    };
     Form* modal_form() const { return m_modal.empty() ? nullptr : m_modal.back(); }
 
     // Drawing: every visible form into one frame, in z-order.
@@ -127,6 +165,10 @@ private:
     int64_t next_timer_due() const;
     // When a loop with nothing to do must wake: the next timer or the tooltip's delay.
     int64_t next_wake() const;
+    // The same, and at once when the pump has an event for the outermost loop, or within the
+    // pump's interval while it is active.
+    int64_t next_wake_with_pump();
+    void service_pump();
     Form* key_form() const;
     void mouse_down(const backend::InputEvent& event);
     void mouse_up(const backend::InputEvent& event);
@@ -163,6 +205,8 @@ private:
     render::Point m_drag_mouse, m_drag_origin;
     render::Point m_mouse;
     Tooltip m_tooltip;
+    LoopPump* m_pump = nullptr;
+    int m_nesting = 0;
 };
 
 }  // namespace platform::ui

@@ -361,6 +361,35 @@ TEST_P(SessionTest, APeerThatStopsIsLostOnTheOtherSide) {
     }
 }
 
+// A program inside a modal window keeps its session alive without taking anything: for three
+// peer timeouts the other side does not lose it, and the message sent meanwhile waits for the
+// first poll afterwards.
+TEST_P(SessionTest, ASessionKeptAliveWithoutPollingKeepsItsPeerAndTakesNothing) {
+    Side& host = side(options(), quick());
+    ASSERT_TRUE(host.session.host(host_request()));
+    Side& joiner = side(options(), quick());
+    ASSERT_EQ(join(joiner, host, "Joinnick"), Failure::None);
+    ASSERT_TRUE(joiner.session.send(5, "while you wait"));
+
+    const std::int64_t until = world->now_ms() + 3 * quick().peer_timeout_ms;
+    const std::int64_t real_start = steady_milliseconds();
+    for (int pass = 0; pass < testing::kPassLimit && world->now_ms() < until &&
+                       steady_milliseconds() - real_start < testing::kRealTimeLimitMs;
+         ++pass) {
+        host.session.keep_alive();
+        if (auto event = joiner.session.poll()) joiner.events.push_back(std::move(*event));
+        world->pass(true);
+    }
+    EXPECT_GE(world->now_ms(), until);
+    EXPECT_FALSE(joiner.has(EventKind::PlayerLost));
+    EXPECT_FALSE(host.session.has_events()) << "kept alive, yet something was taken";
+
+    ASSERT_TRUE(pump_until(*world, {&host, &joiner}, [&] { return host.has(EventKind::Message); }));
+    EXPECT_EQ(host.of(EventKind::Message)[0].bytes, "while you wait");
+    EXPECT_FALSE(host.has(EventKind::PlayerLost));
+    EXPECT_EQ(host.session.players().size(), 2u);
+}
+
 // Only the in-memory link can be cut.
 class MemorySessionTest : public SessionTest {};
 

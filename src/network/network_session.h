@@ -1,0 +1,93 @@
+// The game's network session: the session and transport of a network game, the peer link the
+// rules send through, and the pump that hands what arrives to the dispatcher one event at a time.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/views.h"
+#include "platform/net/session.h"
+
+namespace core {
+class Game;
+}
+
+namespace network {
+
+// Our protocol's version, in every connection's data: a copy of another version is refused.
+inline constexpr std::uint16_t kProtocolVersion = 1;
+// Every session of the game has this password.
+inline constexpr const char* kSessionPassword = "tamblest";
+
+// Makes the transport of a new session: ENet in play, the in-memory network in tests.
+using TransportMaker = std::function<std::unique_ptr<platform::net::Transport>()>;
+
+// One per game, made by the first network step and kept for the run (Game::network_service);
+// installs itself as the game's peer link view. The session inside is made by
+// Initialize_DirectPlay and released by Clean_Up_DirectPlay.
+class NetworkSession final : public core::PeerLinkView {
+public:
+    explicit NetworkSession(core::Game& game);
+    ~NetworkSession() override;
+    NetworkSession(const NetworkSession&) = delete;
+    NetworkSession& operator=(const NetworkSession&) = delete;
+
+    // How the next session makes its transport, and the options it runs with.
+    void set_transport_maker(TransportMaker maker) { m_make_transport = std::move(maker); }
+    void set_options(const platform::net::SessionOptions& options) { m_options = options; }
+    const platform::net::SessionOptions& options() const { return m_options; }
+
+    // The session, or null before Initialize_DirectPlay and after Clean_Up_DirectPlay.
+    platform::net::Session* session() { return m_session.get(); }
+    // Makes a session on a new transport (not open yet), releasing the one before.
+    void make_session();
+    // Releases the session, at once or, inside a dispatch, once the dispatch has returned.
+    void release_session();
+
+    // The address Initialize_Address chose: the host's, or none to search.
+    bool has_address() const { return m_address_set; }
+    const std::optional<platform::net::Endpoint>& address() const { return m_address; }
+    void set_address(std::optional<platform::net::Endpoint> address);
+
+    // The pump. A nested loop keeps the session alive and takes nothing; the outer loop takes
+    // at most one event a pass and hands it on.
+    void keep_alive();
+    // Takes and handles one event; true when there was one.
+    bool pump_one();
+    // Whether the outer loop should come round again at once: an event waits, or the last
+    // pass found one (more may follow behind it).
+    bool waiting() const;
+    // Whether a session is there to be serviced.
+    bool active() const { return m_session != nullptr; }
+    // Takes the next event without handling it (tests hand several on in one go).
+    std::optional<platform::net::Event> poll();
+    // Handles one event: a message to Receive_Message, a player's arrival or leaving to
+    // List_Players, a refused join to the log.
+    void handle(const platform::net::Event& event);
+
+    // core::PeerLinkView
+    void send_to_peer(int32_t kind, const std::string& text) override;
+    void exit_network() override;
+
+private:
+    core::Game& m_game;
+    TransportMaker m_make_transport;
+    platform::net::SessionOptions m_options;
+    std::unique_ptr<platform::net::Session> m_session;
+    std::optional<platform::net::Endpoint> m_address;
+    bool m_address_set = false;
+    int m_dispatching = 0;
+    bool m_release_pending = false;
+    bool m_listening = false;
+    bool m_found_one = false;
+};
+
+// The game's network session, made and installed as the peer link view when there is none.
+NetworkSession& Network_Of(core::Game& game);
+// The game's network session if one was made, else null.
+NetworkSession* Find_Network(core::Game& game);
+
+}  // namespace network

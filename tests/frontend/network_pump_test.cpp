@@ -1,0 +1,199 @@
+// The network session's pump in the event loop: what arrives is handed on only by the outermost
+// loop, one message a pass, never inside a modal window or a wait, and without sleeping while
+// messages wait; a long modal window still keeps the other computer; leaving the network inside
+// a dispatch lets go of the session only once the dispatch is over.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "../support/game_harness.h"
+#include "../support/memory_link.h"
+#include "core/game.h"
+#include "core/questions.h"
+#include "core/send_message.h"
+#include "core/text.h"
+#include "core/wait.h"
+#include "frontend/frm_answer.h"
+#include "network/network_session.h"
+#include "network/session_steps.h"
+#include "platform/net/enet_transport.h"
+
+namespace frontend {
+namespace {
+
+using test_support::GameHarness;
+using test_support::HarnessOptions;
+using test_support::NetworkPair;
+
+const std::string kTestMessage = "300" + std::string(core::kFieldSeparatorText);
+
+HarnessOptions recording(const std::string& tag) {
+    HarnessOptions options = NetworkPair::side(tag);
+    options.record_views = true;
+    options.record_only = {"set_test_caption"};
+    return options;
+}
+
+void close_question_box(GameHarness& h) {
+    auto* box = h.app.loaded<frmAnswer>();
+    ASSERT_NE(box, nullptr) << "no question box is up";
+    box->Hide();
+}
+
+// A host that records its test caption, and its client; both in a network game.
+class NetworkPumpTest : public ::testing::Test {
+protected:
+    NetworkPumpTest() {
+        pair.host.game.Game_Mode = core::kModeHost;
+        pair.client.game.Game_Mode = core::kModeClient;
+    }
+
+    void client_sends_test_message() {
+        core::Send_Message(pair.client.game, core::kKindMessage, kTestMessage);
+    }
+    // Test messages the host has handed on to its case so far.
+    std::size_t host_dispatched() const { return pair.host.recorder.of("set_test_caption").size(); }
+
+    NetworkPair pair{recording("host"), recording("client")};
+    GameHarness& host = pair.host;
+};
+
+TEST_F(NetworkPumpTest, AMessageArrivingDuringAModalWindowOrAWaitIsHandedOnAfterIt) {
+    host.install_dialogs();
+    const struct {
+        const char* name;
+        std::function<void()> open;   // runs a nested loop, which plays the steps queued after
+        std::function<void()> close;  // ends it, when it does not end by itself
+    } cases[] = {
+        {"question box", [&] { core::Show_Question_Box(host.game, 1); },
+         [&] { close_question_box(host); }},
+        {"wait", [&] { core::Wait_Milliseconds(host.game, 500); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = host_dispatched();
+        std::size_t during = 0;
+        bool nested = false;
+        host.driver.call(c.open);
+        host.driver.advance(50);
+        host.driver.call([&] {
+            nested = host.app.nesting() > 0;
+            client_sends_test_message();
+        });
+        // Long enough for many passes of the nested loop.
+        host.driver.advance(200);
+        host.driver.call([&] { during = host_dispatched(); });
+        if (c.close) host.driver.call(c.close);
+
+        host.run_for(1000);
+
+        EXPECT_TRUE(nested);
+        EXPECT_EQ(during, before) << "handed on inside the nested loop";
+        EXPECT_EQ(host_dispatched(), before + 1) << "not handed on after it";
+    }
+}
+
+TEST_F(NetworkPumpTest, WaitingMessagesAreHandedOnOneAPassWithoutTheClockMoving) {
+    constexpr int kMessages = 40;
+    for (int i = 0; i < kMessages; ++i) client_sends_test_message();
+    const int64_t start = host.backend.now_ms();
+
+    host.run_for(1);
+
+    EXPECT_EQ(host_dispatched(), static_cast<std::size_t>(kMessages));
+    EXPECT_EQ(host.backend.now_ms(), start + 1);
+}
+
+// Leaves the network from inside the dispatch of the test message, as a case may.
+class LeaveOnTestCaption : public core::MainWindowView {
+public:
+    explicit LeaveOnTestCaption(core::Game& game) : m_game(game) {}
+    void set_test_caption(const std::string&) override {
+        ++captions;
+        network::Exit_Network(m_game);
+        // Still inside the dispatch: the session is kept until it returns.
+        kept_during_dispatch = network::Find_Network(m_game)->session() != nullptr;
+    }
+    int captions = 0;
+    bool kept_during_dispatch = false;
+
+private:
+    core::Game& m_game;
+};
+
+TEST_F(NetworkPumpTest, LeavingTheNetworkInsideADispatchLetsGoOfTheSessionAfterIt) {
+    host.game.Test_Level = 0;
+    LeaveOnTestCaption leave(host.game);
+    host.game.views().install(leave);
+    client_sends_test_message();
+    client_sends_test_message();
+
+    host.run_for(100);
+
+    EXPECT_EQ(leave.captions, 1) << "what was queued behind the leaving is dropped";
+    EXPECT_TRUE(leave.kept_during_dispatch);
+    EXPECT_FALSE(host.game.Session_Open);
+    EXPECT_EQ(network::Find_Network(host.game)->session(), nullptr);
+    const auto& log = host.game.program_log().lines();
+    EXPECT_NE(std::find(log.begin(), log.end(), "DirectPlay closed"), log.end());
+    // Later passes of the loop find no session and change nothing.
+    host.run_for(100);
+    EXPECT_EQ(leave.captions, 1);
+    host.game.views().remove(leave);
+}
+
+// Over ENet on 127.0.0.1 with a peer timeout of 300 ms: a modal window held open three times as
+// long in real time keeps the other computer, whose message then arrives.
+TEST(NetworkPumpOverEnet, ALongModalWindowKeepsThePeer) {
+    constexpr int64_t kTimeoutMs = 300;
+    GameHarness host{NetworkPair::side("host")};
+    GameHarness client{NetworkPair::side("client")};
+    const auto enet = [] {
+        platform::net::TransportSettings settings;
+        settings.peer_timeout_ms = kTimeoutMs;
+        settings.ping_interval_ms = 50;
+        return std::make_unique<platform::net::EnetTransport>(settings);
+    };
+    test_support::Use_Transports(host.game, enet);
+    test_support::Use_Transports(client.game, enet);
+    test_support::Connect_Games(
+        host.game, client.game, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); },
+        3000);
+    if (::testing::Test::HasFatalFailure()) return;
+    NetworkPump host_pump(host.app, host.game);
+    host.game.Game_Mode = core::kModeHost;
+    client.game.Game_Mode = core::kModeClient;
+    host.install_dialogs();
+
+    host.driver.call([&] { core::Show_Question_Box(host.game, 1); });
+    // Each step sleeps 10 ms of real time while the client's own loop runs.
+    for (int step = 0; step < 3 * kTimeoutMs / 10; ++step) {
+        host.driver.call([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            network::Find_Network(client.game)->pump_one();
+        });
+        host.driver.advance(10);
+    }
+    host.driver.call([&] { core::Send_Message(client.game, core::kKindMessage, kTestMessage); });
+    host.driver.call([&] { close_question_box(host); });
+    host.run_for(50);
+
+    // The message arrives after the window, from a client still in the session.
+    for (int pass = 0; pass < 500 && host.game.Lobby_Messages.empty(); ++pass) {
+        host.run_for(1);
+        network::Find_Network(client.game)->pump_one();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(host.game.Player_Count, 2);
+    EXPECT_EQ(client.game.Player_Count, 2);
+    ASSERT_FALSE(host.game.Lobby_Messages.empty());
+    EXPECT_EQ(host.game.Lobby_Messages.front(), kTestMessage);
+}
+
+}  // namespace
+}  // namespace frontend

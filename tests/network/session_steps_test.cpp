@@ -1,0 +1,192 @@
+// The session's steps under the game's names: what each makes, its trace lines, the player list
+// as a model, leaving the network, and the end of the program delivering its goodbye.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../support/memory_link.h"
+#include "../support/peer_pair.h"
+#include "core/game.h"
+#include "core/shutdown.h"
+#include "core/startup.h"
+#include "network/network_session.h"
+#include "network/session_steps.h"
+#include "platform/net/memory_transport.h"
+
+namespace network {
+namespace {
+
+namespace net = platform::net;
+
+// The trace lines (">> ..." and "DirectPlay closed") the log holds, in order.
+std::vector<std::string> traces(core::Game& game) {
+    std::vector<std::string> found;
+    for (const std::string& line : game.program_log().lines()) {
+        if (line.rfind(">> ", 0) == 0 || line == "DirectPlay closed") found.push_back(line);
+    }
+    return found;
+}
+
+class SessionStepsTest : public ::testing::Test {
+protected:
+    SessionStepsTest() {
+        link.attach(game);
+        game.Test_Level = 0;
+    }
+
+    std::int64_t now = 0;
+    test_support::MemoryLink link{[this] { return now; }};
+    core::Game game;
+};
+
+TEST_F(SessionStepsTest, TheAddressComesFromHostIpOrIsNoneToSearch) {
+    const struct {
+        const char* host_ip;
+        bool ok;
+        std::optional<net::Endpoint> address;
+    } cases[] = {
+        {"", true, std::nullopt},
+        {"  ", true, std::nullopt},
+        {"127.0.0.1", true, net::Endpoint{net::kLoopbackAddress, net::kDefaultPort}},
+        {"localhost:5000", true, net::Endpoint{net::kLoopbackAddress, 5000}},
+        // Under test nothing off this machine is contacted; the documentation range stands in.
+        {"192.0.2.7", false, std::nullopt},
+        {"no:such:address", false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.host_ip);
+        game.Host_IP = c.host_ip;
+        Initialize_DirectPlay(game);
+        const net::Outcome outcome = Initialize_Address(game);
+        EXPECT_EQ(outcome.ok(), c.ok) << outcome.detail;
+        EXPECT_EQ(Network_Of(game).has_address(), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(Network_Of(game).address(), c.address);
+        }
+    }
+}
+
+TEST_F(SessionStepsTest, JoinSessionMakesOnlyWhatIsMissing) {
+    game.Host_IP = "127.0.0.1:4000";
+    ASSERT_TRUE(Join_Session(game).ok());
+    EXPECT_EQ(traces(game),
+              (std::vector<std::string>{">> Join Session...", ">> Initialize Direct Play...",
+                                        ">> Initialize Address..."}));
+    const net::Session* made = Network_Of(game).session();
+
+    // With both there, nothing more is made.
+    ASSERT_TRUE(Join_Session(game).ok());
+    EXPECT_EQ(Network_Of(game).session(), made);
+    EXPECT_EQ(traces(game).back(), ">> Join Session...");
+    EXPECT_EQ(traces(game).size(), 4u);
+
+    // With the session there but no address yet, only the address is made.
+    Initialize_DirectPlay(game);
+    made = Network_Of(game).session();
+    ASSERT_TRUE(Join_Session(game).ok());
+    EXPECT_EQ(Network_Of(game).session(), made);
+    const std::vector<std::string> lines = traces(game);
+    EXPECT_EQ(std::vector(lines.end() - 2, lines.end()),
+              (std::vector<std::string>{">> Join Session...", ">> Initialize Address..."}));
+}
+
+TEST_F(SessionStepsTest, TracesAreWrittenOnlyBelowTestLevelOne) {
+    game.Test_Level = 1;
+    Join_Session(game);
+    Exit_Network(game);
+    EXPECT_TRUE(traces(game).empty());
+}
+
+TEST(SessionSteps, AHostCannotTakeAPortInUseAndSaysWhy) {
+    std::int64_t now = 0;
+    test_support::MemoryLink link{[&now] { return now; }};
+    core::Game first, second;
+    link.attach(first);
+    link.attach(second);
+    ASSERT_TRUE(Host_Session(first, 0).ok());
+    const auto port = Network_Of(first).session()->local_endpoint().port;
+
+    const net::Outcome outcome = Host_Session(second, port);
+
+    EXPECT_EQ(outcome.failure, net::Failure::PortInUse);
+    EXPECT_FALSE(second.Session_Open);
+    const std::string& last = second.program_log().lines().back();
+    EXPECT_NE(last.find("Host_Session"), std::string::npos) << last;
+}
+
+class ConnectedPairTest : public ::testing::Test, protected test_support::PeerPair {
+protected:
+    ConnectedPairTest() { host().Test_Level = 0; }
+};
+
+TEST_F(ConnectedPairTest, ThePlayerListIsAModelThatListPlayersRefreshesAlone) {
+    for (core::Game* game : {&host(), &client()}) {
+        SCOPED_TRACE(game == &host() ? "host" : "client");
+        const int16_t side = game->Player_Side;
+        const int16_t state = game->Game_State;
+        const int16_t mode = game->Game_Mode;
+        const std::string nick = game->Player_Nick;
+        game->Lobby_Players.clear();
+        game->Player_Count = 0;
+
+        List_Players(*game);
+
+        EXPECT_EQ(game->Player_Count, 2);
+        EXPECT_EQ(game->Lobby_Players,
+                  (std::vector<std::string>{host().Player_Nick, client().Player_Nick}));
+        EXPECT_EQ(game->Player_Side, side);
+        EXPECT_EQ(game->Game_State, state);
+        EXPECT_EQ(game->Game_Mode, mode);
+        EXPECT_EQ(game->Player_Nick, nick);
+        EXPECT_TRUE(game->Session_Open);
+    }
+    EXPECT_EQ(host().Player_ID, 1);
+    EXPECT_NE(client().Player_ID, 0);
+    EXPECT_NE(client().Player_ID, host().Player_ID);
+}
+
+TEST_F(ConnectedPairTest, ExitNetworkClosesTheSessionAndTheOtherSideListsOnePlayer) {
+    host_peer.calls.clear();
+
+    Exit_Network(host());
+
+    EXPECT_FALSE(host().Session_Open);
+    EXPECT_EQ(Network_Of(host()).session(), nullptr);
+    const std::vector<std::string> lines = traces(host());
+    const std::vector<std::string> tail(lines.end() - 3, lines.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{">> Exit Network...", ">> Clean-up...",
+                                              "DirectPlay closed"}));
+    EXPECT_EQ(host_peer.of("set_cursor"), (std::vector<std::string>{"2", "1"}));
+
+    deliver();
+    EXPECT_EQ(client().Player_Count, 0) << "the host's leaving ends the client's session";
+    // A later pass of the pump finds nothing and changes nothing.
+    EXPECT_FALSE(Network_Of(host()).pump_one());
+    EXPECT_EQ(deliver(), 0);
+}
+
+TEST_F(ConnectedPairTest, TheEndOfTheProgramDeliversItsGoodbyeBeforeTheSessionCloses) {
+    core::End_Program(client(), core::Startup_Environment{});
+
+    EXPECT_EQ(client_peer.sent_texts().back(), core::Player_Quit_Message());
+    EXPECT_EQ(client_peer.of("exit_network").size(), 1u);
+    EXPECT_FALSE(client().Session_Open);
+
+    std::vector<net::EventKind> kinds;
+    for (int taken = 0; taken < 10; ++taken) {
+        auto event = Network_Of(host()).poll();
+        if (!event) break;
+        kinds.push_back(event->kind);
+        if (event->kind == net::EventKind::Message) {
+            EXPECT_EQ(event->bytes, core::Player_Quit_Message());
+        }
+    }
+    EXPECT_EQ(kinds, (std::vector<net::EventKind>{net::EventKind::Message,
+                                                  net::EventKind::PlayerRemoved}));
+}
+
+}  // namespace
+}  // namespace network
