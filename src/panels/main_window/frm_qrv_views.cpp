@@ -7,8 +7,10 @@
 #include "frontend/file_dialog_form.h"
 #include "frontend/frm_player_side.h"
 #include "frontend/frm_qrv_report.h"
+#include "frontend/palette.h"
 #include "game/weekly_turn.h"
 #include "map/logic/location_icons.h"
+#include "map/logic/map_display.h"
 #include "opponent/ai_posture.h"
 #include "panels/logic/info_window.h"
 #include "panels/main_window/flight_drawings.h"
@@ -410,24 +412,20 @@ void frmQRV::show_squadron_lists(const core::Squadron_Lists& lists) {
 
 void frmQRV::show_posture_marker(int side, int posture, int bforces) {
     namespace render = platform::render;
-    // Red careful, yellow moderate, green aggressive (colour numbers 0xBBGGRR).
-    constexpr int32_t kCarefulColour = 0x0000FF;
-    constexpr int32_t kModerateColour = 0x00FFFF;
-    constexpr int32_t kAggressiveColour = 0x00C000;
     constexpr double kRadius = 10;
     constexpr double kMarkerY = 250;
     constexpr double kTextY = 244;
     const bool british = side == core::kBritish;
     const double x = british ? 90 : 115;
     const double text_x = british ? 80 : 106;
-    const int32_t colour = posture == opponent::kCareful    ? kCarefulColour
-                           : posture == opponent::kModerate ? kModerateColour
-                                                            : kAggressiveColour;
+    const render::Color colour = posture == opponent::kCareful    ? palette::kPostureCareful
+                                 : posture == opponent::kModerate ? palette::kPostureModerate
+                                                                  : palette::kPostureAggressive;
     const int kept_style = picMap2.FillStyle();
     const render::Color kept_fill = picMap2.FillColor();
-    picMap2.FillColor(render::Color::from_rgb_long(colour));
+    picMap2.FillColor(colour);
     picMap2.FillStyle(0);
-    picMap2.Circle(x, kMarkerY, kRadius, render::Color::from_rgb_long(colour));
+    picMap2.Circle(x, kMarkerY, kRadius, colour);
     picMap2.FillStyle(kept_style);
     picMap2.FillColor(kept_fill);
     picMap2.CurrentX(text_x);
