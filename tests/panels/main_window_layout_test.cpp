@@ -227,7 +227,7 @@ TEST_F(MainWindowLayout, AfterStartUpTheWindowIsHiddenMaximisedAndOnTheOverviewM
     frmQRV& w = start();
     EXPECT_FALSE(w.Visible());
     EXPECT_EQ(w.WindowState(), 2);
-    EXPECT_TRUE(backend.maximised());
+    EXPECT_TRUE(backend.full_screen());
     EXPECT_EQ(game.Map_Zoomed, 0);
     EXPECT_TRUE(w.PicParent2.Visible());
     EXPECT_FALSE(w.picParent.Visible());
