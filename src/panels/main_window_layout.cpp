@@ -169,8 +169,8 @@ void Apply_Select_Side(frmQRV& w) {
         w.imgTitle.Move(190, german ? 13 : 15);
         w.picPlane.set_picture(w.app().pictures().resource(
             german ? faces::kSidePictureGermanFace : faces::kSidePictureBritishFace));
-        w.imgPButton[5].load_resource(german ? faces::kPlanningButton5GermanFace
-                                             : faces::kPlanningButton5BritishFace);
+        w.imgPButton[5].load_resource(german ? faces::kUnitStatusGermanFace
+                                             : faces::kUnitStatusBritishFace);
         w.imgPoster.load_resource(german ? faces::kPosterGermanFace : faces::kPosterBritishFace);
         if (german && core::kMissionSlots.contains(game.Current_Mission)) {
             map::Draw_Raid_Route(game, game.Current_Mission, 0);
@@ -184,13 +184,13 @@ void Apply_Select_Side(frmQRV& w) {
         w.lblMenu[5].BackColor(header);
         w.lblPlanning.BackColor(header);
         w.shpWorld.BorderColor(header);
-        w.imgMMenu[6].load_resource(german ? faces::kPreviousUnitGerman.up
-                                           : faces::kPreviousUnitBritish.up);
-        w.imgMMenu[7].load_resource(german ? faces::kNextUnitGerman.up
+        w.imgMMenu[6].load_resource(german ? faces::kNextUnitGerman.up
                                            : faces::kNextUnitBritish.up);
+        w.imgMMenu[7].load_resource(german ? faces::kPreviousUnitGerman.up
+                                           : faces::kPreviousUnitBritish.up);
         w.lblMenu[5].Caption(german ? "Gruppe Status" : "Squadron Status");
-        w.imgMenuOff.load_resource(german ? faces::kMenuCoverGermanFace
-                                          : faces::kMenuCoverBritishFace);
+        w.imgMenuOff.load_resource(german ? faces::kPlanningMenuOffGermanFace
+                                          : faces::kPlanningMenuOffBritishFace);
     }
     Setup_GUI(w);
 }

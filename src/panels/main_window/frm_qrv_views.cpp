@@ -18,8 +18,10 @@
 #include "panels/main_window/location_marks_view.h"
 #include "panels/main_window/main_window_faces.h"
 #include "panels/main_window/map_view.h"
+#include "panels/main_window/messages_panel.h"
 #include "panels/main_window/mission_markers.h"
 #include "panels/main_window/program_end.h"
+#include "panels/main_window/raid_panel.h"
 #include "panels/main_window_layout.h"
 #include "platform/files/game_path.h"
 #include "platform/render/color.h"
@@ -223,6 +225,33 @@ void frmQRV::end_of_game() {
 
 void frmQRV::return_to_setup_menu() {
     Timer1.Enabled(true);
+}
+
+void frmQRV::start_afresh() {
+    // The maps: the raids' and sorties' markers, routes, rings and overview boxes of the last
+    // game's nights go; the radar arcs, which the clearing takes too, are drawn again.
+    for (int slot : core::kMissionSlots) park_mission_markers(slot);
+    clear_raid_route();
+    park_selection_markers();
+    panels::Apply_Overview_Dots(*this, {});
+    panels::Clear_Map_Drawings(*this);
+    map::Draw_Radar_Arcs(m_game);
+    tmrBomb.Enabled(false);
+    Bomb_Step = 0;
+    imgBombing.Move(kOffScreen, kOffScreen);
+    imgBombing2.Move(kOffScreen, kOffScreen);
+    // The panels: the raid panel, the reports where they started, and the panels a night or the
+    // last game's planning left open.
+    panels::Clear_Raid_Panel(*this);
+    panels::Reset_Messages_Panel(*this);
+    namespace ui = platform::ui;
+    for (ui::Control* panel :
+         {static_cast<ui::Control*>(&picPlaneData), static_cast<ui::Control*>(&picInfo),
+          static_cast<ui::Control*>(&picTarget)}) {
+        panel->Visible(false);
+    }
+    tmrMPStatus.Enabled(false);
+    lblMPStatus.Visible(false);
 }
 
 void frmQRV::show() {

@@ -36,6 +36,8 @@ constexpr MenuButton kMainMenuButtons[] = {
 };
 constexpr int kMenuButtonSize = 27;
 constexpr int kPauseButton = 16, kSpeedButton = 18;
+// The window buttons: the end button above the maximise button (33 x 28).
+constexpr int kWindowButtonsWidth = 33;
 
 }  // namespace
 
@@ -49,12 +51,11 @@ MainMenuStrip::MainMenuStrip(ui::Form& form, ui::PictureBox& background)
 void Design_Main_Menu_Strip(frmQRV& w) {
     w.picMenu3.BackColor(render::kBlack);
     w.imgExit[1].load_resource(faces::kEndProgramFace);
-    w.imgExit[1].Move(0, 0);
+    w.imgExit[1].Move(kWindowButtonsWidth - kMenuButtonSize, 0);
     w.imgExit[1].ToolTipText("End Varnmoor");
-    w.imgMaxW.Move(64, 0);
-    w.imgMaxW.load_resource(faces::kRestoreFace);
-    // The button lies outside its 27-pixel strip: it stays unseen, the desktop maximises.
-    w.imgMaxW.Visible(false);
+    // Under the end button, right-aligned with it at the frame's edge.
+    w.imgMaxW.Move(0, kMenuButtonSize + 2);
+    w.imgMaxW.load_resource(faces::kWindowedFace);
     w.imgMaxW.Click = [&w] { imgMaxW_Click(w); };
     w.imgMaxW.MouseDown = [&w](int, int, float, float) { imgMaxW_MouseDown(w); };
     w.imgMaxW.MouseUp = [&w](int, int, float, float) { imgMaxW_MouseUp(w); };
@@ -62,6 +63,9 @@ void Design_Main_Menu_Strip(frmQRV& w) {
 
     panel_style(w.picMainMenu, kMenuButtonSize * int(std::size(kMainMenuButtons)), kMenuButtonSize);
     w.picMainMenu.Visible(false);
+    // No panel brought to the front, nor one dragged over them, may hide the commands.
+    w.picMainMenu.KeepInFront(true);
+    w.picMenu3.KeepInFront(true);
     int left = 0;
     for (const MenuButton& b : kMainMenuButtons) {
         if (b.index != 1) w.add_element(w.imgMMenu, w.picMainMenu, b.index);
@@ -99,20 +103,20 @@ void Design_Main_Menu_Strip(frmQRV& w) {
 void imgMaxW_Click(frmQRV& window) {
     if (window.WindowState() == 0) {
         window.WindowState(2);
-        window.imgMaxW.load_resource(faces::kMaximiseFace);
+        window.imgMaxW.load_resource(faces::kFullScreenFace);
     } else {
         window.WindowState(0);
         window.app().send_to_back(window);
-        window.imgMaxW.load_resource(faces::kRestoreFace);
+        window.imgMaxW.load_resource(faces::kWindowedFace);
     }
 }
 
 void imgMaxW_MouseDown(frmQRV& window) {
-    window.imgMaxW.load_resource(faces::kRestoreFace);
+    window.imgMaxW.load_resource(faces::kWindowedFace);
 }
 
 void imgMaxW_MouseUp(frmQRV& window) {
-    window.imgMaxW.load_resource(faces::kRestoreDarkFace);
+    window.imgMaxW.load_resource(faces::kMaximiseReleasedFace);
 }
 
 void imgMaxW_MouseMove(frmQRV& window) {
