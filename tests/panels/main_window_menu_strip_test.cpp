@@ -27,12 +27,14 @@ protected:
         return app.control_at(at.x + c.Width() / 2, at.y + c.Height() / 2);
     }
 
-    // Every button of the main menu strip and the window buttons gets the press aimed at it.
+    // Every button of the main menu strip and the window buttons gets the press aimed at it; one
+    // greyed by night (save, send message) swallows it, so nothing under it gets it either.
     void expect_menu_uncovered(frmQRV& w) {
         for (int index : {13, 1, 3, 15, 2, 16, 18, 17}) {
             SCOPED_TRACE(index);
-            ASSERT_TRUE(w.imgMMenu[index].shown_on_screen());
-            EXPECT_EQ(hit_at_centre(w.imgMMenu[index]), &w.imgMMenu[index]);
+            const ui::Image& button = w.imgMMenu[index];
+            ASSERT_TRUE(button.shown_on_screen());
+            EXPECT_EQ(hit_at_centre(button), button.Enabled() ? &button : nullptr);
         }
         EXPECT_EQ(hit_at_centre(w.imgExit[1]), &w.imgExit[1]);
         EXPECT_EQ(hit_at_centre(w.imgMaxW), &w.imgMaxW);

@@ -36,8 +36,9 @@ constexpr MenuButton kMainMenuButtons[] = {
 };
 constexpr int kMenuButtonSize = 27;
 constexpr int kPauseButton = 16, kSpeedButton = 18;
-// The window buttons: the end button above the maximise button (33 x 28).
-constexpr int kWindowButtonsWidth = 33;
+// The window buttons' strip starts a pixel left of the end button, which stays at (992, 5), so
+// that the maximise button (33 x 28) under it reaches the frame's right edge.
+constexpr int kEndButtonLeft = 1;
 
 }  // namespace
 
@@ -51,9 +52,9 @@ MainMenuStrip::MainMenuStrip(ui::Form& form, ui::PictureBox& background)
 void Design_Main_Menu_Strip(frmQRV& w) {
     w.picMenu3.BackColor(render::kBlack);
     w.imgExit[1].load_resource(faces::kEndProgramFace);
-    w.imgExit[1].Move(kWindowButtonsWidth - kMenuButtonSize, 0);
+    w.imgExit[1].Move(kEndButtonLeft, 0);
     w.imgExit[1].ToolTipText("End Varnmoor");
-    // Under the end button, right-aligned with it at the frame's edge.
+    // Under the end button.
     w.imgMaxW.Move(0, kMenuButtonSize + 2);
     w.imgMaxW.load_resource(faces::kWindowedFace);
     w.imgMaxW.Click = [&w] { imgMaxW_Click(w); };
