@@ -54,6 +54,10 @@ void planning_layout(core::Game& game, frmQRV& w) {
     w.ImgUInsignia2.Visible(false);
     w.imgMenuOff.Visible(false);
     w.shpStaffel.Visible(true);
+    // The unit list of the planning phase spans the window's top, its order buttons where the
+    // menu stands by night: only while it can be open may a panel come over the commands.
+    w.picMainMenu.KeepInFront(false);
+    w.picMenu3.KeepInFront(false);
 
     const bool german = game.Player_Side == core::kGerman;
     if (german || game.Player_Side == core::kBritish) {
@@ -95,6 +99,9 @@ void night_layout(core::Game& game, frmQRV& w) {
     w.lblCPoints.Visible(false);
     w.picMessages.Visible(true);
     w.picMessages.ZOrder(0);
+    // By night no panel brought to the front, nor one dragged over them, may hide the commands.
+    w.picMainMenu.KeepInFront(true);
+    w.picMenu3.KeepInFront(true);
     w.imgUInsignia.Visible(false);
     w.ImgUInsignia2.Visible(true);
     w.shpStaffel.Visible(false);

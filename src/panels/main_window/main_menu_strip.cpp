@@ -64,9 +64,6 @@ void Design_Main_Menu_Strip(frmQRV& w) {
 
     panel_style(w.picMainMenu, kMenuButtonSize * int(std::size(kMainMenuButtons)), kMenuButtonSize);
     w.picMainMenu.Visible(false);
-    // No panel brought to the front, nor one dragged over them, may hide the commands.
-    w.picMainMenu.KeepInFront(true);
-    w.picMenu3.KeepInFront(true);
     int left = 0;
     for (const MenuButton& b : kMainMenuButtons) {
         if (b.index != 1) w.add_element(w.imgMMenu, w.picMainMenu, b.index);
