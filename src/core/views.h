@@ -121,6 +121,9 @@ public:
     virtual void reset_chart() {}
     // The campaign is over.
     virtual void end_of_game() {}
+    // Another game replaces this one (a new game or a load): every panel, marker and list that
+    // the last game's nights filled goes back to how the window starts.
+    virtual void start_afresh() {}
     // Back to the set-up menu with a fresh game, once the running handler has returned.
     virtual void return_to_setup_menu() {}
     // The icons of one location on both maps take pictures of the install folder.

@@ -75,5 +75,21 @@ inline constexpr Color kWorldSea = rgb(26, 40, 52);
 inline constexpr Color kRouteInk = rgb(214, 190, 140);
 inline constexpr Color kMapLabelInk = rgb(52, 40, 26);
 inline constexpr Color kRangeRingGrey = rgb(115, 115, 115);
+// The command-points line while it flashes: white on orange.
+inline constexpr Color kFlashBack = rgb(255, 128, 0);
+// Yellow for what the player should see first: a result that succeeded, the weather's light bar,
+// the mask over a list's header.
+inline constexpr Color kSignalYellow = rgb(255, 255, 0);
+// A research result that failed.
+inline constexpr Color kFailedInk = rgb(255, 128, 128);
+// The information window's lists: the British buff paper and the German field grey.
+inline constexpr Color kBritishListBack = rgb(255, 239, 214);
+inline constexpr Color kGermanListBack = rgb(212, 208, 200);
+// A step of the raid planner not yet open.
+inline constexpr Color kStepGreyInk = rgb(128, 128, 128);
+// The computer's posture markers on the half-scale map: careful, moderate, aggressive.
+inline constexpr Color kPostureCareful = rgb(255, 0, 0);
+inline constexpr Color kPostureModerate = rgb(255, 255, 0);
+inline constexpr Color kPostureAggressive = rgb(0, 192, 0);
 
 }  // namespace palette

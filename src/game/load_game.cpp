@@ -46,6 +46,7 @@ bool Load_Game_Text(core::Game& game, std::string_view bytes, const std::string&
 
     game.state() = std::move(staging);
     game.next_game_generation();
+    game.views().main_window().start_afresh();
     core::Stop_Video(game);
     for (int t : core::kLocations) {
         const int kind = game.Targets[t].Kind;

@@ -263,6 +263,7 @@ void Initialize_Game_Data(core::Game& game) {
 void Start_New_Game(core::Game& game) {
     game.program_log().step_begin("Starting a New Game...");
     game.next_game_generation();
+    game.views().main_window().start_afresh();
     core::Stop_Video(game);
     game.Is_New_Game = true;
     game.Game_Running = true;

@@ -25,8 +25,8 @@ constexpr const char* kButtonTips[] = {"Complete R&D", "Cancel Current R&D", "Ex
 constexpr int kArrowTops[] = {24, 56, 88, 120};
 constexpr int kValueTops[] = {29, 61, 93, 125};
 constexpr render::Color kHighlightText = render::kWhite;
-constexpr render::Color kYellow = render::rgb(255, 255, 0);
-constexpr render::Color kLightRed = render::rgb(255, 128, 128);
+constexpr render::Color kYellow = palette::kSignalYellow;
+constexpr render::Color kLightRed = palette::kFailedInk;
 
 // A panel's label indexes: the own level, the other side's level (rows 1..3) and the investment.
 struct Panel_Labels {

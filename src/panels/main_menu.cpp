@@ -72,22 +72,22 @@ int Main_Menu_Face(const core::Game& game, int Index, bool pressed) {
             return 0;
         case kSendMessage:
             return face(faces::kSendMessage);
-        case 4:
-            return face(faces::kPreviousRaid);
-        case 5:
+        case kNextRaid:
             return face(faces::kNextRaid);
-        case 6:
-            return face(british ? faces::kPreviousUnitBritish : faces::kPreviousUnitGerman);
-        case 7:
+        case kPreviousRaid:
+            return face(faces::kPreviousRaid);
+        case kNextUnit:
             return face(british ? faces::kNextUnitBritish : faces::kNextUnitGerman);
-        case 8:
-            return face(faces::kUnitButton8);
-        case 9:
-            return face(faces::kUnitButton9);
-        case 10:
-            return face(faces::kUnitButton10);
-        case 12:
-            return face(faces::kUnitButton12);
+        case kPreviousUnit:
+            return face(british ? faces::kPreviousUnitBritish : faces::kPreviousUnitGerman);
+        case kIntercept:
+            return face(faces::kIntercept);
+        case kPatrol:
+            return face(faces::kPatrol);
+        case kReturnToBase:
+            return face(faces::kReturnToBase);
+        case kCityOrder:
+            return face(faces::kCityOrder);
         case kQuitGame:
             return face(faces::kQuitGame);
         case kOptions:

@@ -54,6 +54,10 @@ void planning_layout(core::Game& game, frmQRV& w) {
     w.ImgUInsignia2.Visible(false);
     w.imgMenuOff.Visible(false);
     w.shpStaffel.Visible(true);
+    // The unit list of the planning phase spans the window's top, its order buttons where the
+    // menu stands by night: only while it can be open may a panel come over the commands.
+    w.picMainMenu.KeepInFront(false);
+    w.picMenu3.KeepInFront(false);
 
     const bool german = game.Player_Side == core::kGerman;
     if (german || game.Player_Side == core::kBritish) {
@@ -95,6 +99,9 @@ void night_layout(core::Game& game, frmQRV& w) {
     w.lblCPoints.Visible(false);
     w.picMessages.Visible(true);
     w.picMessages.ZOrder(0);
+    // By night no panel brought to the front, nor one dragged over them, may hide the commands.
+    w.picMainMenu.KeepInFront(true);
+    w.picMenu3.KeepInFront(true);
     w.imgUInsignia.Visible(false);
     w.ImgUInsignia2.Visible(true);
     w.shpStaffel.Visible(false);
@@ -171,8 +178,8 @@ void Apply_Select_Side(frmQRV& w) {
         w.imgTitle.Move(190, german ? 13 : 15);
         w.picPlane.set_picture(w.app().pictures().resource(
             german ? faces::kSidePictureGermanFace : faces::kSidePictureBritishFace));
-        w.imgPButton[5].load_resource(german ? faces::kPlanningButton5GermanFace
-                                             : faces::kPlanningButton5BritishFace);
+        w.imgPButton[5].load_resource(german ? faces::kUnitStatusGermanFace
+                                             : faces::kUnitStatusBritishFace);
         w.imgPoster.load_resource(german ? faces::kPosterGermanFace : faces::kPosterBritishFace);
         if (german && core::kMissionSlots.contains(game.Current_Mission)) {
             map::Draw_Raid_Route(game, game.Current_Mission, 0);
@@ -186,13 +193,13 @@ void Apply_Select_Side(frmQRV& w) {
         w.lblMenu[5].BackColor(header);
         w.lblPlanning.BackColor(header);
         w.shpWorld.BorderColor(header);
-        w.imgMMenu[6].load_resource(german ? faces::kPreviousUnitGerman.up
-                                           : faces::kPreviousUnitBritish.up);
-        w.imgMMenu[7].load_resource(german ? faces::kNextUnitGerman.up
+        w.imgMMenu[6].load_resource(german ? faces::kNextUnitGerman.up
                                            : faces::kNextUnitBritish.up);
+        w.imgMMenu[7].load_resource(german ? faces::kPreviousUnitGerman.up
+                                           : faces::kPreviousUnitBritish.up);
         w.lblMenu[5].Caption(german ? "Gruppe Status" : "Squadron Status");
-        w.imgMenuOff.load_resource(german ? faces::kMenuCoverGermanFace
-                                          : faces::kMenuCoverBritishFace);
+        w.imgMenuOff.load_resource(german ? faces::kPlanningMenuOffGermanFace
+                                          : faces::kPlanningMenuOffBritishFace);
     }
     Setup_GUI(w);
 }

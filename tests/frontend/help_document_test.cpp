@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,66 @@ TEST_F(HelpDocumentTest, HelpButtonOpensTheInstalledDocumentWithTheNormalPointer
     EXPECT_EQ(game.Pending_Action, 0);
     ASSERT_EQ(opener.launched().size(), 1u);
     EXPECT_EQ(opener.launched()[0], installed_help());
+}
+
+// The help document's "How to play" for each side: the planning phase, a night, the orders, the
+// keys and what the results mean; the German one names every order of the Gruppe panel as its
+// tooltip does, with its key.
+TEST(HelpDocumentHowToPlay, EachSideLearnsThePlanningTheNightTheOrdersTheKeysAndTheResults) {
+    std::ifstream file(fs::path(VARNMOOR_GAME_DIR) / "Help" / "QRV Help.html");
+    ASSERT_TRUE(file) << "the build installs the help document";
+    const std::string html{std::istreambuf_iterator<char>(file), {}};
+    // The text of a section, from its heading to the next section's.
+    const auto section = [&html](const std::string& id) {
+        const size_t start = html.find("<h2 id=\"" + id + "\"");
+        if (start == std::string::npos) return std::string();
+        const size_t end = html.find("<h2 ", start + 1);
+        return html.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    };
+    const struct {
+        const char* id;
+        std::vector<std::string> words;
+    } sides[] = {
+        {"how-british",
+         {"The planning phase", "A night", "Keys", "What the results mean", "Plan RAF Raid",
+          "Create a Raid", "Exit Planning Phase", "<kbd>Space</kbd>", "<kbd>D</kbd>",
+          "<kbd>C</kbd>", "loss rate"}},
+        {"how-german",
+         {"The planning phase",
+          "A night",
+          "Keys",
+          "What the results mean",
+          "Review Unit Status",
+          "Transfer Gruppe",
+          "Exit Planning Phase",
+          "Intercept a Raid",
+          "Patrol",
+          "Return Gruppe to Base",
+          "Next Raid",
+          "Previous Raid",
+          "Next Gruppe",
+          "Previous Gruppe",
+          "<kbd>A</kbd>",
+          "<kbd>S</kbd>",
+          "<kbd>R</kbd>",
+          "<kbd>W</kbd>",
+          "<kbd>Q</kbd>",
+          "<kbd>X</kbd>",
+          "<kbd>Z</kbd>",
+          "<kbd>Space</kbd>",
+          "<kbd>D</kbd>",
+          "<kbd>C</kbd>"}},
+    };
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.id);
+        const std::string text = section(side.id);
+        ASSERT_FALSE(text.empty()) << "no section " << side.id;
+        for (const std::string& word : side.words) {
+            EXPECT_NE(text.find(word), std::string::npos) << word;
+        }
+        EXPECT_NE(html.find("href=\"#" + std::string(side.id) + "\""), std::string::npos)
+            << "listed in the contents";
+    }
 }
 
 }  // namespace

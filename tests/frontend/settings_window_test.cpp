@@ -227,7 +227,7 @@ TEST_F(SettingsWindowTest, Picture) {
     open([&](frmGLevel& window) {
         driver.run_for(50);
         driver.call([&] {
-            const auto shot = Window_Picture(app, window, "scenario-settings");
+            const auto shot = Window_Picture(app, window, "scenario-settings-window");
             EXPECT_EQ(shot.pixel(8 + 3, 8 + 7), kNeutralTitleBack);
             press_ok(window);
         });

@@ -525,6 +525,39 @@ TEST_F(RaidPlanner, LeavingCancelsEveryRaidInUseWithoutAircraft) {
     EXPECT_EQ(game.Pending_Action, 0);
 }
 
+// A raid whose only squadron has no aircraft ready counts no aircraft: "Create a Raid" over it
+// and leaving the planner with it both cancel it, and its squadron goes back on Alert with its
+// 45 before the raid's 46, as "Cancel Raid" does it.
+TEST_F(RaidPlanner, CancellingARaidWithoutAircraftFreesItsSquadrons) {
+    for (int type = 1; type <= 9; ++type) game.Aircraft_Types[type].Max_Range = 3000;
+    const std::string road[] = {"Create a Raid over it", "Exit Raid Planning, Yes"};
+    for (const std::string& how : road) {
+        SCOPED_TRACE(how);
+        make_squadron(150, 4, 0);
+        const int slot = planned_raid();
+        ASSERT_TRUE(Assign_Squadron(game, slot, 150));
+        ASSERT_EQ(game.Missions[slot].Aircraft, 0);
+        ASSERT_EQ(game.Units[150].Status, core::kStatusCommitted);
+        peer.clear();
+        peer.watched_unit = 150;
+        if (how == road[0]) {
+            ASSERT_EQ(Create_Raid(game), Create_Result::Created);
+        } else {
+            Cancel_Incomplete_Raids(game);
+        }
+        EXPECT_EQ(game.Units[150].Assigned_Mission, 0);
+        EXPECT_EQ(game.Units[150].Status, core::kStatusAlert);
+        EXPECT_EQ(peer.of(45),
+                  std::vector<std::string>{msg({"45", core::Str(slot), " 0", " 0", " 150"})});
+        ASSERT_GE(peer.sent.size(), 2u);
+        EXPECT_EQ(peer.sent[0].rfind("45" + kSep, 0), 0u) << "the squadron leaves first";
+        EXPECT_EQ(peer.sent[1], msg({"46", core::Str(slot)}));
+        for (int s : core::kBritishRaids) {
+            if (game.Missions[s].Activity > 0) Cancel_Raid(game, s);
+        }
+    }
+}
+
 // Against the computer no planning message goes out, but the cancel's 46 still reaches
 // Send_Message, which drops it.
 TEST_F(RaidPlanner, AgainstTheComputerNothingGoesToThePeer) {

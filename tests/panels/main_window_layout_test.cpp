@@ -61,7 +61,7 @@ TEST_F(MainWindowLayout, PanelsAtTheirStartPositions) {
         {"picMessages", w.picMessages, 187, -1, -1, 75, false},
         {"picPlane", w.picPlane, 500, 6, -1, -1, true},
         {"lblMPStatus", w.lblMPStatus, 800, 40, -1, -1, false},
-        {"picMenu3", w.picMenu3, 992, 5, 27, 27, true},
+        {"picMenu3", w.picMenu3, 991, 5, 33, 57, true},
         {"picMenu1", w.picMenu1, kOffScreen, kOffScreen, -1, -1, false},
         {"picPlaneData", w.picPlaneData, kOffScreen, kOffScreen, -1, -1, false},
         {"picInfo", w.picInfo, -1, -1, -1, -1, false},
@@ -227,7 +227,7 @@ TEST_F(MainWindowLayout, AfterStartUpTheWindowIsHiddenMaximisedAndOnTheOverviewM
     frmQRV& w = start();
     EXPECT_FALSE(w.Visible());
     EXPECT_EQ(w.WindowState(), 2);
-    EXPECT_TRUE(backend.maximised());
+    EXPECT_TRUE(backend.full_screen());
     EXPECT_EQ(game.Map_Zoomed, 0);
     EXPECT_TRUE(w.PicParent2.Visible());
     EXPECT_FALSE(w.picParent.Visible());

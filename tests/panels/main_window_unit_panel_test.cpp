@@ -78,7 +78,38 @@ TEST_F(MainWindowUnitPanel, TheControlsStandWhereThePanelsHaveThem) {
         EXPECT_EQ(place(c.control), c.at);
     }
     EXPECT_EQ(w.lblAlert[1].ToolTipText(), "Commited Gruppe");
-    EXPECT_FALSE(w.imgMaxW.Visible()) << "it lies outside its strip; the desktop maximises";
+}
+
+// A new player pauses the night to learn the panels: the Gruppe's buttons, greyed while paused,
+// still name their orders and keys.
+TEST_F(MainWindowUnitPanel, EveryOrderButtonNamesItsOrderEvenWhilePaused) {
+    frmQRV& w = german_night();
+    game.German_Pause = false;
+    click(w.imgMMenu[16]);
+    ASSERT_FALSE(game.Game_Running) << "paused";
+    ASSERT_FALSE(w.PicUnitData2.Enabled());
+    const struct {
+        int index;
+        const char* tip;
+    } cases[] = {
+        {6, "Next Gruppe (Click or Press \"X\")"},
+        {7, "Previous Gruppe (Click ror Press \"Z\")"},
+        {8, "Intercept a Raid (Click or Press \"A\")"},
+        {9, "Patrol (Click or press \"S\")"},
+        {10, "Return Gruppe to Base (Click or Press \"R\")"},
+        {4, "Next Raid (Click or Press \"W\")"},
+        {5, "Previous Raid (Click or Press \"Q\")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tip);
+        const ui::Image& button = w.imgMMenu[c.index];
+        ASSERT_TRUE(button.shown_on_screen());
+        driver.move_at(button, 4, 4);
+        run_for(ui::Tooltip::kDelayMs + 50);
+        EXPECT_EQ(app.tooltip(), &button);
+        EXPECT_EQ(button.ToolTipText(), c.tip);
+        if (c.index == 10) test_support::Window_Picture(app, w, "panels-tooltip-paused-night");
+    }
 }
 
 TEST_F(MainWindowUnitPanel, SetupGuiBySideAndPhase) {

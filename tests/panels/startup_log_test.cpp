@@ -96,7 +96,7 @@ TEST_F(StartupTest, NormalStartWritesTheLogInOrderToTheFirstChoice) {
     EXPECT_TRUE(std::filesystem::is_directory(root / "first" / "Saved Games"));
     EXPECT_EQ(game.Last_Folder, (root / "first" / "Saved Games").string());
     EXPECT_TRUE(backend.beeps().empty());
-    EXPECT_TRUE(backend.maximised());
+    EXPECT_TRUE(backend.full_screen());
 }
 
 TEST_F(StartupTest, SecondStartReplacesTheLogOfTheFirst) {

@@ -111,5 +111,35 @@ TEST_F(ChangeAlertTest, UnitOnNoRaidOrOutsideTheTableChangesNothing) {
     EXPECT_EQ(game.British_Command_Points, 4);
 }
 
+// A Gruppe flies in its own slot 1..30, which is no raid: resting it forgets the slot but leaves
+// the sortie flying and gives the British side nothing.
+TEST_F(ChangeAlertTest, AGruppeInItsOwnSortieSlotLeavesNoRaid) {
+    game.British_Command_Points = 4;
+    for (const int gruppe : {1, 17, 30}) {
+        SCOPED_TRACE(gruppe);
+        core::Mission& sortie = game.Missions[gruppe];
+        sortie.Side = core::kGerman;
+        sortie.Mission_Type = core::kMissionGermanNightfighter;
+        sortie.Activity = core::kActivityOrdered;
+        sortie.Aircraft = 9;
+        sortie.Unit_Count = 0;
+        core::Unit& u = game.Units[gruppe];
+        u.Side = core::kGerman;
+        u.In_Use = 1;
+        u.AC_Ready[1] = 9;
+        u.Assigned_Mission = static_cast<int16_t>(gruppe);
+        u.Status = core::kStatusRest;
+
+        Change_Alert(game, gruppe);
+
+        EXPECT_EQ(u.Assigned_Mission, 0);
+        EXPECT_EQ(sortie.Aircraft, 9);
+        EXPECT_EQ(sortie.Unit_Count, 0);
+        EXPECT_EQ(sortie.Activity, core::kActivityOrdered);
+        EXPECT_EQ(sortie.Side, core::kGerman);
+    }
+    EXPECT_EQ(game.British_Command_Points, 4);
+}
+
 }  // namespace
 }  // namespace panels

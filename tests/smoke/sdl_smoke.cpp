@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -211,6 +212,40 @@ void check_input(Checks& checks, backend::SdlBackend& sdl) {
 
 // Cursors change and are released without SDL ever showing a freed one; a beep never blocks or
 // fails, with or without a sound device.
+// Full screen fills the display on its own mode with the frame letterboxed in it; back to a
+// window, the window has its size again.
+void check_full_screen(Checks& checks, backend::SdlBackend& sdl) {
+    const render::Point before = sdl.output_size();
+    const auto settle = [&sdl] {
+        for (int i = 0; i < 20; ++i) {
+            SDL_PumpEvents();
+            backend::InputEvent ignored;
+            while (sdl.poll(ignored)) {
+            }
+            SDL_Delay(10);
+        }
+    };
+    sdl.set_full_screen(true);
+    settle();
+    SDL_Rect display{};
+    SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(sdl.window()), &display);
+    const render::Point full = sdl.output_size();
+    const bool flagged = (SDL_GetWindowFlags(sdl.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                         SDL_WINDOW_FULLSCREEN_DESKTOP;
+    checks.check(flagged && full == render::Point{display.w, display.h},
+                 "full screen covers the display (" + std::to_string(full.x) + " x " +
+                     std::to_string(full.y) + ")");
+    const render::Rect dest = sdl.view().dest();
+    checks.check(std::abs(dest.w * 768 - dest.h * 1024) <= 1024 && dest.x >= 0 && dest.y >= 0 &&
+                     dest.x + dest.w <= full.x && dest.y + dest.h <= full.y,
+                 "the frame keeps its shape inside the full screen");
+    sdl.set_full_screen(false);
+    settle();
+    checks.check((SDL_GetWindowFlags(sdl.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0 &&
+                     sdl.output_size() == before,
+                 "back to a window of its size before");
+}
+
 void check_cursor_and_beep(Checks& checks, backend::SdlBackend& sdl) {
     render::Bitmap arrow(32, 32, render::kTransparent);
     for (int i = 0; i < 16; ++i) arrow.set_pixel(i, i, render::kWhite);
@@ -298,6 +333,7 @@ int main(int argc, char** argv) {
         checks.check(mouse == render::Point{321, 123}, "mouse position in frame pixels");
 
         check_letterbox(checks, *sdl, expected);
+        check_full_screen(checks, *sdl);
         check_input(checks, *sdl);
         check_cursor_and_beep(checks, *sdl);
 

@@ -15,6 +15,7 @@
 #include "frontend/frm_player_side.h"
 #include "frontend/frm_qrv_title.h"
 #include "panels/main_window/frm_qrv.h"
+#include "panels/main_window/main_menu_strip.h"
 #include "platform/backend/sdl_backend.h"
 #include "platform/render/font.h"
 #include "platform/resources/resource_store.h"
@@ -98,6 +99,14 @@ int main(int argc, char** argv) {
         environment.first_choice = data / "first";
         environment.fallback = data / "fallback";
         auto& window = app.load<panels::frmQRV>(game, environment);
+        const auto full_screen = [&sdl] {
+            return (SDL_GetWindowFlags(sdl->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                   SDL_WINDOW_FULLSCREEN_DESKTOP;
+        };
+        check(full_screen(), "the game starts on the whole screen");
+        // The pictures are read back in frame pixels: the maximise button makes it a window.
+        panels::imgMaxW_Click(window);
+        check(!full_screen() && window.WindowState() == 0, "the maximise button makes a window");
         run_for(app, 500);
 
         auto* title = app.loaded<frontend::frmQRVTitle>();

@@ -60,8 +60,11 @@ void stop_edge_scrolling(core::Game& game) {
     if (game.Map_Zoomed == 0) game.views().main_window().set_map_move_timer(1, false);
 }
 
-// Clears raid `slot`, takes its route off, sends message 46 and gives its points back.
+// Clears raid `slot`, takes its route off, sends message 46 and gives its points back. Its
+// squadrons leave it first (on Alert again, each with its 45), so that none stays committed to a
+// raid that no longer exists.
 void drop_raid(core::Game& game, int slot) {
+    Remove_All(game, slot);
     core::Zero_Raid(game, slot);
     Draw_Raid_Route(game, slot, kRouteRemove);
     send(game, core::Mission_Cancelled_Message(slot));
@@ -186,7 +189,6 @@ Create_Result Create_Raid(core::Game& game) {
 void Cancel_Raid(core::Game& game, int slot) {
     if (!Raid_Slot_In_Use(game, slot)) return;
     stop_edge_scrolling(game);
-    Remove_All(game, slot);
     drop_raid(game, slot);
     game.Plane_Type_Filter = 0;
 }

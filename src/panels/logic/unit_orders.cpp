@@ -290,7 +290,9 @@ void Leave_Raid(core::Game& game, int u) {
     const int slot = unit.Assigned_Mission;
     if (slot <= 0) return;
     unit.Assigned_Mission = 0;
-    if (!core::kMissionSlots.contains(slot)) return;
+    // Only a British raid counts its squadrons; a Gruppe's own sortie slot is not a raid, and
+    // clearing it would end the sortie and hand the British side two points.
+    if (!core::kBritishRaids.contains(slot)) return;
     core::Mission& raid = game.Missions[slot];
     raid.Aircraft = core::narrow<int16_t>(raid.Aircraft - unit.AC_Ready[1]);
     raid.Unit_Count = core::narrow<int16_t>(raid.Unit_Count - 1);

@@ -39,9 +39,10 @@ void Update_Airfields(core::Game& game);
 // nothing.
 void Change_Alert(core::Game& game, int u);
 
-// Unit `u` taken off the raid it is assigned to: the raid loses its ready aircraft of group 1 and
-// one unit; a raid left with no unit is cleared and the British side gets its two command points
-// back, with no flash or sound. A unit outside 1..200 or on no raid does nothing.
+// Unit `u` taken off the raid it is assigned to: a British raid (slots 31..45) loses its ready
+// aircraft of group 1 and one unit; a raid left with no unit is cleared and the British side gets
+// its two command points back, with no flash or sound. A Gruppe's own sortie slot is only
+// forgotten. A unit outside 1..200 or on no raid does nothing.
 void Leave_Raid(core::Game& game, int u);
 
 // The unit command buttons.

@@ -23,7 +23,7 @@ constexpr int kStatusHelpButton = 20;
 constexpr int kHeaderHeight = 15;
 constexpr int kCloseInfo = 11, kCampaignStatusClose = 12;
 constexpr render::Color kHighlightText = render::kWhite;
-constexpr render::Color kLightBar = render::rgb(255, 255, 0);
+constexpr render::Color kLightBar = palette::kSignalYellow;
 constexpr int kValueColumns[] = {192, 216};
 constexpr int kFirstValueTop = 29, kValueRowStep = 32;
 

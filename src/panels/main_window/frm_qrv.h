@@ -145,6 +145,7 @@ public:
     void reset_chart() override;
     void end_of_game() override;
     void return_to_setup_menu() override;
+    void start_afresh() override;
     void show() override;
     void hide() override;
     void close() override;

@@ -104,9 +104,10 @@ void frmQRV::Lay_Out_Main_Window() {
     picWorld.FillStyle(0);
     picWorld.Left(60);
     picWorld.Cls();
-    place(picMenu3, 992, 5, true, true);
-    picMenu3.Width(27);
-    picMenu3.Height(27);
+    // The end button at (992, 5) and the maximise button, 33 pixels wide, under it.
+    place(picMenu3, 991, 5, true, true);
+    picMenu3.Width(33);
+    picMenu3.Height(57);
     imgTitle.Move(190, 15);
     lblGameT.Move(190, 52);
     lblGameT.Width(290);

@@ -8,6 +8,7 @@
 #include "core/sound_effects.h"
 #include "frontend/frm_player_side.h"
 #include "frontend/front_end_windows.h"
+#include "frontend/palette.h"
 #include "game/auto_games.h"
 #include "game/new_game_setup.h"
 #include "game/pulse.h"
@@ -32,7 +33,7 @@ constexpr const char* kExplosionFrames[] = {"EXPLOSION1", "EXPLOSION2", "EXPLOSI
                                             "EXPLOSION7", "EXPLOSION8", "EXPLOSION9"};
 constexpr int kBombSound = 4;
 // The flash's colours: orange behind the window-background colour.
-constexpr render::Color kFlashBack = render::Color::from_rgb_long(0x80FF);
+constexpr render::Color kFlashBack = palette::kFlashBack;
 constexpr render::Color kFlashInk = render::kWhite;
 constexpr int kFlashSteps = 6;
 

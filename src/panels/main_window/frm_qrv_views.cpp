@@ -12,8 +12,10 @@
 #include "frontend/frm_qrv_lobby.h"
 #include "frontend/frm_qrv_report.h"
 #include "frontend/frm_settings.h"
+#include "frontend/palette.h"
 #include "game/weekly_turn.h"
 #include "map/logic/location_icons.h"
+#include "map/logic/map_display.h"
 #include "map/orders/raid_planner.h"
 #include "opponent/ai_posture.h"
 #include "panels/logic/info_window.h"
@@ -23,8 +25,10 @@
 #include "panels/main_window/location_marks_view.h"
 #include "panels/main_window/main_window_faces.h"
 #include "panels/main_window/map_view.h"
+#include "panels/main_window/messages_panel.h"
 #include "panels/main_window/mission_markers.h"
 #include "panels/main_window/program_end.h"
+#include "panels/main_window/raid_panel.h"
 #include "panels/main_window_layout.h"
 #include "platform/files/game_path.h"
 #include "platform/render/color.h"
@@ -229,6 +233,33 @@ void frmQRV::end_of_game() {
 
 void frmQRV::return_to_setup_menu() {
     Timer1.Enabled(true);
+}
+
+void frmQRV::start_afresh() {
+    // The maps: the raids' and sorties' markers, routes, rings and overview boxes of the last
+    // game's nights go; the radar arcs, which the clearing takes too, are drawn again.
+    for (int slot : core::kMissionSlots) park_mission_markers(slot);
+    clear_raid_route();
+    park_selection_markers();
+    panels::Apply_Overview_Dots(*this, {});
+    panels::Clear_Map_Drawings(*this);
+    map::Draw_Radar_Arcs(m_game);
+    tmrBomb.Enabled(false);
+    Bomb_Step = 0;
+    imgBombing.Move(kOffScreen, kOffScreen);
+    imgBombing2.Move(kOffScreen, kOffScreen);
+    // The panels: the raid panel, the reports where they started, and the panels a night or the
+    // last game's planning left open.
+    panels::Clear_Raid_Panel(*this);
+    panels::Reset_Messages_Panel(*this);
+    namespace ui = platform::ui;
+    for (ui::Control* panel :
+         {static_cast<ui::Control*>(&picPlaneData), static_cast<ui::Control*>(&picInfo),
+          static_cast<ui::Control*>(&picTarget)}) {
+        panel->Visible(false);
+    }
+    tmrMPStatus.Enabled(false);
+    lblMPStatus.Visible(false);
 }
 
 void frmQRV::show() {
@@ -442,24 +473,20 @@ void frmQRV::show_squadron_lists(const core::Squadron_Lists& lists) {
 
 void frmQRV::show_posture_marker(int side, int posture, int bforces) {
     namespace render = platform::render;
-    // Red careful, yellow moderate, green aggressive (colour numbers 0xBBGGRR).
-    constexpr int32_t kCarefulColour = 0x0000FF;
-    constexpr int32_t kModerateColour = 0x00FFFF;
-    constexpr int32_t kAggressiveColour = 0x00C000;
     constexpr double kRadius = 10;
     constexpr double kMarkerY = 250;
     constexpr double kTextY = 244;
     const bool british = side == core::kBritish;
     const double x = british ? 90 : 115;
     const double text_x = british ? 80 : 106;
-    const int32_t colour = posture == opponent::kCareful    ? kCarefulColour
-                           : posture == opponent::kModerate ? kModerateColour
-                                                            : kAggressiveColour;
+    const render::Color colour = posture == opponent::kCareful    ? palette::kPostureCareful
+                                 : posture == opponent::kModerate ? palette::kPostureModerate
+                                                                  : palette::kPostureAggressive;
     const int kept_style = picMap2.FillStyle();
     const render::Color kept_fill = picMap2.FillColor();
-    picMap2.FillColor(render::Color::from_rgb_long(colour));
+    picMap2.FillColor(colour);
     picMap2.FillStyle(0);
-    picMap2.Circle(x, kMarkerY, kRadius, render::Color::from_rgb_long(colour));
+    picMap2.Circle(x, kMarkerY, kRadius, colour);
     picMap2.FillStyle(kept_style);
     picMap2.FillColor(kept_fill);
     picMap2.CurrentX(text_x);

@@ -19,10 +19,10 @@ using namespace style;
 namespace {
 
 // The list's colours by side: the British cream on olive, the German window grey on black.
-constexpr render::Color kBritishListBack = render::rgb(255, 239, 214);
-constexpr render::Color kGermanListBack = render::rgb(212, 208, 200);
+constexpr render::Color kBritishListBack = palette::kBritishListBack;
+constexpr render::Color kGermanListBack = palette::kGermanListBack;
 constexpr render::Color kListInk = render::kBlack;
-constexpr render::Color kMaskInk = render::rgb(255, 255, 0);
+constexpr render::Color kMaskInk = palette::kSignalYellow;
 
 constexpr int kHeaderHeight = 15;
 constexpr int kCloseBoxSize = 11;

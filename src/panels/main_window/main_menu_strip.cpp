@@ -36,6 +36,9 @@ constexpr MenuButton kMainMenuButtons[] = {
 };
 constexpr int kMenuButtonSize = 27;
 constexpr int kPauseButton = 16, kSpeedButton = 18;
+// The window buttons' strip starts a pixel left of the end button, which stays at (992, 5), so
+// that the maximise button (33 x 28) under it reaches the frame's right edge.
+constexpr int kEndButtonLeft = 1;
 
 }  // namespace
 
@@ -49,12 +52,11 @@ MainMenuStrip::MainMenuStrip(ui::Form& form, ui::PictureBox& background)
 void Design_Main_Menu_Strip(frmQRV& w) {
     w.picMenu3.BackColor(render::kBlack);
     w.imgExit[1].load_resource(faces::kEndProgramFace);
-    w.imgExit[1].Move(0, 0);
+    w.imgExit[1].Move(kEndButtonLeft, 0);
     w.imgExit[1].ToolTipText("End Varnmoor");
-    w.imgMaxW.Move(64, 0);
-    w.imgMaxW.load_resource(faces::kRestoreFace);
-    // The button lies outside its 27-pixel strip: it stays unseen, the desktop maximises.
-    w.imgMaxW.Visible(false);
+    // Under the end button.
+    w.imgMaxW.Move(0, kMenuButtonSize + 2);
+    w.imgMaxW.load_resource(faces::kWindowedFace);
     w.imgMaxW.Click = [&w] { imgMaxW_Click(w); };
     w.imgMaxW.MouseDown = [&w](int, int, float, float) { imgMaxW_MouseDown(w); };
     w.imgMaxW.MouseUp = [&w](int, int, float, float) { imgMaxW_MouseUp(w); };
@@ -99,20 +101,20 @@ void Design_Main_Menu_Strip(frmQRV& w) {
 void imgMaxW_Click(frmQRV& window) {
     if (window.WindowState() == 0) {
         window.WindowState(2);
-        window.imgMaxW.load_resource(faces::kMaximiseFace);
+        window.imgMaxW.load_resource(faces::kFullScreenFace);
     } else {
         window.WindowState(0);
         window.app().send_to_back(window);
-        window.imgMaxW.load_resource(faces::kRestoreFace);
+        window.imgMaxW.load_resource(faces::kWindowedFace);
     }
 }
 
 void imgMaxW_MouseDown(frmQRV& window) {
-    window.imgMaxW.load_resource(faces::kRestoreFace);
+    window.imgMaxW.load_resource(faces::kWindowedFace);
 }
 
 void imgMaxW_MouseUp(frmQRV& window) {
-    window.imgMaxW.load_resource(faces::kRestoreDarkFace);
+    window.imgMaxW.load_resource(faces::kMaximiseReleasedFace);
 }
 
 void imgMaxW_MouseMove(frmQRV& window) {

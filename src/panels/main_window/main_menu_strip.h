@@ -28,8 +28,8 @@ struct MainMenuStrip {
 // close box of the menu, the window buttons; the command buttons' mouse handlers.
 void Design_Main_Menu_Strip(frmQRV& w);
 
-// Maximises the main window when it is normal (the maximise face), else restores it and sends it
-// to the back (the restore face).
+// Puts the main window on the whole screen when it is a window (the single frame's face), else
+// makes it a window again and sends it to the back (the two frames' face).
 void imgMaxW_Click(frmQRV& window);
 // The maximise button pressed (face 520) and released (521); the pointer over it the window's
 // default.

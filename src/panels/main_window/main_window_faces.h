@@ -49,50 +49,55 @@ inline constexpr Face_Pair kSpeedFast{kSpeedFastFace, kSpeedFastPressedFace};
 inline constexpr int kSpeedFastBlinkFace = 614;
 inline constexpr int kSpeedDeveloperPressedFace = 611;
 
-// The unit and raid panels' stepping buttons (imgMMenu 4..12), British and German.
-inline constexpr int kPreviousRaidFace = 439, kPreviousRaidPressedFace = 440;
-inline constexpr Face_Pair kPreviousRaid{kPreviousRaidFace, kPreviousRaidPressedFace};
-inline constexpr int kNextRaidFace = 437, kNextRaidPressedFace = 438;
+// The raid panel's stepping buttons (imgMMenu 4 and 5), a roundel with an arrow.
+inline constexpr int kNextRaidFace = 439, kNextRaidPressedFace = 440;
 inline constexpr Face_Pair kNextRaid{kNextRaidFace, kNextRaidPressedFace};
-inline constexpr int kPreviousUnitBritishFace = 439, kPreviousUnitBritishPressedFace = 440;
+inline constexpr int kPreviousRaidFace = 437, kPreviousRaidPressedFace = 438;
+inline constexpr Face_Pair kPreviousRaid{kPreviousRaidFace, kPreviousRaidPressedFace};
+// The unit panel's stepping buttons (imgMMenu 6 and 7): the roundel's for squadrons, a cross with
+// an arrow for Gruppen.
+inline constexpr int kNextUnitBritishFace = 439, kNextUnitBritishPressedFace = 440;
+inline constexpr Face_Pair kNextUnitBritish{kNextUnitBritishFace, kNextUnitBritishPressedFace};
+inline constexpr int kPreviousUnitBritishFace = 437, kPreviousUnitBritishPressedFace = 438;
 inline constexpr Face_Pair kPreviousUnitBritish{kPreviousUnitBritishFace,
                                                 kPreviousUnitBritishPressedFace};
-inline constexpr int kNextUnitBritishFace = 437, kNextUnitBritishPressedFace = 438;
-inline constexpr Face_Pair kNextUnitBritish{kNextUnitBritishFace, kNextUnitBritishPressedFace};
-inline constexpr int kPreviousUnitGermanFace = 470, kPreviousUnitGermanPressedFace = 471;
+inline constexpr int kNextUnitGermanFace = 470, kNextUnitGermanPressedFace = 471;
+inline constexpr Face_Pair kNextUnitGerman{kNextUnitGermanFace, kNextUnitGermanPressedFace};
+inline constexpr int kPreviousUnitGermanFace = 472, kPreviousUnitGermanPressedFace = 473;
 inline constexpr Face_Pair kPreviousUnitGerman{kPreviousUnitGermanFace,
                                                kPreviousUnitGermanPressedFace};
-inline constexpr int kNextUnitGermanFace = 472, kNextUnitGermanPressedFace = 473;
-inline constexpr Face_Pair kNextUnitGerman{kNextUnitGermanFace, kNextUnitGermanPressedFace};
-inline constexpr int kUnitButton8Face = 474, kUnitButton8PressedFace = 475;
-inline constexpr Face_Pair kUnitButton8{kUnitButton8Face, kUnitButton8PressedFace};
-inline constexpr int kUnitButton9Face = 476, kUnitButton9PressedFace = 477;
-inline constexpr Face_Pair kUnitButton9{kUnitButton9Face, kUnitButton9PressedFace};
-inline constexpr int kUnitButton10Face = 478, kUnitButton10PressedFace = 479;
-inline constexpr Face_Pair kUnitButton10{kUnitButton10Face, kUnitButton10PressedFace};
-inline constexpr int kUnitButton12Face = 480, kUnitButton12PressedFace = 481;
-inline constexpr Face_Pair kUnitButton12{kUnitButton12Face, kUnitButton12PressedFace};
+// The Gruppe's orders (imgMMenu 8, 9, 10 and 12): intercept a raid, patrol, return to base and
+// the order onto a city.
+inline constexpr int kInterceptFace = 474, kInterceptPressedFace = 475;
+inline constexpr Face_Pair kIntercept{kInterceptFace, kInterceptPressedFace};
+inline constexpr int kPatrolFace = 476, kPatrolPressedFace = 477;
+inline constexpr Face_Pair kPatrol{kPatrolFace, kPatrolPressedFace};
+inline constexpr int kReturnToBaseFace = 478, kReturnToBasePressedFace = 479;
+inline constexpr Face_Pair kReturnToBase{kReturnToBaseFace, kReturnToBasePressedFace};
+inline constexpr int kCityOrderFace = 480, kCityOrderPressedFace = 481;
+inline constexpr Face_Pair kCityOrder{kCityOrderFace, kCityOrderPressedFace};
 
-// The planning menu's buttons (imgPButton by index); button 5 differs by side.
-inline constexpr int kPlanningButton0Face = 370;
-inline constexpr int kPlanningButton1Face = 372;
-inline constexpr int kPlanningButton2Face = 374;
-inline constexpr int kPlanningButton3Face = 376;
-inline constexpr int kPlanningButton4Face = 378;
-inline constexpr int kPlanningButton5BritishFace = 380;
-inline constexpr int kPlanningButton5GermanFace = 382;
-inline constexpr int kPlanningButton6Face = 523;
-inline constexpr int kPlanningButton7Face = 620;
-// The cover over the planning menu while a network player waits.
-inline constexpr int kMenuCoverBritishFace = 635;
-inline constexpr int kMenuCoverGermanFace = 636;
+// The planning menu's buttons (imgPButton 0..7); the unit status button differs by side.
+inline constexpr int kWeatherForecastFace = 370;
+inline constexpr int kTargetStatusFace = 372;
+inline constexpr int kPlanRaidFace = 374;
+inline constexpr int kAirfieldStatusFace = 376;
+inline constexpr int kCampaignStatusFace = 378;
+inline constexpr int kUnitStatusBritishFace = 380;
+inline constexpr int kUnitStatusGermanFace = 382;
+inline constexpr int kExitPlanningFace = 523;
+inline constexpr int kResearchFace = 620;
+// The picture of the side's planning menu (imgMenuOff), shown in its place while the menu is off.
+inline constexpr int kPlanningMenuOffBritishFace = 635;
+inline constexpr int kPlanningMenuOffGermanFace = 636;
 
-// The window buttons and the close boxes of the panels.
+// The window buttons and the close boxes of the panels. The maximise button shows a single frame
+// while the window fills the screen and two frames while it is a window, darker when released.
 inline constexpr int kEndProgramFace = 633;
 inline constexpr int kCloseBoxFace = 364;
-inline constexpr int kMaximiseFace = 519;
-inline constexpr int kRestoreFace = 520;
-inline constexpr int kRestoreDarkFace = 521;
+inline constexpr int kFullScreenFace = 519;
+inline constexpr int kWindowedFace = 520;
+inline constexpr int kMaximiseReleasedFace = 521;
 
 // Pictures by side: the title strip, the side picture, the poster and the unit insignia.
 inline constexpr int kTitleBritishFace = 108;

@@ -4,6 +4,7 @@
 
 #include "core/state.h"
 #include "panels/main_window/frm_qrv.h"
+#include "panels/main_window/panel_buttons.h"
 #include "panels/main_window/panel_style.h"
 
 namespace panels {
@@ -13,7 +14,10 @@ using namespace style;
 
 namespace {
 
-constexpr int kListWidth = 608;
+constexpr int kLeft = 187, kTop = -1;
+// Ends short of the main menu at 770, which nothing may cover; the resize buttons at 563 stand in
+// its top right corner.
+constexpr int kListWidth = 576;
 
 }  // namespace
 
@@ -23,7 +27,6 @@ MessagesPanel::MessagesPanel(ui::Form& form, ui::PictureBox& background)
       lstMessages(form.add<ui::ListBox>(picMessages, "lstMessages")) {}
 
 void Design_Messages_Panel(frmQRV& w) {
-    // Up to the status line at 800, which must stay in sight beside it by night.
     panel_style(w.picMessages, kListWidth, 75);
     w.Label1.Move(0, 0, kListWidth, 15);
     w.Label1.BackColor(kHeaderBack);
@@ -38,6 +41,13 @@ void Apply_Combat_Reports(frmQRV& w, const core::CombatReportView& reports) {
     w.lstMessages.Clear();
     for (const std::string& item : reports.Items) w.lstMessages.AddItem(item);
     w.lstMessages.ListIndex(reports.ListIndex);
+}
+
+void Reset_Messages_Panel(frmQRV& w) {
+    w.picMessages.Visible(false);
+    w.picMessages.Move(kLeft, kTop);
+    Resize_Reports(w, false);
+    w.lstMessages.Clear();
 }
 
 }  // namespace panels

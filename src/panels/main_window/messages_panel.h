@@ -29,4 +29,8 @@ void Design_Messages_Panel(frmQRV& w);
 // The list on screen follows the combat reports.
 void Apply_Combat_Reports(frmQRV& w, const core::CombatReportView& reports);
 
+// The list as the window starts: hidden, empty, at its place and its small size again wherever
+// the player dragged or enlarged it.
+void Reset_Messages_Panel(frmQRV& w);
+
 }  // namespace panels

@@ -110,13 +110,6 @@ void Planning_Start(core::Game& game) {
     map::Show_City_Markers(game, false);
 }
 
-void Resize_Reports(frmQRV& w, int height, int inner, int list) {
-    w.picMessages.Height(height);
-    w.Shape1.Height(height);
-    w.Shape2.Height(inner);
-    w.lstMessages.Height(list);
-}
-
 void Resize_Info(frmQRV& w, bool enlarge) {
     const bool british = w.game().Player_Side == core::kBritish;
     w.picInfo.Height(enlarge ? (british ? 762 : 214) : 72);
@@ -136,14 +129,8 @@ void Wire_Exit_Boxes(frmQRV& w) {
     on(kEndProgram, [&w] { w.Unload(); });
     on(2, [] {});
     // The two report boxes share a place: after each use the other one is on top.
-    on(kEnlargeReports, [&w] {
-        Resize_Reports(w, 141, 123, 121);
-        w.imgExit[kReduceReports].ZOrder(0);
-    });
-    on(kReduceReports, [&w] {
-        Resize_Reports(w, 75, 58, 56);
-        w.imgExit[kEnlargeReports].ZOrder(0);
-    });
+    on(kEnlargeReports, [&w] { Resize_Reports(w, true); });
+    on(kReduceReports, [&w] { Resize_Reports(w, false); });
     on(kExitUnitStatus, [&w] { Close_Unit_Panels(w); });
     on(kHelpBox, [&game] { imgMMenu_Click(game, kHelpMenuButton); });
     on(kEnlargeInfo, [&w] { Resize_Info(w, true); });
@@ -228,7 +215,7 @@ void Wire_Planning_Buttons(frmQRV& w) {
         if (const Planning_Button* b = Planning_Button_Of(Index)) {
             // Button 5 wears its side's normal face.
             const bool german_unit_button = Index == 5 && w.game().Player_Side == core::kGerman;
-            w.imgPButton[Index].load_resource(german_unit_button ? faces::kPlanningButton5GermanFace
+            w.imgPButton[Index].load_resource(german_unit_button ? faces::kUnitStatusGermanFace
                                                                  : b->normal);
         }
         if (released_before) released_before(Index, Button, Shift, X, Y);
@@ -305,6 +292,15 @@ void Design_Panel_Buttons(frmQRV& w) {
     Wire_Exit_Boxes(w);
     Wire_Planning_Buttons(w);
     Wire_Title_Drags(w);
+}
+
+void Resize_Reports(frmQRV& w, bool enlarge) {
+    const int height = enlarge ? 141 : 75;
+    w.picMessages.Height(height);
+    w.Shape1.Height(height);
+    w.Shape2.Height(enlarge ? 123 : 58);
+    w.lstMessages.Height(enlarge ? 121 : 56);
+    w.imgExit[enlarge ? kReduceReports : kEnlargeReports].ZOrder(0);
 }
 
 void Close_Unit_Panels(frmQRV& w) {

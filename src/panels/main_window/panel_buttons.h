@@ -24,6 +24,10 @@ struct ReportFrames {
 // drag their panels.
 void Design_Panel_Buttons(frmQRV& w);
 
+// The combat reports enlarged or reduced with their frames; the other of the two resize boxes,
+// which share a place, comes on top.
+void Resize_Reports(frmQRV& w, bool enlarge);
+
 // The unit panel or the information window closed (close boxes 7 and 11): refused with a notice
 // while the German unit list must keep a Gruppe on Alert; else back to the planning panel.
 void Close_Unit_Panels(frmQRV& w);

@@ -58,7 +58,7 @@ void Design_Plane_Data_Panel(frmQRV& w) {
 
 void Apply_Plane_Data(frmQRV& w, const core::Plane_Data_Display& p) {
     ui::PictureBox& panel = w.picPlaneData;
-    w.lblMenu[kTitle].BackColor(p.british ? render::rgb(107, 99, 74) : render::kBlack);
+    w.lblMenu[kTitle].BackColor(p.british ? palette::kBritishTitleBack : render::kBlack);
     for (int i : {1, 2}) {
         if (p.pictures[i - 1] > 0) w.imgPData[i].load_resource(p.pictures[i - 1]);
     }

@@ -25,10 +25,10 @@ struct PlanningButton {
     int index, face, top;
 };
 constexpr PlanningButton kPlanningButtons[] = {
-    {0, faces::kPlanningButton0Face, 88},  {4, faces::kPlanningButton4Face, 24},
-    {7, faces::kPlanningButton7Face, 56},  {1, faces::kPlanningButton1Face, 120},
-    {3, faces::kPlanningButton3Face, 152}, {5, faces::kPlanningButton5BritishFace, 184},
-    {2, faces::kPlanningButton2Face, 216}, {6, faces::kPlanningButton6Face, 248},
+    {0, faces::kWeatherForecastFace, 88}, {4, faces::kCampaignStatusFace, 24},
+    {7, faces::kResearchFace, 56},        {1, faces::kTargetStatusFace, 120},
+    {3, faces::kAirfieldStatusFace, 152}, {5, faces::kUnitStatusBritishFace, 184},
+    {2, faces::kPlanRaidFace, 216},       {6, faces::kExitPlanningFace, 248},
 };
 
 // The buttons that end the planning phase: planning button 6 "Exit Planning Phase" and the
@@ -67,7 +67,7 @@ PlanningPanel::PlanningPanel(ui::Form& form, ui::PictureBox& background)
 void Design_Planning_Panel(frmQRV& w) {
     panel_style(w.picPlanning, 163, 279);
     header_style(w.lblPlanning, 163, "Planning Phase");
-    w.imgMenuOff.load_resource(faces::kMenuCoverBritishFace);
+    w.imgMenuOff.load_resource(faces::kPlanningMenuOffBritishFace);
     for (const PlanningButton& b : kPlanningButtons) {
         if (b.index != 0) w.add_element(w.imgPButton, w.picPlanning, b.index);
         w.imgPButton[b.index].load_resource(b.face);

@@ -46,8 +46,8 @@ void Design_Raid_Panel(frmQRV& w) {
     w.add_element(w.imgMMenu, w.picRaids, 5);
     w.imgMMenu[4].Move(96, 20, 29, 24);
     w.imgMMenu[5].Move(66, 20, 29, 24);
-    w.imgMMenu[4].load_resource(faces::kPreviousRaid.up);
-    w.imgMMenu[5].load_resource(faces::kNextRaid.up);
+    w.imgMMenu[4].load_resource(faces::kNextRaid.up);
+    w.imgMMenu[5].load_resource(faces::kPreviousRaid.up);
     w.imgMMenu[4].ToolTipText("Next Raid (Click or Press \"W\")");
     w.imgMMenu[5].ToolTipText("Previous Raid (Click or Press \"Q\")");
     int top = 50;
@@ -107,6 +107,17 @@ void Apply_Raid_Panel(frmQRV& w, const core::Raid_Panel_Display& p) {
             w.lstInterceptors.ItemData(w.lstInterceptors.NewIndex(), list.units[i]);
         }
     }
+}
+
+void Clear_Raid_Panel(frmQRV& w) {
+    w.picRaids.Visible(false);
+    for (ui::Label* l : {&w.lblRaidNumber, &w.lblMType, &w.lblMAircraftN, &w.lblMHeading,
+                         &w.lblMTarget, &w.lblTakeoff, &w.lblTOT, &w.lblLanding, &w.lblTDistance}) {
+        l->Caption("");
+    }
+    w.imgRaid.set_picture(nullptr);
+    w.lstInterceptors.Clear();
+    w.lblInterceptors.Caption("Intercepting Units: 0");
 }
 
 }  // namespace panels

@@ -41,4 +41,7 @@ void Design_Raid_Panel(frmQRV& w);
 // The raid panel shows a raid as its rules computed it.
 void Apply_Raid_Panel(frmQRV& w, const core::Raid_Panel_Display& panel);
 
+// The raid panel as the window starts: hidden, no raid's lines, icon or interceptors in it.
+void Clear_Raid_Panel(frmQRV& w);
+
 }  // namespace panels

@@ -39,7 +39,7 @@ constexpr int kEarlierButton = 0, kLaterButton = 1;
 constexpr int kRepeatEarlier = 3, kRepeatLater = 4;
 // The warning of "Plan RAF Raid" without command points.
 constexpr int kNoPointsSound = 101;
-constexpr render::Color kGreyInk = render::rgb(128, 128, 128);
+constexpr render::Color kGreyInk = palette::kStepGreyInk;
 
 render::Color ink_of(map::Step_Ink ink) {
     switch (ink) {

@@ -26,7 +26,8 @@ void Design_Title_Strip(frmQRV& w) {
     w.picPlane.Height(56);
     w.picPlane.BackColor(render::kBlack);
     label_style(w.lblTest);
-    w.lblMPStatus.Width(200);
+    // From 800 up to the maximise button at 991, which stands beside it.
+    w.lblMPStatus.Width(191);
     w.lblMPStatus.Height(16);
     w.lblMPStatus.ForeColor(render::kBlack);
     w.lblMPStatus.UseMnemonic(false);

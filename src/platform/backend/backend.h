@@ -47,8 +47,8 @@ public:
     // Where the mouse is, in frame pixels.
     virtual render::Point mouse_position() = 0;
     virtual void beep(int frequency_hz, int duration_ms) = 0;
-    // The real window's state: false normal, true maximised.
-    virtual void set_maximised(bool maximised) {}
+    // The real window fills the screen (true) or is a window among the others (false).
+    virtual void set_full_screen(bool full_screen) {}
 };
 
 }  // namespace platform::backend

@@ -48,7 +48,7 @@ public:
     void beep(int frequency_hz, int duration_ms) override {
         m_beeps.emplace_back(frequency_hz, duration_ms);
     }
-    void set_maximised(bool maximised) override { m_maximised = maximised; }
+    void set_full_screen(bool full_screen) override { m_full_screen = full_screen; }
 
     // Leave out the frames nobody can see: while a scripted advance of the clock is still being
     // played, no test can look at the screen, so a pass draws only when the script's next step
@@ -69,7 +69,7 @@ public:
     }
     bool snapshot(const std::filesystem::path& png) const;
     const Cursor& cursor() const { return m_cursor; }
-    bool maximised() const { return m_maximised; }
+    bool full_screen() const { return m_full_screen; }
     const std::vector<std::pair<int, int>>& beeps() const { return m_beeps; }
 
 private:
@@ -90,7 +90,7 @@ private:
     int64_t m_last_present = 0;
     Cursor m_cursor;
     render::Point m_mouse;
-    bool m_maximised = false;
+    bool m_full_screen = false;
     std::vector<std::pair<int, int>> m_beeps;
 };
 

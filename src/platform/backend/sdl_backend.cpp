@@ -324,12 +324,14 @@ void SdlBackend::beep(int frequency_hz, int duration_ms) {
     m_tones.play(frequency_hz, duration_ms);
 }
 
-void SdlBackend::set_maximised(bool maximised) {
-    if (maximised) {
-        SDL_MaximizeWindow(m_window.get());
-    } else {
-        SDL_RestoreWindow(m_window.get());
+void SdlBackend::set_full_screen(bool full_screen) {
+    // The desktop's own mode: no change of the screen's resolution, the frame is letterboxed into
+    // it as into any window. A window still hidden takes the state when it is first shown.
+    if (SDL_SetWindowFullscreen(m_window.get(), full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) !=
+        0) {
+        std::fprintf(stderr, "varnmoor: full screen not available: %s\n", SDL_GetError());
     }
+    refit();
 }
 
 }  // namespace platform::backend

@@ -49,7 +49,7 @@ public:
     void set_cursor(const Cursor& cursor) override;
     render::Point mouse_position() override;
     void beep(int frequency_hz, int duration_ms) override;
-    void set_maximised(bool maximised) override;
+    void set_full_screen(bool full_screen) override;
 
     // What the window shows now, as drawn into its back buffer from the last presented frame:
     // the window's full inner area with its bars. Nothing when the renderer cannot read back.

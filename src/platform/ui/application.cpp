@@ -54,6 +54,27 @@ Control* hit_in(Control& container, int x, int y) {
     return nullptr;
 }
 
+// The shown control under a frame pixel, enabled or not, searching forms front to back; while a
+// window is modal, only in it.
+Control* shown_control_at(const Application& app, int x, int y) {
+    auto search = [&](Form& form) -> Control* {
+        render::Rect r = form.screen_rect();
+        if (!r.contains(x, y)) return nullptr;
+        Control* hit = hit_in(form, x - r.x, y - r.y);
+        return hit ? hit : &form;
+    };
+    if (Form* modal = app.modal_form()) return modal->Visible() ? search(*modal) : nullptr;
+    const std::vector<Form*>& stack = app.forms();
+    for (int top_most = 1; top_most >= 0; --top_most) {
+        for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+            Form* form = *it;
+            if (form->TopMost() != bool(top_most) || !form->Visible()) continue;
+            if (Control* found = search(*form)) return found;
+        }
+    }
+    return nullptr;
+}
+
 bool drawable(const Control& c) {
     return c.Visible() && !c.is_invisible_at_run_time();
 }
@@ -384,31 +405,7 @@ const render::Bitmap& Application::render_frame() {
 
 Control* Application::control_at(int x, int y) {
     // While a window is modal, the others get no input.
-    auto search = [&](Form& form) -> Control* {
-        render::Rect r = form.screen_rect();
-        if (!r.contains(x, y)) return nullptr;
-        Control* hit = hit_in(form, x - r.x, y - r.y);
-        return hit ? hit : &form;
-    };
-    Control* found = nullptr;
-    bool any = false;
-    if (Form* modal = modal_form()) {
-        if (modal->Visible()) {
-            found = search(*modal);
-            any = found != nullptr;
-        }
-    } else {
-        for (int top_most = 1; top_most >= 0 && !any; --top_most) {
-            for (auto it = m_stack.rbegin(); it != m_stack.rend(); ++it) {
-                Form* form = *it;
-                if (form->TopMost() != bool(top_most) || !form->Visible()) continue;
-                if ((found = search(*form))) {
-                    any = true;
-                    break;
-                }
-            }
-        }
-    }
+    Control* found = shown_control_at(*this, x, y);
     // A disabled control swallows the press: nothing under it gets it either.
     if (found && !enabled_up_to_form(*found)) return nullptr;
     return found;
@@ -519,8 +516,9 @@ void Application::mouse_move(const backend::InputEvent& event) {
             m_drag->Move(m_drag_origin.x + dx, m_drag_origin.y + dy);
         return;
     }
+    // A button that cannot be used now still says what it is for.
+    m_tooltip.moved(shown_control_at(*this, event.x, event.y), now_ms());
     Control* under = control_at(event.x, event.y);
-    m_tooltip.moved(under, now_ms());
     Control* target = m_capture ? m_capture : under;
     if (!target) return;
     BusyGuard guard(target->form());

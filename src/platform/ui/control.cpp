@@ -47,6 +47,17 @@ void Control::Container(Control& new_container) {
     detach_from_container();
     m_container = &new_container;
     new_container.m_children.push_back(this);
+    keep_front_last(new_container.m_children);
+}
+
+void Control::keep_front_last(std::vector<Control*>& siblings) {
+    std::stable_partition(siblings.begin(), siblings.end(),
+                          [](const Control* c) { return !c->m_kept_in_front; });
+}
+
+void Control::KeepInFront(bool keep) {
+    m_kept_in_front = keep;
+    if (m_container) keep_front_last(m_container->m_children);
 }
 
 void Control::ZOrder(int position) {
@@ -66,6 +77,7 @@ void Control::ZOrder(int position) {
         std::rotate(it, it + 1, siblings.end());
     else
         std::rotate(siblings.begin(), it, it + 1);
+    keep_front_last(siblings);
 }
 
 bool Control::shown_on_screen() const {

@@ -70,7 +70,12 @@ public:
     }
 
     // 0 brings the control to the front of its container's children, 1 sends it to the back.
+    // Children kept in front stay above all the others whatever these are brought to.
     void ZOrder(int position = 0);
+    // Keeps this control above its siblings that are not kept in front (a menu nothing may
+    // cover), at once and after every later ZOrder or new sibling.
+    void KeepInFront(bool keep);
+    bool KeptInFront() const { return m_kept_in_front; }
 
     // True when this control and every container up to its form are visible.
     bool shown_on_screen() const;
@@ -132,6 +137,9 @@ private:
     friend class Form;
     friend class ControlArrayBase;
     void detach_from_container();
+    // Orders the container's children so that those kept in front come last (drawn on top, hit
+    // first), each group keeping its own order.
+    static void keep_front_last(std::vector<Control*>& siblings);
 
     Form* m_form;
     std::string m_name;
@@ -139,6 +147,7 @@ private:
     int m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     bool m_visible = true;
     bool m_enabled = true;
+    bool m_kept_in_front = false;
     std::string m_tooltip;
     std::string m_tag;
     Control* m_container = nullptr;

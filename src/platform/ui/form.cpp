@@ -85,7 +85,7 @@ void Form::WindowState(int v) {
         // The game's maximised windows cover the whole screen of the frame.
         Move(0, 0, 1024 * kTwipsPerPixel, 768 * kTwipsPerPixel);
     }
-    m_app.backend().set_maximised(v == 2);
+    m_app.backend().set_full_screen(v == 2);
 }
 
 render::Rect Form::screen_rect() const {

@@ -77,7 +77,7 @@ public:
     void Caption(std::string v) { m_caption = std::move(v); }
     int BorderStyle() const { return m_border_style; }  // 0 none, 1 fixed single, 2 sizable
     void BorderStyle(int v) { m_border_style = v; }
-    int WindowState() const { return m_window_state; }  // 0 normal, 2 maximised
+    int WindowState() const { return m_window_state; }  // 0 normal, 2 maximised: full screen
     void WindowState(int v);
     bool TopMost() const { return m_top_most; }  // kept above every form that is not
     void TopMost(bool v) { m_top_most = v; }

@@ -233,8 +233,35 @@ TEST_F(FormTest, GeometryInTwipsAndMaximising) {
     EXPECT_EQ(form.ScaleHeight(), 200);
     EXPECT_EQ(form.screen_rect(), (render::Rect{10, 20, 300, 200}));
     form.WindowState(2);
-    EXPECT_TRUE(backend.maximised());
+    EXPECT_TRUE(backend.full_screen());
     EXPECT_EQ(form.screen_rect(), (render::Rect{0, 0, kScreenWidth, kScreenHeight}));
+    form.WindowState(0);
+    EXPECT_FALSE(backend.full_screen());
+}
+
+// A control kept in front stays above its siblings whatever they are brought to, and above those
+// added after it; it still yields to nothing but another kept in front.
+TEST_F(FormTest, AControlKeptInFrontStaysAboveItsSiblings) {
+    PlainForm& form = app.load<PlainForm>();
+    form.Move(0, 0, 200 * kTwipsPerPixel, 100 * kTwipsPerPixel);
+    form.Show();
+    auto& menu = form.add<PictureBox>(form, "picMenu");
+    menu.Move(0, 0, 100, 50);
+    menu.BackColor(render::rgb(255, 0, 0));
+    menu.KeepInFront(true);
+    auto& list = form.add<PictureBox>(form, "picList");
+    list.Move(50, 0, 100, 50);
+    list.BackColor(render::rgb(0, 255, 0));
+    EXPECT_EQ(app.control_at(75, 25), &menu) << "added later, still below";
+    list.ZOrder(0);
+    EXPECT_EQ(frame_pixel(75, 25), render::rgb(255, 0, 0));
+    EXPECT_EQ(app.control_at(75, 25), &menu);
+    EXPECT_EQ(app.control_at(125, 25), &list);
+    menu.ZOrder(1);
+    EXPECT_EQ(app.control_at(75, 25), &menu) << "sent back, still above the others";
+    menu.KeepInFront(false);
+    list.ZOrder(0);
+    EXPECT_EQ(app.control_at(75, 25), &list);
 }
 
 TEST_F(FormTest, MousePointerGoesToTheBackend) {

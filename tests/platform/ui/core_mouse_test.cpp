@@ -200,5 +200,26 @@ TEST_F(MouseTest, ToolTipShowsAfterTheMouseRestsAndGoesOnAPress) {
     EXPECT_EQ(app.tooltip(), nullptr);
 }
 
+// A control that cannot be used, or one inside a disabled container, takes no press but still
+// says what it is for.
+TEST_F(MouseTest, ADisabledControlStillShowsItsToolTip) {
+    form.picA.ToolTipText("Intercept a Raid");
+    form.picA.Enabled(false);
+    driver.move_at(form.picA, 10, 10);
+    driver.run_for(Tooltip::kDelayMs);
+    EXPECT_EQ(app.tooltip(), &form.picA);
+    EXPECT_EQ(app.control_at(driver.at(form.picA, 10, 10).x, driver.at(form.picA, 10, 10).y),
+              nullptr)
+        << "the press still goes nowhere";
+    form.picA.Enabled(true);
+    driver.move(form.picB);
+    driver.run_for(Tooltip::kDelayMs);
+    EXPECT_EQ(app.tooltip(), nullptr);
+    form.Enabled(false);
+    driver.move_at(form.picA, 12, 12);
+    driver.run_for(Tooltip::kDelayMs);
+    EXPECT_EQ(app.tooltip(), &form.picA);
+}
+
 }  // namespace
 }  // namespace platform::ui::testing

@@ -1,0 +1,4 @@
+// A map line's colour as the game's colour number.
+#pragma once
+
+inline constexpr int kLineColour = 0x00C000;
