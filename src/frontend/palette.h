@@ -75,5 +75,9 @@ inline constexpr Color kWorldSea = rgb(26, 40, 52);
 inline constexpr Color kRouteInk = rgb(214, 190, 140);
 inline constexpr Color kMapLabelInk = rgb(52, 40, 26);
 inline constexpr Color kRangeRingGrey = rgb(115, 115, 115);
+// A planned route's legs: green out to the target, dark green home, so the player tells one way
+// from the other.
+inline constexpr Color kRouteOutboundInk = rgb(0, 192, 0);
+inline constexpr Color kRouteHomewardInk = rgb(0, 64, 0);
 
 }  // namespace palette
