@@ -182,6 +182,8 @@ void frmQRV::show_location_kind(int kind, bool show) {
 
 void frmQRV::show_location_marks(int location, const core::Location_Marks& marks) {
     panels::Apply_Location_Marks(*this, location, marks);
+    // A location placed, moved or bombed shows its name: the names make room for it.
+    panels::Arrange_Map_Labels(*this);
 }
 
 void frmQRV::show_bombing(float x, float y) {
