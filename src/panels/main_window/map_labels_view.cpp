@@ -48,13 +48,14 @@ void arrange(const std::vector<int>& shown, const ui::PictureBox& map,
     for (const auto& [t, icon] : icons.elements()) {
         if (t >= core::kLocations.first && icon->Visible()) icon_rects.push_back(rect_of(*icon));
     }
+    const render::Rect area{0, 0, map.Width(), map.Height()};
     std::vector<Map_Label> wanted;
     for (int t : shown) {
-        if (!icons.exists(t)) continue;
+        // A location parked off the map keeps its name parked with it.
+        if (!icons.exists(t) || area.intersect(rect_of(icons[t])).empty()) continue;
         const ui::Label& label = labels[t];
         wanted.push_back({t, rect_of(icons[t]), label.Width(), label.Height(), may_drop});
     }
-    const render::Rect area{0, 0, map.Width(), map.Height()};
     for (const Label_Place& place : Place_Map_Labels(wanted, icon_rects, area)) {
         ui::Label& label = labels[place.location];
         label.Visible(place.shown);
