@@ -91,5 +91,9 @@ inline constexpr Color kStepGreyInk = rgb(128, 128, 128);
 inline constexpr Color kPostureCareful = rgb(255, 0, 0);
 inline constexpr Color kPostureModerate = rgb(255, 255, 0);
 inline constexpr Color kPostureAggressive = rgb(0, 192, 0);
+// A planned route's legs: green out to the target, dark green home, so the player tells one way
+// from the other.
+inline constexpr Color kRouteOutboundInk = rgb(0, 192, 0);
+inline constexpr Color kRouteHomewardInk = rgb(0, 64, 0);
 
 }  // namespace palette

@@ -91,11 +91,14 @@ TEST_P(SetupMenuBySide, AgainstTheComputerANewCampaignOpensThePlanningPhase) {
         EXPECT_EQ(game.Current_Models[position], models[position - 1]) << "model " << position;
     }
     EXPECT_EQ(game.Victory_Level, 3);
-    // Only the player's own kind of location is named on the maps; every icon stays.
+    // Only the player's own kind of location is named on the maps (the half map may leave out a
+    // minor name where it has no room); every icon stays.
     for (int t = 1; t <= 100; ++t) {
         const int kind = game.Targets[t].Kind;
         if (kind != core::kKindCity && kind != core::kKindAirfield) continue;
-        EXPECT_EQ(w.lblTarget2[t].Visible(), (kind == core::kKindCity) == british) << t;
+        const bool own = (kind == core::kKindCity) == british;
+        EXPECT_EQ(w.lblTarget[t].Visible(), own) << t;
+        if (!own) EXPECT_FALSE(w.lblTarget2[t].Visible()) << t;
         EXPECT_TRUE(w.imgTarget2[t].Visible()) << t;
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,32 @@ TEST_F(MainWindowFlights, TheBritishPlanningMapShowsAPlannedRoute) {
     }
     EXPECT_TRUE(w.imgTargetM2.shown_on_screen());
     EXPECT_TRUE(w.imgMission2[kRaid].Visible());
+
+    // The legs out to the target are green, those home dark green, each 3 pixels wide: somewhere
+    // along every leg the frame shows its ink across three pixels.
+    const platform::render::Color outbound = platform::render::rgb(0, 192, 0);
+    const platform::render::Color homeward = platform::render::rgb(0, 64, 0);
+    for (int k = 1; k <= 8; ++k) {
+        SCOPED_TRACE(k);
+        const platform::ui::Line& leg = w.linRaid2[k];
+        const platform::render::Color ink = k <= 4 ? outbound : homeward;
+        EXPECT_EQ(leg.BorderColor(), ink);
+        EXPECT_EQ(leg.BorderWidth(), 3);
+        EXPECT_EQ(w.linRaid[k].BorderColor(), ink);
+        EXPECT_EQ(w.linRaid[k].BorderWidth(), 3);
+        const int dx = leg.X2() - leg.X1(), dy = leg.Y2() - leg.Y1();
+        const bool steep = std::abs(dy) > std::abs(dx);
+        bool three_wide = false;
+        for (int step = 3; step <= 7 && !three_wide; ++step) {
+            const double x = leg.X1() + dx * step / 10.0, y = leg.Y1() + dy * step / 10.0;
+            three_wide = true;
+            for (int across = -1; across <= 1; ++across) {
+                three_wide = three_wide && frame_pixel(w.picMap2, steep ? x + across : x,
+                                                       steep ? y : y + across) == ink;
+            }
+        }
+        EXPECT_TRUE(three_wide);
+    }
 
     test_support::Window_Picture(app, w, "map-british-route");
 

@@ -18,6 +18,7 @@
 #include "map/logic/map_display.h"
 #include "map/logic/map_scroll.h"
 #include "map/logic/night_map.h"
+#include "map/orders/layout_labels.h"
 #include "map/orders/raid_selection.h"
 #include "map/orders/route_table.h"
 #include "simulation/bombing.h"
@@ -452,6 +453,9 @@ void End_MissionPlanning(core::Game& game) {
     Show_City_Markers(game, false);
     Show_Cities(game, 0);
     stop_edge_scrolling(game);
+    // Back on the planning map: its labels, and the raid planned last.
+    Show_Layout_Labels(game);
+    Show_Planned_Raid(game);
 }
 
 }  // namespace map

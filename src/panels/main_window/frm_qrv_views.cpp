@@ -24,6 +24,7 @@
 #include "panels/main_window/frm_qrv.h"
 #include "panels/main_window/location_marks_view.h"
 #include "panels/main_window/main_window_faces.h"
+#include "panels/main_window/map_labels_view.h"
 #include "panels/main_window/map_view.h"
 #include "panels/main_window/messages_panel.h"
 #include "panels/main_window/mission_markers.h"
@@ -192,6 +193,8 @@ void frmQRV::show_location_kind(int kind, bool show) {
 
 void frmQRV::show_location_marks(int location, const core::Location_Marks& marks) {
     panels::Apply_Location_Marks(*this, location, marks);
+    // A location placed, moved or bombed shows its name: the names make room for it.
+    panels::Arrange_Map_Labels(*this);
 }
 
 void frmQRV::show_bombing(float x, float y) {
@@ -500,6 +503,7 @@ void frmQRV::name_location_marks(int location, const std::string& caption,
     if (lblTarget2.exists(location)) lblTarget2[location].Caption(caption);
     if (imgTarget.exists(location)) imgTarget[location].ToolTipText(tooltip);
     if (imgTarget2.exists(location)) imgTarget2[location].ToolTipText(tooltip);
+    panels::Arrange_Map_Labels(*this);
 }
 
 void frmQRV::park_location_marks(int location) {
@@ -509,6 +513,7 @@ void frmQRV::park_location_marks(int location) {
     for (platform::ui::ControlArrayBase* marks : all_marks) {
         if (marks->exists(location)) marks->element(location).Move(kParked, kParked);
     }
+    panels::Arrange_Map_Labels(*this);
 }
 
 void frmQRV::draw_radar_circles(const core::Range_Ring& ring) {

@@ -14,6 +14,7 @@
 #include "map/logic/cursors.h"
 #include "map/logic/map_display.h"
 #include "map/logic/map_scroll.h"
+#include "map/orders/layout_labels.h"
 #include "panels/logic/key_commands.h"
 #include "panels/logic/main_window_model.h"
 #include "panels/logic/unit_and_raid_panels.h"
@@ -60,7 +61,9 @@ void escape(frmQRV& w) {
     if (core::Ask_To_Quit(game)) {
         game.Quitting = true;
         w.Unload();
+        return;
     }
+    map::Show_Layout_Labels(game);
 }
 
 // Up or Down: the information list's next row when it is open, else the overview point.

@@ -19,6 +19,11 @@ namespace {
 constexpr render::Color kSea = palette::kSea;
 constexpr render::Color kOutline = palette::kTan;
 constexpr render::Color kRouteInk = palette::kRouteInk;
+constexpr render::Color kOutboundLegInk = palette::kRouteOutboundInk;
+constexpr render::Color kHomewardLegInk = palette::kRouteHomewardInk;
+// Legs 1..4 lead out to the target, 5..8 home again.
+constexpr int kLastOutboundLeg = 4;
+constexpr int kRouteLegWidth = 3;
 constexpr render::Color kLabelInk = palette::kMapLabelInk;
 constexpr render::Color kRingInk = palette::kCopper;
 
@@ -44,8 +49,8 @@ void design_map(ui::Form& form, ui::PictureBox& map, MapItems items) {
     for (int n = 2; n <= 8; ++n) form.add_element(items.routes, map, n);
     for (const auto& [n, line] : items.routes.elements()) {
         auto& route = static_cast<ui::Line&>(*line);
-        route.BorderColor(kRouteInk);
-        route.BorderWidth(2);
+        route.BorderColor(n <= kLastOutboundLeg ? kOutboundLegInk : kHomewardLegInk);
+        route.BorderWidth(kRouteLegWidth);
     }
     items.rings[0].shape(3);
     items.rings[0].BorderColor(kRingInk);

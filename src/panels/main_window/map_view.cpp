@@ -6,6 +6,7 @@
 #include "map/logic/cursors.h"
 #include "map/logic/map_display.h"
 #include "panels/main_window/frm_qrv.h"
+#include "panels/main_window/map_labels_view.h"
 #include "platform/files/game_path.h"
 #include "platform/ui/application.h"
 
@@ -95,6 +96,7 @@ void Apply_Location_Kind(frmQRV& window, const core::GameState& state, int kind,
             if (icon->exists(t)) icon->element(t).ZOrder(0);
         }
     }
+    Arrange_Map_Labels(window);
 }
 
 void Apply_Location_Marks(frmQRV& window, int location, const core::Location_Marks& marks) {

@@ -12,6 +12,7 @@
 #include "map/logic/cursors.h"
 #include "map/logic/map_display.h"
 #include "map/logic/night_map.h"
+#include "map/orders/layout_labels.h"
 #include "panels/logic/info_window.h"
 #include "panels/main_menu.h"
 #include "panels/main_window/click_dispatch.h"
@@ -94,6 +95,12 @@ void Place_Close_Box(frmQRV& w, ui::Control& panel, int index, int left, int top
     w.imgExit[index].Move(left, top, size, size);
 }
 
+// The boxes that close a panel and so give the map back to the layout.
+bool Closes_A_Panel(int index) {
+    return index == 0 || index == kExitUnitStatus || index == kCloseInfo ||
+           index == kCampaignStatusClose || index == kClosePlaneData;
+}
+
 // Every box click starts with the click sound and the location markers taken off the map.
 void Exit_Start(core::Game& game) {
     core::Play_SFX(game, core::kClickSound);
@@ -120,9 +127,11 @@ void Resize_Info(frmQRV& w, bool enlarge) {
 void Wire_Exit_Boxes(frmQRV& w) {
     core::Game& game = w.game();
     const auto on = [&w](int index, std::function<void()> handler) {
-        Handle_Click(w.imgExit.Click, index, [&w, handler = std::move(handler)] {
+        Handle_Click(w.imgExit.Click, index, [&w, index, handler = std::move(handler)] {
             Exit_Start(w.game());
             handler();
+            // A panel closed, the map shows the labels of the phase and side again.
+            if (Closes_A_Panel(index)) map::Show_Layout_Labels(w.game());
         });
     };
     on(0, [&w] { w.picMenu1.Visible(false); });

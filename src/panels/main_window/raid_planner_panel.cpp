@@ -13,8 +13,10 @@
 #include "map/logic/cursors.h"
 #include "map/logic/map_display.h"
 #include "map/logic/night_map.h"
+#include "map/orders/layout_labels.h"
 #include "map/orders/raid_planner.h"
 #include "map/orders/raid_selection.h"
+#include "panels/main_window/assistant_place.h"
 #include "panels/main_window/click_dispatch.h"
 #include "panels/main_window/frm_qrv.h"
 #include "panels/main_window/panel_style.h"
@@ -119,6 +121,11 @@ int shown(const frmQRV& w) {
     return w.game().Current_Mission;
 }
 
+// The week-one assistant, when it is wanted, placed clear of the targets on the map.
+void open_assistant(frmQRV& w) {
+    if (frontend::frmPopUp* popup = frontend::Open_Assistant(w.game())) Place_Assistant(w, *popup);
+}
+
 // Raid_GUI: every step of the shown raid opened and its squadrons listed.
 void Raid_GUI(frmQRV& w) {
     core::Game& game = w.game();
@@ -149,7 +156,7 @@ void imgNewM_Click(frmQRV& w) {
     if (result == map::Create_Result::Created)
         show(w, [](map::Planner_Display& d) { map::Raid_Created(d); });
     Enable_Raid_Buttons_Panel(w);
-    if (result != map::Create_Result::No_Points) frontend::Open_Assistant(game);
+    if (result != map::Create_Result::No_Points) open_assistant(w);
 }
 
 void imgBMenu_Click(frmQRV& w, int Index) {
@@ -573,7 +580,9 @@ void imgPButton2_Click(frmQRV& w) {
     w.planner_display.mission_type.text = "None";
     Enable_Raid_Buttons_Panel(w);
     Reset_Planner_Panel(w);
-    frontend::Open_Assistant(game);
+    // Until a mission type asks for other targets, the planner shows the planning map's labels.
+    map::Show_Layout_Labels(game);
+    open_assistant(w);
 }
 
 void imgExit6_Click(frmQRV& w) {
@@ -589,7 +598,10 @@ void imgExit6_Click(frmQRV& w) {
         game.Answer_Buttons = core::kButtonsYesNo;
         game.Answer_Style = 0;
         core::Show_Question_Box(game, 0);
-        if (game.Answer_Result != core::kAnswerYes) return;
+        if (game.Answer_Result != core::kAnswerYes) {
+            map::Show_Layout_Labels(game);
+            return;
+        }
         map::Cancel_Incomplete_Raids(game);
         Enable_Raid_Buttons_Panel(w);
     }

@@ -1,0 +1,120 @@
+// What the planning map shows after a panel, the planner or its assistant came and went: the
+// names the layout gives the side (the British player's cities, the German player's airfields),
+// the planned raid's route once the planner is left, and the week-one assistant standing clear
+// of the targets the planner asks the player to click.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/scenario_settings.h"
+#include "core/text.h"
+#include "frontend/frm_popup.h"
+#include "map/logic/flight_map.h"
+#include "night_play_fixture.h"
+#include "panels/logic/info_window.h"
+
+namespace panels {
+namespace {
+
+namespace render = platform::render;
+namespace ui = platform::ui;
+
+constexpr int kPlanRaid = 2;
+constexpr int kExitPlanner = 6;
+
+class PlanningMapLabels : public testing_util::NightPlayWindow {
+protected:
+    // Whether every location of `kind` has its name shown on both maps' layout (the close map's
+    // label) and every location of the other kind has none.
+    void expect_names_of(int kind) {
+        frmQRV& w = window();
+        for (int t : core::kLocations) {
+            const int k = game.Targets[t].Kind;
+            if (k != core::kKindCity && k != core::kKindAirfield) continue;
+            SCOPED_TRACE(core::Trim(game.Targets[t].Name.view()));
+            EXPECT_EQ(w.lblTarget[t].Visible(), k == kind);
+            if (k != kind) EXPECT_FALSE(w.lblTarget2[t].Visible());
+        }
+    }
+};
+
+TEST_F(PlanningMapLabels, TheGermanAirfieldsKeepTheirNamesAfterTheCommandPointsReport) {
+    load_fixture(core::kGerman);
+    frmQRV& w = window();
+    expect_names_of(core::kKindAirfield);
+    driver.call([this] {
+        game.Info_List_Kind = core::kInfoCommandPoints;
+        View_Info(game);
+    });
+    driver.run();
+    run_for(50);
+    ASSERT_TRUE(w.picInfo.Visible());
+    click_past_notices(w.imgExit[testing_util::kCloseInfoButton]);
+    EXPECT_FALSE(w.picInfo.Visible());
+    expect_names_of(core::kKindAirfield);
+}
+
+TEST_F(PlanningMapLabels, TheBritishPlannerShowsTheCitiesAndLeavesThePlannedRaidOnTheMap) {
+    load_fixture(core::kBritish);
+    frmQRV& w = window();
+    expect_names_of(core::kKindCity);
+
+    click(w.imgPButton[kPlanRaid]);
+    ASSERT_TRUE(w.picBMission.Visible());
+    {
+        SCOPED_TRACE("the planner before a mission type is chosen");
+        expect_names_of(core::kKindCity);
+    }
+
+    click(w.imgExit[kExitPlanner]);
+    ASSERT_FALSE(w.picBMission.Visible());
+    {
+        SCOPED_TRACE("the planning map after the planner");
+        expect_names_of(core::kKindCity);
+    }
+    // The fixture's first raid is planned and aimed: its route stands on the planning map.
+    const int raid = test_support::kFixtureRaids[0].slot;
+    const auto route = map::Raid_Route_Of(game, raid);
+    ASSERT_TRUE(route.has_value());
+    for (int k = 1; k <= 8; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(w.linRaid2[k].X1(), route->half_points[k - 1].X);
+        EXPECT_EQ(w.linRaid2[k].Y2(), route->half_points[k].Y);
+    }
+    EXPECT_TRUE(w.imgTargetM2.shown_on_screen());
+}
+
+TEST_F(PlanningMapLabels, TheWeekOneAssistantCoversNoTargetOfThePlanner) {
+    begin_campaign(core::kBritish);
+    frmQRV& w = window();
+    ASSERT_EQ(game.Current_Week, 1);
+    game.British_Difficulty = core::kDifficultyEasy;
+    game.British_Command_Points = 10;
+    click(w.imgPButton[kPlanRaid]);
+    auto* popup = app.loaded<frontend::frmPopUp>();
+    ASSERT_NE(popup, nullptr);
+    const render::Rect box = popup->screen_rect();
+    ASSERT_TRUE(w.PicParent2.shown_on_screen());
+    const render::Point map_at = w.PicParent2.screen_origin();
+    const render::Rect map{map_at.x, map_at.y, w.PicParent2.Width(), w.PicParent2.Height()};
+    EXPECT_TRUE(map.intersect(box) == box) << "the assistant stands over the map";
+    int targets_in_view = 0;
+    for (int t : core::kLocations) {
+        const ui::Image& icon = w.imgTarget2[t];
+        if (!icon.Visible()) continue;
+        const render::Point at = icon.screen_origin();
+        const render::Rect on_screen{at.x, at.y, icon.Width(), icon.Height()};
+        if (map.intersect(on_screen).empty()) continue;
+        ++targets_in_view;
+        SCOPED_TRACE(core::Trim(game.Targets[t].Name.view()));
+        EXPECT_TRUE(box.intersect(on_screen).empty());
+    }
+    EXPECT_GT(targets_in_view, 20);
+    const render::Point planner_at = w.picBMission.screen_origin();
+    EXPECT_TRUE(
+        box.intersect({planner_at.x, planner_at.y, w.picBMission.Width(), w.picBMission.Height()})
+            .empty());
+}
+
+}  // namespace
+}  // namespace panels
