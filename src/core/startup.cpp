@@ -41,14 +41,14 @@ Startup_Environment Startup_Environment::From_System() {
 
 Command_Line Parse_Command_Line(const std::vector<std::string>& arguments) {
     Command_Line line;
-    for (size_t i = 0; i < arguments.size(); ++i) {
+    // Arguments come in pairs: "--test-level" and its level, once.
+    for (size_t i = 0; i < arguments.size(); i += 2) {
         const std::string& level = i + 1 < arguments.size() ? arguments[i + 1] : std::string();
         if (arguments[i] != "--test-level" || line.test_level ||
             (level != "0" && level != "1" && level != "2")) {
             return {false, std::nullopt};
         }
         line.test_level = level[0] - '0';
-        ++i;
     }
     return line;
 }

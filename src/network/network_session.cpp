@@ -1,9 +1,12 @@
 #include "network/network_session.h"
 
+#include "network/leave_game.h"
+
 #include <utility>
 
 #include "core/game.h"
 #include "core/log.h"
+#include "network/leave_game.h"
 #include "network/receive_message.h"
 #include "network/session_steps.h"
 #include "platform/net/enet_transport.h"
@@ -117,6 +120,9 @@ void NetworkSession::handle(const net::Event& event) {
             case net::EventKind::PlayerLost:
                 log.warning("Network: " + event.player.nick + " is lost: " + event.detail);
                 List_Players(m_game);
+                // A vanished peer ends the network game here too (after its 0/12 or 500 the
+                // game was left already, and this adds nothing).
+                Peer_Gone(m_game, false);
                 break;
             case net::EventKind::JoinRefused:
                 log.error("Network: join refused: " + event.detail);

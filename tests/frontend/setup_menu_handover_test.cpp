@@ -98,7 +98,9 @@ TEST_P(SetupMenuBySide, AgainstTheComputerANewCampaignOpensThePlanningPhase) {
         if (kind != core::kKindCity && kind != core::kKindAirfield) continue;
         const bool own = (kind == core::kKindCity) == british;
         EXPECT_EQ(w.lblTarget[t].Visible(), own) << t;
-        if (!own) EXPECT_FALSE(w.lblTarget2[t].Visible()) << t;
+        if (!own) {
+            EXPECT_FALSE(w.lblTarget2[t].Visible()) << t;
+        }
         EXPECT_TRUE(w.imgTarget2[t].Visible()) << t;
     }
 }

@@ -33,7 +33,9 @@ protected:
             if (k != core::kKindCity && k != core::kKindAirfield) continue;
             SCOPED_TRACE(core::Trim(game.Targets[t].Name.view()));
             EXPECT_EQ(w.lblTarget[t].Visible(), k == kind);
-            if (k != kind) EXPECT_FALSE(w.lblTarget2[t].Visible());
+            if (k != kind) {
+                EXPECT_FALSE(w.lblTarget2[t].Visible());
+            }
         }
     }
 };

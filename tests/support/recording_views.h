@@ -362,7 +362,6 @@ public:
     void send_game_state(const std::string& file_name) override {
         record("send_game_state", file_name);
     }
-    void exit_network() override { record("exit_network"); }
 
     static const char* timer_name(core::NightTimer which) {
         switch (which) {
