@@ -327,9 +327,15 @@ void SdlBackend::beep(int frequency_hz, int duration_ms) {
 void SdlBackend::set_full_screen(bool full_screen) {
     // The desktop's own mode: no change of the screen's resolution, the frame is letterboxed into
     // it as into any window. A window still hidden takes the state when it is first shown.
-    if (SDL_SetWindowFullscreen(m_window.get(), full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) !=
-        0) {
+    SDL_Window* window = m_window.get();
+    const bool was_full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                          SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (full_screen && !was_full) SDL_GetWindowSize(window, &m_windowed_w, &m_windowed_h);
+    if (SDL_SetWindowFullscreen(window, full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         std::fprintf(stderr, "varnmoor: full screen not available: %s\n", SDL_GetError());
+    }
+    if (!full_screen && was_full && m_windowed_w > 0 && m_windowed_h > 0) {
+        SDL_SetWindowSize(window, m_windowed_w, m_windowed_h);
     }
     refit();
 }

@@ -91,6 +91,10 @@ private:
     int m_frame_h = 768;
     bool m_has_frame = false;
     bool m_shown = false;  // the window is hidden until the first frame
+    // The window's size before it went full screen, given back when it leaves it: without a
+    // window manager nobody else restores it.
+    int m_windowed_w = 0;
+    int m_windowed_h = 0;
     bool m_report_first_frame = false;
 
     // The system cursors, made on first use and kept for the run. The picture cursor lives
