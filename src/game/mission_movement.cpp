@@ -123,6 +123,7 @@ void land_british(core::Game& game, int slot) {
 }
 
 void move_british(core::Game& game, int slot) {
+    const core::StillRunning running(game);
     core::Mission& m = game.Missions[slot];
     m.Pulses_Flown = core::narrow<int16_t>(m.Pulses_Flown + 1);
     const double reach = simulation::Pulse_Reach(m.Speed);
@@ -145,6 +146,7 @@ void move_british(core::Game& game, int slot) {
             if (m.Mission_Type == core::kMissionNightfighter) {
                 // The patrol over the target; the route leg stays at the target.
                 post(game, "Intruder patrols!....");
+                if (!running()) return;  // the report's wait replaced the game
                 m.Dest_X = m.X;
                 m.Dest_Y = m.Y;
                 m.Order = core::kOrderPatrol;

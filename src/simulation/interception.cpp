@@ -233,18 +233,22 @@ void outran(core::Game& game, int raid) {
 }
 
 // What the German side makes of raid `raid` once many of its night fighters have been met.
+// The report may wait, and a game replaced meanwhile keeps its own raid's perceived type.
 void judge_raid(core::Game& game, int raid) {
+    const core::StillRunning running(game);
     const std::optional<int> size = Perceived_Raid_Size(game, raid);
     if (!size) return;
     const std::string name = core::Trim(game.Missions[raid].Name);
     switch (*size) {
         case 1:
             post(game, "FIGHTER COMMAND BELIEVES RAID " + name + " IS NOT MAIN FORCE!");
+            if (!running()) return;
             game.Missions[raid].Perceived_Type = kPerceivedNotMainForce;
             break;
         case 2:
         case 3:
             post(game, "FIGHTER COMMAND BELIEVES RAID " + name + " MAY BE MAIN FORCE!");
+            if (!running()) return;
             game.Missions[raid].Perceived_Type = kPerceivedMaybeMainForce;
             break;
         case 4:

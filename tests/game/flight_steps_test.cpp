@@ -777,6 +777,30 @@ TEST(FlightStepsReplacedGame, AReportOrClipThatReplacedTheGameEndsTheFlightsTurn
          [](core::Game& game) {
              core::Mission& s = game.Missions[kSortie];
              s.Side = core::kGerman;
+        {"an intruder reports its patrol over the target",
+         [](core::Game& game) {
+             core::Mission& m = game.Missions[kHomeRaid];
+             m.Side = core::kBritish;
+             m.Mission_Type = core::kMissionNightfighter;
+             m.Name = "N";
+             m.Activity = core::kActivityFlying;
+             m.Order = core::kOrderNone;
+             m.Route_Leg = 3;  // the leg that reaches the target
+             m.Speed = 400;
+             m.X = 600;
+             m.Y = 500;
+             m.Dest_X = 610;
+             m.Dest_Y = 500;
+         },
+         [](core::Game& game) {
+             game::Move_Raid(game, kHomeRaid);
+             return true;
+         },
+         [](const core::Game& game) {
+             const core::Mission& m = game.Missions[kHomeRaid];
+             EXPECT_EQ(m.Activity, core::kActivityFlying);
+             EXPECT_EQ(m.Order, core::kOrderNone);
+         }},
              s.Mission_Type = core::kMissionGermanNightfighter;
              s.Activity = core::kActivityIntercepting;
              s.Order = core::kOrderIntercept;

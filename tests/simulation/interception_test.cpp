@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/event_loop.h"
@@ -687,6 +688,77 @@ TEST(InterceptionReplacedGame, TheAttackStopsAtTheFirstReportThatReplacedTheGame
 
     EXPECT_EQ(sortie.Fuel, 10);
     EXPECT_EQ(game.Nachtjagd_Interceptions, 0);
+}
+
+// Replaces the game at the first wait once a report beginning with `head` has been posted.
+class ReplacingAtReport : public core::EventLoop {
+public:
+    explicit ReplacingAtReport(std::string head) : m_head(std::move(head)) {}
+    void do_events() override {
+        if (game == nullptr || game->Last_Message_Line < 1) return;
+        const std::string& text = game->Message_Lines[game->Last_Message_Line].Text;
+        if (!replaced && text.find(":  " + m_head) != std::string::npos) {
+            replaced = true;
+            game->next_game_generation();
+        }
+    }
+    int64_t now_ms() const override { return m_now; }
+    void wait_ms(int ms) override { m_now += ms; }
+
+    core::Game* game = nullptr;
+    bool replaced = false;
+
+private:
+    std::string m_head;
+    int64_t m_now = 0;
+};
+
+// The German side's judgement of a raid after many night-fighter contacts is reported first; a
+// game replaced during that report keeps the perceived type its own raid had.
+TEST(InterceptionReplacedGame, TheJudgementOfARaidIsNotWrittenIntoAReplacedGame) {
+    ReplacingAtReport loop("FIGHTER COMMAND BELIEVES");
+    core::GameConfig config;
+    config.event_loop = &loop;
+    core::Game game(config);
+    loop.game = &game;
+    game.Game_Speed = 1000;  // reports wait at this speed
+    game.Aircraft_Types[kTwinEngineType].Name = "Bf 110 G-4";
+    game.Aircraft_Types[kTwinEngineType].Speed = 30;
+    game.Aircraft_Types[kFastType].Name = "Mosquito II NF";
+    game.Aircraft_Types[kFastType].Speed = 40;
+    game.Aircraft_Types[kFastType].Main_Guns = 8;
+    core::Unit& gruppe = game.Units[kUnit];
+    gruppe.Name = "II./NJG 1";
+    gruppe.Side = core::kGerman;
+    gruppe.In_Use = 1;
+    for (int b : core::kGroups) {
+        gruppe.AC_Type[b] = kTwinEngineType;
+        gruppe.AC_Ready[b] = 4;
+    }
+    core::Mission& sortie = game.Missions[kUnit];
+    sortie.Side = core::kGerman;
+    sortie.Name = "II./NJG 1";
+    sortie.Activity = core::kActivityFlying;
+    core::Mission& escort = game.Missions[kEscortRaid];
+    escort.Side = core::kBritish;
+    escort.Mission_Type = core::kMissionNightfighter;
+    escort.Name = "D";
+    escort.Activity = core::kActivityFlying;
+    escort.Aircraft = 4;  // a small raid: judged not, or maybe, the main force
+    escort.Contact_Count = 59;
+    escort.Perceived_Type = 5;
+    core::Unit& squadron = game.Units[kEscortSquadron];
+    squadron.Name = "No. 130 Sqn";
+    squadron.Side = core::kBritish;
+    squadron.In_Use = 1;
+    squadron.AC_Type[1] = kFastType;
+    squadron.AC_Ready[1] = 1;
+    squadron.Assigned_Mission = kEscortRaid;
+
+    Interception_Check2(game, kUnit, kEscortRaid, kEscortSquadron);
+
+    ASSERT_TRUE(loop.replaced) << "the judgement was reported";
+    EXPECT_EQ(escort.Perceived_Type, 5);
 }
 
 }  // namespace
