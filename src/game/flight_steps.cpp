@@ -104,6 +104,10 @@ bool take_off_raid(core::Game& game, int slot) {
     if (core::Roll_Apart(game, 10) <= 3) core::Play_SFX(game, kTakeoffExtraSound);
 
     m.Activity = core::kActivityTakingOff;
+    // The raid leaves from the British home point: its marker and its position sent to the other
+    // computer show it there from its take-off pulse on.
+    m.X = game.UK_Base_X;
+    m.Y = game.UK_Base_Y;
     m.Identified = 0;
     m.Radar_Quality = 0;
     m.Radar_Alerted = 0;

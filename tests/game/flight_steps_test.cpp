@@ -106,13 +106,15 @@ TEST_F(FlightStepsTest, ARaidWithNoAircraftLandsAtOnceAndStillTakesOffAtItsPulse
     EXPECT_EQ(m.Activity, core::kActivityLanded) << "back on the ground the next pulse";
 }
 
-TEST_F(FlightStepsTest, TakeOffCountsTheSquadronsAndOpensAResultRecord) {
+TEST_F(FlightStepsTest, TakeOffPlacesTheRaidHomeCountsTheSquadronsAndOpensAResultRecord) {
     core::Mission& m = planned_raid(core::kMissionNightfighter, 20);
     m.Aircraft = 5;
     m.Identified = 1;
     m.Radar_Quality = 50;
     m.Radar_Alerted = 1;
     m.Intercept_Checks = 3;
+    m.X = 0;  // an unplaced slot stands at the map origin
+    m.Y = 0;
     core::Unit& first = squadron(kSquadron, 12);
     first.Total_Sorties = 40;
     first.Attacks_Made = 2;
@@ -136,6 +138,8 @@ TEST_F(FlightStepsTest, TakeOffCountsTheSquadronsAndOpensAResultRecord) {
     EXPECT_EQ(m.Radar_Quality, 0);
     EXPECT_EQ(m.Radar_Alerted, 0);
     EXPECT_EQ(m.Intercept_Checks, 0);
+    EXPECT_FLOAT_EQ(m.X, 208) << "on the British home point";
+    EXPECT_FLOAT_EQ(m.Y, 556);
     EXPECT_EQ(first.Total_Sorties, 52);
     EXPECT_EQ(first.Attacks_Made, 0);
     EXPECT_EQ(game.Units[kOtherSquadron].Total_Sorties, 8);
@@ -773,10 +777,6 @@ TEST(FlightStepsReplacedGame, AReportOrClipThatReplacedTheGameEndsTheFlightsTurn
              EXPECT_EQ(game.Missions[kHomeRaid].Mission_Type, core::kMissionMainForce);
              EXPECT_EQ(game.Units[kSquadronHome].Experience, 70);
          }},
-        {"a sortie that cannot locate its raid",
-         [](core::Game& game) {
-             core::Mission& s = game.Missions[kSortie];
-             s.Side = core::kGerman;
         {"an intruder reports its patrol over the target",
          [](core::Game& game) {
              core::Mission& m = game.Missions[kHomeRaid];
@@ -801,6 +801,10 @@ TEST(FlightStepsReplacedGame, AReportOrClipThatReplacedTheGameEndsTheFlightsTurn
              EXPECT_EQ(m.Activity, core::kActivityFlying);
              EXPECT_EQ(m.Order, core::kOrderNone);
          }},
+        {"a sortie that cannot locate its raid",
+         [](core::Game& game) {
+             core::Mission& s = game.Missions[kSortie];
+             s.Side = core::kGerman;
              s.Mission_Type = core::kMissionGermanNightfighter;
              s.Activity = core::kActivityIntercepting;
              s.Order = core::kOrderIntercept;
