@@ -25,4 +25,9 @@ void Show_Question_Box(Game& game, int top_mode) {
     game.Answer_Result = game.views().questions().question_box(question, top_mode);
 }
 
+void Show_Notice_Box(Game& game) {
+    const QuestionState& notice = game;
+    game.views().questions().side_notice(notice);
+}
+
 }  // namespace core

@@ -34,4 +34,9 @@ std::string Default_Answer(std::string_view buttons);
 // default one, never the word a box before left.
 void Show_Question_Box(Game& game, int top_mode = 0);
 
+// Shows the notice in the Answer_ variables (Answer_Style the side it speaks to) through the
+// question view's notice box and waits until it is closed. Nothing without a window; the
+// variables and Answer_Result stay as they were.
+void Show_Notice_Box(Game& game);
+
 }  // namespace core

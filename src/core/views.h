@@ -333,6 +333,9 @@ public:
     // up, and a notice shown after it takes its place.
     virtual void unit_list_notice(const QuestionState& notice,
                                   const std::vector<std::string>& names) {}
+    // The notice box over the Answer_ variables in the one-line style of a side (Answer_Style 1
+    // British, 2 German), centred on the main window; waits until it is closed.
+    virtual void side_notice(const QuestionState& notice) {}
 };
 
 // The other computer of a network game.

@@ -38,4 +38,10 @@ void ModalDialogs::unit_list_notice(const core::QuestionState& /*notice*/,
     for (const std::string& name : names) box->List1.AddItem(name);
 }
 
+void ModalDialogs::side_notice(const core::QuestionState& /*notice*/) {
+    // The box lays itself out from the Answer_ variables, sized for its style and placed by
+    // Get_Form_Left (1) and Get_Form_Top (0); a side's style waits until it closes.
+    Show_Notice(m_game);
+}
+
 }  // namespace frontend

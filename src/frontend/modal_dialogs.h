@@ -28,6 +28,7 @@ public:
     void new_aircraft_notice() override;
     void unit_list_notice(const core::QuestionState& notice,
                           const std::vector<std::string>& names) override;
+    void side_notice(const core::QuestionState& notice) override;
 
 private:
     core::Game& m_game;

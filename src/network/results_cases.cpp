@@ -108,9 +108,8 @@ bool new_ace(core::Game& game, const ParsedMessage& m) {
     if (u.Side != game.Player_Side) return true;
     game.Answer_Text = " A new ace joins the ranks of " + u.Name.trimmed();
     game.Answer_Title = core::kTitleVarnmoor;
-    game.Answer_Buttons = core::kButtonsOK;
     game.Answer_Style = u.Side;
-    core::Show_Question_Box(game, 0);
+    core::Show_Notice_Box(game);
     return true;
 }
 

@@ -223,9 +223,8 @@ void New_Ace(core::Game& game, int number, core::Unit& unit) {
     if (game.AI_Side == core::kBothSides || unit.Side != game.Player_Side) return;
     game.Answer_Text = " A new ace joins the ranks of " + core::RTrim(unit.Name.view());
     game.Answer_Title = core::kTitleVarnmoor;
-    game.Answer_Buttons = core::kButtonsOK;
     game.Answer_Style = unit.Side;
-    core::Show_Question_Box(game, 0);
+    core::Show_Notice_Box(game);
 }
 
 void Send_Unit_State(core::Game& game, int number) {

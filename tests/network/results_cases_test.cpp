@@ -91,18 +91,24 @@ TEST_F(ResultsCases, UnitsTakeTheirStrengthAndRecord) {
     });
 }
 
-TEST_F(ResultsCases, ANewAceIsAnnouncedOnlyToItsOwnSide) {
+TEST_F(ResultsCases, ANewAceIsAnnouncedOnlyToItsOwnSideInTheNoticeBox) {
+    test_support::ScriptedQuestionView& notices = side.scripted;
+    notices.install(game());
     state().Answer_Text = "before";
     state().Units[3].Side = core::kGerman;
     ASSERT_TRUE(receive(core::New_Ace_Message(3, 4)));
     EXPECT_EQ(state().Units[3].Aces, 4);
     EXPECT_EQ(state().Answer_Text, "before");
+    EXPECT_TRUE(notices.side_notices.empty());
 
     state().Player_Side = core::kGerman;
     ASSERT_TRUE(receive(core::New_Ace_Message(3, 5)));
     EXPECT_EQ(state().Units[3].Aces, 5);
-    EXPECT_EQ(state().Answer_Text, " A new ace joins the ranks of I./NJG 3");
-    EXPECT_EQ(state().Answer_Style, core::kGerman);
+    EXPECT_TRUE(notices.asked.empty()) << "the notice box, not a question";
+    ASSERT_EQ(notices.side_notices.size(), 1u);
+    EXPECT_EQ(notices.side_notices[0].text, " A new ace joins the ranks of I./NJG 3");
+    EXPECT_EQ(notices.side_notices[0].title, "  Varnmoor");
+    EXPECT_EQ(notices.side_notices[0].style, core::kGerman);
 }
 
 TEST_F(ResultsCases, BombingAndAirfields) {

@@ -1,14 +1,17 @@
 // The notice the German player sees when one of his Gruppen gets a new ace at the night's end:
 // the fixture loaded through the set-up menu for the German side, a Gruppe given a night of
-// kills and the force recovery run until it makes an ace, the notice caught while it is up over
-// the main window and answered with its OK.
+// kills and the force recovery run until it makes an ace, the notice box caught while it is up
+// over the main window, where it stands and what it says, and closed with its close box.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "../support/window_picture.h"
 #include "core/game.h"
 #include "core/text.h"
+#include "core/utilities.h"
+#include "frontend/frm_amessage.h"
 #include "frontend/frm_answer.h"
 #include "night_play_fixture.h"
 #include "simulation/recovery.h"
@@ -41,23 +44,37 @@ TEST_F(NewAceNotice, TheGermanPlayerIsToldOfHisGruppesNewAce) {
     struct Seen {
         bool up = false;
         std::string text;
+        std::string title;
         bool modal = false;
-        bool ok_shown = false;
-        bool yes_shown = false;
+        int width = 0;
+        int height = 0;
+        int left = 0;
+        int top = 0;
+        int expected_left = 0;
+        int expected_top = 0;
+        bool question_up = false;
     } seen;
     const int aces_before = game.Units[gruppe].Aces;
     for (int night = 0; night < 100 && game.Units[gruppe].Aces == aces_before; ++night) {
         game.Units[gruppe].Night_Kills = 10;
         driver.call([&] {
-            auto* box = app.loaded<frontend::frmAnswer>();
+            auto* box = app.loaded<frontend::frmAMessage>();
             if (box == nullptr) return;
             seen.up = true;
             seen.text = box->lblMsg.Caption();
+            seen.title = box->lblTopic.Caption();
             seen.modal = box->is_modal();
-            seen.ok_shown = box->imgButton[frontend::frmAnswer::kOK].shown_on_screen();
-            seen.yes_shown = box->imgButton[frontend::frmAnswer::kYes].shown_on_screen();
+            seen.width = box->Width();
+            seen.height = box->Height();
+            seen.left = box->Left();
+            seen.top = box->Top();
+            seen.expected_left = static_cast<int>(
+                std::round(core::Get_Form_Left(game, 1, frontend::frmAMessage::kWidthTwips)));
+            seen.expected_top = static_cast<int>(
+                std::round(core::Get_Form_Top(game, 0, frontend::frmAMessage::kNoticeHeightTwips)));
+            seen.question_up = app.loaded<frontend::frmAnswer>() != nullptr;
             test_support::Window_Picture(app, w, "new-ace-notice");
-            driver.click(box->imgButton[frontend::frmAnswer::kOK]);
+            driver.click(box->picExit);
         });
         simulation::Force_Recovery(game);
         driver.run();
@@ -65,13 +82,16 @@ TEST_F(NewAceNotice, TheGermanPlayerIsToldOfHisGruppesNewAce) {
     }
     ASSERT_EQ(game.Units[gruppe].Aces, aces_before + 1) << "no ace in 100 recoveries";
 
-    EXPECT_TRUE(seen.up) << "no notice came up";
+    EXPECT_TRUE(seen.up) << "no notice box came up";
+    EXPECT_FALSE(seen.question_up) << "the question box came up instead";
     EXPECT_TRUE(seen.modal);
     EXPECT_EQ(seen.text, " A new ace joins the ranks of " + name);
-    EXPECT_TRUE(seen.ok_shown);
-    EXPECT_FALSE(seen.yes_shown);
-    EXPECT_EQ(game.Answer_Result, "OK");
-    EXPECT_EQ(app.loaded<frontend::frmAnswer>(), nullptr) << "the notice is still up";
+    EXPECT_EQ(seen.title, "  Varnmoor");
+    EXPECT_EQ(seen.width, frontend::frmAMessage::kWidthTwips);
+    EXPECT_EQ(seen.height, frontend::frmAMessage::kNoticeHeightTwips);
+    EXPECT_EQ(seen.left, seen.expected_left);
+    EXPECT_EQ(seen.top, seen.expected_top);
+    EXPECT_EQ(app.loaded<frontend::frmAMessage>(), nullptr) << "the notice is still up";
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ protected:
         game.German_Losses_Today = 0;
         recorder.sent.clear();
         scripted.asked.clear();
+        scripted.side_notices.clear();
         campaign::Open_War_Diary(game);
         if (!game.program_log().is_open()) game.program_log().open_in_memory();
     }
@@ -329,13 +330,14 @@ TEST_F(RecoveryTest, TheNewAceNoticeIsForThePlayersOwnUnitsAndNotWhenTheComputer
         Force_Recovery(game);
 
         EXPECT_EQ(game.Units[kGruppe].Aces, 1);
+        EXPECT_TRUE(scripted.asked.empty()) << "the notice box, not a question";
         if (c.notice) {
-            ASSERT_EQ(scripted.asked.size(), 1u);
-            EXPECT_EQ(scripted.asked[0], " A new ace joins the ranks of II./NJG 1");
-            EXPECT_EQ(game.Answer_Style, core::kGerman);
-            EXPECT_EQ(game.Answer_Title, "  Varnmoor");
+            ASSERT_EQ(scripted.side_notices.size(), 1u);
+            EXPECT_EQ(scripted.side_notices[0].text, " A new ace joins the ranks of II./NJG 1");
+            EXPECT_EQ(scripted.side_notices[0].style, core::kGerman);
+            EXPECT_EQ(scripted.side_notices[0].title, "  Varnmoor");
         } else {
-            EXPECT_TRUE(scripted.asked.empty());
+            EXPECT_TRUE(scripted.side_notices.empty());
         }
     }
 }

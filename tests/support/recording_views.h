@@ -431,6 +431,13 @@ struct UnitListNotice {
     std::vector<std::string> names;
 };
 
+// A side's one-line notice as the question view was told it.
+struct SideNotice {
+    std::string title;
+    std::string text;
+    int style = 0;
+};
+
 // Answers each question with the next word of `answers` (the game's default answer once they
 // run out) and keeps the text of every question and notice it was shown.
 class ScriptedQuestionView : public core::QuestionView {
@@ -442,6 +449,7 @@ public:
     std::vector<std::string> notices;
     int new_aircraft_notices = 0;
     std::vector<UnitListNotice> unit_list_notices;
+    std::vector<SideNotice> side_notices;
 
     std::string question_box(const core::QuestionState& question, int /*top_mode*/) override {
         return answer(question);
@@ -455,6 +463,9 @@ public:
                           const std::vector<std::string>& names) override {
         unit_list_notices.push_back(
             {notice.Answer_Title, notice.Answer_Text, notice.Answer_Style, names});
+    }
+    void side_notice(const core::QuestionState& notice) override {
+        side_notices.push_back({notice.Answer_Title, notice.Answer_Text, notice.Answer_Style});
     }
 
 private:
