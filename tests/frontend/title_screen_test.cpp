@@ -121,18 +121,20 @@ TEST_F(TitleScreen, EscapeOnTheClosingScreenEndsTheProgramAtOnce) {
     EXPECT_EQ(log().back(), "Program Ended at 121004 Dec");
 }
 
-// The closing screen's end is written to a developer's log only.
+// The closing screen's end is written to a developer's log only, and gives the pointer back.
 TEST_F(TitleScreen, BelowTestLevelOneTheClosingScreensEndIsLogged) {
     opening_video_off();
     start();
     driver.run_for(kTitlePictureMs + 200);
     game.Test_Level = 0;
+    app.MousePointer(platform::ui::MousePointer::Hourglass);  // left busy by whatever ran before
     panels::Closing_Screen(*main_window());
     ASSERT_TRUE(main_window()->tmrClosing.Enabled());
     game.Quitting = true;  // the player has already said so
     driver.run_for(200);
     EXPECT_TRUE(app.quitting());
     EXPECT_TRUE(logged("Unloading closing screen..."));
+    EXPECT_EQ(app.MousePointer(), platform::ui::MousePointer::Default);
 }
 
 TEST_F(TitleScreen, AtTestLevelOneOrAboveTheClosingScreensEndIsNotLogged) {
@@ -140,9 +142,12 @@ TEST_F(TitleScreen, AtTestLevelOneOrAboveTheClosingScreensEndIsNotLogged) {
     start();
     driver.run_for(kTitlePictureMs + 200);
     panels::Closing_Screen(*main_window());
+    EXPECT_EQ(app.MousePointer(), platform::ui::MousePointer::Hourglass)
+        << "busy while the screen shows";
     driver.run_for(core::kClosingScreenMs + 200);
     EXPECT_TRUE(app.quitting());
     EXPECT_FALSE(logged("Unloading closing screen..."));
+    EXPECT_EQ(app.MousePointer(), platform::ui::MousePointer::Default);
 }
 
 TEST_F(TitleScreen, SilentWhenThePreferencesSaySo) {
