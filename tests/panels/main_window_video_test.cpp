@@ -225,6 +225,45 @@ TEST_F(MainWindowVideo, AFilmThatCannotPlayLeavesADarkFrameAndOneLogLine) {
     EXPECT_EQ(w.Label2.Caption(), "Video -  50");
 }
 
+// A player whose decoding library has something to say about every film it opens, as FFmpeg
+// does about a damaged one: the line goes to the sink the control gave it.
+class ChattyPlayer final : public video::VideoPlayer {
+public:
+    explicit ChattyPlayer(std::shared_ptr<video::PlayerLog> log) : m_inner(std::move(log), 50) {}
+    bool open(const std::filesystem::path& file, std::string& error) override {
+        if (m_sink) m_sink("[asf @ 0x5a] Packet size too small (3 < 11)");
+        return m_inner.open(file, error);
+    }
+    void close() override { m_inner.close(); }
+    bool is_open() const override { return m_inner.is_open(); }
+    video::VideoInfo info() const override { return m_inner.info(); }
+    bool decode_next() override { return m_inner.decode_next(); }
+    int frame_number() const override { return m_inner.frame_number(); }
+    bool frame(render::Bitmap& out) override { return m_inner.frame(out); }
+    const video::SoundTrack& sound() const override { return m_inner.sound(); }
+    std::string name() const override { return "chatty"; }
+    void set_log(video::LogSink sink) override { m_sink = std::move(sink); }
+
+private:
+    video::RecordingPlayer m_inner;
+    video::LogSink m_sink;
+};
+
+// What the film library says goes into the program log as a warning, not to the terminal.
+TEST_F(MainWindowVideo, ThePlayersLibraryMessagesAreProgramLogWarnings) {
+    load(core::kBritish);
+    window().MMControl1.set_player_factory([this] { return std::make_unique<ChattyPlayer>(log); });
+    ::testing::internal::CaptureStderr();
+    play(5, core::kBritish, 31);
+    run_for(500);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    int warnings = 0;
+    for (const std::string& line : game.program_log().lines()) {
+        if (line == " ...WARNING: Video: [asf @ 0x5a] Packet size too small (3 < 11)") ++warnings;
+    }
+    EXPECT_EQ(warnings, 1);
+}
+
 TEST_F(MainWindowVideo, ANewGameStopsTheClipAndItsSound) {
     load(core::kBritish);
     play(5, core::kBritish, 31);
