@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <exception>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/game.h"
@@ -14,6 +13,7 @@
 #include "frontend/application_loop.h"
 #include "frontend/program.h"
 #include "panels/main_window/frm_qrv.h"
+#include "panels/main_window/load_main_window.h"
 #include "platform/backend/sdl_backend.h"
 #include "platform/files/install_folder.h"
 #include "platform/render/font.h"
@@ -59,9 +59,8 @@ int run(const core::Command_Line& command_line) {
     return frontend::Run_Program(
         game, app,
         [&] {
-            core::Startup_Environment environment = core::Startup_Environment::From_System();
-            environment.test_level = command_line.test_level;
-            app.load<panels::frmQRV>(game, std::move(environment));
+            panels::Load_Main_Window(app, game, core::Startup_Environment::From_System(),
+                                     command_line);
         },
         [&backend](const std::string& text) { plain_notice(backend->window(), text); });
 }

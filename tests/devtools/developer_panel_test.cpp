@@ -5,7 +5,9 @@
 // readout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "../support/fixture_night.h"
@@ -14,15 +16,18 @@
 #include "core/game.h"
 #include "core/menu_faces.h"
 #include "core/night_timers.h"
+#include "core/numbers.h"
 #include "core/sound_effects.h"
 #include "devtools/developer_panel.h"
 #include "devtools/frm_i_calculator.h"
 #include "devtools/frm_target.h"
 #include "devtools/frm_u_builder.h"
+#include "frontend/frm_qrv_lobby.h"
 #include "frontend/palette.h"
 #include "panels/logic/key_commands.h"
 #include "panels/main_window/frm_qrv.h"
 #include "platform/audio/recording_device.h"
+#include "platform/backend/backend.h"
 
 namespace devtools::testing {
 namespace {
@@ -36,7 +41,10 @@ constexpr int kTargetEditorBuffer = 7;
 
 class DeveloperPanelTest : public SetupMenu {
 protected:
-    explicit DeveloperPanelTest(int test_level = 0) { environment.test_level = test_level; }
+    // Started as `varnmoor --test-level N` starts.
+    explicit DeveloperPanelTest(int test_level = 0) {
+        command_line = core::Parse_Command_Line({"--test-level", std::to_string(test_level)});
+    }
 
     panels::frmQRV& campaign(int side = core::kBritish) {
         start_new_campaign(side);
@@ -53,6 +61,60 @@ protected:
             if (call.buffer == buffer) ++count;
         }
         return count;
+    }
+    // Plays the queued steps, closing the new aircraft notice that the week's end may bring up.
+    void play_past_notices() {
+        for (int pass = 0; pass < 30; ++pass) {
+            driver.advance(100);
+            driver.call([this] {
+                frontend::frmNAircraft* notice = app.loaded<frontend::frmNAircraft>();
+                if (notice != nullptr && notice->picExit.Click) notice->picExit.Click();
+            });
+        }
+        driver.run();
+        run_for(50);
+    }
+    struct Point {
+        int x = 0, y = 0;
+    };
+    // A point of the half map (the map the campaign starts with), in its pixels, on the screen
+    // and under no icon or label.
+    std::optional<Point> bare_map_point(const panels::frmQRV& w) {
+        const ui::Control& map = w.picMap2;
+        for (int y = 40; y < 600; y += 17) {
+            for (int x = 40; x < 900; x += 17) {
+                const Point p{x - map.Left(), y - map.Top()};
+                const platform::render::Point at = driver.at(map, p.x, p.y);
+                if (app.control_at(at.x, at.y) == &map) return p;
+            }
+        }
+        return std::nullopt;
+    }
+    // A location other than `other`, of kind `kind` (any kind when 0; a free airfield for kind
+    // 1), whose icon on the half map is on the screen and clickable.
+    int shown_location(const panels::frmQRV& w, int other, int kind = 0) {
+        for (int t = 1; t <= 100; ++t) {
+            const core::Target& target = game.Targets[t];
+            if (t == other || target.Kind == 0 || !w.imgTarget2.exists(t)) continue;
+            if (kind != 0 && (target.Kind != kind || target.Based_Unit != 0)) continue;
+            const platform::render::Point at = driver.centre(w.imgTarget2[t]);
+            if (app.control_at(at.x, at.y) == &w.imgTarget2[t]) return t;
+        }
+        return 0;
+    }
+    // A press and release of the left button on `c`, dispatched at once as the mouse's input,
+    // from inside whatever the program is running.
+    void press_now(const ui::Control& c) {
+        const platform::render::Point at = driver.centre(c);
+        for (auto type : {platform::backend::InputEvent::Type::MouseDown,
+                          platform::backend::InputEvent::Type::MouseUp}) {
+            platform::backend::InputEvent event;
+            event.type = type;
+            event.x = at.x;
+            event.y = at.y;
+            event.button = ui::kLeftButton;
+            app.dispatch(event);
+        }
     }
     void press(int key, int shift) {
         driver.key_down(key, shift);
@@ -82,9 +144,14 @@ TEST_F(DeveloperPanelTest, ShownAtTestLevelZeroAndBackWithCtrlIOnly) {
     press(panels::kKeyI, panels::kCtrlKey | panels::kShiftKey);
     press(panels::kKeyI, panels::kAltKey);
     EXPECT_FALSE(w.picMenu1.Visible());
+    EXPECT_EQ(app.loaded<frontend::frmQRVLobby>(), nullptr);
     w.picMenu1.Move(10, 10);
     press(panels::kKeyI, panels::kCtrlKey);
     EXPECT_TRUE(panel_at_its_place(w));
+    // The network status window comes up with it.
+    const frontend::frmQRVLobby* status = app.loaded<frontend::frmQRVLobby>();
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->Visible());
 }
 
 TEST_F(PlayersPanelTest, NeitherTheStartNorCtrlIShowItAtTestLevelTwo) {
@@ -93,6 +160,7 @@ TEST_F(PlayersPanelTest, NeitherTheStartNorCtrlIShowItAtTestLevelTwo) {
     EXPECT_FALSE(w.picMenu1.Visible());
     press(panels::kKeyI, panels::kCtrlKey);
     EXPECT_FALSE(w.picMenu1.Visible());
+    EXPECT_EQ(app.loaded<frontend::frmQRVLobby>(), nullptr);
 }
 
 TEST_F(DeveloperPanelTest, CaptionsAndTooltipsAsTheyStand) {
@@ -155,6 +223,44 @@ TEST_F(DeveloperPanelTest, ThreeNextPulsesRunThreePulses) {
     }
 }
 
+// "Next Pulse" in the planning phase of a night without raids: its pulse waits (the waits run
+// the player's input) and ends the night. Presses made by the mouse inside that pulse find "Next
+// Pulse" disabled (the press is swallowed) and "Next Week" refused with sound 101; the night ends
+// as it would have, its week rolled over once.
+TEST_F(DeveloperPanelTest, PressesInsideARunningPulseNeitherNestNorRollTheWeekOver) {
+    panels::frmQRV& w = campaign();
+    const int week = game.Current_Week;
+    bool inside = false, enabled_inside = true;
+    int pulse_inside = 0, pulse_after = 0, week_inside = 0, week_after = 0;
+    int sounds_inside = 0, sounds_after_pulse_press = 0, sounds_after_week_press = 0;
+    driver.click(w.Command12);
+    driver.call([&] {
+        if (inside || game.Game_State != core::kStatePulse) return;
+        inside = true;
+        enabled_inside = w.Command12.Enabled();
+        pulse_inside = game.Current_Pulse;
+        week_inside = game.Current_Week;
+        sounds_inside = plays_of(kRefusalBuffer);
+        press_now(w.Command12);
+        sounds_after_pulse_press = plays_of(kRefusalBuffer);
+        press_now(w.Command21);
+        sounds_after_week_press = plays_of(kRefusalBuffer);
+        pulse_after = game.Current_Pulse;
+        week_after = game.Current_Week;
+    });
+    play_past_notices();
+    ASSERT_TRUE(inside) << "the press of Next Pulse never waited inside its pulse";
+    EXPECT_FALSE(enabled_inside);
+    EXPECT_EQ(sounds_after_pulse_press, sounds_inside) << "the disabled button swallows the press";
+    EXPECT_EQ(sounds_after_week_press, sounds_inside + 1);
+    EXPECT_EQ(pulse_after, pulse_inside) << "a pulse ran inside the pulse";
+    EXPECT_EQ(week_after, week_inside) << "a week rolled over inside the pulse";
+    EXPECT_EQ(game.Current_Week, week + 1) << "the night's end rolled the week over once";
+    EXPECT_TRUE(w.Command12.Enabled());
+}
+
+// A press inside the running weekly processing cannot be timed by the mouse (its waits are the
+// boxes it shows), so the states are set: a pulse (Game_State 20) and the weekly processing.
 TEST_F(DeveloperPanelTest, NextPulseAndNextWeekAreRefusedInsideARunningPulseOrWeek) {
     panels::frmQRV& w = campaign();
     const int week = game.Current_Week, pulse = game.Current_Pulse;
@@ -240,8 +346,21 @@ TEST_F(DeveloperPanelTest, TheSideChangeLogsConflictsAndDressesTheWindow) {
     EXPECT_EQ(w.imgTitle.picture(), app.pictures().resource(108));
 }
 
+// The four map modes by clicks on the panel, the map and the location icons: each left click
+// does the mode's work at the clicked point, modes 100 and 101 stay for further clicks and a
+// right click ends them; modes 120 and 19 end with the click that uses them.
 TEST_F(DeveloperPanelTest, TheMapModesFromThePanel) {
     panels::frmQRV& w = campaign();
+    game.Play_Sound = true;
+    const auto first_free = [&] {
+        for (int t = 1; t <= 100; ++t) {
+            if (game.Targets[t].Kind == 0) return t;
+        }
+        return 0;
+    };
+    std::optional<Point> bare = bare_map_point(w);
+    ASSERT_TRUE(bare.has_value()) << "no bare point of the map is on the screen";
+
     game.Target_Index = 7;
     const std::size_t from = log().size();
     click(w.Command3);
@@ -251,34 +370,104 @@ TEST_F(DeveloperPanelTest, TheMapModesFromThePanel) {
     ASSERT_LT(from, log().size());
     EXPECT_EQ(log()[from], "//////////////////////QRV TARGET Database////////////////////////");
 
-    // An empty point of the map makes an "Unknown" location in the first free slot and opens the
-    // editor on it; the mode stays until a right click.
-    const int free_slot = 97;
-    game.Targets[free_slot] = core::Target{};
-    for (int t = 1; t < free_slot; ++t) {
-        if (game.Targets[t].Kind == 0) game.Targets[t].Kind = core::kKindCity;
-    }
-    w.picMap.MouseDown(1, 0, 500, 400);
-    run_for(20);
-    EXPECT_EQ(game.Targets[free_slot].Name.trimmed(), "Unknown");
+    // Empty map makes an "Unknown" location in the first free slot and opens the editor on it.
+    // The starting scenario uses every slot: the last one is emptied.
+    if (first_free() == 0) game.Targets[100] = core::Target{};
+    const int made = first_free();
+    ASSERT_NE(made, 0);
+    driver.click_at(w.picMap2, bare->x, bare->y);
+    run_for(50);
+    EXPECT_EQ(game.Targets[made].Name.trimmed(), "Unknown");
+    EXPECT_EQ(game.Target_Index, made);
     frmTarget* editor = app.loaded<frmTarget>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->is_modal());
+    editor->Unload();
+    run_for(20);
+    EXPECT_EQ(game.Pending_Action, 100);
+    // A location's icon opens the editor on that location.
+    const int icon = shown_location(w, made);
+    ASSERT_NE(icon, 0) << "no location icon is on the screen";
+    click(w.imgTarget2[icon]);
+    EXPECT_EQ(game.Target_Index, icon);
+    editor = app.loaded<frmTarget>();
     ASSERT_NE(editor, nullptr);
     editor->Unload();
     run_for(20);
     EXPECT_EQ(game.Pending_Action, 100);
-    w.picMap.MouseDown(2, 0, 500, 400);
+    driver.click_at(w.picMap2, bare->x, bare->y, ui::kRightButton);
+    run_for(50);
     EXPECT_EQ(game.Pending_Action, 0);
 
+    // "Move Target": the icon chooses the location, a point of the map takes it there, twice.
+    // The new location's icon now stands on the first point; the half map's pixels are halves.
+    bare = bare_map_point(w);
+    ASSERT_TRUE(bare.has_value());
+    const float made_x = 2.0F * static_cast<float>(bare->x);
+    const float made_y = 2.0F * static_cast<float>(bare->y);
     click(w.Command1);
     EXPECT_EQ(game.Pending_Action, 101);
-    w.picMap.MouseDown(2, 0, 500, 400);
+    click(w.imgTarget2[icon]);
+    EXPECT_EQ(game.Target_Index, icon);
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        driver.click_at(w.picMap2, bare->x, bare->y);
+        run_for(50);
+        EXPECT_EQ(game.Targets[icon].X, made_x);
+        EXPECT_EQ(game.Targets[icon].Y, made_y);
+        EXPECT_EQ(game.Pending_Action, 101);
+    }
+    driver.click_at(w.picMap2, bare->x, bare->y, ui::kRightButton);
+    run_for(50);
+    EXPECT_EQ(game.Pending_Action, 0);
+
+    // "Place Unit" with the airfield pointer: a free airfield becomes the current unit's home,
+    // and the mode ends with that click.
+    int unit = 0;
+    for (int u : core::kGermanUnits) {
+        if (game.Units[u].In_Use > 0) unit = unit == 0 ? u : unit;
+    }
+    ASSERT_NE(unit, 0);
+    const int airfield = shown_location(w, 0, core::kKindAirfield);
+    ASSERT_NE(airfield, 0) << "no free airfield is on the screen";
+    game.Current_Unit = static_cast<int16_t>(unit);
     click(w.Command18);
     EXPECT_EQ(game.Pending_Action, 120);
-    w.picMap.MouseDown(2, 0, 500, 400);
+    EXPECT_EQ(backend.cursor().picture,
+              &app.pictures().file(game.install_folder() / "icons" / "qrvMouse2.ico")->pixels());
+    click(w.imgTarget2[airfield]);
+    EXPECT_EQ(game.Units[unit].Airfield, airfield);
+    EXPECT_EQ(game.Targets[airfield].Based_Unit, unit);
     EXPECT_EQ(game.Pending_Action, 0);
+    // A point of the map instead takes the unit off its airfield. The moved location's icon
+    // stands on the last point.
+    bare = bare_map_point(w);
+    ASSERT_TRUE(bare.has_value());
+    click(w.Command18);
+    driver.click_at(w.picMap2, bare->x, bare->y);
+    run_for(50);
+    EXPECT_EQ(game.Units[unit].Airfield, 0);
+    EXPECT_EQ(game.Targets[airfield].Based_Unit, 0);
+    EXPECT_EQ(game.Pending_Action, 0);
+    click(w.Command18);
+    driver.click_at(w.picMap2, bare->x, bare->y, ui::kRightButton);
+    run_for(50);
+    EXPECT_EQ(game.Pending_Action, 0);
+
+    // "Magic Move" lies below the shown part of the main menu's panel, out of the mouse's reach:
+    // its handler is called. A point of the map becomes the current mission's position.
+    const int slot = core::kMissionSlots.first;
+    game.Current_Mission = static_cast<int16_t>(slot);
     w.Command4.Click();
     EXPECT_EQ(game.Pending_Action, 19);
-    w.picMap.MouseDown(2, 0, 500, 400);
+    driver.click_at(w.picMap2, bare->x, bare->y);
+    run_for(50);
+    EXPECT_EQ(game.Missions[slot].X, 2.0F * static_cast<float>(bare->x));
+    EXPECT_EQ(game.Missions[slot].Y, 2.0F * static_cast<float>(bare->y));
+    EXPECT_EQ(game.Pending_Action, 0);
+    w.Command4.Click();
+    driver.click_at(w.picMap2, bare->x, bare->y, ui::kRightButton);
+    run_for(50);
     EXPECT_EQ(game.Pending_Action, 0);
 }
 
@@ -310,10 +499,23 @@ TEST_F(DeveloperPanelTest, TestAndUnitEditorOpenTheirWindowsModeless) {
     run_for(20);
 }
 
+// The pointer over the window's own surface, which the background picture covers, moved there by
+// the mouse; the pointer over a child control (the map) leaves it.
 TEST_F(DeveloperPanelTest, TheMouseOverTheMainWindowShowsItsPosition) {
     panels::frmQRV& w = campaign();
-    w.MouseMove(0, 0, 100, 200);
-    EXPECT_EQ(w.lblTest.Caption(), "FrmQRV X:  100   // frmQRV Y:  200");
+    EXPECT_EQ(w.lblTest.Caption(), "  lblTest");
+    const ui::Control& surface = w.picBackground;
+    const platform::render::Point point = driver.at(surface, 100, 420);
+    ASSERT_EQ(app.control_at(point.x, point.y), &surface)
+        << "the point lies on the bare background";
+    driver.move_at(surface, 100, 420);
+    driver.run_for(20);
+    EXPECT_EQ(w.lblTest.Caption(), "FrmQRV X:  100   // frmQRV Y:  420");
+    const std::optional<Point> bare = bare_map_point(w);
+    ASSERT_TRUE(bare.has_value());
+    driver.move_at(w.picMap2, bare->x, bare->y);
+    driver.run_for(20);
+    EXPECT_EQ(w.lblTest.Caption(), "FrmQRV X:  100   // frmQRV Y:  420");
 }
 
 // The series list's second item, chosen in the last week of a campaign: the program plays on

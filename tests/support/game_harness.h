@@ -27,6 +27,7 @@
 #include "frontend/network_pump.h"
 #include "memory_link.h"
 #include "panels/main_window/frm_qrv.h"
+#include "panels/main_window/load_main_window.h"
 #include "platform/backend/headless.h"
 #include "platform/backend/headless_driver.h"
 #include "platform/render/font.h"
@@ -91,7 +92,9 @@ public:
     }
 
     // The program's start-up: loads the main window, which runs it.
-    panels::frmQRV& start() { return app.load<panels::frmQRV>(game, environment); }
+    panels::frmQRV& start() {
+        return panels::Load_Main_Window(app, game, environment, command_line);
+    }
     panels::frmQRV* main_window() { return app.loaded<panels::frmQRV>(); }
     // The set-up menu, after the start-up and the title when it is not up yet.
     frontend::frmPlayerSide& setup_menu() {
@@ -211,6 +214,8 @@ public:
     ScriptedQuestionView scripted;
     // The start-up's folders (below the temporary folder) and its fixed clock.
     core::Startup_Environment environment;
+    // The program's command line; its test level replaces the environment's.
+    core::Command_Line command_line;
     // The texts of the questions answered through queue_answer.
     std::vector<std::string> answered;
 

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "core/game.h"
+#include "core/log.h"
 #include "core/numbers.h"
 #include "core/startup.h"
 #include "core/target_damage.h"
@@ -97,8 +98,13 @@ std::array<int, kLastFamily + 1> family_totals(const core::GameState& state) {
     return totals;
 }
 
+// A dump is hundreds of lines: gathered and written to the file in one piece, where a line at a
+// time took several milliseconds. The program log is otherwise written through line by line.
 void write_lines(core::Game& game, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) game.program_log().write_line(line);
+    core::Log& log = game.program_log();
+    log.set_buffered(true);
+    for (const std::string& line : lines) log.write_line(line);
+    log.set_buffered(false);
 }
 
 std::string now_group() {

@@ -1,5 +1,7 @@
 #include "panels/main_window/frm_qrv.h"
 
+#include <utility>
+
 #include "core/game.h"
 #include "core/messages.h"
 #include "core/shutdown.h"
@@ -11,6 +13,7 @@
 #include "network/network_session.h"
 #include "panels/main_menu.h"
 #include "panels/main_window/keyboard.h"
+#include "panels/main_window/load_main_window.h"
 #include "panels/main_window/program_end.h"
 #include "panels/main_window/program_start.h"
 #include "platform/ui/application.h"
@@ -58,6 +61,12 @@ frmQRV::frmQRV(ui::Application& app, core::Game& game, core::Startup_Environment
     KeyUp = [this](int& key, int shift) { Form_KeyUp(key, shift); };
     MouseMove = [this](int, int, float X, float Y) {
         lblTest.Caption(devtools::Form_Mouse_Readout(X, Y));
+    };
+    // The background picture covers the window's own surface, so the pointer over it is the
+    // pointer over the window: the readout gives it in the window's coordinates.
+    picBackground.MouseMove = [this](int, int, float X, float Y) {
+        lblTest.Caption(devtools::Form_Mouse_Readout(X + static_cast<float>(picBackground.Left()),
+                                                     Y + static_cast<float>(picBackground.Top())));
     };
 
     Move(0, 0, ui::kScreenWidth * ui::kTwipsPerPixel, ui::kScreenHeight * ui::kTwipsPerPixel);
@@ -130,6 +139,13 @@ void frmQRV::Form_KeyDown(int& KeyCode, int Shift) {
 
 void frmQRV::Form_KeyUp(int& KeyCode, int Shift) {
     Main_Window_Key_Up(*this, KeyCode, Shift);
+}
+
+frmQRV& Load_Main_Window(platform::ui::Application& app, core::Game& game,
+                         core::Startup_Environment environment,
+                         const core::Command_Line& command_line) {
+    if (command_line.test_level) environment.test_level = command_line.test_level;
+    return app.load<frmQRV>(game, std::move(environment));
 }
 
 }  // namespace panels

@@ -26,6 +26,7 @@ void Design_Title_Strip(frmQRV& w) {
     w.picPlane.Height(56);
     w.picPlane.BackColor(render::kBlack);
     label_style(w.lblTest);
+    w.lblTest.Caption("  lblTest");
     // From 800 up to the maximise button at 991, which stands beside it.
     w.lblMPStatus.Width(191);
     w.lblMPStatus.Height(16);
