@@ -5,6 +5,7 @@
 // turns. After each exchange the receiver holds what the sender saved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -129,7 +130,11 @@ TEST(EmailCycle, TwoWeeksOfTurnFilesBetweenTheBritishAndTheGermanComputer) {
             EXPECT_EQ(british.program_log().lines()[i].find("refused"), std::string::npos)
                 << british.program_log().lines()[i];
         }
-        EXPECT_TRUE(british.Replay_List == journal) << "the replay changed the journal";
+        // The night's entries stay as they were: the weekly turn after the replay only adds its
+        // own war diary behind them.
+        ASSERT_GE(british.Replay_List.size(), journal.size());
+        EXPECT_TRUE(std::equal(journal.begin(), journal.end(), british.Replay_List.begin()))
+            << "the replay changed the journal";
         EXPECT_FALSE(british.Replaying_Turn);
         EXPECT_EQ(british.Current_Week, week + 1);
         EXPECT_EQ(british.Game_State, core::kStatePlanning);

@@ -156,7 +156,7 @@ TEST_F(TurnReplayTest, OneEntryIsAppliedAndTheWeekTurnsButNoneChangesNothing) {
                 side.scripted.asked[0].find("cannot be played back") == std::string::npos);
 }
 
-TEST_F(TurnReplayTest, TheJournalIsNotChangedByItsReplay) {
+TEST_F(TurnReplayTest, TheReplayedNightIsNotJournalledAgain) {
     // Night_Begins puts the game in state 20, where a passed-on sound would be journalled.
     const std::vector<std::string> night = {
         core::Night_Begins_Message(), core::Sound_Effect_Message(kPassedOnSound),
@@ -165,9 +165,15 @@ TEST_F(TurnReplayTest, TheJournalIsNotChangedByItsReplay) {
 
     Replay_PBEM_Turn(game());
 
-    EXPECT_EQ(game().Replay_Count, static_cast<int32_t>(night.size()))
-        << ::testing::PrintToString(game().Replay_List);
+    // The night's entries stay as they were; behind them only what the weekly turn after the
+    // replay records of its own (its war diary), none of the replayed messages again.
+    ASSERT_GE(game().Replay_Count, static_cast<int32_t>(night.size()));
     for (std::size_t i = 0; i < night.size(); ++i) EXPECT_EQ(game().Replay_List[i + 1], night[i]);
+    for (std::size_t i = night.size() + 1; i < game().Replay_List.size(); ++i) {
+        EXPECT_EQ(game().Replay_List[i].rfind("260", 0), 0u) << game().Replay_List[i];
+    }
+    ASSERT_FALSE(spy.low_clouds.empty());
+    EXPECT_EQ(spy.low_clouds.front(), 3);
     EXPECT_FALSE(game().Replaying_Turn);
 }
 
