@@ -7,7 +7,8 @@
 namespace core {
 
 void Send_Message(Game& game, int32_t kind, const std::string& text) {
-    const bool replaying = game.Game_State == kStateReplaying;
+    // A replayed turn's messages are the journal being walked: none is recorded again.
+    const bool replaying = game.Game_State == kStateReplaying || game.Replaying_Turn;
     switch (game.Game_Mode) {
         case kModeComputer:
         case kModeEmail:

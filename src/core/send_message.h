@@ -16,8 +16,9 @@ inline constexpr int32_t kKindJournalled = 6;
 
 // Sends `text` with `kind`. In a network game (host or client) kinds 3, 5 and 6 go to the peer
 // through the peer link view, other kinds are dropped. Kind 6 is journalled in games against the
-// computer, by e-mail and on the host, never while a recorded turn is replayed (Game_State 21);
-// the client journals nothing it sends. Below test level 1 the log gets "Sent Msg: " + text.
+// computer, by e-mail and on the host, never while a recorded turn is replayed (Game_State 21,
+// or Replaying_Turn); the client journals nothing it sends. Below test level 1 the log gets
+// "Sent Msg: " + text.
 void Send_Message(Game& game, int32_t kind, const std::string& text);
 
 // Appends a copy of `text` to Replay_List and counts it.

@@ -34,4 +34,16 @@ bool Wait_Milliseconds(Game& game, double milliseconds) {
     return game.game_generation() == generation;
 }
 
+bool Wait_Unless_Replaced(Game& game, double milliseconds) {
+    EventLoop* loop = game.event_loop();
+    if (loop == nullptr) return true;
+    if (std::isnan(milliseconds)) milliseconds = 0;
+    const int64_t start = loop->now_ms();
+    do {
+        const double rest = milliseconds - static_cast<double>(loop->now_ms() - start);
+        if (!Wait_Milliseconds(game, std::clamp(rest, 0.0, kReplacedCheckMs))) return false;
+    } while (!loop->quitting() && static_cast<double>(loop->now_ms() - start) <= milliseconds);
+    return true;
+}
+
 }  // namespace core

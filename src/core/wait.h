@@ -16,4 +16,10 @@ class Game;
 // returns at once. Callers with nothing left to do after their wait may ignore it.
 bool Wait_Milliseconds(Game& game, double milliseconds);
 
+// The same wait, which ends as soon as the game is replaced inside it rather than at its end: it
+// looks after every slice of at most kReplacedCheckMs. For the waits of a play-back, where the
+// player may quit the game while it waits.
+inline constexpr double kReplacedCheckMs = 10;
+bool Wait_Unless_Replaced(Game& game, double milliseconds);
+
 }  // namespace core

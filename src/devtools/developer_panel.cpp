@@ -14,6 +14,7 @@
 #include "frontend/palette.h"
 #include "game/pulse.h"
 #include "game/weekly_turn.h"
+#include "network/turn_replay.h"
 
 namespace devtools {
 
@@ -71,7 +72,10 @@ void wire(DeveloperPanel& p, core::Game& game) {
     p.Command21.Click = [&game] { next_week(game); };
     p.Command16.Click = [&game] { Planning_Layout(game); };
     p.Command2.Click = [&game] { Pulse_Length_Click(game); };
-    p.cmdPlay.Click = [&game] { Play_Logger(game); };
+    p.cmdPlay.Click = [&game] {
+        Play_Logger(game);
+        network::Replay_PBEM_Turn(game);
+    };
     p.Command19.Click = [&game](int Index) {
         if (Index == 1) Computer_Plays_No_Side(game);
         if (Index == 2) Computer_Plays_Both_Sides(game);

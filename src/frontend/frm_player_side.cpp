@@ -14,6 +14,7 @@
 #include "frontend/palette.h"
 #include "map/logic/map_display.h"
 #include "map/logic/map_regions.h"
+#include "network/turn_replay.h"
 #include "panels/logic/main_window_model.h"
 #include "platform/ui/application.h"
 
@@ -393,7 +394,8 @@ void frmPlayerSide::Form_Unload(int& /*Cancel*/) {
         game.Answer_Text = "Press OK when you are ready to play-back PBEM file.";
         game.Answer_Title = kTitlePBEM;
         Show_Question_Box(game, 0);
-        // The replay of the loaded turn comes with the play-by-e-mail game.
+        // Whatever closed the box, the German night is played back and the week turned.
+        network::Replay_PBEM_Turn(game);
     } else if (game.Game_Mode == core::kModeEmail) {
         Hide();
         if (gave_up) return;

@@ -417,8 +417,9 @@ void Game_Timer_Tick(core::Game& game) {
             game.war_diary().flush();
         }
     } else if (game.Game_Mode == core::kModeEmail) {
-        // The British player replays a recorded turn: its ticks come from the journal.
-        core::Wait_Milliseconds(game, game.Game_Speed);
+        // The British player replays a recorded turn: its ticks come from the journal, one game
+        // timer's interval apart; a game quit inside the wait ends it at once.
+        core::Wait_Unless_Replaced(game, game.Game_Speed);
     }
 }
 

@@ -37,5 +37,6 @@ MessageCase Session_Case(const MessageRow& row);
 MessageCase Planning_Order_Case(core::MessageType type);
 MessageCase Night_Case(core::MessageType type);
 MessageCase Results_Case(core::MessageType type);
+MessageCase Transfer_Case(core::MessageType type);
 
 }  // namespace network

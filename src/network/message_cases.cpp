@@ -23,8 +23,8 @@ bool test_message(core::Game& game, const ParsedMessage&) {
     return true;
 }
 
-// LATER: the game-file transfer (1 to 4, 9) and the network radio (6); until they are written
-// their messages are refused here and change nothing.
+// LATER: the network radio (6); until it is written its message is refused here and changes
+// nothing.
 bool no_receiver_yet(core::Game& game, const ParsedMessage& message) {
     return Refuse(game, message, "no receiver yet");
 }
@@ -59,6 +59,7 @@ MessageCase Case_For(const MessageRow& row) {
     if (MessageCase found = Planning_Order_Case(row.type)) return found;
     if (MessageCase found = Night_Case(row.type)) return found;
     if (MessageCase found = Results_Case(row.type)) return found;
+    if (MessageCase found = Transfer_Case(row.type)) return found;
     switch (row.type) {
         case Type::Planning_Button:
         case Type::Ignored:

@@ -14,6 +14,7 @@
 #include "core/state/session.h"
 #include "core/text.h"
 #include "core/video_clips.h"
+#include "network/game_transfer.h"
 
 namespace network {
 
@@ -462,10 +463,8 @@ std::optional<std::string> check_text(const FieldRule& rule, const ParsedMessage
                std::to_string(control - value.begin() + 1);
     }
     if (rule.kind == FieldKind::File_Name) {
-        const std::string name = core::Trim(value);
-        if (name.empty() || name == "." || name == ".." ||
-            name.find_first_of("/\\:") != std::string::npos) {
-            return where + " = \"" + value.substr(0, 40) + "\", not a file name without a folder";
+        if (!Is_Safe_Game_File_Name(value)) {
+            return where + " = \"" + value.substr(0, 40) + "\", not a bare game file name";
         }
     }
     return std::nullopt;

@@ -49,10 +49,12 @@ void NetworkSession::make_session() {
     m_found_one = false;
     m_address.reset();
     m_address_set = false;
+    m_receiver.reset();
     m_session = std::make_unique<net::Session>(m_make_transport(), m_options);
 }
 
 void NetworkSession::release_session() {
+    m_receiver.reset();
     if (!m_session) return;
     if (m_dispatching > 0) {
         // The transport goes when the dispatch returns; nothing more is taken from it.
@@ -142,6 +144,10 @@ void NetworkSession::send_to_peer(int32_t kind, const std::string& text) {
     if (net::Outcome sent = m_session->send(kind, text); !sent) {
         m_game.program_log().warning("Network: message not sent: " + sent.detail);
     }
+}
+
+void NetworkSession::send_game_state(const std::string& file_name) {
+    Send_Game_State(m_game, file_name);
 }
 
 void NetworkSession::exit_network() {

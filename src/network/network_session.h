@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/views.h"
+#include "network/game_transfer.h"
 #include "platform/net/session.h"
 
 namespace core {
@@ -68,8 +69,13 @@ public:
     // List_Players, a refused join to the log.
     void handle(const platform::net::Event& event);
 
+    // The receiving end of a game file sent by the other computer; emptied when a session is
+    // made or released, so a file is only loaded in the session it arrived in.
+    GameFileReceiver& receiver() { return m_receiver; }
+
     // core::PeerLinkView
     void send_to_peer(int32_t kind, const std::string& text) override;
+    void send_game_state(const std::string& file_name) override;
     void exit_network() override;
 
 private:
@@ -83,6 +89,7 @@ private:
     bool m_release_pending = false;
     bool m_listening = false;
     bool m_found_one = false;
+    GameFileReceiver m_receiver;
 };
 
 // The game's network session, made and installed as the peer link view when there is none.

@@ -63,6 +63,7 @@ void planning_layout(core::Game& game, frmQRV& w) {
     if (german || game.Player_Side == core::kBritish) {
         w.Label1.BackColor(german ? render::kBlack : kOliveBrown);
         w.imgPButton[6].Move(10, german ? 216 : 248);
+        Lay_Out_Email_Button(w, game.Game_Mode == core::kModeEmail, german ? 216 : 248);
         if (german) w.imgPButton[6].ZOrder(0);
         w.PicUnitData2.Height(german ? 350 : 250);
         w.lblCPoints.BackColor(german ? kGreyBlue : kCopper);

@@ -75,8 +75,8 @@ TEST_F(ReceiveMessageTest, ARefusedMessageChangesNothingAndLogsOneLine) {
          "sent with kind 5"},
         {"a kind that is no message", core::kModeClient, 7, fields({"231"}), "kind 7"},
         {"a control byte in player text", core::kModeClient, 3, "Hello\x1B", "control byte"},
-        {"a message with no receiver yet", core::kModeClient, 5, fields({"3"}),
-         "3 File_End: no receiver yet"},
+        {"a file line with no game file under way", core::kModeClient, 5,
+         file_line + fields({"1,2"}), "2 File_Line: no game file under way"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,7 +103,7 @@ TEST_F(ReceiveMessageTest, TheClientJournalsOnlyTheMessagesItAccepted) {
     const std::string host_ready = fields({"0", "3"});
     ASSERT_TRUE(Receive_Message(game(), core::kKindMessage, host_ready, "host"));
     EXPECT_EQ(game().Planning_Done, 2);
-    ASSERT_FALSE(Receive_Message(game(), core::kKindMessage, fields({"3"}), "host"));
+    ASSERT_FALSE(Receive_Message(game(), core::kKindMessage, fields({"2"}), "host"));
     ASSERT_FALSE(Receive_Message(game(), core::kKindMessage, fields({"41", " 31", " 0"}), "host"));
     EXPECT_EQ(game().Replay_Count, 1);
     EXPECT_EQ(game().Replay_List, (std::vector<std::string>{"", host_ready}));

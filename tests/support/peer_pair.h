@@ -33,6 +33,10 @@ public:
         RecordingViews::send_to_peer(kind, text);
         if (link != nullptr) link->send_to_peer(kind, text);
     }
+    void send_game_state(const std::string& file_name) override {
+        RecordingViews::send_game_state(file_name);
+        if (link != nullptr) link->send_game_state(file_name);
+    }
     void exit_network() override {
         RecordingViews::exit_network();
         if (link != nullptr) link->exit_network();

@@ -140,8 +140,6 @@ bool Week_On_Demand_Allowed(const core::GameState& state) {
 
 void Play_Logger(core::Game& game) {
     End_Map_Mode(game);
-    // LATER: replay the recorded messages of the turn (Replay_PBEM_Turn), with Game_State 21 while
-    // it runs and the weekly processing after it.
 }
 
 }  // namespace devtools

@@ -66,7 +66,8 @@ void End_Map_Mode(core::Game& game);
 bool Pulse_On_Demand_Allowed(const core::GameState& state);
 bool Week_On_Demand_Allowed(const core::GameState& state);
 
-// "Play Logger": the map mode ended before the recorded turn is replayed.
+// "Play Logger": the map mode ended before the recorded turn is replayed (the panel's button then
+// runs network::Replay_PBEM_Turn, which stands above these rules).
 void Play_Logger(core::Game& game);
 
 }  // namespace devtools

@@ -40,6 +40,10 @@ namespace core {
 class Game;
 }
 
+namespace platform::shell {
+class DocumentOpener;
+}
+
 namespace panels {
 
 // Off-screen: where templates and unused elements are parked.
@@ -234,6 +238,11 @@ public:
     // Tonight's weather forecast and the command-points report in the information window.
     void WX_Briefing();
     void CommandP();
+    // "Start Email" on the planning panel of a play-by-e-mail game: the mail program opens on a
+    // new message (frontend::Open_Mail) through the window's document opener.
+    void Command10_Click();
+    // The opener "Start Email" uses; null (the default) for the desktop's own. Not owned.
+    void set_document_opener(platform::shell::DocumentOpener* opener) { m_opener = opener; }
     // The research and development window, at a place in twips, shown modally.
     void Show_Research(int left_twips, int top_twips);
     // The one-line notice of Info_Message in the question box.
@@ -265,6 +274,7 @@ private:
     frontend::ModalDialogs m_dialogs;
     // The network session's pump in the event loop, while the window is loaded.
     std::unique_ptr<frontend::NetworkPump> m_network_pump;
+    platform::shell::DocumentOpener* m_opener = nullptr;
 };
 
 }  // namespace panels

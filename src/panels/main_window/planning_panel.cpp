@@ -1,10 +1,13 @@
 #include "panels/main_window/planning_panel.h"
 
+#include <algorithm>
+
 #include "campaign/checks.h"
 #include "core/game.h"
 #include "core/night_timers.h"
 #include "core/records.h"
 #include "core/sound_effects.h"
+#include "frontend/mail.h"
 #include "game/night_start.h"
 #include "map/logic/map_display.h"
 #include "panels/main_window/click_dispatch.h"
@@ -36,6 +39,13 @@ constexpr PlanningButton kPlanningButtons[] = {
 constexpr int kExitPlanningButton = 6;
 constexpr int kPlanningCloseBox = 3;
 
+// The planning menu's size, and the step from one planning button to the next.
+constexpr int kPlanningWidth = 163;
+constexpr int kPlanningHeight = 279;
+constexpr int kButtonStep = 32;
+constexpr int kButtonLeft = 10;
+constexpr int kEmailButtonHeight = 24;
+
 // Both buttons click, take the location markers off the map and check the bombing directive
 // before they end the planning phase; the planning button also stops the automatic game's next
 // night from starting by itself and, in weeks 2, 6, ..., 42, runs the morale check.
@@ -61,12 +71,13 @@ PlanningPanel::PlanningPanel(ui::Form& form, ui::PictureBox& background)
       lblPlanning(form.add<ui::Label>(picPlanning, "lblPlanning")),
       imgMenuOff(form.add<ui::Image>(picPlanning, "imgMenuOff")),
       imgPButton(form.add_array<ui::Image>(picPlanning, "imgPButton", 0)),
+      Command10(form.add<ui::CommandButton>(picPlanning, "Command10")),
       picBMission(form.add<ui::PictureBox>(background, "picBMission")),
       lblCPoints(form.add<ui::Label>(background, "lblCPoints")) {}
 
 void Design_Planning_Panel(frmQRV& w) {
-    panel_style(w.picPlanning, 163, 279);
-    header_style(w.lblPlanning, 163, "Planning Phase");
+    panel_style(w.picPlanning, kPlanningWidth, kPlanningHeight);
+    header_style(w.lblPlanning, kPlanningWidth, "Planning Phase");
     w.imgMenuOff.load_resource(faces::kPlanningMenuOffBritishFace);
     for (const PlanningButton& b : kPlanningButtons) {
         if (b.index != 0) w.add_element(w.imgPButton, w.picPlanning, b.index);
@@ -82,6 +93,11 @@ void Design_Planning_Panel(frmQRV& w) {
                  [&game] { End_Planning_Click(game, true); });
     Handle_Click(w.imgExit.Click, kPlanningCloseBox, [&game] { End_Planning_Click(game, false); });
 
+    w.Command10.Caption("Start Email");
+    w.Command10.ToolTipText("Open your mail program to send the turn file");
+    w.Command10.Visible(false);
+    w.Command10.Click = [&w] { w.Command10_Click(); };
+
     panel_style(w.picBMission, 164, 623);
 
     w.lblCPoints.Move(20, 100, 156, 16);
@@ -89,6 +105,22 @@ void Design_Planning_Panel(frmQRV& w) {
     w.lblCPoints.ForeColor(render::kBlack);
     w.lblCPoints.FontBold(true);
     w.lblCPoints.UseMnemonic(false);
+}
+
+void Lay_Out_Email_Button(frmQRV& w, bool email_player, int last_button_top) {
+    const int top = last_button_top + kButtonStep;
+    w.Command10.Move(kButtonLeft, top, kPlanningWidth - 2 * kButtonLeft, kEmailButtonHeight);
+    w.Command10.Visible(email_player);
+    const int needed = top + kEmailButtonHeight + kButtonLeft - 3;
+    w.picPlanning.Height(email_player ? std::max(kPlanningHeight, needed) : kPlanningHeight);
+}
+
+void frmQRV::Command10_Click() {
+    if (m_opener != nullptr) {
+        frontend::Open_Mail(m_game, *m_opener);
+    } else {
+        frontend::Open_Mail(m_game);
+    }
 }
 
 }  // namespace panels

@@ -152,6 +152,72 @@ void remove_stale_temporaries(const fs::path& folder, std::string_view extension
     }
 }
 
+AtomicFileWriter::~AtomicFileWriter() {
+    abandon();
+}
+
+bool AtomicFileWriter::begin(const fs::path& path) {
+    abandon();
+    if (read_only_target(path)) return false;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    remove_stale_temporaries(folder, path.extension().string());
+    fs::path temp = path;
+    temp += std::string(kTemporaryMark) + std::to_string(::getpid());
+    const int fd = open_temporary(temp);
+    if (fd < 0) return false;
+    keep_mode_of(path, fd);
+    m_fd = fd;
+    m_size = 0;
+    m_target = path;
+    m_temp = std::move(temp);
+    return true;
+}
+
+bool AtomicFileWriter::append(std::string_view bytes) {
+    if (m_fd < 0) return false;
+    if (!write_all(m_fd, bytes)) {
+        abandon();
+        return false;
+    }
+    m_size += bytes.size();
+    return true;
+}
+
+bool AtomicFileWriter::commit(const DiskSync& sync) {
+    if (m_fd < 0) return false;
+    bool ok = sync.sync_file(m_fd);
+    ok = ::close(m_fd) == 0 && ok;
+    m_fd = -1;
+    std::error_code ec;
+    if (ok && !read_only_target(m_target)) {
+        fs::rename(m_temp, m_target, ec);
+        ok = !ec;
+    } else {
+        ok = false;
+    }
+    if (!ok) {
+        fs::remove(m_temp, ec);
+        m_temp.clear();
+        return false;
+    }
+    m_temp.clear();
+    sync.sync_folder(m_target.has_parent_path() ? m_target.parent_path() : fs::path("."));
+    return true;
+}
+
+void AtomicFileWriter::abandon() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_temp.empty()) {
+        std::error_code ec;
+        fs::remove(m_temp, ec);
+        m_temp.clear();
+    }
+    m_size = 0;
+}
+
 bool is_temporary_name(std::string_view name, long& pid) {
     const std::size_t mark = name.rfind(kTemporaryMark);
     if (mark == std::string_view::npos || mark == 0) return false;

@@ -44,6 +44,42 @@ bool write_file_atomic(const std::filesystem::path& path,
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes,
                        const DiskSync& sync = DiskSync{});
 
+// The same all-or-nothing write, fed a piece at a time (a file that arrives line by line): the
+// temporary file is made by `begin`, each `append` writes its bytes to it, `commit` makes it
+// durable and renames it over the target, `abandon` removes it. Until `commit` has worked the
+// target is untouched; a writer dropped before that removes its temporary file. One file at a
+// time: `begin` abandons the one before.
+class AtomicFileWriter {
+public:
+    AtomicFileWriter() = default;
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // Opens the temporary file for `path`; false (nothing open) when it cannot be made or the
+    // target is read-only.
+    bool begin(const std::filesystem::path& path);
+    // Writes `bytes` to the open file; false, and the file abandoned, when they cannot be.
+    bool append(std::string_view bytes);
+    // Syncs the file, renames it over the target and syncs the folder; false, and the file
+    // abandoned, when any of it fails or nothing is open.
+    bool commit(const DiskSync& sync = DiskSync{});
+    // Closes and removes the temporary file, if one is open.
+    void abandon();
+
+    bool is_open() const { return m_fd >= 0; }
+    // The bytes appended since `begin`.
+    std::size_t size() const { return m_size; }
+    const std::filesystem::path& target() const { return m_target; }
+    const std::filesystem::path& temporary() const { return m_temp; }
+
+private:
+    int m_fd = -1;
+    std::size_t m_size = 0;
+    std::filesystem::path m_target;
+    std::filesystem::path m_temp;
+};
+
 // True when `name` is a temporary file name of write_file_atomic: "<name>.tmp<digits>"; gives
 // the process id in `pid`.
 bool is_temporary_name(std::string_view name, long& pid);

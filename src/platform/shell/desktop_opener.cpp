@@ -46,21 +46,26 @@ std::optional<std::filesystem::path> DesktopOpener::find_program(const std::stri
 }
 
 OpenResult DesktopOpener::launch(const std::filesystem::path& document) {
+    return run(std::filesystem::absolute(document).string());
+}
+
+OpenResult DesktopOpener::launch_address(const std::string& address) {
+    return run(address);
+}
+
+OpenResult DesktopOpener::run(const std::string& argument) {
     const auto program = find_program(m_program);
     if (!program) return {kOpenNoViewer, false};
 
     // A short-lived shell puts the opener in the background and exits, so the opener is adopted
-    // by the system and never left behind as a zombie of ours; the document travels as an
-    // argument, never through the shell's parsing.
+    // by the system and never left behind as a zombie of ours; the document or address travels
+    // as an argument, never through the shell's parsing.
     const std::string script = "\"$0\" \"$1\" </dev/null >/dev/null 2>&1 &";
     const std::string program_text = program->string();
-    const std::string document_text = std::filesystem::absolute(document).string();
-    std::vector<char*> argv = {const_cast<char*>("/bin/sh"),
-                               const_cast<char*>("-c"),
-                               const_cast<char*>(script.c_str()),
-                               const_cast<char*>(program_text.c_str()),
-                               const_cast<char*>(document_text.c_str()),
-                               nullptr};
+    std::vector<char*> argv = {
+        const_cast<char*>("/bin/sh"),        const_cast<char*>("-c"),
+        const_cast<char*>(script.c_str()),   const_cast<char*>(program_text.c_str()),
+        const_cast<char*>(argument.c_str()), nullptr};
 
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);

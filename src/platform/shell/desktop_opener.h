@@ -22,8 +22,12 @@ protected:
     // not wait for it: the viewer it starts may stay up for as long as the player reads. The
     // opener's own verdict is not awaited, so a started opener counts as accepted.
     OpenResult launch(const std::filesystem::path& document) override;
+    // The same with the address as the opener's argument.
+    OpenResult launch_address(const std::string& address) override;
 
 private:
+    OpenResult run(const std::string& argument);
+
     std::string m_program;
 };
 

@@ -10,4 +10,19 @@ OpenResult DocumentOpener::open(const std::filesystem::path& document) {
     return launch(document);
 }
 
+bool DocumentOpener::is_mail_address(std::string_view address) {
+    constexpr std::string_view kScheme = "mailto:";
+    if (address.substr(0, kScheme.size()) != kScheme) return false;
+    for (const char c : address) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte == 0x7F) return false;
+    }
+    return true;
+}
+
+OpenResult DocumentOpener::open_address(std::string_view address) {
+    if (!is_mail_address(address)) return {kOpenNoViewer, true};
+    return launch_address(std::string(address));
+}
+
 }  // namespace platform::shell

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace platform::shell {
 
@@ -29,10 +31,19 @@ public:
     virtual ~DocumentOpener() = default;
 
     OpenResult open(const std::filesystem::path& document);
+    // Opens an address in the program the desktop has for its scheme: only "mailto:" addresses
+    // (a new message in the mail program), without blanks or control bytes; anything else is
+    // refused with kOpenNoViewer before anything is started.
+    OpenResult open_address(std::string_view address);
+
+    // Whether `address` is one open_address hands on.
+    static bool is_mail_address(std::string_view address);
 
 protected:
     // Hands an existing document to the viewer, without waiting for it.
     virtual OpenResult launch(const std::filesystem::path& document) = 0;
+    // Hands a checked address to the desktop, without waiting for it.
+    virtual OpenResult launch_address(const std::string& address) = 0;
 };
 
 }  // namespace platform::shell

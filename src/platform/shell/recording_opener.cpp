@@ -7,4 +7,9 @@ OpenResult RecordingOpener::launch(const std::filesystem::path& document) {
     return m_answer;
 }
 
+OpenResult RecordingOpener::launch_address(const std::string& address) {
+    m_addresses.push_back(address);
+    return m_answer;
+}
+
 }  // namespace platform::shell

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/shell/desktop_opener.h"
 #include "platform/shell/recording_opener.h"
@@ -100,6 +101,26 @@ TEST_F(OpenerTest, OpenerThatCannotBeRunIsReportedAsNotStarted) {
         EXPECT_FALSE(result.started);
         EXPECT_FALSE(result.accepted());
     }
+}
+
+TEST_F(OpenerTest, OnlyAMailAddressIsHandedToTheDesktop) {
+    RecordingOpener recording;
+    DesktopOpener desktop(stand_in_viewer().string());
+    for (DocumentOpener* opener :
+         {static_cast<DocumentOpener*>(&recording), static_cast<DocumentOpener*>(&desktop)}) {
+        for (const char* address : {"", "mailto", "file:///etc/passwd", "http://x",
+                                    "-mailto:", "mailto: x", "mailto:\n", "MAILTO:"}) {
+            SCOPED_TRACE(address);
+            EXPECT_EQ(opener->open_address(address), (OpenResult{kOpenNoViewer, true}));
+        }
+    }
+    EXPECT_TRUE(recording.addresses().empty());
+    EXPECT_FALSE(fs::exists(dir / "seen"));
+
+    EXPECT_TRUE(desktop.open_address("mailto:").accepted());
+    EXPECT_EQ(seen_argument(), "mailto:");
+    EXPECT_TRUE(recording.open_address("mailto:a@b.example").accepted());
+    EXPECT_EQ(recording.addresses(), std::vector<std::string>{"mailto:a@b.example"});
 }
 
 TEST_F(OpenerTest, ProgramIsFoundOnThePath) {

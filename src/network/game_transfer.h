@@ -1,0 +1,70 @@
+// A whole saved game sent to the other computer of a network game, and its receiving end: the
+// lines of the saved game as messages on the sending side; on the receiving side a temporary
+// file in "Saved Games" that replaces the file of that name only once every line has come.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/save_game_text.h"
+#include "platform/files/text_file.h"
+
+namespace core {
+class Game;
+}
+
+namespace network {
+
+// The longest name a received game file may have, in bytes.
+inline constexpr std::size_t kMaxGameFileNameBytes = 100;
+// The longest line of a received game file, in bytes.
+inline constexpr std::size_t kMaxGameFileLineBytes = 1024 * 1024;
+// The lines a received game file may have: the fixed blocks, every raid result a file can hold
+// and the longest journal a load reads.
+inline constexpr int64_t kMaxGameFileLines = 394 + INT16_MAX + core::kMaxJournalEntries;
+
+// A name the other computer may give a file of ours: a bare name ending ".btl" (any case), at
+// most kMaxGameFileNameBytes bytes, without a folder ("/", "\", ".."), a drive (":"), a control
+// byte, the separator byte or a double quote. Blanks around it are not part of it.
+bool Is_Safe_Game_File_Name(std::string_view name);
+
+// Where a received game file of `name` lies: "Saved Games" in the data folder.
+std::filesystem::path Received_Game_Path(const core::Game& game, std::string_view name);
+
+// Sends the whole game to the other computer as the file `file_name` (trimmed) of its
+// "Saved Games": File_Begin, one File_Line for every line the saved-game writer writes for the
+// game in memory (the journal's entries, and any line holding the separator byte, as a whole
+// entry in field 19), then File_End, each with kind 5. Outside a network game nothing is sent.
+void Send_Game_State(core::Game& game, const std::string& file_name);
+
+// The receiving end of one network session: at most one file under way, and the name of the
+// last file that arrived whole.
+class GameFileReceiver {
+public:
+    // Starts the file `name` (already checked safe): abandons a file under way, then opens a
+    // temporary file beside the target. False when it cannot be opened.
+    bool begin(const std::filesystem::path& target, const std::string& name);
+    // Appends one line (with its CR LF). The reason the file was abandoned, when the line would
+    // take it past the limits or cannot be written; empty when the line was taken.
+    std::string line(std::string_view text);
+    // Renames the file over its target; false (the target untouched) when that failed.
+    bool end();
+    // Drops a file under way (its temporary file removed) and forgets the finished one.
+    void reset();
+
+    bool in_progress() const { return m_file.is_open(); }
+    int64_t lines() const { return m_lines; }
+    // The name of the file that last arrived whole, empty when none did.
+    const std::string& completed() const { return m_completed; }
+
+private:
+    platform::files::AtomicFileWriter m_file;
+    std::string m_name;
+    int64_t m_lines = 0;
+    std::string m_completed;
+};
+
+}  // namespace network

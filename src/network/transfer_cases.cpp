@@ -1,0 +1,152 @@
+// The receiving end of a game file sent by the host: the file begun, its lines, its end, the
+// order to load it, and the order to load or save a game of "Saved Games" by name. No message can
+// create or change a file outside "Saved Games", and a file replaces the one of its name only
+// when it has arrived whole.
+#include <filesystem>
+#include <string>
+
+#include "core/game.h"
+#include "core/game_messages.h"
+#include "core/log.h"
+#include "core/night_timers.h"
+#include "core/save_game.h"
+#include "core/send_message.h"
+#include "core/sound_effects.h"
+#include "core/text.h"
+#include "core/wait.h"
+#include "game/load_game.h"
+#include "map/logic/map_display.h"
+#include "network/case_support.h"
+#include "network/game_transfer.h"
+#include "network/network_session.h"
+#include "panels/logic/main_window_model.h"
+#include "platform/files/data_folder.h"
+
+namespace network {
+
+namespace {
+
+using Type = core::MessageType;
+
+constexpr int kBusyCursor = 2;
+constexpr int kNormalCursor = 1;
+constexpr int kReceivingSound = 32;
+constexpr int kLoadedSound = 101;
+// How long the loaded game is shown before the status line says what comes next.
+constexpr int kLoadedWait = 500;
+constexpr const char* kReceivingCaption = "Receiving Game Data...";
+constexpr const char* kWaitingOnHost = "Waiting on Host...";
+constexpr int kCommandLoad = 1;
+constexpr int kCommandSave = 2;
+
+// The file the message names, in "Saved Games"; none (and the message refused) when the name is
+// not a bare game file name or the game keeps no files.
+std::optional<std::filesystem::path> named_file(core::Game& game, const ParsedMessage& message) {
+    const std::string name = core::Trim(message.text14());
+    if (!Is_Safe_Game_File_Name(name)) {
+        Refuse(game, message, "\"" + name.substr(0, 40) + "\" is not a game file name");
+        return std::nullopt;
+    }
+    if (game.data_folder().empty()) {
+        Refuse(game, message, "no data folder to keep a game file in");
+        return std::nullopt;
+    }
+    return Received_Game_Path(game, name);
+}
+
+bool file_begin(core::Game& game, const ParsedMessage& m) {
+    NetworkSession* network = Find_Network(game);
+    if (network == nullptr) return Refuse(game, m, "no network session");
+    const std::optional<std::filesystem::path> path = named_file(game, m);
+    if (!path) return false;
+    platform::files::ensure_folder(path->parent_path());
+    // A file still under way is abandoned, its temporary file removed, whatever comes of this.
+    if (!network->receiver().begin(*path, core::Trim(m.text14()))) {
+        return Refuse(game, m, "the file cannot be opened");
+    }
+    map::Load_Cursor(game, kBusyCursor);
+    core::Set_Timer(game, core::NightTimer::MPStatus, true);
+    game.views().main_window().set_network_status(kReceivingCaption, std::nullopt);
+    core::Play_SFX(game, kReceivingSound);
+    return true;
+}
+
+bool file_line(core::Game& game, const ParsedMessage& m) {
+    NetworkSession* network = Find_Network(game);
+    if (network == nullptr || !network->receiver().in_progress()) {
+        return Refuse(game, m, "no game file under way");
+    }
+    const std::string abandoned = network->receiver().line(m.text14());
+    if (!abandoned.empty()) return Refuse(game, m, "game file abandoned: " + abandoned);
+    return true;
+}
+
+bool file_end(core::Game& game, const ParsedMessage&) {
+    NetworkSession* network = Find_Network(game);
+    if (network != nullptr && network->receiver().in_progress() && !network->receiver().end()) {
+        game.program_log().error("Game file not received: it cannot be put in place");
+    }
+    // The sender's status line waits for this reply, whatever became of the file.
+    game.Net_Message = core::Session_Message(core::SessionCode::Transfer_Done);
+    core::Send_Message(game, core::kKindMessage, game.Net_Message);
+    return true;
+}
+
+bool load_sent_game(core::Game& game, const ParsedMessage& m) {
+    NetworkSession* network = Find_Network(game);
+    if (network == nullptr || network->receiver().completed().empty()) {
+        return Refuse(game, m, "no game file arrived whole in this session");
+    }
+    if (game.data_folder().empty()) return Refuse(game, m, "no data folder");
+    const std::filesystem::path path = Received_Game_Path(game, network->receiver().completed());
+    // A failed load has shown its notice and left the game as it was.
+    if (game::Game_File(game, core::kGameFileLoad, path)) game.Game_File_Path = path.string();
+    map::Load_Cursor(game, kNormalCursor);
+    panels::Select_Side(game);
+    core::Set_Timer(game, core::NightTimer::MPStatus, false);
+    game.views().main_window().hide_network_status();
+    core::Play_SFX(game, kLoadedSound);
+    if (!core::Wait_Milliseconds(game, kLoadedWait)) return true;
+    core::Set_Timer(game, core::NightTimer::MPStatus, true);
+    game.views().main_window().set_network_status(kWaitingOnHost, std::nullopt);
+    return true;
+}
+
+bool file_command(core::Game& game, const ParsedMessage& m) {
+    const std::optional<std::filesystem::path> path = named_file(game, m);
+    if (!path) return false;
+    const int command = m.number(2);
+    if (command != kCommandLoad && command != kCommandSave) return true;
+    if (game.Test_Level < 1) {
+        game.program_log().write_line(
+            (command == kCommandLoad ? "Client will load file: " : "Client will save file: ") +
+            path->string());
+    }
+    map::Load_Cursor(game, kBusyCursor);
+    if (command == kCommandSave) platform::files::ensure_folder(path->parent_path());
+    game::Game_File(game, command == kCommandLoad ? core::kGameFileLoad : core::kGameFileSave,
+                    *path);
+    map::Load_Cursor(game, kNormalCursor);
+    return true;
+}
+
+}  // namespace
+
+MessageCase Transfer_Case(core::MessageType type) {
+    switch (type) {
+        case Type::File_Begin:
+            return file_begin;
+        case Type::File_Line:
+            return file_line;
+        case Type::File_End:
+            return file_end;
+        case Type::Load_Sent_Game:
+            return load_sent_game;
+        case Type::File_Command:
+            return file_command;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace network

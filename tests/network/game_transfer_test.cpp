@@ -1,0 +1,280 @@
+// A whole game sent from the host to the joining computer: the file that arrives is the one the
+// saved-game writer writes, byte for byte; the joining computer loads it only when told, only
+// when it arrived whole in this session; and no name the other computer gives can reach a file
+// outside "Saved Games".
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../support/peer_pair.h"
+#include "core/game_messages.h"
+#include "core/save_game_sample.h"
+#include "core/save_game_text.h"
+#include "core/send_message.h"
+#include "core/text.h"
+#include "network/game_transfer.h"
+#include "network/network_session.h"
+#include "network/receive_message.h"
+#include "platform/files/text_file.h"
+#include "platform/net/enet_transport.h"
+
+namespace network {
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::PeerPair;
+
+std::string read(const fs::path& path) {
+    return platform::files::read_file(path).value_or("<missing>");
+}
+
+void write(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::size_t line_count(const std::string& text) {
+    std::size_t lines = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos;
+         at = text.find("\r\n", at + 2))
+        ++lines;
+    return lines;
+}
+
+// Every file under `folder` with its bytes, logs left out.
+std::map<std::string, std::string> files_under(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().extension() == ".log") continue;
+        files[fs::relative(entry.path(), folder).string()] = read(entry.path());
+    }
+    return files;
+}
+
+class GameTransferTest : public ::testing::Test {
+protected:
+    PeerPair pair;
+
+    core::Game& host() { return pair.host(); }
+    core::Game& client() { return pair.client(); }
+    fs::path client_saved(const std::string& name) {
+        return client().data_folder() / "Saved Games" / name;
+    }
+
+    // A mid-campaign game on the host with raid results and `entries` journal entries, among
+    // them the awkward ones.
+    void mid_campaign_host(int entries) {
+        core::Fill_Sample_Campaign(host().state(), 9, 6, entries, 4);
+        host().Game_Mode = core::kModeHost;
+        host().Player_Side = core::kGerman;
+        host().Units[3].Name = "II.\xA6NJG 1, Venlo";
+        host().Replay_List[1] = "231";
+        host().Replay_List[2] = "100\xA6 5\xA6\xA6\xA6 7\xA6,\xA6x, y\xA6\xA6\xA6";
+        host().Game_File_Path = "C:\\Games\\Saved Games\\Week 9, Ruhr.btl";
+    }
+
+    // The client's messages to the host of a kind, as texts.
+    std::vector<std::string> client_sent() { return pair.client_peer.sent_texts(); }
+
+    // The saved game's text without its journal (which the receiving computer's own messages
+    // join) and without the path.
+    static std::string without_journal(const core::GameState& state) {
+        core::GameState copy = state;
+        copy.Replay_Count = 0;
+        copy.Replay_List.assign(1, std::string());
+        return core::Game_File_Text(copy, "x");
+    }
+
+    std::string writer_file(const core::GameState& state) {
+        return core::Game_File_Text(state, host().Game_File_Path.view());
+    }
+
+    // Hands `text` to the client as the host would send it, kind 5.
+    bool client_receives(const std::string& text) {
+        return Receive_Message(client(), core::kKindMessage, text, "Host");
+    }
+};
+
+TEST_F(GameTransferTest, AWeekOneGameArrivesAsTheFileTheWriterWrites) {
+    host().Game_File_Path = "C:\\Games\\Saved Games\\Start.btl";
+    host().views().peer_link().send_game_state("  Start.btl ");
+    pair.deliver_all();
+
+    const std::string expected = writer_file(host().state());
+    const std::string arrived = read(client_saved("Start.btl"));
+    EXPECT_EQ(line_count(arrived), 394u);
+    EXPECT_TRUE(arrived == expected) << "the received file differs from the writer's";
+    EXPECT_EQ(client_sent().back(), core::Session_Message(core::SessionCode::Transfer_Done));
+    // No temporary file is left beside it.
+    EXPECT_EQ(files_under(client_saved("")).size(), 1u);
+}
+
+TEST_F(GameTransferTest, AMidCampaignGameArrivesWholeAndLoadsAsTheHostHoldsIt) {
+    mid_campaign_host(5000);
+    const std::string expected = writer_file(host().state());
+    host().views().peer_link().send_game_state("Week 9, Ruhr.btl");
+    pair.deliver_all();
+
+    const std::string arrived = read(client_saved("Week 9, Ruhr.btl"));
+    EXPECT_EQ(line_count(arrived), 394u + 6 + 5000);
+    EXPECT_TRUE(arrived == expected) << "the received file differs from the writer's";
+    // Every transfer message entered the client's journal; the load replaces it with the file's.
+    EXPECT_GT(client().Replay_Count, 5000);
+
+    core::Send_Message(host(), core::kKindMessage, core::Load_Sent_Game_Message(core::kGerman));
+    pair.deliver_all();
+
+    // The file's journal, and behind it the order to load, which the client journals as it
+    // journals every message it takes.
+    ASSERT_EQ(client().Replay_Count, 5001);
+    EXPECT_TRUE(std::equal(host().Replay_List.begin(), host().Replay_List.end(),
+                           client().Replay_List.begin()));
+    EXPECT_EQ(client().Replay_List[5001], core::Load_Sent_Game_Message(core::kGerman));
+    EXPECT_EQ(core::Trim(client().Units[3].Name.view()), "II.\xA6NJG 1, Venlo");
+    // The path names the local file, as far as the game's 100 characters hold it.
+    EXPECT_EQ(core::Trim(client().Game_File_Path.view()),
+              client_saved("Week 9, Ruhr.btl").string().substr(0, 100));
+    EXPECT_TRUE(without_journal(client().state()) == without_journal(host().state()))
+        << "the loaded game differs from the host's";
+}
+
+TEST_F(GameTransferTest, NamesThatLeaveSavedGamesAreRefusedAndNothingIsWritten) {
+    const auto begin_raw = [&](const std::string& name) {
+        std::string text(1, '1');
+        for (int field = 2; field <= 13; ++field)
+            text += std::string(1, core::kFieldSeparator) + "0";
+        return text + core::kFieldSeparator + name + core::kFieldSeparator;
+    };
+    const struct {
+        std::string name;
+        bool accepted;
+    } cases[] = {
+        {"../x.btl", false},
+        {"a/b.btl", false},
+        {"a\\b.btl", false},
+        {"C:x.btl", false},
+        {".btl", false},
+        {"x.sav", false},
+        {"x.btl.sh", false},
+        {"x\x01.btl", false},
+        {"x\".btl", false},
+        {"..btl", false},
+        {std::string(97, 'a') + ".btl", false},
+        {std::string(96, 'a') + ".btl", true},
+        {"Week 5.btl", true},
+        {"RAID 7, Essen.BTL", true},
+    };
+    const fs::path data = client().data_folder();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = files_under(data);
+        const bool taken = client_receives(begin_raw(c.name)) &&
+                           client_receives(core::File_Line_Message("line")) &&
+                           client_receives(core::File_End_Message());
+        EXPECT_EQ(taken, c.accepted);
+        auto after = files_under(data);
+        for (const char* outside : {"x.btl", "b.btl", "a\\b.btl", "C:x.btl"}) {
+            EXPECT_FALSE(fs::exists(data.parent_path() / outside)) << outside;
+        }
+        if (c.accepted) {
+            const std::string key = fs::relative(client_saved(c.name), data).string();
+            ASSERT_EQ(after.count(key), 1u);
+            EXPECT_EQ(after[key], "line\r\n");
+            after.erase(key);
+        }
+        EXPECT_TRUE(after == before) << "a file outside the received one changed";
+        EXPECT_FALSE(Is_Safe_Game_File_Name(c.name) != c.accepted);
+    }
+}
+
+TEST_F(GameTransferTest, ACutTransferKeepsTheOldFileAndIsNeverLoaded) {
+    write(client_saved("Week 5.btl"), "the old game\r\n");
+    write(client_saved("Other.btl"), "another\r\n");
+    ASSERT_TRUE(client_receives(core::File_Begin_Message("Week 5.btl")));
+    ASSERT_TRUE(client_receives(core::File_Line_Message("half")));
+    EXPECT_EQ(read(client_saved("Week 5.btl")), "the old game\r\n");
+
+    // A second File_Begin abandons the first: its temporary file goes, the old file stays.
+    ASSERT_TRUE(client_receives(core::File_Begin_Message("Other.btl")));
+    EXPECT_EQ(read(client_saved("Week 5.btl")), "the old game\r\n");
+    ASSERT_TRUE(client_receives(core::File_Line_Message("new")));
+    // The session ends before File_End: the file under way is dropped.
+    Find_Network(client())->release_session();
+    EXPECT_EQ(read(client_saved("Other.btl")), "another\r\n");
+    EXPECT_EQ(files_under(client_saved("")).size(), 2u) << "a temporary file was left";
+
+    // Nothing arrived whole in this session, so there is nothing to load; File_End still replies.
+    const std::string before = core::Game_File_Text(client().state(), "x");
+    EXPECT_FALSE(client_receives(core::Load_Sent_Game_Message(core::kGerman)));
+    EXPECT_FALSE(client_receives(core::File_Line_Message("stray")));
+    EXPECT_TRUE(core::Game_File_Text(client().state(), "x") == before);
+    EXPECT_TRUE(client_receives(core::File_End_Message()));
+    EXPECT_EQ(client_sent().back(), core::Session_Message(core::SessionCode::Transfer_Done));
+}
+
+TEST_F(GameTransferTest, ALineBeyondTheLimitsAbandonsTheFile) {
+    GameFileReceiver receiver;
+    const fs::path target = client_saved("Big.btl");
+    fs::create_directories(target.parent_path());
+    write(target, "old\r\n");
+    ASSERT_TRUE(receiver.begin(target, "Big.btl"));
+    EXPECT_EQ(receiver.line("first"), "");
+    EXPECT_NE(receiver.line(std::string(kMaxGameFileLineBytes + 1, 'x')), "");
+    EXPECT_FALSE(receiver.in_progress());
+    EXPECT_FALSE(receiver.end());
+    EXPECT_EQ(receiver.completed(), "");
+    EXPECT_EQ(read(target), "old\r\n");
+    EXPECT_EQ(files_under(target.parent_path()).size(), 1u);
+}
+
+TEST_F(GameTransferTest, FileCommandSavesAndLoadsTheNamedGame) {
+    client().Current_Week = 7;
+    ASSERT_TRUE(client_receives(core::Save_Copy_Message("Copy.btl")));
+    ASSERT_TRUE(fs::exists(client_saved("Copy.btl")));
+    const std::string saved = without_journal(client().state());
+
+    client().Current_Week = 12;
+    std::string load = core::Save_Copy_Message("Copy.btl");
+    load.replace(load.find(core::kFieldSeparator) + 1, 1, "1");
+    ASSERT_TRUE(client_receives(load));
+    EXPECT_EQ(client().Current_Week, 7);
+    EXPECT_TRUE(without_journal(client().state()) == saved);
+}
+
+TEST(GameTransferOverEnet, AMidCampaignGameArrivesOverLoopback) {
+    test_support::RulesHarness host_side;
+    test_support::RulesHarness client_side;
+    core::Game& host = host_side.game;
+    core::Game& client = client_side.game;
+    const auto enet = [] { return std::make_unique<platform::net::EnetTransport>(); };
+    test_support::Use_Transports(host, enet);
+    test_support::Use_Transports(client, enet);
+    test_support::Connect_Games(
+        host, client, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }, 3000);
+    if (::testing::Test::HasFatalFailure()) return;
+    core::Fill_Sample_Campaign(host.state(), 9, 6, 500, 5);
+    host.Game_Mode = core::kModeHost;
+    client.Game_Mode = core::kModeClient;
+
+    Send_Game_State(host, "Week 9.btl");
+    const fs::path target = client.data_folder() / "Saved Games" / "Week 9.btl";
+    for (int round = 0; round < 20000 && Find_Network(client)->receiver().completed().empty();
+         ++round) {
+        if (!Find_Network(client)->pump_one()) {
+            Find_Network(host)->pump_one();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+    EXPECT_TRUE(read(target) == core::Game_File_Text(host.state(), host.Game_File_Path.view()));
+}
+
+}  // namespace
+}  // namespace network
