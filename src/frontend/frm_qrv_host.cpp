@@ -117,11 +117,12 @@ frmQRVHost::frmQRVHost(ui::Application& app, core::Game& game)
     File1.ForeColor(palette::kPanelInk);
     Place_Step_Label(lblAdvice, 4, 100, kInner, 14, "3. Press \"Start Game\"");
 
-    add_element(imgButton, *this, kStartSession);
-    add_element(imgButton, *this, kStartGame);
+    // Start a Session stands on step 1's panel, Start Game on the later steps' one.
+    add_element(imgButton, PicHost1, kStartSession);
+    add_element(imgButton, PicHost2, kStartGame);
     imgButton[kClose].Move(kW - 13, 2, 11, 11);
-    imgButton[kStartSession].Move(kPanelLeft + kButtonLeft, kStepOneTop + 112, 121, 28);
-    imgButton[kStartGame].Move(kPanelLeft + kButtonLeft, kStepTwoTop + 122, 121, 28);
+    imgButton[kStartSession].Move(kButtonLeft, 112, 121, 28);
+    imgButton[kStartGame].Move(kButtonLeft, 122, 121, 28);
     Bind_Network_Buttons(
         game, imgButton, [](int index) { return kHostButtonFaces[index]; },
         [this](int index) { imgButton_Action(index); }, [this] { return Loaded(); });

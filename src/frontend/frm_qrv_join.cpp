@@ -103,11 +103,12 @@ frmQRVJoin::frmQRVJoin(ui::Application& app, core::Game& game)
     lstPlayers.ForeColor(palette::kPanelInk);
     Place_Step_Label(Label8, 4, 200, kInner, 14, network::kJoinStepFour);
 
-    add_element(imgButton, *this, kConnect);
-    add_element(imgButton, *this, kJoin);
+    // Connect stands on the first panel, Join on the second.
+    add_element(imgButton, picJoin1, kConnect);
+    add_element(imgButton, Picture1, kJoin);
     imgButton[kClose].Move(kW - 13, 2, 11, 11);
-    imgButton[kConnect].Move(kPanelLeft + kButtonLeft, kStepOneTop + 148, 121, 28);
-    imgButton[kJoin].Move(kPanelLeft + kButtonLeft, kStepThreeTop + 226, 121, 28);
+    imgButton[kConnect].Move(kButtonLeft, 148, 121, 28);
+    imgButton[kJoin].Move(kButtonLeft, 226, 121, 28);
     Bind_Network_Buttons(
         game, imgButton, [](int index) { return kJoinButtonFaces[index]; },
         [this](int index) { imgButton_Action(index); }, [this] { return Loaded(); });

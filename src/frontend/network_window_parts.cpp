@@ -55,6 +55,9 @@ void Bind_Network_Buttons(core::Game& game, ui::ControlArray<ui::Image>& buttons
                           std::function<ButtonFaces(int index)> faces,
                           std::function<void(int index)> action,
                           std::function<bool()> still_there) {
+    for (const auto& [index, element] : buttons.elements()) {
+        static_cast<ui::Image&>(*element).load_resource(faces(index).normal);
+    }
     buttons.MouseDown = [&game, &buttons, faces](int Index, int, int, float, float) {
         core::Play_SFX(game, core::kClickSound);
         buttons[Index].load_resource(faces(Index).pressed);
