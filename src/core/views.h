@@ -224,6 +224,9 @@ public:
     // The network radio, the status window and the host or join window unloaded as a network
     // game ends.
     virtual void close_network_windows() {}
+    // The radio's history changed: its list shows it again when the radio is loaded. A line
+    // that `arrived` from the other player also shows the radio and starts the list's flash.
+    virtual void radio_changed(bool arrived) {}
     // The raid planner closed without its question and sending nothing, as a network game ends.
     virtual void close_raid_planner() {}
     // The notice box hidden.

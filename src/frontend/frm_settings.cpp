@@ -10,6 +10,7 @@
 #include "core/utilities.h"
 #include "core/wait.h"
 #include "frontend/application_loop.h"
+#include "frontend/frm_qrv_host.h"
 #include "frontend/frm_settings_model.h"
 #include "frontend/image_button.h"
 #include "frontend/palette.h"
@@ -181,6 +182,7 @@ void frmGLevel::Form_Unload(int& /*Cancel*/) {
         g.Player_Side = core::kGerman;
         core::Send_Message(g, core::kKindMessage, core::Set_Side_Message(core::kBritish));
         panels::Select_Side(g);
+        Host_Game_Chosen(g);
     } else if (g.Game_Mode == core::kModeClient) {
         core::Send_Message(g, core::kKindMessage, core::Settings_Accepted_Message());
         core::Send_Message(g, core::kKindMessage, core::Ready_To_Play_Message(g.Player_Nick));

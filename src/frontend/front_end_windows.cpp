@@ -2,11 +2,15 @@
 
 #include "core/file_dialog.h"
 #include "core/game.h"
+#include "core/log.h"
 #include "frontend/file_dialog_form.h"
 #include "frontend/frm_about.h"
 #include "frontend/frm_options.h"
+#include "frontend/frm_qrv_host.h"
+#include "frontend/frm_qrv_join.h"
 #include "frontend/frm_settings.h"
 #include "frontend/help.h"
+#include "map/logic/cursors.h"
 #include "map/logic/flight_map.h"
 #include "map/logic/map_display.h"
 
@@ -33,6 +37,19 @@ void Show_Load_Dialog(core::Game& game) {
     Show_File_Dialog(game, core::kFileDialogLoad);
 }
 
-void Open_Network_Window(core::Game& /*game*/) {}
+void Open_Network_Window(core::Game& game) {
+    if (game.Game_Mode == core::kModeHost) {
+        core::Log_Trace(game, "Player chooses to host a game");
+        game.Session_Open = false;
+        map::Load_Cursor(game, map::kCursorBusy);
+        Open_Host_Window(game);
+        return;
+    }
+    if (game.Game_Mode == core::kModeClient) {
+        Open_Join_Window(game);
+        core::Log_Trace(game, "Player chooses to join a multiplayer game");
+        game.Session_Open = false;
+    }
+}
 
 }  // namespace frontend

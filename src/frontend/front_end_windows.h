@@ -27,8 +27,8 @@ void Show_Help(core::Game& game);
 // The load dialog (File_Dialog_Mode 1), modal; it loads the chosen game.
 void Show_Load_Dialog(core::Game& game);
 
-// The host or join window, by Game_Mode, which the main window's network start timer opens.
-// The network windows come with the network game; until then nothing opens.
+// The host or join window, by Game_Mode, which the main window's network start timer opens, in
+// its place along the main window's right-hand side; Session_Open false.
 void Open_Network_Window(core::Game& game);
 
 }  // namespace frontend

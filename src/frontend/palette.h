@@ -96,4 +96,18 @@ inline constexpr Color kPostureAggressive = rgb(0, 192, 0);
 inline constexpr Color kRouteOutboundInk = rgb(0, 192, 0);
 inline constexpr Color kRouteHomewardInk = rgb(0, 64, 0);
 
+// The network radio: the typed line's dark red, the list's green ink on the menu grey, the
+// window white its list flashes to when a line arrives.
+inline constexpr Color kRadioTypedInk = rgb(192, 0, 0);
+inline constexpr Color kRadioListInk = rgb(0, 128, 0);
+inline constexpr Color kRadioListBack = rgb(212, 208, 200);
+inline constexpr Color kRadioListFlash = rgb(255, 255, 255);
+
+// The host and join windows: a step's captions while it is open and once it is closed, and the
+// drawn panel of the later steps.
+inline constexpr Color kStepOpenInk = rgb(0, 255, 0);
+inline constexpr Color kStepClosedInk = rgb(255, 0, 0);
+inline constexpr Color kNetworkPanelBack = rgb(38, 44, 48);
+inline constexpr Color kNetworkPanelInk = rgb(214, 222, 224);
+
 }  // namespace palette

@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/game_messages.h"
 #include "network/case_support.h"
+#include "network/radio.h"
 
 namespace network {
 
@@ -23,8 +24,13 @@ bool test_message(core::Game& game, const ParsedMessage&) {
     return true;
 }
 
-// LATER: the network radio (6); until it is written its message is refused here and changes
-// nothing.
+// A line on the network radio from the other player: field 14 the text, 15 the sender's nick.
+bool radio_chat(core::Game& game, const ParsedMessage& message) {
+    Receive_Radio(game, message.text_15, message.text_14);
+    return true;
+}
+
+// A message the table knows but no case receives is refused and changes nothing.
 bool no_receiver_yet(core::Game& game, const ParsedMessage& message) {
     return Refuse(game, message, "no receiver yet");
 }
@@ -66,6 +72,8 @@ MessageCase Case_For(const MessageRow& row) {
             return nothing;
         case Type::Test_Message:
             return test_message;
+        case Type::Radio_Chat:
+            return radio_chat;
         default:
             return no_receiver_yet;
     }

@@ -50,6 +50,7 @@ void NetworkSession::make_session() {
     m_address.reset();
     m_address_set = false;
     m_receiver.reset();
+    m_join_refusal = net::Failure::None;
     m_session = std::make_unique<net::Session>(m_make_transport(), m_options);
 }
 
@@ -128,6 +129,7 @@ void NetworkSession::handle(const net::Event& event) {
                 break;
             case net::EventKind::JoinRefused:
                 log.error("Network: join refused: " + event.detail);
+                m_join_refusal = event.failure;
                 break;
             case net::EventKind::SessionFound:
             case net::EventKind::SearchEnded:

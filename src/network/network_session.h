@@ -40,6 +40,12 @@ public:
     void set_transport_maker(TransportMaker maker) { m_make_transport = std::move(maker); }
     void set_options(const platform::net::SessionOptions& options) { m_options = options; }
     const platform::net::SessionOptions& options() const { return m_options; }
+    // The port the host window's session listens on: the game's port in play, 0 (any free one)
+    // under test.
+    void set_host_port(std::uint16_t port) { m_host_port = port; }
+    std::uint16_t host_port() const { return m_host_port; }
+    // Why the last join was refused (None while none was); a new session forgets it.
+    platform::net::Failure last_join_refusal() const { return m_join_refusal; }
 
     // The session, or null before Initialize_DirectPlay and after Clean_Up_DirectPlay.
     platform::net::Session* session() { return m_session.get(); }
@@ -90,6 +96,8 @@ private:
     bool m_listening = false;
     bool m_found_one = false;
     GameFileReceiver m_receiver;
+    std::uint16_t m_host_port = platform::net::kDefaultPort;
+    platform::net::Failure m_join_refusal = platform::net::Failure::None;
 };
 
 // The game's network session, made and installed as the peer link view when there is none.

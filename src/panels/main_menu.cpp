@@ -14,6 +14,7 @@
 #include "frontend/application_loop.h"
 #include "frontend/file_dialog_form.h"
 #include "frontend/frm_player_side.h"
+#include "frontend/frm_qrv_commo.h"
 #include "frontend/front_end_windows.h"
 #include "game/new_game_setup.h"
 #include "map/logic/cursors.h"
@@ -128,8 +129,9 @@ void imgMMenu_MouseMove(core::Game& game, int Index) {
     game.views().main_window().set_menu_tooltip(kSpeed, tip);
 }
 
-// LATER: frmQRVCommo, the chat window, shown not modally in a network game (Game_Mode 2 or 3).
-void Show_Chat_Window(core::Game& /*game*/) {}
+void Show_Chat_Window(core::Game& game) {
+    if (network_game(game)) frontend::Show_Radio(game);
+}
 
 void imgMMenu_Click(core::Game& game, int Index) {
     core::Play_SFX(game, core::kClickSound);

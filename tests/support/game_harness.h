@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -250,6 +252,38 @@ struct NetworkPair {
                          HarnessOptions client_options = side("client"))
         : host(std::move(host_options)), client(std::move(client_options)) {
         link.connect(host.game, client.game);
+    }
+    // Two programs that have not met: each makes its sessions over ENet, contacting nothing but
+    // 127.0.0.1, the host listening on a free port; their host and join windows bring them
+    // together. Searches last `search_ms`.
+    struct OverEnet {
+        std::int64_t search_ms = 200;
+    };
+    explicit NetworkPair(OverEnet enet, HarnessOptions host_options = side("host"),
+                         HarnessOptions client_options = side("client"))
+        : host(std::move(host_options)), client(std::move(client_options)) {
+        for (core::Game* game : {&host.game, &client.game}) {
+            network::NetworkSession& session = network::Network_Of(*game);
+            platform::net::SessionOptions options = session.options();
+            options.loopback_only = true;
+            options.search_ms = enet.search_ms;
+            session.set_options(options);
+            session.set_host_port(0);
+        }
+    }
+
+    // Runs both programs in turns of `slice_ms` of their clocks until `done`, at most `rounds`
+    // turns and 20 s of real time; ENet's own clock is the real one, so each turn also lets a
+    // millisecond of it pass.
+    bool run_until(const std::function<bool()>& done, int rounds = 1000, int64_t slice_ms = 10) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int round = 0; round < rounds && !done(); ++round) {
+            host.run_for(slice_ms);
+            client.run_for(slice_ms);
+            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
     }
 
     // Declared first: the games' sessions use it to the end.

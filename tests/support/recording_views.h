@@ -235,6 +235,7 @@ public:
     void show_scenario_settings() override { record("show_scenario_settings"); }
     void close_join_window() override { record("close_join_window"); }
     void close_network_windows() override { record("close_network_windows"); }
+    void radio_changed(bool arrived) override { record("radio_changed", arrived); }
     void close_raid_planner() override { record("close_raid_planner"); }
     void hide_notice() override { record("hide_notice"); }
     void quit_this_game() override { record("quit_this_game"); }

@@ -12,9 +12,9 @@
 
 namespace test_support {
 
-inline platform::render::Bitmap Window_Picture(platform::ui::Application& app,
-                                               const platform::ui::Form& window,
-                                               const std::string& name) {
+// The window's area of the frame on the grey margin, written nowhere.
+inline platform::render::Bitmap Window_Area_Picture(platform::ui::Application& app,
+                                                    const platform::ui::Form& window) {
     namespace render = platform::render;
     constexpr int kMargin = 8;
     const render::Bitmap& frame = app.render_frame();
@@ -25,6 +25,14 @@ inline platform::render::Bitmap Window_Picture(platform::ui::Application& app,
             picture.set_pixel(x + kMargin, y + kMargin, frame.pixel(r.x + x, r.y + y));
         }
     }
+    return picture;
+}
+
+inline platform::render::Bitmap Window_Picture(platform::ui::Application& app,
+                                               const platform::ui::Form& window,
+                                               const std::string& name) {
+    namespace render = platform::render;
+    render::Bitmap picture = Window_Area_Picture(app, window);
     if (const char* dir = std::getenv("VARNMOOR_SCREENSHOT_DIR"); dir && *dir) {
         std::filesystem::create_directories(dir);
         render::write_png(picture, std::filesystem::path(dir) / (name + ".png"));

@@ -20,6 +20,9 @@
 #include "frontend/frm_options.h"
 #include "frontend/frm_player_side.h"
 #include "frontend/frm_popup.h"
+#include "frontend/frm_qrv_commo.h"
+#include "frontend/frm_qrv_host.h"
+#include "frontend/frm_qrv_join.h"
 #include "frontend/frm_qrv_lobby.h"
 #include "frontend/frm_qrv_report.h"
 #include "frontend/frm_qrv_title.h"
@@ -77,6 +80,9 @@ inline std::vector<RegisteredWindow> all_windows() {
           "picWorld"}},
         plain_window<frontend::frmQRVTitle>("frmQRVTitle"),
         plain_window<frontend::frmQRVLobby>("frmQRVLobby"),
+        plain_window<frontend::frmQRVHost>("frmQRVHost"),
+        plain_window<frontend::frmQRVJoin>("frmQRVJoin"),
+        plain_window<frontend::frmQRVCommo>("frmQRVCommo"),
         {"frmPlayerSide",
          [](GameHarness& h, WindowScratch&) -> platform::ui::Form& {
              return h.app.load<frontend::frmPlayerSide>(h.game);

@@ -192,6 +192,9 @@ public:
     core::FileDialogResult show_save_dialog() override;
     void open_setup_menu() override;
     void show_scenario_settings() override;
+    void close_join_window() override;
+    void close_network_windows() override;
+    void radio_changed(bool arrived) override;
     void close_raid_planner() override;
     void hide_notice() override;
     void quit_this_game() override;

@@ -9,6 +9,9 @@
 #include "frontend/frm_amessage.h"
 #include "frontend/frm_player_side.h"
 #include "frontend/frm_popup.h"
+#include "frontend/frm_qrv_commo.h"
+#include "frontend/frm_qrv_host.h"
+#include "frontend/frm_qrv_join.h"
 #include "frontend/frm_qrv_lobby.h"
 #include "frontend/frm_qrv_report.h"
 #include "frontend/frm_settings.h"
@@ -311,6 +314,8 @@ void frmQRV::hide_network_status() {
 
 void frmQRV::lobby_changed() {
     frontend::Refresh_Lobby_Window(m_game);
+    if (auto* host = app().loaded<frontend::frmQRVHost>()) host->Refresh_Players();
+    if (auto* join = app().loaded<frontend::frmQRVJoin>()) join->Refresh_Players();
 }
 
 void frmQRV::hide_planning_cover() {
@@ -427,6 +432,21 @@ void frmQRV::open_setup_menu() {
 
 void frmQRV::show_scenario_settings() {
     frontend::Open_Scenario_Settings(m_game);
+}
+
+void frmQRV::close_join_window() {
+    if (auto* join = app().loaded<frontend::frmQRVJoin>()) join->Unload();
+}
+
+void frmQRV::close_network_windows() {
+    if (auto* radio = app().loaded<frontend::frmQRVCommo>()) radio->Unload();
+    if (auto* lobby = app().loaded<frontend::frmQRVLobby>()) lobby->Unload();
+    if (auto* host = app().loaded<frontend::frmQRVHost>()) host->Unload();
+    close_join_window();
+}
+
+void frmQRV::radio_changed(bool arrived) {
+    frontend::Radio_Changed(m_game, arrived);
 }
 
 void frmQRV::close_raid_planner() {
