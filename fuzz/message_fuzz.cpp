@@ -1,9 +1,10 @@
 // Feeds arbitrary bytes to the receiving side of a mid-campaign game: as the host or the client,
 // as player text or a game message of kind 5 or 6, or as an entry of a turn file. Nothing may
 // crash, a message that is refused must leave the game exactly as it was, and one that is taken
-// must leave a game that keeps every saved range. The game has a data folder and a network
-// session's receiving end, so that the game-file messages write as they would: after every input
-// nothing outside "Saved Games" (logs aside) may have been created or changed.
+// must leave a game that keeps every saved range; no case may meet a game-rule error on the way.
+// The game has a data folder and a network session's receiving end, so that the game-file
+// messages write as they would: after every input nothing outside "Saved Games" (logs aside) may
+// have been created or changed.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -60,8 +61,6 @@ bool file_outside_saved_games() {
 
 struct Campaign {
     Campaign() : game(config()) {
-        // A refusal writes a line; the run's millions of them would only fill memory.
-        game.program_log().close();
         core::Fill_Sample_Campaign(game.state(), 9, 6, 12, 3);
         start = game.state();
         saved = core::Game_File_Text(start, kPath);
@@ -84,6 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     core::Game& game = campaign.game;
     game.state() = campaign.start;
+    // The log of this input alone: a refusal writes a line, and the run's millions of them
+    // would only fill memory.
+    game.program_log().open_in_memory();
 
     // The first byte says how the rest arrives.
     const uint8_t how = data[0];
@@ -104,6 +106,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             game.Game_Mode = core::kModeEmail;
             taken = network::Process_Message(game, text, network::Origin::turn_file());
             break;
+    }
+    // A case that meets a game-rule error (a number that does not fit, a record out of range)
+    // has let through what its checks should have refused: the step boundary caught it.
+    for (const std::string& line : game.program_log().lines()) {
+        if (line.rfind(" ...ERROR: Process_Message", 0) == 0) std::abort();
     }
     if (file_outside_saved_games()) std::abort();
     // Every input starts from an empty "Saved Games" and no file under way.

@@ -1,64 +1,106 @@
-// Writes the seed files of the message fuzz run: messages the game builds from a mid-campaign
-// game, each behind the byte that says how it arrives (host or client, kind 5 or 6, player text,
-// a turn file's entry).
+// Writes the seed files of the message fuzz run: every message the game builds from a
+// mid-campaign game and every message of the stored network week, at most a few of each type,
+// each behind the byte that says how it arrives (on the client or the host as kind 5, on the
+// client as kind 6, or as a turn file's entry).
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "../tests/network/built_messages.h"
+#include "../tests/simulation/night_transcript.h"
 #include "core/game_messages.h"
 #include "core/save_game_sample.h"
 #include "core/state.h"
+#include "network/message_parser.h"
+
+namespace {
+
+// Seeds kept of each message type (and of each session step), from each source.
+constexpr int kSeedsPerType = 3;
+
+// A line of the stored stream ("host 6 <text>"): its kind and the bytes that went over the wire.
+bool Wire_Text(const std::string& line, int& kind, std::string& text) {
+    std::istringstream in(line);
+    std::string sender;
+    if (!(in >> sender >> kind)) return false;
+    in.get();
+    std::string shown;
+    std::getline(in, shown);
+    text = simulation::testing_util::from_readable(shown);
+    return true;
+}
+
+// Keeps `text` when its type has fewer than kSeedsPerType seeds from this source so far.
+class Capped {
+public:
+    void add(const std::string& text) {
+        network::ParsedMessage parsed;
+        std::pair<int, int> key{-1, -1};
+        if (!network::Parse_Message(text, parsed)) {
+            key = {parsed.type, parsed.type == 0 ? parsed.sub_code() : 0};
+        }
+        if (m_count[key]++ < kSeedsPerType) kept.push_back(text);
+    }
+    std::vector<std::string> kept;
+
+private:
+    std::map<std::pair<int, int>, int> m_count;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: message_fuzz_seeds <folder>\n";
+    if (argc != 3) {
+        std::cerr << "usage: message_fuzz_seeds <folder> <stored stream>\n";
         return 2;
     }
     std::filesystem::create_directories(argv[1]);
     core::GameState s;
     core::Fill_Sample_Campaign(s, 9, 6, 12, 3);
+    Capped built;
+    for (const std::string& text : network::Every_Built_Message(s)) built.add(text);
+
+    std::ifstream stream(argv[2], std::ios::binary);
+    if (!stream) {
+        std::cerr << "message_fuzz_seeds: cannot read " << argv[2] << "\n";
+        return 1;
+    }
+    Capped carried;
+    for (std::string line; std::getline(stream, line);) {
+        int kind = 0;
+        std::string text;
+        if (Wire_Text(line, kind, text)) carried.add(text);
+    }
+    if (carried.kept.empty()) {
+        std::cerr << "message_fuzz_seeds: no message in " << argv[2] << "\n";
+        return 1;
+    }
+
+    // Game files named to reach outside "Saved Games" or to overwrite the game's own data.
     using namespace core;
-    const std::vector<std::string> messages = {
-        Session_Message(SessionCode::Client_Ready),
-        Session_Message(SessionCode::Host_Ready),
-        Leave_Game_Message(),
-        File_Begin_Message("Week 9.btl"),
+    const std::vector<std::string> file_names = {
         File_Begin_Message("../Week 9.btl"),
         File_Begin_Message("C:Week 9.btl"),
         File_Begin_Message("Week 9.sav"),
-        Save_Copy_Message("Week 9.btl"),
         Save_Copy_Message("..\\Data\\start.qrv"),
-        Load_Sent_Game_Message(kGerman),
-        File_End_Message(),
         File_Line_Message("\"I./NJG 1\",\"\",2,2,0,1"),
         File_Entry_Message(Clock_Tick_Message(3)),
-        Radio_Chat_Message("Bombers over Kassel", "Hptm. M\xFCller"),
-        Scenario_Settings_Message(Scenario_Settings_Of(s)),
-        Airfield_Assign_Message(7, 64),
-        Unit_Equipment_Message({3, 2, 40, 10, 50, 60, 10, 4}, Equipment_Sender::Computer_Upgrade),
-        Mission_Type_Message(31, 1, "A"),
-        Route_Point_Message(31, 10, 412.5F, 300),
-        Fighter_Sortie_Message(5, 300, 420, 31, 1),
-        Raid_Result_Record_Message(1, s.Raid_Results[1]),
-        Mission_Position_Message(33, s.Missions[33]),
-        Unit_Record_Message(3, s.Units[3]),
-        Week_Summary_Message(s, 400, 31),
-        Weather_Message(60, 2, 4, 1),
-        Clock_Tick_Message(3),
-        Video_Clip_Message(5, 1, 31),
-        Combat_Report_Message("All air units have landed!"),
-        Diary_Line_Message(" Attack fails!"),
-        Player_Quit_Message(),
     };
+
     int n = 0;
-    for (const std::string& message : messages) {
-        for (char how : {'\x00', '\x01', '\x02', '\x03', '\x04', '\x06'}) {
-            std::ofstream out(std::string(argv[1]) + "/seed" + std::to_string(++n),
-                              std::ios::binary);
-            out << how << message;
-            if (!out) return 1;
+    for (const std::vector<std::string>* messages : {&built.kept, &carried.kept, &file_names}) {
+        for (const std::string& message : *messages) {
+            for (char how : {'\x00', '\x01', '\x02', '\x06'}) {
+                std::ofstream out(std::string(argv[1]) + "/seed" + std::to_string(++n),
+                                  std::ios::binary);
+                out << how << message;
+                if (!out) return 1;
+            }
         }
     }
     return 0;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/game.h"
+#include "core/game_messages.h"
 #include "core/log.h"
 #include "network/leave_game.h"
 #include "network/receive_message.h"
@@ -142,6 +143,11 @@ void NetworkSession::handle(const net::Event& event) {
 
 void NetworkSession::send_to_peer(int32_t kind, const std::string& text) {
     if (!m_session || m_release_pending) return;
+    // The host's start of the game closes its session to newcomers ("no new players"); on a
+    // joiner's session this changes nothing.
+    if (text == core::Session_Message(core::SessionCode::Session_Start)) {
+        m_session->set_started(true);
+    }
     // A message that cannot go is lost, as the game expects of its sending; the log says so.
     if (net::Outcome sent = m_session->send(kind, text); !sent) {
         m_game.program_log().warning("Network: message not sent: " + sent.detail);

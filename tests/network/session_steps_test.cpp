@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../support/memory_link.h"
 #include "../support/peer_pair.h"
 #include "core/game.h"
+#include "core/game_messages.h"
+#include "core/send_message.h"
 #include "core/shutdown.h"
 #include "core/startup.h"
 #include "network/network_session.h"
@@ -115,6 +118,88 @@ TEST(SessionSteps, AHostCannotTakeAPortInUseAndSaysWhy) {
     EXPECT_FALSE(second.Session_Open);
     const std::string& last = second.program_log().lines().back();
     EXPECT_NE(last.find("Host_Session"), std::string::npos) << last;
+}
+
+TEST_F(SessionStepsTest, ThePumpTracesDpListenOnceTheSessionIsOpen) {
+    const auto listens = [this] {
+        const std::vector<std::string> lines = traces(game);
+        return std::count(lines.begin(), lines.end(), ">> DP Listen...");
+    };
+    // No session, or one made but not open yet: nothing is listened to.
+    EXPECT_FALSE(Network_Of(game).pump_one());
+    Initialize_DirectPlay(game);
+    EXPECT_FALSE(Network_Of(game).pump_one());
+    EXPECT_EQ(listens(), 0);
+
+    ASSERT_TRUE(Host_Session(game, 0).ok());
+    for (int pass = 0; pass < 3; ++pass) Network_Of(game).pump_one();
+    EXPECT_EQ(listens(), 1);
+
+    // A new session listens anew; above test level 0 nothing is traced.
+    Exit_Network(game);
+    ASSERT_TRUE(Host_Session(game, 0).ok());
+    Network_Of(game).pump_one();
+    EXPECT_EQ(listens(), 2);
+    Exit_Network(game);
+    game.Test_Level = 1;
+    ASSERT_TRUE(Host_Session(game, 0).ok());
+    Network_Of(game).pump_one();
+    EXPECT_EQ(listens(), 2);
+}
+
+// Pumps `joiner` and `host` until the joiner's join is answered; the answer, or none.
+std::optional<net::Event> join_answer(core::Game& joiner, core::Game& host) {
+    for (int round = 0; round < 100; ++round) {
+        while (std::optional<net::Event> event = Network_Of(joiner).poll()) {
+            if (event->kind == net::EventKind::Joined ||
+                event->kind == net::EventKind::JoinRefused) {
+                return event;
+            }
+        }
+        Network_Of(host).pump_one();
+    }
+    return std::nullopt;
+}
+
+TEST(SessionSteps, AJoinerNickedPlayerGetsAPlayerOfItsOwn) {
+    std::int64_t now = 0;
+    test_support::MemoryLink link{[&now] { return now; }};
+    core::Game host, client;
+    host.Player_Nick = "Hostnick";
+    client.Player_Nick = "Player";
+
+    link.connect(host, client);
+
+    EXPECT_NE(client.Player_ID, 0);
+    EXPECT_NE(client.Player_ID, host.Player_ID);
+    EXPECT_EQ(host.Lobby_Players, (std::vector<std::string>{"Hostnick", "Player"}));
+    EXPECT_EQ(client.Lobby_Players, host.Lobby_Players);
+}
+
+TEST(SessionSteps, TheHostsStartOfTheGameTurnsNewPlayersAway) {
+    std::int64_t now = 0;
+    test_support::MemoryLink link{[&now] { return now; }};
+    core::Game host, late;
+    link.attach(host);
+    link.attach(late);
+    ASSERT_TRUE(Host_Session(host, 0).ok());
+    const std::string start = core::Session_Message(core::SessionCode::Session_Start);
+    // Other messages leave the session open.
+    Network_Of(host).send_to_peer(core::kKindMessage,
+                                  core::Session_Message(core::SessionCode::Client_Ready));
+    EXPECT_FALSE(Network_Of(host).session()->started());
+
+    Network_Of(host).send_to_peer(core::kKindMessage, start);
+    EXPECT_TRUE(Network_Of(host).session()->started());
+
+    late.Host_IP = "127.0.0.1:" + std::to_string(Network_Of(host).session()->local_endpoint().port);
+    ASSERT_TRUE(Join_Session(late).ok());
+    ASSERT_TRUE(Join_Host(late, *Network_Of(late).address()).ok());
+    const std::optional<net::Event> answer = join_answer(late, host);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->kind, net::EventKind::JoinRefused);
+    EXPECT_EQ(answer->failure, net::Failure::Started) << answer->detail;
+    EXPECT_EQ(Network_Of(host).session()->players().size(), 1u);
 }
 
 class ConnectedPairTest : public ::testing::Test, protected test_support::PeerPair {

@@ -52,6 +52,23 @@ inline std::string readable(std::string_view text) {
     return out;
 }
 
+// The game's bytes back from their readable form.
+inline std::string from_readable(std::string_view shown) {
+    std::string text;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(shown[i]);
+        if ((byte == 0xC2 || byte == 0xC3) && i + 1 < shown.size()) {
+            text += static_cast<char>(((byte & 0x03) << 6) | (shown[++i] & 0x3F));
+        } else if (shown.substr(i, 2) == "\\x" && i + 3 < shown.size()) {
+            text += static_cast<char>(std::stoi(std::string(shown.substr(i + 2, 2)), nullptr, 16));
+            i += 3;
+        } else {
+            text += shown[i];
+        }
+    }
+    return text;
+}
+
 // The real date and time a night may print (Date_Time_Group: "DDHHMM Mon") masked.
 inline std::string masked(const std::string& text) {
     static const std::regex kDateTimeGroup(

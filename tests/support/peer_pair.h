@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -58,6 +59,18 @@ public:
         set_up(host_side.game, core::kModeHost, core::kGerman);
         set_up(client_side.game, core::kModeClient, core::kBritish);
         link.connect(host(), client());
+        record(host(), host_peer);
+        record(client(), client_peer);
+    }
+    // The same pair joined by transports `make` makes (ENet on 127.0.0.1 in tests of the real
+    // network); `between` runs after each round of the join (a short sleep for real time).
+    PeerPair(const network::TransportMaker& make, const std::function<void()>& between)
+        : host_side(options("host")), client_side(options("client")) {
+        set_up(host_side.game, core::kModeHost, core::kGerman);
+        set_up(client_side.game, core::kModeClient, core::kBritish);
+        Use_Transports(host(), make);
+        Use_Transports(client(), make);
+        Connect_Games(host(), client(), between, 3000);
         record(host(), host_peer);
         record(client(), client_peer);
     }

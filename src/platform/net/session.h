@@ -136,6 +136,8 @@ public:
     void close(const std::function<void()>& while_waiting = {});
     // The host says whether its game has started; then it takes no new players.
     void set_started(bool started);
+    // Whether the host has said its game has started.
+    bool started() const { return m_started; }
 
     SessionState state() const { return m_state; }
     bool searching() const { return m_search.active; }
