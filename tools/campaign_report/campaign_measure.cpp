@@ -14,6 +14,7 @@
 #include "core/utilities.h"
 #include "core/views.h"
 #include "game/auto_games.h"
+#include "game/new_game_setup.h"
 #include "game/night_driver.h"
 #include "game/night_start.h"
 #include "map/logic/map_regions.h"
@@ -136,8 +137,10 @@ private:
 
 // What the program's start-up and the automatic series give a game: the aircraft and events
 // files, a fresh campaign of the starting scenario with the computer on both sides and its first
-// night armed, and the map regions; then normal play, its dice from `seed` on.
-void Start_Campaign(core::Game& game, uint64_t seed) {
+// night armed, and the map regions; then normal play, its dice from `seed` on. With `start`
+// With_Settings the scenario settings are applied as a player's new campaign applies them when
+// its settings window closes.
+void Start_Campaign(core::Game& game, uint64_t seed, Start start) {
     const std::string folder = game.install_folder().string();
     if (!core::Data_File_IO(game, core::kLoadAircraftFile) ||
         !core::Data_File_IO(game, core::kLoadEventsFile)) {
@@ -152,6 +155,7 @@ void Start_Campaign(core::Game& game, uint64_t seed) {
     game.Test_Level = kNormalPlayLevel;
     game.Game_Running = true;
     core::Randomize(game, seed);
+    if (start == Start::With_Settings) game::Set_Game_Level(game);
 }
 
 }  // namespace
@@ -178,7 +182,7 @@ double Night_Figures::loss_rate() const {
 }
 
 Campaign_Figures Play_Measured_Campaign(const std::filesystem::path& install_folder, uint64_t seed,
-                                        const Progress& progress) {
+                                        Start start, const Progress& progress) {
     platform::audio::NullDevice device;
     core::GameConfig config;
     config.install_folder = install_folder;
@@ -187,7 +191,7 @@ Campaign_Figures Play_Measured_Campaign(const std::filesystem::path& install_fol
     core::Game game{config};
     Night_Watch watch(game);
     const Installed_View installed(game, watch);
-    Start_Campaign(game, seed);
+    Start_Campaign(game, seed, start);
 
     Campaign_Figures figures;
     figures.seed = seed;

@@ -72,10 +72,22 @@ struct Campaign_Figures {
 // Told the week about to be played.
 using Progress = std::function<void(int week)>;
 
+// How the starting scenario becomes the campaign measured.
+enum class Start {
+    // As a player's new campaign starts: the scenario settings the file holds applied by
+    // `game::Set_Game_Level` (difficulties, He 219, German setup, British night fighters, Gruppe
+    // composition), which also sets the week-1 command points and replacements.
+    With_Settings,
+    // As the file loads, the way the automatic series plays it: the table's modifiers stand
+    // untransformed.
+    As_Loaded,
+};
+
 // Plays the starting scenario of `install_folder` from `seed` with the computer on both sides
 // until the campaign ends, measuring every night. Throws std::runtime_error when the data
 // files cannot be read or a week does not end.
 Campaign_Figures Play_Measured_Campaign(const std::filesystem::path& install_folder, uint64_t seed,
+                                        Start start = Start::With_Settings,
                                         const Progress& progress = {});
 
 // The campaign status briefing's caption of victory level `level` ("Decisive German Victory"

@@ -1,7 +1,10 @@
-// campaign_report [seeds [first seed]] [--csv]: plays the starting scenario with the computer on
-// both sides from each seed for the whole campaign, without a window, and writes what the
-// campaigns measured as Markdown tables (or CSV) to standard output, with a progress line on
-// standard error. By default 20 seeds from seed 1.
+// campaign_report [seeds [first seed]] [--csv] [--as-loaded] [--game-folder=...]: plays the
+// starting scenario with the computer on both sides from each seed for the whole campaign, without
+// a window, and writes what the campaigns measured as Markdown tables (or CSV) to standard output,
+// with a progress line on standard error. By default 20 seeds from seed 1, with the scenario
+// settings applied as a player's new campaign applies them. --as-loaded plays the file as it
+// loads instead; --game-folder=<folder> reads the data files of another game folder than this
+// build's (tables generated there by varnmoor_data_generator).
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -17,11 +20,14 @@ namespace {
 constexpr uint64_t kDefaultSeeds = 20;
 constexpr uint64_t kDefaultFirstSeed = 1;
 constexpr uint64_t kMostSeeds = 10000;
+constexpr std::string_view kGameFolderOption = "--game-folder=";
 
 struct Arguments {
     uint64_t seeds = kDefaultSeeds;
     uint64_t first_seed = kDefaultFirstSeed;
     bool csv = false;
+    campaign_report::Start start = campaign_report::Start::With_Settings;
+    std::string game_folder = VARNMOOR_GAME_DIR;
 };
 
 // A whole number of digits only, or false.
@@ -43,6 +49,11 @@ bool Read_Arguments(int argc, char** argv, Arguments& arguments) {
         uint64_t number = 0;
         if (argument == "--csv") {
             arguments.csv = true;
+        } else if (argument == "--as-loaded") {
+            arguments.start = campaign_report::Start::As_Loaded;
+        } else if (argument.starts_with(kGameFolderOption) &&
+                   argument.size() > kGameFolderOption.size()) {
+            arguments.game_folder = std::string(argument.substr(kGameFolderOption.size()));
         } else if (Read_Number(argument, number) && numbers.size() < 2) {
             numbers.push_back(number);
         } else {
@@ -61,7 +72,8 @@ int main(int argc, char** argv) {
     if (!Read_Arguments(argc, argv, arguments)) {
         std::fprintf(stderr,
                      "usage: campaign_report [seeds (1..%llu, default %llu) [first seed (default "
-                     "%llu)]] [--csv]\n",
+                     "%llu)]] [--csv] [--as-loaded] "
+                     "[--game-folder=<folder with Data/>]\n",
                      static_cast<unsigned long long>(kMostSeeds),
                      static_cast<unsigned long long>(kDefaultSeeds),
                      static_cast<unsigned long long>(kDefaultFirstSeed));
@@ -78,8 +90,8 @@ int main(int argc, char** argv) {
                              static_cast<unsigned long long>(seed), week);
                 std::fflush(stderr);
             };
-            campaigns.push_back(
-                campaign_report::Play_Measured_Campaign(VARNMOOR_GAME_DIR, seed, progress));
+            campaigns.push_back(campaign_report::Play_Measured_Campaign(arguments.game_folder, seed,
+                                                                        arguments.start, progress));
         }
         std::fprintf(stderr, "\n");
     } catch (const std::exception& e) {
