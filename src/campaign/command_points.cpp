@@ -36,13 +36,6 @@ void show_player_points(core::Game& game) {
         Command_Points_Caption(Side_Command_Points(game, game.Player_Side)));
 }
 
-// The command points report in the information panel, unless the computer plays both sides.
-void open_report(core::Game& game) {
-    if (game.AI_Side == core::kBothSides) return;
-    game.Info_List_Kind = kCommandPointsReport;
-    game.views().main_window().view_info();
-}
-
 void add_points(int16_t& points, int amount) {
     points = core::narrow<int16_t>(points + amount);
 }
@@ -140,10 +133,7 @@ void Calculate_CommandPoints(core::Game& game) {
     game.Directive_Target = 0;
     game.Required_Bombers = 0;
     if (game.Current_Week == 1) {
-        // The first week draws no event and no directive, but a new campaign opens with the
-        // report of the player's points all the same, as every later planning phase does.
         show_player_points(game);
-        open_report(game);
         return;
     }
 
@@ -158,8 +148,11 @@ void Calculate_CommandPoints(core::Game& game) {
     }
     show_player_points(game);
 
-    if (game.AI_Side != core::kBothSides) Apply_Week_Event(game);
-    open_report(game);
+    if (game.AI_Side != core::kBothSides) {
+        game.Info_List_Kind = kCommandPointsReport;
+        Apply_Week_Event(game);
+        game.views().main_window().view_info();
+    }
     game.Morale_Check_Result = 0;
 }
 

@@ -72,10 +72,9 @@ int Directive_City(int roll, int week, int damage);
 // per campaign, and event 8 only while the British win at least a minor victory), the bombing
 // directive on a computer that does not play the German side, the event's points to its side,
 // the label, and, unless the computer plays both sides, the event's effects and the command
-// points report (Info_List_Kind 5). Week 1 has no event, but its report of the points opens all
-// the same, so that a new campaign starts with it. Morale_Check_Result is cleared. The network
-// client tells the host the directive ("47") and the British points ("49"); a computer playing
-// the British side tells the other computer when the intelligence coup is drawn ("48").
+// points report (Info_List_Kind 5). Morale_Check_Result is cleared. The network client tells
+// the host the directive ("47") and the British points ("49"); a computer playing the British
+// side tells the other computer when the intelligence coup is drawn ("48").
 void Calculate_CommandPoints(core::Game& game);
 
 // `amount` command points of `side` spent (a negative amount gives points back), the total never

@@ -132,22 +132,11 @@ TEST_F(CommandPointsTest, TheBritishAllowanceRisesInWeeks15And28) {
     }
 }
 
-// A new campaign opens with the report of the player's points, but week 1 draws no event.
-TEST_F(CommandPointsTest, WeekOneShowsTheAllowanceAndItsReportAndDrawsNothing) {
-    const struct {
-        int side;
-        int ai_side;
-        bool report;
-    } cases[] = {
-        {core::kBritish, core::kGerman, true},
-        {core::kGerman, core::kBritish, true},
-        {core::kGerman, core::kBothSides, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.side) + " against " + std::to_string(c.ai_side));
+TEST_F(CommandPointsTest, WeekOneShowsTheAllowanceAndDrawsNothing) {
+    for (int side : {core::kBritish, core::kGerman}) {
+        SCOPED_TRACE(side);
         game.Current_Week = 1;
-        game.Player_Side = static_cast<int16_t>(c.side);
-        game.AI_Side = static_cast<int16_t>(c.ai_side);
+        game.Player_Side = static_cast<int16_t>(side);
         game.Current_Event = 4;
         game.Directive_Target = 31;
         game.Required_Bombers = 200;
@@ -164,12 +153,11 @@ TEST_F(CommandPointsTest, WeekOneShowsTheAllowanceAndItsReportAndDrawsNothing) {
         EXPECT_EQ(game.British_Command_Points, kBritishBase);
         EXPECT_EQ(game.German_Command_Points, kGermanBase);
         EXPECT_EQ(game.Morale_Check_Result, 3) << "week 1 stops before the check is consumed";
-        EXPECT_EQ(game.Info_List_Kind, c.report ? kCommandPointsReport : 0);
-        const int shown = c.side == core::kBritish ? kBritishBase : kGermanBase;
-        std::vector<std::string> expected{"set_command_points_caption  Command Points:  " +
-                                          std::to_string(shown)};
-        if (c.report) expected.push_back("view_info");
-        EXPECT_EQ(views().calls, expected);
+        EXPECT_EQ(game.Info_List_Kind, 0);
+        const int shown = side == core::kBritish ? kBritishBase : kGermanBase;
+        EXPECT_EQ(views().calls,
+                  std::vector<std::string>{"set_command_points_caption  Command Points:  " +
+                                           std::to_string(shown)});
     }
 }
 

@@ -82,11 +82,6 @@ TEST(CommandPointsReport, WeekOneWithoutAnEventShowsOnlyThePoints) {
     const Command_Points_Report report = Command_Points_Report_Of(game);
     EXPECT_EQ(report.Points_Line, "Available Command Points:  10");
     EXPECT_EQ(report.Event_Text, "");
-
-    // A new campaign's report in week 1 shows no event, whatever number the scenario left.
-    game.Current_Week = 1;
-    event(game, 3, core::kBritish, 6, "Intelligence coup");
-    EXPECT_EQ(Command_Points_Report_Of(game).Event_Text, "");
 }
 
 TEST(WeatherBriefing, InterceptionRatingsByIllumination) {

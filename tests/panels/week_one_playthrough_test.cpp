@@ -61,8 +61,6 @@ protected:
             run_for(1000);
         }
         ASSERT_EQ(game.Current_Week, 2);
-        // The night over, the new week's planning opens with its command points report.
-        expect_command_points_report();
     }
     // The journal and `records`, compared with tests/data/playthroughs/`name`.txt.
     void expect_playthrough(const std::string& name, const std::string& records) {

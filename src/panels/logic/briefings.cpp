@@ -42,8 +42,7 @@ Command_Points_Report Command_Points_Report_Of(const core::GameState& state) {
     Command_Points_Report report;
     report.Points_Line = "Available Command Points: " +
                          core::Str(campaign::Side_Command_Points(state, state.Player_Side));
-    // The first week has no event: whatever the number holds is not this week's.
-    if (state.Current_Week == 1 || !core::kWeekEvents.contains(state.Current_Event)) return report;
+    if (!core::kWeekEvents.contains(state.Current_Event)) return report;
     const core::Week_Event& event = state.Week_Events[state.Current_Event];
     if (event.Side != state.Player_Side) return report;
     report.Event_Text = state.Week_Event_Text.trimmed();
