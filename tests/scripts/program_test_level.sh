@@ -9,9 +9,15 @@ program=$1 level=$2
 
 home=$(mktemp -d "${TMPDIR:-/tmp}/varnmoor-test-level-XXXXXX")
 pid=
+# Ends the program: asked first, then, after two seconds, killed.
 finish() {
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
         kill "$pid" 2>/dev/null
+        for _ in $(seq 1 20); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
     fi
     rm -rf "$home"
