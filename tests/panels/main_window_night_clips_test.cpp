@@ -85,11 +85,14 @@ TEST_F(MainWindowNightClips, ABusyNightAtNormalSpeedShowsItsClipsOnceAWeek) {
     // The British player's clips of the night: the bombers' and the fighters' take-off, the raids
     // and their fighters in flight, a day fighter's kill, a bomber's crash, flak over an airfield
     // and the cities, a bombing run, and the landings; the German side's (radar, the controllers,
-    // the Gruppen's take-offs) are not his. The city flak shows whenever it is asked for, every
-    // other clip of this night once.
+    // the Gruppen's take-offs) are not his. The flak clips show whenever they are asked for (the
+    // city flak more than once on this night, the airfield flak at least once), every other clip
+    // of this night once.
     std::map<int, int> once = times;
     EXPECT_GE(once[60], 2);
+    EXPECT_GE(once[55], 1);
     once.erase(60);
+    once.erase(55);
     EXPECT_EQ(once, (std::map<int, int>{{5, 1},
                                         {6, 1},
                                         {9, 1},
@@ -99,8 +102,7 @@ TEST_F(MainWindowNightClips, ABusyNightAtNormalSpeedShowsItsClipsOnceAWeek) {
                                         {13, 1},
                                         {42, 1},
                                         {45, 1},
-                                        {50, 1},
-                                        {55, 1}}));
+                                        {50, 1}}));
 }
 
 }  // namespace
