@@ -304,6 +304,14 @@ TEST(AICampaign, AGameSavedInWeek20PlaysOnToTheEndWithTheComputerOnBothSides) {
     // The unit and raid the panels show are not saved: the game played on shows what a loaded
     // one shows.
     static_cast<core::SelectionState&>(before.game) = after.game;
+    // Nor are a unit's map area and its sum of aircraft types, which the computer's planning
+    // sets again for the Gruppen it uses; a Gruppe that did not fly keeps an area of an earlier
+    // night, which decides whether it may go on an early patrol. The game played on forgets them
+    // as the loaded one has.
+    for (int unit : core::kUnits) {
+        before.game.Units[unit].Area = after.game.Units[unit].Area;
+        before.game.Units[unit].AC_Type_Sum = after.game.Units[unit].AC_Type_Sum;
+    }
 
     std::vector<std::string> finals;
     for (core::Game* game : {&before.game, &after.game}) {
