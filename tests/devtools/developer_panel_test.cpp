@@ -19,6 +19,7 @@
 #include "devtools/frm_i_calculator.h"
 #include "devtools/frm_target.h"
 #include "devtools/frm_u_builder.h"
+#include "frontend/frm_qrv_lobby.h"
 #include "frontend/palette.h"
 #include "panels/logic/key_commands.h"
 #include "panels/main_window/frm_qrv.h"
@@ -83,8 +84,13 @@ TEST_F(DeveloperPanelTest, ShownAtTestLevelZeroAndBackWithCtrlIOnly) {
     press(panels::kKeyI, panels::kAltKey);
     EXPECT_FALSE(w.picMenu1.Visible());
     w.picMenu1.Move(10, 10);
+    EXPECT_EQ(app.loaded<frontend::frmQRVLobby>(), nullptr);
     press(panels::kKeyI, panels::kCtrlKey);
     EXPECT_TRUE(panel_at_its_place(w));
+    // The network status window comes up beside it.
+    const frontend::frmQRVLobby* lobby = app.loaded<frontend::frmQRVLobby>();
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_TRUE(lobby->Visible());
 }
 
 TEST_F(PlayersPanelTest, NeitherTheStartNorCtrlIShowItAtTestLevelTwo) {
@@ -93,6 +99,7 @@ TEST_F(PlayersPanelTest, NeitherTheStartNorCtrlIShowItAtTestLevelTwo) {
     EXPECT_FALSE(w.picMenu1.Visible());
     press(panels::kKeyI, panels::kCtrlKey);
     EXPECT_FALSE(w.picMenu1.Visible());
+    EXPECT_EQ(app.loaded<frontend::frmQRVLobby>(), nullptr);
 }
 
 TEST_F(DeveloperPanelTest, CaptionsAndTooltipsAsTheyStand) {
