@@ -1,146 +1,86 @@
-// A network week without windows: the client plans a raid, both leave planning, the host flies
-// the night with German orders and the client shows it from the host's messages until the week
-// turns on both; and the client's side alone, every message of that week applied to it.
+// A network week without windows, host and client joined by a session over the in-memory
+// network: both plan week 1, leave planning, the host flies the night with German orders and the
+// client shows it from the host's messages until the week turns on both. And the client's side
+// alone: the host's messages of the stored week applied to a client Game, nothing rendered.
 #include <benchmark/benchmark.h>
 
-#include <deque>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "core/data_files.h"
 #include "core/game.h"
-#include "core/questions.h"
-#include "game/night_driver.h"
-#include "game/night_start.h"
-#include "map/orders/raid_planner.h"
 #include "network/receive_message.h"
-#include "support/busy_night.h"
+#include "simulation/night_transcript.h"
 #include "support/campaign_driver.h"
-#include "support/rules_harness.h"
+#include "support/network_week.h"
 
 namespace {
 
 using Message = std::pair<int32_t, std::string>;
 
-// One end of the link: what is sent waits until it is handed on.
-class LinkEnd : public test_support::RecordingViews {
-public:
-    LinkEnd() : test_support::RecordingViews({"none"}) {}
-    std::deque<Message> outbox;
-    void send_to_peer(int32_t kind, const std::string& text) override {
-        outbox.emplace_back(kind, text);
-    }
-};
-
-test_support::HarnessOptions options(const char* tag) {
-    test_support::HarnessOptions o;
-    o.scripted_answers = true;
-    o.tag = tag;
-    return o;
+test_support::Campaign_Options German_Orders() {
+    test_support::Campaign_Options options;
+    options.player_side = core::kGerman;
+    options.gruppen_per_raid = 2;
+    return options;
 }
 
-struct Week {
-    Week() : host_side(options("host")), client_side(options("client")) {
-        set_up(host_side.game, host_link, core::kModeHost, core::kGerman);
-        set_up(client_side.game, client_link, core::kModeClient, core::kBritish);
-    }
-
-    static void set_up(core::Game& game, LinkEnd& link, int mode, int side) {
-        core::Data_File_IO(game, core::kLoadAircraftFile);
-        game::Start_New_Game(game);
-        game.Game_Mode = static_cast<int16_t>(mode);
-        game.Player_Side = static_cast<int16_t>(side);
-        game.AI_Side = 0;
-        game.Test_Level = 2;
-        link.install(game);
-    }
-
-    // Hands on what waits, both ways; the host's messages to the client are kept when asked.
-    void deliver(std::vector<Message>* to_client_kept = nullptr) {
-        for (int round = 0; round < 100; ++round) {
-            auto to_client = std::exchange(host_link.outbox, {});
-            auto to_host = std::exchange(client_link.outbox, {});
-            if (to_client.empty() && to_host.empty()) return;
-            for (const auto& [kind, text] : to_client) {
-                if (to_client_kept) to_client_kept->emplace_back(kind, text);
-                network::Receive_Message(client_side.game, kind, text, "host");
-            }
-            for (const auto& [kind, text] : to_host) {
-                network::Receive_Message(host_side.game, kind, text, "client");
-            }
-        }
-    }
-
-    void plan_and_leave_planning() {
-        core::Game& client = client_side.game;
-        map::Create_Raid(client);
-        const int slot = client.Current_Mission;
-        map::Set_Mission_Type(client, slot, core::kMissionMainForce);
-        map::Choose_Target(client, slot, 3);
-        for (int unit : core::kBritishUnits) {
-            if (map::Squadron_Eligible(client, unit, slot))
-                map::Assign_Squadron(client, slot, unit);
-        }
-        map::End_MissionPlanning(client);
-        deliver();
-        client_side.scripted.answers = {core::kAnswerYes};
-        game::Exit_Planning(client);
-        deliver();
-    }
-
-    // Leaves planning on the host, which starts the night, and plays it to the next week.
-    void play_night(std::vector<Message>* to_client_kept = nullptr) {
-        core::Game& host = host_side.game;
-        host_side.scripted.answers = {core::kAnswerYes};
-        game::Exit_Planning(host);
-        deliver(to_client_kept);
-        test_support::Busy_Night_Orders orders(2);
-        const game::Pulse_Hook german_orders = [&orders](core::Game& g) {
-            g.Game_Speed = test_support::kDriverGameSpeed;
-            orders(g);
-        };
-        const int week = host.Current_Week;
-        for (int events = 0; host.Current_Week == week && events < 5000; ++events) {
-            if (game::Run_Timers(host, 1, german_orders) == 0) break;
-            deliver(to_client_kept);
-        }
-    }
-
-    test_support::RulesHarness host_side;
-    test_support::RulesHarness client_side;
-    LinkEnd host_link;
-    LinkEnd client_link;
-};
-
-// The whole week on both computers, from two fresh games.
+// The whole week on both computers, from two fresh games joined anew.
 void BM_NetworkWeek(benchmark::State& state) {
     for (auto _ : state) {
-        Week week;
-        week.plan_and_leave_planning();
-        week.play_night();
-        benchmark::DoNotOptimize(week.client_side.game.Current_Week);
+        test_support::WeekPair pair;
+        test_support::Plan_Week(pair);
+        pair.carry_all();
+        pair.client_exits();
+        pair.carry_all();
+        pair.host_exits();
+        pair.carry_all();
+        test_support::Campaign_Options options = German_Orders();
+        options.before_pulse = [&pair](core::Game&) { pair.carry_all(); };
+        test_support::Play_Week(pair.host(), options);
+        pair.carry_all();
+        benchmark::DoNotOptimize(pair.client().Current_Week);
     }
 }
 BENCHMARK(BM_NetworkWeek)->Unit(benchmark::kMillisecond);
 
-// The client alone: every message the host sent it from the night's start to the next week,
-// applied to the client as it stood when planning ended.
-void BM_ClientAppliesTheWeeksStream(benchmark::State& state) {
-    Week week;
-    week.plan_and_leave_planning();
-    const core::GameState planned = week.client_side.game.state();
-    std::vector<Message> stream;
-    week.play_night(&stream);
-    core::Game& client = week.client_side.game;
+// The messages the host sent in the stored week, as they went over the wire.
+std::vector<Message> Stored_Host_Messages() {
+    namespace util = simulation::testing_util;
+    const std::string stream =
+        util::read_file(std::filesystem::path(VARNMOOR_TEST_DATA) / "network" / "week1_stream.txt");
+    std::vector<Message> messages;
+    for (const std::string& line : test_support::Lines_Of(stream)) {
+        if (line.rfind("host ", 0) != 0) continue;
+        const std::size_t after_kind = line.find(' ', 5);
+        const int32_t kind = std::stoi(line.substr(5, after_kind - 5));
+        messages.emplace_back(kind, util::from_readable(line.substr(after_kind + 1)));
+    }
+    return messages;
+}
+
+// The client alone: from where its player left planning, every message the host sent it in the
+// stored week, to the next week.
+void BM_ClientAppliesTheStoredStream(benchmark::State& state) {
+    test_support::WeekPair pair;
+    test_support::Plan_Week(pair);
+    pair.client_exits();
+    core::Game& client = pair.client();
+    const core::GameState planned = client.state();
+    const std::vector<Message> stream = Stored_Host_Messages();
+    int64_t taken = 0;
     for (auto _ : state) {
         client.state() = planned;
         for (const auto& [kind, text] : stream) {
-            benchmark::DoNotOptimize(network::Receive_Message(client, kind, text, "host"));
+            taken += network::Receive_Message(client, kind, text, "host") ? 1 : 0;
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(stream.size()));
+    state.counters["refused"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * static_cast<int64_t>(stream.size()) - taken),
+        benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_ClientAppliesTheWeeksStream)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClientAppliesTheStoredStream)->Unit(benchmark::kMillisecond);
 
 }  // namespace

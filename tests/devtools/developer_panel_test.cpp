@@ -146,6 +146,7 @@ TEST_F(DeveloperPanelTest, ShownAtTestLevelZeroAndBackWithCtrlIOnly) {
     EXPECT_FALSE(w.picMenu1.Visible());
     EXPECT_EQ(app.loaded<frontend::frmQRVLobby>(), nullptr);
     w.picMenu1.Move(10, 10);
+    EXPECT_EQ(app.loaded<frontend::frmQRVLobby>(), nullptr);
     press(panels::kKeyI, panels::kCtrlKey);
     EXPECT_TRUE(panel_at_its_place(w));
     // The network status window comes up with it.
