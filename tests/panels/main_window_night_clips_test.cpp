@@ -87,22 +87,18 @@ TEST_F(MainWindowNightClips, ABusyNightAtNormalSpeedShowsItsClipsOnceAWeek) {
     // and the cities, a bombing run, and the landings; the German side's (radar, the controllers,
     // the Gruppen's take-offs) are not his. The flak clips show whenever they are asked for (the
     // city flak more than once on this night, the airfield flak at least once), every other clip
-    // of this night once.
+    // of this night once. The fighters' take-off may fall while another clip still plays, and a
+    // clip asked for then is dropped: it shows at most once.
     std::map<int, int> once = times;
     EXPECT_GE(once[60], 2);
     EXPECT_GE(once[55], 1);
+    EXPECT_LE(once[6], 1);
     once.erase(60);
     once.erase(55);
-    EXPECT_EQ(once, (std::map<int, int>{{5, 1},
-                                        {6, 1},
-                                        {9, 1},
-                                        {10, 1},
-                                        {11, 1},
-                                        {12, 1},
-                                        {13, 1},
-                                        {42, 1},
-                                        {45, 1},
-                                        {50, 1}}));
+    once.erase(6);
+    EXPECT_EQ(once,
+              (std::map<int, int>{
+                  {5, 1}, {9, 1}, {10, 1}, {11, 1}, {12, 1}, {13, 1}, {42, 1}, {45, 1}, {50, 1}}));
 }
 
 }  // namespace
