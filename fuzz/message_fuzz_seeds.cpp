@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
 
     // Game files named to reach outside "Saved Games" or to overwrite the game's own data.
     using namespace core;
-    const std::vector<std::string> file_names = {
+    std::vector<std::string> file_names = {
         File_Begin_Message("../Week 9.btl"),
         File_Begin_Message("C:Week 9.btl"),
         File_Begin_Message("Week 9.sav"),
