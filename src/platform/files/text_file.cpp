@@ -152,20 +152,34 @@ void remove_stale_temporaries(const fs::path& folder, std::string_view extension
     }
 }
 
+namespace {
+
+// Opens the temporary file beside `path` that a save writes before renaming it over the
+// target, with the target's mode; -1 for a read-only target or a temporary that cannot be made.
+// Stale temporaries of earlier runs are removed first. One name per process and target: two
+// programs saving side by side do not collide.
+int open_temporary_beside(const fs::path& path, fs::path& temp) {
+    if (read_only_target(path)) return -1;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    remove_stale_temporaries(folder, path.extension().string());
+    temp = path;
+    temp += std::string(kTemporaryMark) + std::to_string(::getpid());
+    const int fd = open_temporary(temp);
+    if (fd >= 0) keep_mode_of(path, fd);
+    return fd;
+}
+
+}  // namespace
+
 AtomicFileWriter::~AtomicFileWriter() {
     abandon();
 }
 
 bool AtomicFileWriter::begin(const fs::path& path) {
     abandon();
-    if (read_only_target(path)) return false;
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    remove_stale_temporaries(folder, path.extension().string());
-    fs::path temp = path;
-    temp += std::string(kTemporaryMark) + std::to_string(::getpid());
-    const int fd = open_temporary(temp);
+    fs::path temp;
+    const int fd = open_temporary_beside(path, temp);
     if (fd < 0) return false;
-    keep_mode_of(path, fd);
     m_fd = fd;
     m_size = 0;
     m_target = path;
@@ -235,16 +249,9 @@ bool write_file_atomic(const fs::path& path, const std::function<bool(std::ostre
 }
 
 bool write_file_atomic(const fs::path& path, std::string_view bytes, const DiskSync& sync) {
-    if (read_only_target(path)) return false;
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    remove_stale_temporaries(folder, path.extension().string());
-
-    // One name per process and target: two programs saving side by side do not collide.
-    fs::path temp = path;
-    temp += std::string(kTemporaryMark) + std::to_string(::getpid());
-    const int fd = open_temporary(temp);
+    fs::path temp;
+    const int fd = open_temporary_beside(path, temp);
     if (fd < 0) return false;
-    keep_mode_of(path, fd);
     bool ok = write_all(fd, bytes) && sync.sync_file(fd);
     ok = ::close(fd) == 0 && ok;
     std::error_code ec;
@@ -256,7 +263,7 @@ bool write_file_atomic(const fs::path& path, std::string_view bytes, const DiskS
         fs::remove(temp, ec);
         return false;
     }
-    sync.sync_folder(folder);
+    sync.sync_folder(path.has_parent_path() ? path.parent_path() : fs::path("."));
     return true;
 }
 
