@@ -27,10 +27,9 @@ class MainWindowBriefings : public SetupMenu {
 protected:
     frmQRV& window() { return *main_window(); }
 
-    // A new campaign on `side`, the week's command points report closed.
+    // A new campaign on `side`: week 1 opens straight into planning, with no report.
     void start(int side) {
         start_new_campaign(side);
-        if (window().picInfo.Visible()) click_past_notices(window().imgExit[11]);
         ASSERT_TRUE(window().picPlanning.Enabled());
     }
     void picture(const ui::Form& form, const std::string& name) {

@@ -27,10 +27,9 @@ class MainWindowInfo : public SetupMenu {
 protected:
     frmQRV& window() { return *main_window(); }
 
-    // The command points report the week opens with is closed first.
+    // A new campaign on `side`: week 1 opens straight into planning, with no report.
     void start(int side) {
         start_new_campaign(side);
-        if (window().picInfo.Visible()) click_past_notices(window().imgExit[11]);
         ASSERT_TRUE(window().picPlanning.Enabled());
     }
     void picture(const std::string& name) {

@@ -59,7 +59,6 @@ protected:
     void open_unit_list() {
         start_new_campaign(core::kGerman);
         game.Play_Sound = true;
-        if (window().picInfo.Visible()) click_past_notices(window().imgExit[11]);
         click_past_notices(window().imgPButton[5]);
         ASSERT_EQ(game.Info_List_Kind, core::kInfoUnits);
     }

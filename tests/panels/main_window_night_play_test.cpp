@@ -89,6 +89,7 @@ protected:
         EXPECT_EQ(game.Current_Week, 2);
         EXPECT_EQ(game.Game_State, core::kStatePlanning);
         EXPECT_TRUE(w.picPlanning.shown_on_screen());
+        EXPECT_TRUE(w.picInfo.Visible()) << "the new week opens with its command points report";
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         // About 2.5 s of real time for a night of over ten virtual minutes.

@@ -23,7 +23,6 @@ protected:
     // The German planning phase of week 1 with the list of `kind` open.
     void open_list(int planning_button) {
         start_new_campaign(core::kGerman);
-        if (window().picInfo.Visible()) click_past_notices(window().imgExit[11]);
         click_past_notices(window().imgPButton[planning_button]);
     }
     ui::Picture face(int id) { return window().app().pictures().resource(id); }

@@ -99,10 +99,9 @@ protected:
                 icon.Visible() && icon.picture() != nullptr && icon.Width() > 0};
     }
 
-    // A new campaign against the computer on `side`, the command points report closed.
+    // A new campaign against the computer on `side`, in the planning of week 1.
     void begin_campaign(int side) {
         start_new_campaign(side);
-        if (window().picInfo.Visible()) click_past_notices(window().imgExit[kCloseInfoButton]);
         ASSERT_TRUE(window().picPlanning.shown_on_screen());
     }
     // Picks row `row` of a list or combo box as a player does.

@@ -8,6 +8,7 @@
 #include "../support/setup_menu_fixture.h"
 #include "core/text.h"
 #include "frontend/frm_amessage.h"
+#include "panels/logic/briefings.h"
 
 namespace panels {
 namespace {
@@ -54,6 +55,9 @@ TEST_F(PlanningExit, TheCloseBoxAsksAndOnlyYesStartsTheNight) {
 TEST_F(PlanningExit, YesTurnsTheWeekAndAfterWeek44OnlyTheReviewButtonsRemain) {
     start_new_campaign(1);
     frmQRV& w = window();
+    // Week 1 has no event and so no report: its points stand in the label only.
+    EXPECT_FALSE(w.picInfo.Visible());
+    EXPECT_EQ(w.lblCPoints.Caption(), " Command Points: " + core::Str(game.British_Command_Points));
     game.Directive_Target = 0;
     click_and_answer(w.imgPButton[6], frmAnswer::kYes);
     run_for(1000);
@@ -72,7 +76,9 @@ TEST_F(PlanningExit, YesTurnsTheWeekAndAfterWeek44OnlyTheReviewButtonsRemain) {
     });
     driver.run();
     run_for(50);
-    if (w.picInfo.Visible()) click(w.imgExit[kCloseInfoButton]);
+    ASSERT_TRUE(w.picInfo.Visible()) << "the new week opens with its command points report";
+    EXPECT_EQ(w.Label14.Caption(), Command_Points_Report_Of(game).Points_Line);
+    click(w.imgExit[kCloseInfoButton]);
     ASSERT_EQ(app.loaded<frontend::frmAMessage>(), nullptr);
 
     game.Current_Week = 44;
@@ -84,6 +90,8 @@ TEST_F(PlanningExit, YesTurnsTheWeekAndAfterWeek44OnlyTheReviewButtonsRemain) {
 
     EXPECT_EQ(game.Current_Week, 45);
     EXPECT_EQ(game.Game_State, core::kStatePlanning);
+    EXPECT_TRUE(w.picOpsBriefing.Visible());
+    EXPECT_EQ(w.lblDate.Caption(), "End of Game Campaign Status");
     EXPECT_FALSE(w.imgExit[3].Visible());
     for (int index : {0, 2, 6, 7}) {
         SCOPED_TRACE(index);

@@ -61,6 +61,8 @@ protected:
             run_for(1000);
         }
         ASSERT_EQ(game.Current_Week, 2);
+        EXPECT_TRUE(main_window()->picInfo.Visible())
+            << "the new week opens with its command points report";
     }
     // The journal and `records`, compared with tests/data/playthroughs/`name`.txt.
     void expect_playthrough(const std::string& name, const std::string& records) {
