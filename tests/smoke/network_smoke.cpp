@@ -33,6 +33,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -253,8 +254,13 @@ public:
     }
 
     // The window as it is shown, saved as `name` in the screenshot folder at the next frame.
-    void shoot(const std::string& name) { m_shot = name; }
+    void shoot(const std::string& name) {
+        m_shot = name;
+        m_shot_ok = false;
+    }
     bool shot_taken() const { return m_shot.empty(); }
+    // The last picture was the whole frame, drawn, and saved.
+    bool shot_ok() const { return m_shot_ok; }
 
     // Frames are timed while `on`: the longest time from one frame to the next.
     void time_frames(bool on) {
@@ -273,11 +279,15 @@ public:
 
 private:
     void run_script() {
-        if (m_failed || finished()) return;
+        // A step that calls a handler may run a loop inside it; the step is not run again there.
+        if (m_failed || finished() || m_acting) return;
         const Step& step = m_steps[m_next];
         const std::int64_t now = monotonic_ms();
         if (m_step_started == 0) m_step_started = now;
-        if (step.act()) {
+        m_acting = true;
+        const bool done = step.act();
+        m_acting = false;
+        if (done) {
             say(m_role, "ok   " + step.what);
             ++m_next;
             m_step_started = 0;
@@ -319,9 +329,22 @@ private:
             say(m_role, "     no picture of the window for " + name);
             return;
         }
+        if (shown->width() != ui::kScreenWidth || shown->height() != ui::kScreenHeight) {
+            say(m_role, "     the window is " + std::to_string(shown->width()) + " x " +
+                            std::to_string(shown->height()) + ", not the frame's size");
+            return;
+        }
+        std::set<std::uint32_t> colours;
+        for (int y = 0; y < shown->height(); y += 8) {
+            for (int x = 0; x < shown->width(); x += 8) colours.insert(shown->pixel(x, y).argb());
+        }
+        if (colours.size() < 16) {
+            say(m_role, "     the window shows next to nothing for " + name);
+            return;
+        }
         std::error_code error;
         fs::create_directories(folder, error);
-        render::write_png(*shown, (folder / name).string());
+        m_shot_ok = render::write_png(*shown, (folder / name).string());
         say(m_role, "     saved " + (folder / name).string());
     }
 
@@ -334,8 +357,10 @@ private:
     std::size_t m_next = 0;
     std::int64_t m_step_started = 0;
     bool m_failed = false;
+    bool m_acting = false;
     bool m_pass_starts = true;
     std::string m_shot;
+    bool m_shot_ok = false;
     bool m_timing_frames = false;
     std::int64_t m_last_frame_us = 0;
     std::int64_t m_longest_frame_us = 0;
@@ -446,14 +471,17 @@ public:
             press(join_window()->imgButton[kConnect]);
             return false;
         });
-        step("the search finds the host's session", 10000, [this] {
-            frontend::frmQRVJoin* window = join_window();
-            if (window->step() == network::Join_Step::Searching) return false;
+        step("the search ends", 10000, [this] {
+            if (join_window()->step() == network::Join_Step::Searching) return false;
             m_player.time_frames(false);
             say(m_role, "     longest frame while the search ran: " +
                             milliseconds(m_player.longest_frame_us()) + ", " +
                             milliseconds(m_player.longest_frame_at_us()) + " into it (" +
                             std::to_string(m_player.frames_timed()) + " frames)");
+            return true;
+        });
+        step("the search found the host's session", 1000, [this] {
+            frontend::frmQRVJoin* window = join_window();
             return window->step() == network::Join_Step::Searched &&
                    window->lstSessions.ListCount() == 1 && window->lstSessions.List(0) == "Host";
         });
@@ -500,6 +528,7 @@ private:
         m_player.add({std::move(what), limit_ms, [this, act = std::move(act)] {
                           if (!act()) return false;
                           m_clicked = false;
+                          m_sent = false;
                           return true;
                       }});
     }
@@ -515,7 +544,7 @@ private:
                 asked = true;
                 return false;
             }
-            return m_player.shot_taken();
+            return m_player.shot_taken() && m_player.shot_ok();
         });
     }
     void wait(std::int64_t ms) {
@@ -577,7 +606,6 @@ private:
         const std::int64_t shown = m_watched[line];
         const std::optional<std::string> sent = m_handover.get(sent_file);
         if (shown == 0 || !sent) return false;
-        m_sent = false;
         say(m_role, "     radio line shown " + milliseconds(shown - std::stoll(*sent)) +
                         " after it was sent on the other computer");
         return true;
@@ -768,7 +796,8 @@ private:
     core::Game& m_game;
     std::string m_role;
     const Handover& m_handover;
-    // Within a step: its button was clicked (and is not clicked again while its action waits).
+    // Within a step: its button was clicked (and is not clicked again while its action waits),
+    // its radio line sent.
     bool m_clicked = false;
     bool m_sent = false;
     // The radio lines from the other computer watched for, and when a frame first showed each.
