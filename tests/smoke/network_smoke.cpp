@@ -322,8 +322,8 @@ private:
         const std::string name = m_shot;
         m_shot.clear();
         // The frame of a failed step goes to the shared folder, never among the screenshots.
+        // Without a screenshot folder the frame is checked and not kept.
         const fs::path folder = name == failed_frame_name(m_role) ? m_shared : m_shots;
-        if (folder.empty()) return;
         std::optional<render::Bitmap> shown = m_sdl.read_window_pixels();
         if (!shown) {
             say(m_role, "     no picture of the window for " + name);
@@ -340,6 +340,10 @@ private:
         }
         if (colours.size() < 16) {
             say(m_role, "     the window shows next to nothing for " + name);
+            return;
+        }
+        if (folder.empty()) {
+            m_shot_ok = true;
             return;
         }
         std::error_code error;
