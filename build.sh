@@ -3,7 +3,7 @@
 #   ./build.sh run        install packages, build, start the game
 #   ./build.sh test       install packages, build, run every test
 #   ./build.sh sanitize   the tests again, built with AddressSanitizer and UBSan
-#   ./build.sh smoke      the real SDL2 window under Xvfb, once
+#   ./build.sh smoke      the real SDL2 windows under Xvfb: a window, the films, a network game
 #   ./build.sh bench      the benchmarks
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -80,6 +80,9 @@ case "$command" in
         # A hung window must fail the run, not hold it.
         timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" ./build/sdl_smoke
         timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" ./build/video_smoke docs/screenshots/opening-video.png
+        # Two copies meeting over the network on 127.0.0.1, each in its own window and data folder.
+        timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" \
+            tests/smoke/network_smoke.sh ./build/network_smoke docs/screenshots
         ;;
     bench)
         build build

@@ -33,7 +33,9 @@ private:
 }  // namespace
 
 NetworkSession::NetworkSession(core::Game& game)
-    : m_game(game), m_make_transport([] { return std::make_unique<net::EnetTransport>(); }) {
+    : m_game(game), m_make_transport([this] {
+          return std::make_unique<net::EnetTransport>(m_transport_settings);
+      }) {
     m_options.protocol_version = kProtocolVersion;
 }
 

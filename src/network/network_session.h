@@ -38,6 +38,15 @@ public:
 
     // How the next session makes its transport, and the options it runs with.
     void set_transport_maker(TransportMaker maker) { m_make_transport = std::move(maker); }
+    // The settings of the game's own transport (ENet) for the next session made with it: among
+    // them how long the other computer may stay silent before it is found lost. A transport
+    // maker given above brings its own.
+    void set_transport_settings(const platform::net::TransportSettings& settings) {
+        m_transport_settings = settings;
+    }
+    const platform::net::TransportSettings& transport_settings() const {
+        return m_transport_settings;
+    }
     void set_options(const platform::net::SessionOptions& options) { m_options = options; }
     const platform::net::SessionOptions& options() const { return m_options; }
     // The port the host window's session listens on: the game's port in play, 0 (any free one)
@@ -86,6 +95,7 @@ public:
 
 private:
     core::Game& m_game;
+    platform::net::TransportSettings m_transport_settings;
     TransportMaker m_make_transport;
     platform::net::SessionOptions m_options;
     std::unique_ptr<platform::net::Session> m_session;

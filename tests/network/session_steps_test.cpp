@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../support/memory_link.h"
@@ -23,6 +25,7 @@ namespace network {
 namespace {
 
 namespace net = platform::net;
+using namespace std::chrono_literals;
 
 // The trace lines (">> ..." and "DirectPlay closed") the log holds, in order.
 std::vector<std::string> traces(core::Game& game) {
@@ -118,6 +121,42 @@ TEST(SessionSteps, AHostCannotTakeAPortInUseAndSaysWhy) {
     EXPECT_FALSE(second.Session_Open);
     const std::string& last = second.program_log().lines().back();
     EXPECT_NE(last.find("Host_Session"), std::string::npos) << last;
+}
+
+// The game's own transport takes the session's transport settings: over ENet on 127.0.0.1, with
+// a peer timeout of 300 ms instead of the 10 s a player's game waits, a client that falls silent
+// is found lost by its host while it is still silent.
+TEST(SessionSteps, TheGamesOwnTransportFindsASilentPeerLostAfterTheSettingsTimeout) {
+    core::Game host, client;
+    host.Player_Nick = "Host";
+    client.Player_Nick = "Joiner";
+    for (core::Game* game : {&host, &client}) {
+        NetworkSession& network = Network_Of(*game);
+        net::TransportSettings settings = network.transport_settings();
+        EXPECT_EQ(settings.peer_timeout_ms, net::TransportSettings{}.peer_timeout_ms);
+        settings.peer_timeout_ms = 300;
+        settings.ping_interval_ms = 50;
+        network.set_transport_settings(settings);
+        net::SessionOptions options = network.options();
+        options.loopback_only = true;
+        network.set_options(options);
+    }
+    test_support::Connect_Games(
+        host, client, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }, 3000);
+    if (::testing::Test::HasFatalFailure()) return;
+
+    // Only the host's loop runs: the client neither answers nor pings. Bounded at 5 s, half the
+    // default timeout.
+    const auto start = std::chrono::steady_clock::now();
+    while (host.Player_Count == 2 && std::chrono::steady_clock::now() - start < 5s) {
+        Network_Of(host).pump_one();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(host.Player_Count, 1);
+    const std::vector<std::string>& log = host.program_log().lines();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("Network: Joiner is lost") != std::string::npos;
+    }));
 }
 
 TEST_F(SessionStepsTest, ThePumpTracesDpListenOnceTheSessionIsOpen) {
