@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +18,8 @@
 #include "../support/window_picture.h"
 #include "core/game.h"
 #include "core/game_messages.h"
+#include "core/save_game_sample.h"
+#include "core/save_game_text.h"
 #include "core/text.h"
 #include "frontend/frm_answer.h"
 #include "frontend/frm_player_side.h"
@@ -21,11 +27,16 @@
 #include "frontend/frm_qrv_host.h"
 #include "frontend/frm_qrv_join.h"
 #include "frontend/frm_settings.h"
+#include "network/game_transfer.h"
 #include "network/host_window.h"
 #include "network/join_window.h"
 #include "network/network_session.h"
 #include "network/radio.h"
+#include "network/session_steps.h"
 #include "panels/main_menu.h"
+#include "panels/main_window/frm_qrv.h"
+#include "platform/net/enet_transport.h"
+#include "platform/net/session.h"
 
 namespace frontend {
 namespace {
@@ -75,6 +86,36 @@ void answer_next(GameHarness& h, GameHarness& other, const std::string& word, in
     });
 }
 
+// A third program that is nothing but a session: it joins the host over ENet on 127.0.0.1 and
+// takes whatever arrives, serviced whenever a pair's run checks its condition.
+class ThirdComputer {
+public:
+    ThirdComputer() : m_session(std::make_unique<platform::net::EnetTransport>(), options()) {}
+
+    // Joins the session on 127.0.0.1:`port` as `nick`; true once the host has let it in.
+    bool join(NetworkPair& pair, std::uint16_t port, const std::string& nick) {
+        const platform::net::JoinRequest request{nick, "Third", network::kSessionPassword};
+        if (!m_session.join({platform::net::kLoopbackAddress, port}, request)) return false;
+        return pair.run_until([this] {
+            service();
+            return m_session.state() == platform::net::SessionState::Joined;
+        });
+    }
+    void service() {
+        for (int event = 0; event < 100 && m_session.poll(); ++event) {
+        }
+    }
+
+private:
+    static platform::net::SessionOptions options() {
+        platform::net::SessionOptions options;
+        options.protocol_version = network::kProtocolVersion;
+        options.loopback_only = true;
+        return options;
+    }
+    platform::net::Session m_session;
+};
+
 class NetworkWindowsTest : public ::testing::Test {
 protected:
     NetworkWindowsTest() {
@@ -98,11 +139,13 @@ protected:
     frmQRVHost* host_window() { return pair.host.app.loaded<frmQRVHost>(); }
     frmQRVJoin* join_window() { return pair.client.app.loaded<frmQRVJoin>(); }
 
-    // The host's session open under the nick "Host".
-    void open_host_session() {
+    // The host's session open under the nick `nick`, with `max_players` typed in its box.
+    void open_host_session(const std::string& nick = "Host",
+                           const std::string& max_players = network::kDefaultMaxPlayers) {
         choose_game_type(pair.host, kHostOption);
         ASSERT_NE(host_window(), nullptr) << "the network start opened no host window";
-        host_window()->txtHostNick.Text("Host");
+        host_window()->txtHostNick.Text(nick);
+        host_window()->txtMaxPlayers.Text(max_players);
         press_button(pair.host, host_window()->imgButton[kStartSession]);
         ASSERT_EQ(host_window()->step(), network::Host_Step::Session_Open) << [this] {
             std::string log;
@@ -113,22 +156,23 @@ protected:
         }();
         ASSERT_TRUE(pair.host.game.Session_Open);
     }
-    std::string host_address() {
-        const auto port = network::Network_Of(pair.host.game).session()->local_endpoint().port;
-        return "127.0.0.1:" + std::to_string(port);
+    std::uint16_t host_port() {
+        return network::Network_Of(pair.host.game).session()->local_endpoint().port;
     }
-    // The joiner "Joiner" connects by the host's address and sees its session.
-    void connect_by_address() {
+    std::string host_address() { return "127.0.0.1:" + std::to_string(host_port()); }
+    // The joiner `nick` connects by the host's address and sees the session `host_nick`.
+    void connect_by_address(const std::string& nick = "Joiner",
+                            const std::string& host_nick = "Host") {
         choose_game_type(pair.client, kJoinOption);
         ASSERT_NE(join_window(), nullptr) << "the network start opened no join window";
-        join_window()->txtNickName.Text("Joiner");
+        join_window()->txtNickName.Text(nick);
         join_window()->txtIP.Text(host_address());
         press_button(pair.client, join_window()->imgButton[kConnect]);
         ASSERT_TRUE(pair.run_until(
             [this] { return join_window()->step() != network::Join_Step::Searching; }));
         ASSERT_EQ(join_window()->step(), network::Join_Step::Searched);
         ASSERT_EQ(join_window()->lstSessions.ListCount(), 1);
-        EXPECT_EQ(join_window()->lstSessions.List(0), "Host");
+        EXPECT_EQ(join_window()->lstSessions.List(0), host_nick);
         EXPECT_TRUE(join_window()->imgButton[kJoin].Enabled()) << "the first session is chosen";
     }
     // Join pressed: both list both players.
@@ -146,6 +190,16 @@ protected:
         open_host_session();
         connect_by_address();
         join();
+    }
+
+    // A campaign of `week` in the host's "Saved Games" as `name`, as the saved-game writer
+    // writes it.
+    void write_saved_game(const std::string& name, int week) {
+        core::GameState state = pair.host.game.state();
+        core::Fill_Sample_Campaign(state, week, 2, 10, static_cast<std::uint64_t>(week));
+        const std::filesystem::path path = pair.host.game.data_folder() / "Saved Games" / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << core::Game_File_Text(state, path.string());
     }
 
     NetworkPair pair{NetworkPair::OverEnet{}};
@@ -247,6 +301,202 @@ TEST_F(NetworkWindowsTest, GoldenPicturesOfTheHostTheJoinerAndTheRadio) {
         test_support::Window_Area_Picture(pair.client.app, *join_window()), "network-join-window");
     test_support::Expect_Snapshot(test_support::Window_Area_Picture(pair.client.app, *radio),
                                   "network-radio");
+}
+
+TEST_F(NetworkWindowsTest, TheHostShowsTheRadioOnceNotAgainWhenAPlayerLeavesAndRejoins) {
+    meet();
+    pair.host.run_for(1100);
+    frmQRVCommo* radio = pair.host.app.loaded<frmQRVCommo>();
+    ASSERT_NE(radio, nullptr);
+    ASSERT_TRUE(radio->Visible()) << "the second player's arrival shows the host's radio";
+    pair.host.click(radio->imgButton[kCloseBox]);
+    ASSERT_EQ(pair.host.app.loaded<frmQRVCommo>(), nullptr);
+
+    SCOPED_TRACE("the joiner's program lets go of its session and joins again");
+    const std::uint16_t port = host_port();
+    network::Clean_Up_DirectPlay(pair.client.game);
+    ASSERT_TRUE(pair.run_until([this] { return pair.host.game.Player_Count == 1; }));
+    pair.host.run_for(1100);
+    EXPECT_EQ(host_window()->lstPlayers.ListCount(), 1);
+    network::Initialize_DirectPlay(pair.client.game);
+    ASSERT_TRUE(network::Join_Host(pair.client.game, {platform::net::kLoopbackAddress, port}));
+    ASSERT_TRUE(pair.run_until([this] { return pair.host.game.Player_Count == 2; }));
+    // Two ticks of the player-list timer with both players listed.
+    pair.host.run_for(2100);
+    EXPECT_EQ(host_window()->lstPlayers.ListCount(), 2);
+    EXPECT_EQ(pair.host.app.loaded<frmQRVCommo>(), nullptr) << "the radio came up a second time";
+}
+
+// Each way a joiner finds the session closed to it: the notice, and nothing left but the close
+// box. A session fills or starts either before the joiner's search (the search already says so)
+// or between the search and Join (the host itself refuses).
+enum class Closed_By { Third_Player, Start, Other_Version };
+struct Refusal {
+    const char* name;
+    Closed_By cause;
+    bool after_search;
+    const char* notice;
+};
+const Refusal kRefusals[] = {
+    {"FullWhenSearched", Closed_By::Third_Player, false, network::kJoinDisabled},
+    {"FullWhenJoining", Closed_By::Third_Player, true, network::kJoinDisabled},
+    {"StartedWhenJoining", Closed_By::Start, true, network::kNoNewPlayers},
+    {"AnotherVersion", Closed_By::Other_Version, false, network::kOtherVersion},
+};
+
+class NetworkRefusalTest : public NetworkWindowsTest,
+                           public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(NetworkRefusalTest, TheJoinerIsToldWhyAndOnlyTheCloseBoxIsLeft) {
+    const Refusal& c = GetParam();
+    if (c.cause == Closed_By::Other_Version) {
+        // The host's copy speaks another version of the game's protocol.
+        network::NetworkSession& network = network::Network_Of(pair.host.game);
+        platform::net::SessionOptions options = network.options();
+        options.protocol_version = network::kProtocolVersion + 1;
+        network.set_options(options);
+    }
+    open_host_session();
+    ThirdComputer third;
+    const auto close_session = [&] {
+        if (c.cause == Closed_By::Third_Player) {
+            ASSERT_TRUE(third.join(pair, host_port(), "Third"));
+        }
+        if (c.cause == Closed_By::Start) {
+            network::Network_Of(pair.host.game).session()->set_started(true);
+        }
+    };
+    if (!c.after_search) close_session();
+    connect_by_address();
+    if (c.after_search) close_session();
+
+    pair.client.driver.click(join_window()->imgButton[kJoin]);
+    answer_next(pair.client, pair.host, "OK");
+    pair.client.run_for(100);
+    third.service();
+    EXPECT_EQ(pair.client.answered, std::vector<std::string>{c.notice});
+    EXPECT_EQ(join_window()->step(), network::Join_Step::Spent);
+    EXPECT_FALSE(join_window()->imgButton[kConnect].Enabled());
+    EXPECT_FALSE(join_window()->imgButton[kJoin].Enabled());
+    EXPECT_TRUE(join_window()->imgButton[kCloseBox].Visible());
+    const std::vector<std::string> players = c.cause == Closed_By::Third_Player
+                                                 ? std::vector<std::string>{"Host", "Third"}
+                                                 : std::vector<std::string>{"Host"};
+    EXPECT_EQ(pair.host.game.Lobby_Players, players) << "the refused joiner is not listed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, NetworkRefusalTest, ::testing::ValuesIn(kRefusals),
+                         [](const ::testing::TestParamInfo<Refusal>& row) {
+                             return std::string(row.param.name);
+                         });
+
+// A nick that happens to be the formal name the search puts in the join window ("Player") is
+// a player like any other, on either side, and the maximum of four in the host's box still
+// opens a session of two.
+struct Nicks {
+    const char* name;
+    const char* host;
+    const char* joiner;
+};
+const Nicks kNicks[] = {
+    {"JoinerNamedPlayer", "Host", "Player"},
+    {"HostNamedPlayer", "Player", "Joiner"},
+};
+
+class NetworkNickTest : public NetworkWindowsTest, public ::testing::WithParamInterface<Nicks> {};
+
+TEST_P(NetworkNickTest, TheTypedNicksMeetAndTalk) {
+    const Nicks& c = GetParam();
+    open_host_session(c.host, "4");
+    connect_by_address(c.joiner, c.host);
+    join();
+    const std::vector<std::string> both{c.host, c.joiner};
+    EXPECT_EQ(pair.host.game.Lobby_Players, both);
+    EXPECT_EQ(pair.client.game.Lobby_Players, both);
+    EXPECT_EQ(pair.client.game.Player_Nick, c.joiner);
+    EXPECT_EQ(host_window()->lblPlayer[1].Caption(), c.host);
+    EXPECT_EQ(host_window()->lblPlayer[2].Caption(), c.joiner);
+    pair.client.run_for(1100);
+    ASSERT_EQ(join_window()->lstPlayers.ListCount(), 2);
+    EXPECT_EQ(join_window()->lstPlayers.List(1), c.joiner);
+
+    SCOPED_TRACE("a line each way carries its sender's nick");
+    frmQRVCommo* client_radio = pair.client.app.loaded<frmQRVCommo>();
+    ASSERT_NE(client_radio, nullptr);
+    pair.client.click(client_radio->txtOMsg);
+    pair.client.driver.type("Contact");
+    pair.client.driver.key(13);
+    pair.client.run_for(20);
+    network::Send_Radio(pair.host.game, "Roger");
+    ASSERT_TRUE(pair.run_until([this] {
+        return !network::Radio_Lines(pair.host.game.state()).empty() &&
+               network::Radio_Lines(pair.client.game.state()).size() == 2;
+    }));
+    EXPECT_EQ(network::Radio_Lines(pair.host.game.state()).front(),
+              " From " + std::string(c.joiner) + ": Contact");
+    EXPECT_EQ(network::Radio_Lines(pair.client.game.state()).front(),
+              " From " + std::string(c.host) + ": Roger");
+}
+
+INSTANTIATE_TEST_SUITE_P(Nicks, NetworkNickTest, ::testing::ValuesIn(kNicks),
+                         [](const ::testing::TestParamInfo<Nicks>& row) {
+                             return std::string(row.param.name);
+                         });
+
+TEST_F(NetworkWindowsTest, TheHostSendsASavedGameAndBothReachPlanningInItsWeek) {
+    meet();
+    // Two names alike in their first hundred characters, and a short one.
+    const std::string alike(100, 'W');
+    const std::string week_9 = alike + " week 9.btl", week_12 = alike + " week 12.btl";
+    write_saved_game(week_9, 9);
+    write_saved_game(week_12, 12);
+    write_saved_game("Autumn.btl", 5);
+
+    pair.host.click(host_window()->imgScenario[2]);
+    platform::ui::ListBox& files = host_window()->File1;
+    ASSERT_TRUE(files.Visible());
+    ASSERT_EQ(files.ListCount(), 3);
+    EXPECT_EQ(files.List(0), "Autumn.btl");
+    EXPECT_EQ(files.List(1), week_12) << "a long name is listed whole";
+    EXPECT_EQ(files.List(2), week_9);
+
+    SCOPED_TRACE("the week-12 row chosen: the game goes out while the host's settings are up");
+    const int row_height = files.row_height();
+    pair.host.driver.click_at(files, 10, 2 + row_height + row_height / 2);
+    std::string status;
+    pair.host.driver.call(
+        [this, &status] { status = pair.host.main_window()->lblMPStatus.Caption(); });
+    pair.host.accept_settings();
+    EXPECT_EQ(status, network::kSendingGameData);
+    EXPECT_EQ(pair.host.game.Current_Week, 12) << "the host loaded the row's own file";
+    ASSERT_NE(host_window(), nullptr);
+    ASSERT_TRUE(host_window()->imgButton[kStartGame].Enabled());
+
+    const std::string sent_name = network::Sendable_Game_File_Name(week_12);
+    const std::filesystem::path arrived =
+        pair.client.game.data_folder() / "Saved Games" / sent_name;
+    ASSERT_TRUE(pair.run_until([&] {
+        return pair.client.game.Current_Week == 12 &&
+               received_in_order(pair.host.game,
+                                 {core::Session_Message(core::SessionCode::Transfer_Done)});
+    }));
+    EXPECT_TRUE(std::filesystem::exists(arrived));
+    EXPECT_TRUE(received_in_order(pair.client.game, {core::Load_Sent_Game_Message(core::kGerman)}));
+
+    SCOPED_TRACE("Start Game: the joiner accepts the settings and both plan week 12");
+    press_button(pair.host, host_window()->imgButton[kStartGame]);
+    ASSERT_TRUE(pair.run_until([this] { return pair.client.app.loaded<frmGLevel>() != nullptr; }));
+    pair.client.accept_settings();
+    ASSERT_TRUE(pair.run_until([this] {
+        return !network::Radio_Lines(pair.client.game.state()).empty() &&
+               !network::Radio_Lines(pair.host.game.state()).empty();
+    }));
+    for (GameHarness* h : {&pair.host, &pair.client}) {
+        EXPECT_EQ(h->game.Game_State, core::kStatePlanning);
+        EXPECT_EQ(h->game.Current_Week, 12);
+    }
+    EXPECT_EQ(pair.host.game.Player_Side, core::kGerman);
+    EXPECT_EQ(pair.client.game.Player_Side, core::kBritish);
 }
 
 TEST_F(NetworkWindowsTest, TheJoinerLeavesByItsCloseBox) {
