@@ -299,6 +299,7 @@ TEST_F(NetworkWindowsTest, GoldenPicturesOfTheHostTheJoinerAndTheRadio) {
                                   "network-host-window");
     test_support::Expect_Snapshot(
         test_support::Window_Area_Picture(pair.client.app, *join_window()), "network-join-window");
+    EXPECT_EQ(radio->lstIMsg.visible_rows(), 2) << "the radio's list shows both lines";
     test_support::Expect_Snapshot(test_support::Window_Area_Picture(pair.client.app, *radio),
                                   "network-radio");
 }
