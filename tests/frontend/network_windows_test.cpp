@@ -1,14 +1,21 @@
 // Two programs meet through the host and join windows over ENet on 127.0.0.1: the host opens a
 // session, the joiner finds it by address and joins, the radio carries lines both ways, a new
-// campaign brings both to planning, and either leaves by its close box or "Quit This Game".
+// campaign or a saved game brings both to planning, and either leaves by its close box or "Quit
+// This Game". Also each refusal of a join, nicks that look like defaults, and the other computer
+// falling silent while a question or notice is up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +37,7 @@
 #include "network/game_transfer.h"
 #include "network/host_window.h"
 #include "network/join_window.h"
+#include "network/leave_game.h"
 #include "network/network_session.h"
 #include "network/radio.h"
 #include "network/session_steps.h"
@@ -83,6 +91,61 @@ void answer_next(GameHarness& h, GameHarness& other, const std::string& word, in
             if (word == frmAnswer::Button_Word(i)) h.driver.click(box->imgButton[i]);
         }
         h.driver.advance(100);
+    });
+}
+
+// Ends the test program when a test runs past `limit` of real time: a modal window that nobody
+// answers keeps the headless loop turning for ever while a session is open.
+class HardTimeBound {
+public:
+    explicit HardTimeBound(std::chrono::seconds limit)
+        : m_watch([this, limit] {
+              std::unique_lock lock(m_mutex);
+              if (m_done.wait_for(lock, limit, [this] { return m_finished; })) return;
+              std::cerr << "the test ran past its bound of " << limit.count() << " s\n";
+              std::abort();
+          }) {}
+    ~HardTimeBound() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_one();
+        m_watch.join();
+    }
+    HardTimeBound(const HardTimeBound&) = delete;
+    HardTimeBound& operator=(const HardTimeBound&) = delete;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_watch;
+};
+
+// Answers the question or notice `text` with `word` once `h` shows it and real time has reached
+// `not_before`, keeping `h` running meanwhile (its clock a step behind real time) and nothing
+// else: the other program stands still. At most `passes` tries; the text goes to h.answered.
+// `then` is queued once the window is answered.
+void answer_after(GameHarness& h, const std::string& text, const std::string& word,
+                  std::chrono::steady_clock::time_point not_before, std::function<void()> then = {},
+                  int passes = 2500) {
+    h.driver.call([&h, text, word, not_before, then, passes] {
+        frmAnswer* box = h.app.loaded<frmAnswer>();
+        const bool shown = box != nullptr && box->Visible() && h.game.Answer_Text == text;
+        if ((!shown || std::chrono::steady_clock::now() < not_before) && passes > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            h.driver.advance(2);
+            answer_after(h, text, word, not_before, then, passes - 1);
+            return;
+        }
+        ASSERT_TRUE(shown) << "\"" << text << "\" never came up";
+        h.answered.push_back(h.game.Answer_Text);
+        for (int i = 0; i <= 3; ++i) {
+            if (word == frmAnswer::Button_Word(i)) h.driver.click(box->imgButton[i]);
+        }
+        h.driver.advance(100);
+        if (then) then();
     });
 }
 
@@ -499,6 +562,80 @@ TEST_F(NetworkWindowsTest, TheHostSendsASavedGameAndBothReachPlanningInItsWeek) 
     EXPECT_EQ(pair.host.game.Player_Side, core::kGerman);
     EXPECT_EQ(pair.client.game.Player_Side, core::kBritish);
 }
+
+// The other computer falls silent while a question or notice is up on this one: the window is
+// answered as usual, then the loss is told and the set-up menu comes back; after "Yes" to the
+// quit question the game is simply left. This side notices a silent peer after 300 ms.
+enum class Modal { Quit_Question, Notice };
+struct Loss_Under_Modal {
+    const char* name;
+    bool on_host;
+    Modal modal;
+    const char* answer;
+    bool loss_told;
+};
+const Loss_Under_Modal kLossesUnderModals[] = {
+    {"HostAsksToQuitAndStays", true, Modal::Quit_Question, "No", true},
+    {"HostAsksToQuitAndLeaves", true, Modal::Quit_Question, "Yes", false},
+    {"HostShowsANotice", true, Modal::Notice, "OK", true},
+    {"JoinerAsksToQuitAndStays", false, Modal::Quit_Question, "No", true},
+    {"JoinerShowsANotice", false, Modal::Notice, "OK", true},
+};
+
+class NetworkLossTest : public NetworkWindowsTest,
+                        public ::testing::WithParamInterface<Loss_Under_Modal> {};
+
+TEST_P(NetworkLossTest, ALossWhileAModalWindowIsUpIsToldOnceItIsAnswered) {
+    const HardTimeBound bound(std::chrono::seconds(60));
+    const Loss_Under_Modal& c = GetParam();
+    GameHarness& h = c.on_host ? pair.host : pair.client;
+    network::Network_Of(h.game).set_transport_maker([] {
+        platform::net::TransportSettings settings;
+        settings.peer_timeout_ms = 300;
+        settings.ping_interval_ms = 100;
+        return std::make_unique<platform::net::EnetTransport>(settings);
+    });
+    meet();
+    h.answered.clear();
+    platform::ui::Control& close_box =
+        c.on_host ? host_window()->imgButton[kCloseBox] : join_window()->imgButton[kCloseBox];
+    const std::string notice = network::kAssignBothSides;
+    if (c.modal == Modal::Quit_Question) {
+        h.driver.click(close_box);
+    } else {
+        h.driver.call([&h, notice] { network::Network_Notice(h.game, notice); });
+    }
+    // The other program stands still well beyond this side's timeout while the window is up.
+    const std::string first =
+        c.modal == Modal::Quit_Question ? std::string(network::kQuitSessionQuestion) : notice;
+    const std::string lost = c.on_host ? network::kClientLost : network::kHostLost;
+    // Then the loss notice, when it comes, is answered too.
+    std::function<void()> then;
+    if (c.loss_told) {
+        then = [&h, lost] { answer_after(h, lost, "OK", std::chrono::steady_clock::now()); };
+    }
+    answer_after(h, first, c.answer,
+                 std::chrono::steady_clock::now() + std::chrono::milliseconds(1500), then);
+    h.run_for(600);
+
+    std::vector<std::string> told{first};
+    if (c.loss_told) told.push_back(lost);
+    EXPECT_EQ(h.answered, told);
+    EXPECT_EQ(h.game.Game_Mode, core::kModeNone);
+    EXPECT_EQ(h.app.loaded<frmQRVHost>(), nullptr);
+    EXPECT_EQ(h.app.loaded<frmQRVJoin>(), nullptr);
+    EXPECT_EQ(h.app.loaded<frmQRVCommo>(), nullptr);
+    const frmAnswer* box = h.app.loaded<frmAnswer>();
+    EXPECT_TRUE(box == nullptr || !box->Visible()) << "a question is still up";
+    const frmPlayerSide* menu = h.app.loaded<frmPlayerSide>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->Visible()) << "the set-up menu is back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Losses, NetworkLossTest, ::testing::ValuesIn(kLossesUnderModals),
+                         [](const ::testing::TestParamInfo<Loss_Under_Modal>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST_F(NetworkWindowsTest, TheJoinerLeavesByItsCloseBox) {
     meet();
