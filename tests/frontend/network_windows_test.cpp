@@ -401,6 +401,9 @@ struct Refusal {
     bool after_search;
     const char* notice;
 };
+void PrintTo(const Refusal& row, std::ostream* out) {
+    *out << row.name;
+}
 const Refusal kRefusals[] = {
     {"FullWhenSearched", Closed_By::Third_Player, false, network::kJoinDisabled},
     {"FullWhenJoining", Closed_By::Third_Player, true, network::kJoinDisabled},
@@ -462,6 +465,9 @@ struct Nicks {
     const char* host;
     const char* joiner;
 };
+void PrintTo(const Nicks& row, std::ostream* out) {
+    *out << row.name;
+}
 const Nicks kNicks[] = {
     {"JoinerNamedPlayer", "Host", "Player"},
     {"HostNamedPlayer", "Player", "Joiner"},
@@ -574,6 +580,9 @@ struct Loss_Under_Modal {
     const char* answer;
     bool loss_told;
 };
+void PrintTo(const Loss_Under_Modal& row, std::ostream* out) {
+    *out << row.name;
+}
 const Loss_Under_Modal kLossesUnderModals[] = {
     {"HostAsksToQuitAndStays", true, Modal::Quit_Question, "No", true},
     {"HostAsksToQuitAndLeaves", true, Modal::Quit_Question, "Yes", false},
