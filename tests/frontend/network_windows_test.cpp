@@ -595,7 +595,6 @@ class NetworkLossTest : public NetworkWindowsTest,
                         public ::testing::WithParamInterface<Loss_Under_Modal> {};
 
 TEST_P(NetworkLossTest, ALossWhileAModalWindowIsUpIsToldOnceItIsAnswered) {
-    const HardTimeBound bound(std::chrono::seconds(60));
     const Loss_Under_Modal& c = GetParam();
     GameHarness& h = c.on_host ? pair.host : pair.client;
     network::Network_Of(h.game).set_transport_maker([] {
@@ -605,6 +604,8 @@ TEST_P(NetworkLossTest, ALossWhileAModalWindowIsUpIsToldOnceItIsAnswered) {
         return std::make_unique<platform::net::EnetTransport>(settings);
     });
     meet();
+    // From here a window left unanswered would keep the loop turning: the test ends by force.
+    const HardTimeBound bound(std::chrono::seconds(60));
     h.answered.clear();
     platform::ui::Control& close_box =
         c.on_host ? host_window()->imgButton[kCloseBox] : join_window()->imgButton[kCloseBox];
