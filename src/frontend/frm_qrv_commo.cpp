@@ -19,8 +19,10 @@ constexpr int kClose = 0, kSend = 1;
 // imgButton(i)'s faces: the close box and the send button, which stands beyond the right edge.
 constexpr ButtonFaces kRadioFaces[] = {kCloseBoxFaces, {486, 487}};
 constexpr int kMargin = 4;
-constexpr int kTextTop = 18;
-constexpr int kTextHeight = 20;
+// The text box as high as a one-line box of the window's font (19 pixels), so that the list
+// below it shows two whole rows of the newest messages instead of one.
+constexpr int kTextTop = 17;
+constexpr int kTextHeight = 19;
 constexpr int kListTop = kTextTop + kTextHeight + 2;
 
 }  // namespace

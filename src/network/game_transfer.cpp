@@ -48,6 +48,29 @@ bool Is_Safe_Game_File_Name(std::string_view name) {
     return ends_with_extension(trimmed);
 }
 
+std::string Sendable_Game_File_Name(std::string_view name) {
+    const std::string trimmed = core::Trim(name);
+    if (Is_Safe_Game_File_Name(trimmed)) return trimmed;
+    std::string stem = trimmed;
+    if (ends_with_extension(stem)) stem.resize(stem.size() - kGameFileExtension.size());
+    for (char& c : stem) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = byte >= 0x20 && byte < 0x7F &&
+                           std::string_view("/\\:\"").find(c) == std::string_view::npos;
+        if (!plain) c = '_';
+    }
+    stem = core::Trim(stem);
+    const std::size_t room = kMaxGameFileNameBytes - kGameFileExtension.size();
+    if (stem.size() > room) stem.resize(room);
+    if (stem.empty()) stem = "Game";
+    std::string sendable = stem + std::string(kGameFileExtension);
+    // No two dots in a row, the extension's own dot kept.
+    for (std::size_t at = sendable.find(".."); at != std::string::npos; at = sendable.find("..")) {
+        sendable[at] = '_';
+    }
+    return sendable;
+}
+
 std::filesystem::path Received_Game_Path(const core::Game& game, std::string_view name) {
     return platform::files::map_game_path(game.data_folder(), "\\Saved Games\\" + core::Trim(name));
 }

@@ -31,6 +31,11 @@ inline constexpr int64_t kMaxGameFileLines = 394 + INT16_MAX + core::kMaxJournal
 // byte, the separator byte or a double quote. Blanks around it are not part of it.
 bool Is_Safe_Game_File_Name(std::string_view name);
 
+// The name a file of ours is sent under: the name itself when the other computer takes it, else
+// one it takes: every byte outside plain printable ASCII and every character a name may not hold
+// made "_", the part before ".btl" cut to fit, and ".btl" at its end.
+std::string Sendable_Game_File_Name(std::string_view name);
+
 // Where a received game file of `name` lies: "Saved Games" in the data folder.
 std::filesystem::path Received_Game_Path(const core::Game& game, std::string_view name);
 

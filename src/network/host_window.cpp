@@ -20,6 +20,7 @@
 #include "map/logic/cursors.h"
 #include "map/logic/map_display.h"
 #include "network/case_support.h"
+#include "network/game_transfer.h"
 #include "network/leave_game.h"
 #include "network/network_session.h"
 #include "network/session_steps.h"
@@ -160,7 +161,8 @@ bool Host_Saved_Game(core::Game& game, const Saved_Game_Row& row) {
     const bool loaded = game::Game_File(game, core::kGameFileLoad, row.path);
     map::Load_Cursor(game, map::kCursorNormal);
     if (!loaded) return false;
-    game.views().peer_link().send_game_state(row.name);
+    // Under a name the other computer takes: a long name of ours would be refused there.
+    game.views().peer_link().send_game_state(Sendable_Game_File_Name(row.name));
     game.Net_Message = core::Load_Sent_Game_Message(game.Player_Side);
     core::Send_Message(game, core::kKindMessage, game.Net_Message);
     core::Set_Timer(game, core::NightTimer::MPStatus, true);

@@ -1,10 +1,21 @@
 // Two programs meet through the host and join windows over ENet on 127.0.0.1: the host opens a
 // session, the joiner finds it by address and joins, the radio carries lines both ways, a new
-// campaign brings both to planning, and either leaves by its close box or "Quit This Game".
+// campaign or a saved game brings both to planning, and either leaves by its close box or "Quit
+// This Game". Also each refusal of a join, nicks that look like defaults, and the other computer
+// falling silent while a question or notice is up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +25,8 @@
 #include "../support/window_picture.h"
 #include "core/game.h"
 #include "core/game_messages.h"
+#include "core/save_game_sample.h"
+#include "core/save_game_text.h"
 #include "core/text.h"
 #include "frontend/frm_answer.h"
 #include "frontend/frm_player_side.h"
@@ -21,11 +34,17 @@
 #include "frontend/frm_qrv_host.h"
 #include "frontend/frm_qrv_join.h"
 #include "frontend/frm_settings.h"
+#include "network/game_transfer.h"
 #include "network/host_window.h"
 #include "network/join_window.h"
+#include "network/leave_game.h"
 #include "network/network_session.h"
 #include "network/radio.h"
+#include "network/session_steps.h"
 #include "panels/main_menu.h"
+#include "panels/main_window/frm_qrv.h"
+#include "platform/net/enet_transport.h"
+#include "platform/net/session.h"
 
 namespace frontend {
 namespace {
@@ -75,6 +94,91 @@ void answer_next(GameHarness& h, GameHarness& other, const std::string& word, in
     });
 }
 
+// Ends the test program when a test runs past `limit` of real time: a modal window that nobody
+// answers keeps the headless loop turning for ever while a session is open.
+class HardTimeBound {
+public:
+    explicit HardTimeBound(std::chrono::seconds limit)
+        : m_watch([this, limit] {
+              std::unique_lock lock(m_mutex);
+              if (m_done.wait_for(lock, limit, [this] { return m_finished; })) return;
+              std::cerr << "the test ran past its bound of " << limit.count() << " s\n";
+              std::abort();
+          }) {}
+    ~HardTimeBound() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_one();
+        m_watch.join();
+    }
+    HardTimeBound(const HardTimeBound&) = delete;
+    HardTimeBound& operator=(const HardTimeBound&) = delete;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_watch;
+};
+
+// Answers the question or notice `text` with `word` once `h` shows it and real time has reached
+// `not_before`, keeping `h` running meanwhile (its clock a step behind real time) and nothing
+// else: the other program stands still. At most `passes` tries; the text goes to h.answered.
+// `then` is queued once the window is answered.
+void answer_after(GameHarness& h, const std::string& text, const std::string& word,
+                  std::chrono::steady_clock::time_point not_before, std::function<void()> then = {},
+                  int passes = 2500) {
+    h.driver.call([&h, text, word, not_before, then, passes] {
+        frmAnswer* box = h.app.loaded<frmAnswer>();
+        const bool shown = box != nullptr && box->Visible() && h.game.Answer_Text == text;
+        if ((!shown || std::chrono::steady_clock::now() < not_before) && passes > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            h.driver.advance(2);
+            answer_after(h, text, word, not_before, then, passes - 1);
+            return;
+        }
+        ASSERT_TRUE(shown) << "\"" << text << "\" never came up";
+        h.answered.push_back(h.game.Answer_Text);
+        for (int i = 0; i <= 3; ++i) {
+            if (word == frmAnswer::Button_Word(i)) h.driver.click(box->imgButton[i]);
+        }
+        h.driver.advance(100);
+        if (then) then();
+    });
+}
+
+// A third program that is nothing but a session: it joins the host over ENet on 127.0.0.1 and
+// takes whatever arrives, serviced whenever a pair's run checks its condition.
+class ThirdComputer {
+public:
+    ThirdComputer() : m_session(std::make_unique<platform::net::EnetTransport>(), options()) {}
+
+    // Joins the session on 127.0.0.1:`port` as `nick`; true once the host has let it in.
+    bool join(NetworkPair& pair, std::uint16_t port, const std::string& nick) {
+        const platform::net::JoinRequest request{nick, "Third", network::kSessionPassword};
+        if (!m_session.join({platform::net::kLoopbackAddress, port}, request)) return false;
+        return pair.run_until([this] {
+            service();
+            return m_session.state() == platform::net::SessionState::Joined;
+        });
+    }
+    void service() {
+        for (int event = 0; event < 100 && m_session.poll(); ++event) {
+        }
+    }
+
+private:
+    static platform::net::SessionOptions options() {
+        platform::net::SessionOptions options;
+        options.protocol_version = network::kProtocolVersion;
+        options.loopback_only = true;
+        return options;
+    }
+    platform::net::Session m_session;
+};
+
 class NetworkWindowsTest : public ::testing::Test {
 protected:
     NetworkWindowsTest() {
@@ -98,11 +202,13 @@ protected:
     frmQRVHost* host_window() { return pair.host.app.loaded<frmQRVHost>(); }
     frmQRVJoin* join_window() { return pair.client.app.loaded<frmQRVJoin>(); }
 
-    // The host's session open under the nick "Host".
-    void open_host_session() {
+    // The host's session open under the nick `nick`, with `max_players` typed in its box.
+    void open_host_session(const std::string& nick = "Host",
+                           const std::string& max_players = network::kDefaultMaxPlayers) {
         choose_game_type(pair.host, kHostOption);
         ASSERT_NE(host_window(), nullptr) << "the network start opened no host window";
-        host_window()->txtHostNick.Text("Host");
+        host_window()->txtHostNick.Text(nick);
+        host_window()->txtMaxPlayers.Text(max_players);
         press_button(pair.host, host_window()->imgButton[kStartSession]);
         ASSERT_EQ(host_window()->step(), network::Host_Step::Session_Open) << [this] {
             std::string log;
@@ -113,22 +219,23 @@ protected:
         }();
         ASSERT_TRUE(pair.host.game.Session_Open);
     }
-    std::string host_address() {
-        const auto port = network::Network_Of(pair.host.game).session()->local_endpoint().port;
-        return "127.0.0.1:" + std::to_string(port);
+    std::uint16_t host_port() {
+        return network::Network_Of(pair.host.game).session()->local_endpoint().port;
     }
-    // The joiner "Joiner" connects by the host's address and sees its session.
-    void connect_by_address() {
+    std::string host_address() { return "127.0.0.1:" + std::to_string(host_port()); }
+    // The joiner `nick` connects by the host's address and sees the session `host_nick`.
+    void connect_by_address(const std::string& nick = "Joiner",
+                            const std::string& host_nick = "Host") {
         choose_game_type(pair.client, kJoinOption);
         ASSERT_NE(join_window(), nullptr) << "the network start opened no join window";
-        join_window()->txtNickName.Text("Joiner");
+        join_window()->txtNickName.Text(nick);
         join_window()->txtIP.Text(host_address());
         press_button(pair.client, join_window()->imgButton[kConnect]);
         ASSERT_TRUE(pair.run_until(
             [this] { return join_window()->step() != network::Join_Step::Searching; }));
         ASSERT_EQ(join_window()->step(), network::Join_Step::Searched);
         ASSERT_EQ(join_window()->lstSessions.ListCount(), 1);
-        EXPECT_EQ(join_window()->lstSessions.List(0), "Host");
+        EXPECT_EQ(join_window()->lstSessions.List(0), host_nick);
         EXPECT_TRUE(join_window()->imgButton[kJoin].Enabled()) << "the first session is chosen";
     }
     // Join pressed: both list both players.
@@ -146,6 +253,16 @@ protected:
         open_host_session();
         connect_by_address();
         join();
+    }
+
+    // A campaign of `week` in the host's "Saved Games" as `name`, as the saved-game writer
+    // writes it.
+    void write_saved_game(const std::string& name, int week) {
+        core::GameState state = pair.host.game.state();
+        core::Fill_Sample_Campaign(state, week, 2, 10, static_cast<std::uint64_t>(week));
+        const std::filesystem::path path = pair.host.game.data_folder() / "Saved Games" / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << core::Game_File_Text(state, path.string());
     }
 
     NetworkPair pair{NetworkPair::OverEnet{}};
@@ -245,9 +362,290 @@ TEST_F(NetworkWindowsTest, GoldenPicturesOfTheHostTheJoinerAndTheRadio) {
                                   "network-host-window");
     test_support::Expect_Snapshot(
         test_support::Window_Area_Picture(pair.client.app, *join_window()), "network-join-window");
+    EXPECT_EQ(radio->lstIMsg.visible_rows(), 2) << "the radio's list shows both lines";
     test_support::Expect_Snapshot(test_support::Window_Area_Picture(pair.client.app, *radio),
                                   "network-radio");
 }
+
+TEST_F(NetworkWindowsTest, TheHostShowsTheRadioOnceNotAgainWhenAPlayerLeavesAndRejoins) {
+    meet();
+    pair.host.run_for(1100);
+    frmQRVCommo* radio = pair.host.app.loaded<frmQRVCommo>();
+    ASSERT_NE(radio, nullptr);
+    ASSERT_TRUE(radio->Visible()) << "the second player's arrival shows the host's radio";
+    pair.host.click(radio->imgButton[kCloseBox]);
+    ASSERT_EQ(pair.host.app.loaded<frmQRVCommo>(), nullptr);
+
+    SCOPED_TRACE("the joiner's program lets go of its session and joins again");
+    const std::uint16_t port = host_port();
+    network::Clean_Up_DirectPlay(pair.client.game);
+    ASSERT_TRUE(pair.run_until([this] { return pair.host.game.Player_Count == 1; }));
+    pair.host.run_for(1100);
+    EXPECT_EQ(host_window()->lstPlayers.ListCount(), 1);
+    network::Initialize_DirectPlay(pair.client.game);
+    ASSERT_TRUE(network::Join_Host(pair.client.game, {platform::net::kLoopbackAddress, port}));
+    ASSERT_TRUE(pair.run_until([this] { return pair.host.game.Player_Count == 2; }));
+    // Two ticks of the player-list timer with both players listed.
+    pair.host.run_for(2100);
+    EXPECT_EQ(host_window()->lstPlayers.ListCount(), 2);
+    EXPECT_EQ(pair.host.app.loaded<frmQRVCommo>(), nullptr) << "the radio came up a second time";
+}
+
+// Each way a joiner finds the session closed to it: the notice, and nothing left but the close
+// box. A session fills or starts either before the joiner's search (the search already says so)
+// or between the search and Join (the host itself refuses).
+enum class Closed_By { Third_Player, Start, Other_Version };
+struct Refusal {
+    const char* name;
+    Closed_By cause;
+    bool after_search;
+    const char* notice;
+};
+void PrintTo(const Refusal& row, std::ostream* out) {
+    *out << row.name;
+}
+const Refusal kRefusals[] = {
+    {"FullWhenSearched", Closed_By::Third_Player, false, network::kJoinDisabled},
+    {"FullWhenJoining", Closed_By::Third_Player, true, network::kJoinDisabled},
+    {"StartedWhenJoining", Closed_By::Start, true, network::kNoNewPlayers},
+    {"AnotherVersion", Closed_By::Other_Version, false, network::kOtherVersion},
+};
+
+class NetworkRefusalTest : public NetworkWindowsTest,
+                           public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(NetworkRefusalTest, TheJoinerIsToldWhyAndOnlyTheCloseBoxIsLeft) {
+    const Refusal& c = GetParam();
+    if (c.cause == Closed_By::Other_Version) {
+        // The host's copy speaks another version of the game's protocol.
+        network::NetworkSession& network = network::Network_Of(pair.host.game);
+        platform::net::SessionOptions options = network.options();
+        options.protocol_version = network::kProtocolVersion + 1;
+        network.set_options(options);
+    }
+    open_host_session();
+    ThirdComputer third;
+    const auto close_session = [&] {
+        if (c.cause == Closed_By::Third_Player) {
+            ASSERT_TRUE(third.join(pair, host_port(), "Third"));
+        }
+        if (c.cause == Closed_By::Start) {
+            network::Network_Of(pair.host.game).session()->set_started(true);
+        }
+    };
+    if (!c.after_search) close_session();
+    connect_by_address();
+    if (c.after_search) close_session();
+
+    pair.client.driver.click(join_window()->imgButton[kJoin]);
+    answer_next(pair.client, pair.host, "OK");
+    pair.client.run_for(100);
+    third.service();
+    EXPECT_EQ(pair.client.answered, std::vector<std::string>{c.notice});
+    EXPECT_EQ(join_window()->step(), network::Join_Step::Spent);
+    EXPECT_FALSE(join_window()->imgButton[kConnect].Enabled());
+    EXPECT_FALSE(join_window()->imgButton[kJoin].Enabled());
+    EXPECT_TRUE(join_window()->imgButton[kCloseBox].Visible());
+    const std::vector<std::string> players = c.cause == Closed_By::Third_Player
+                                                 ? std::vector<std::string>{"Host", "Third"}
+                                                 : std::vector<std::string>{"Host"};
+    EXPECT_EQ(pair.host.game.Lobby_Players, players) << "the refused joiner is not listed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, NetworkRefusalTest, ::testing::ValuesIn(kRefusals),
+                         [](const ::testing::TestParamInfo<Refusal>& row) {
+                             return std::string(row.param.name);
+                         });
+
+// A nick that happens to be the formal name the search puts in the join window ("Player") is
+// a player like any other, on either side, and the maximum of four in the host's box still
+// opens a session of two.
+struct Nicks {
+    const char* name;
+    const char* host;
+    const char* joiner;
+};
+void PrintTo(const Nicks& row, std::ostream* out) {
+    *out << row.name;
+}
+const Nicks kNicks[] = {
+    {"JoinerNamedPlayer", "Host", "Player"},
+    {"HostNamedPlayer", "Player", "Joiner"},
+};
+
+class NetworkNickTest : public NetworkWindowsTest, public ::testing::WithParamInterface<Nicks> {};
+
+TEST_P(NetworkNickTest, TheTypedNicksMeetAndTalk) {
+    const Nicks& c = GetParam();
+    open_host_session(c.host, "4");
+    connect_by_address(c.joiner, c.host);
+    join();
+    const std::vector<std::string> both{c.host, c.joiner};
+    EXPECT_EQ(pair.host.game.Lobby_Players, both);
+    EXPECT_EQ(pair.client.game.Lobby_Players, both);
+    EXPECT_EQ(pair.client.game.Player_Nick, c.joiner);
+    EXPECT_EQ(host_window()->lblPlayer[1].Caption(), c.host);
+    EXPECT_EQ(host_window()->lblPlayer[2].Caption(), c.joiner);
+    pair.client.run_for(1100);
+    ASSERT_EQ(join_window()->lstPlayers.ListCount(), 2);
+    EXPECT_EQ(join_window()->lstPlayers.List(1), c.joiner);
+
+    SCOPED_TRACE("a line each way carries its sender's nick");
+    frmQRVCommo* client_radio = pair.client.app.loaded<frmQRVCommo>();
+    ASSERT_NE(client_radio, nullptr);
+    pair.client.click(client_radio->txtOMsg);
+    pair.client.driver.type("Contact");
+    pair.client.driver.key(13);
+    pair.client.run_for(20);
+    network::Send_Radio(pair.host.game, "Roger");
+    ASSERT_TRUE(pair.run_until([this] {
+        return !network::Radio_Lines(pair.host.game.state()).empty() &&
+               network::Radio_Lines(pair.client.game.state()).size() == 2;
+    }));
+    EXPECT_EQ(network::Radio_Lines(pair.host.game.state()).front(),
+              " From " + std::string(c.joiner) + ": Contact");
+    EXPECT_EQ(network::Radio_Lines(pair.client.game.state()).front(),
+              " From " + std::string(c.host) + ": Roger");
+}
+
+INSTANTIATE_TEST_SUITE_P(Nicks, NetworkNickTest, ::testing::ValuesIn(kNicks),
+                         [](const ::testing::TestParamInfo<Nicks>& row) {
+                             return std::string(row.param.name);
+                         });
+
+TEST_F(NetworkWindowsTest, TheHostSendsASavedGameAndBothReachPlanningInItsWeek) {
+    meet();
+    // Two names alike in their first hundred characters, and a short one.
+    const std::string alike(100, 'W');
+    const std::string week_9 = alike + " week 9.btl", week_12 = alike + " week 12.btl";
+    write_saved_game(week_9, 9);
+    write_saved_game(week_12, 12);
+    write_saved_game("Autumn.btl", 5);
+
+    pair.host.click(host_window()->imgScenario[2]);
+    platform::ui::ListBox& files = host_window()->File1;
+    ASSERT_TRUE(files.Visible());
+    ASSERT_EQ(files.ListCount(), 3);
+    EXPECT_EQ(files.List(0), "Autumn.btl");
+    EXPECT_EQ(files.List(1), week_12) << "a long name is listed whole";
+    EXPECT_EQ(files.List(2), week_9);
+
+    SCOPED_TRACE("the week-12 row chosen: the game goes out while the host's settings are up");
+    const int row_height = files.row_height();
+    pair.host.driver.click_at(files, 10, 2 + row_height + row_height / 2);
+    std::string status;
+    pair.host.driver.call(
+        [this, &status] { status = pair.host.main_window()->lblMPStatus.Caption(); });
+    pair.host.accept_settings();
+    EXPECT_EQ(status, network::kSendingGameData);
+    EXPECT_EQ(pair.host.game.Current_Week, 12) << "the host loaded the row's own file";
+    ASSERT_NE(host_window(), nullptr);
+    ASSERT_TRUE(host_window()->imgButton[kStartGame].Enabled());
+
+    const std::string sent_name = network::Sendable_Game_File_Name(week_12);
+    const std::filesystem::path arrived =
+        pair.client.game.data_folder() / "Saved Games" / sent_name;
+    ASSERT_TRUE(pair.run_until([&] {
+        return pair.client.game.Current_Week == 12 &&
+               received_in_order(pair.host.game,
+                                 {core::Session_Message(core::SessionCode::Transfer_Done)});
+    }));
+    EXPECT_TRUE(std::filesystem::exists(arrived));
+    EXPECT_TRUE(received_in_order(pair.client.game, {core::Load_Sent_Game_Message(core::kGerman)}));
+
+    SCOPED_TRACE("Start Game: the joiner accepts the settings and both plan week 12");
+    press_button(pair.host, host_window()->imgButton[kStartGame]);
+    ASSERT_TRUE(pair.run_until([this] { return pair.client.app.loaded<frmGLevel>() != nullptr; }));
+    pair.client.accept_settings();
+    ASSERT_TRUE(pair.run_until([this] {
+        return !network::Radio_Lines(pair.client.game.state()).empty() &&
+               !network::Radio_Lines(pair.host.game.state()).empty();
+    }));
+    for (GameHarness* h : {&pair.host, &pair.client}) {
+        EXPECT_EQ(h->game.Game_State, core::kStatePlanning);
+        EXPECT_EQ(h->game.Current_Week, 12);
+    }
+    EXPECT_EQ(pair.host.game.Player_Side, core::kGerman);
+    EXPECT_EQ(pair.client.game.Player_Side, core::kBritish);
+}
+
+// The other computer falls silent while a question or notice is up on this one: the window is
+// answered as usual, then the loss is told and the set-up menu comes back; after "Yes" to the
+// quit question the game is simply left. This side notices a silent peer after 300 ms.
+enum class Modal { Quit_Question, Notice };
+struct Loss_Under_Modal {
+    const char* name;
+    bool on_host;
+    Modal modal;
+    const char* answer;
+    bool loss_told;
+};
+void PrintTo(const Loss_Under_Modal& row, std::ostream* out) {
+    *out << row.name;
+}
+const Loss_Under_Modal kLossesUnderModals[] = {
+    {"HostAsksToQuitAndStays", true, Modal::Quit_Question, "No", true},
+    {"HostAsksToQuitAndLeaves", true, Modal::Quit_Question, "Yes", false},
+    {"HostShowsANotice", true, Modal::Notice, "OK", true},
+    {"JoinerAsksToQuitAndStays", false, Modal::Quit_Question, "No", true},
+    {"JoinerShowsANotice", false, Modal::Notice, "OK", true},
+};
+
+class NetworkLossTest : public NetworkWindowsTest,
+                        public ::testing::WithParamInterface<Loss_Under_Modal> {};
+
+TEST_P(NetworkLossTest, ALossWhileAModalWindowIsUpIsToldOnceItIsAnswered) {
+    const Loss_Under_Modal& c = GetParam();
+    GameHarness& h = c.on_host ? pair.host : pair.client;
+    network::Network_Of(h.game).set_transport_maker([] {
+        platform::net::TransportSettings settings;
+        settings.peer_timeout_ms = 300;
+        settings.ping_interval_ms = 100;
+        return std::make_unique<platform::net::EnetTransport>(settings);
+    });
+    meet();
+    // From here a window left unanswered would keep the loop turning: the test ends by force.
+    const HardTimeBound bound(std::chrono::seconds(60));
+    h.answered.clear();
+    platform::ui::Control& close_box =
+        c.on_host ? host_window()->imgButton[kCloseBox] : join_window()->imgButton[kCloseBox];
+    const std::string notice = network::kAssignBothSides;
+    if (c.modal == Modal::Quit_Question) {
+        h.driver.click(close_box);
+    } else {
+        h.driver.call([&h, notice] { network::Network_Notice(h.game, notice); });
+    }
+    // The other program stands still well beyond this side's timeout while the window is up.
+    const std::string first =
+        c.modal == Modal::Quit_Question ? std::string(network::kQuitSessionQuestion) : notice;
+    const std::string lost = c.on_host ? network::kClientLost : network::kHostLost;
+    // Then the loss notice, when it comes, is answered too.
+    std::function<void()> then;
+    if (c.loss_told) {
+        then = [&h, lost] { answer_after(h, lost, "OK", std::chrono::steady_clock::now()); };
+    }
+    answer_after(h, first, c.answer,
+                 std::chrono::steady_clock::now() + std::chrono::milliseconds(1500), then);
+    h.run_for(600);
+
+    std::vector<std::string> told{first};
+    if (c.loss_told) told.push_back(lost);
+    EXPECT_EQ(h.answered, told);
+    EXPECT_EQ(h.game.Game_Mode, core::kModeNone);
+    EXPECT_EQ(h.app.loaded<frmQRVHost>(), nullptr);
+    EXPECT_EQ(h.app.loaded<frmQRVJoin>(), nullptr);
+    EXPECT_EQ(h.app.loaded<frmQRVCommo>(), nullptr);
+    const frmAnswer* box = h.app.loaded<frmAnswer>();
+    EXPECT_TRUE(box == nullptr || !box->Visible()) << "a question is still up";
+    const frmPlayerSide* menu = h.app.loaded<frmPlayerSide>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->Visible()) << "the set-up menu is back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Losses, NetworkLossTest, ::testing::ValuesIn(kLossesUnderModals),
+                         [](const ::testing::TestParamInfo<Loss_Under_Modal>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST_F(NetworkWindowsTest, TheJoinerLeavesByItsCloseBox) {
     meet();

@@ -195,6 +195,34 @@ TEST_F(GameTransferTest, NamesThatLeaveSavedGamesAreRefusedAndNothingIsWritten) 
     }
 }
 
+// A file of ours goes out under a name the other computer takes: its own when it can, else one
+// made fit.
+TEST(GameTransferNames, AFileIsSentUnderANameTheOtherComputerTakes) {
+    const std::string long_stem(120, 'W');
+    const struct {
+        std::string name;
+        std::string sent;
+    } cases[] = {
+        {"Week 9, Ruhr.btl", "Week 9, Ruhr.btl"},
+        {"  Spaced.BTL ", "Spaced.BTL"},
+        {long_stem + ".btl", std::string(96, 'W') + ".btl"},
+        {long_stem + " week 12.btl", std::string(96, 'W') + ".btl"},
+        {"Week 9: Ruhr.btl", "Week 9_ Ruhr.btl"},
+        {"Night\xA6one.btl", "Night_one.btl"},
+        {"K\xC3\xA6mpe.btl", "K__mpe.btl"},
+        {"Dots...btl", "Dots__.btl"},
+        {"Tab\there.btl", "Tab_here.btl"},
+        {"\xC3\xA6.btl", "__.btl"},
+        {":.btl", "_.btl"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string sent = Sendable_Game_File_Name(c.name);
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_TRUE(Is_Safe_Game_File_Name(sent));
+    }
+}
+
 TEST_F(GameTransferTest, ACutTransferKeepsTheOldFileAndIsNeverLoaded) {
     write(client_saved("Week 5.btl"), "the old game\r\n");
     write(client_saved("Other.btl"), "another\r\n");
