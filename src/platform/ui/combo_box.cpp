@@ -239,7 +239,7 @@ void ComboBox::paint(render::Canvas& canvas, PaintContext& ctx) {
     look::arrow(canvas, b.offset(shift, shift), false,
                 Enabled() ? look::kWindowText : look::kShadow);
     Rect e = edit_rect();
-    bool focused = ctx.app.focused() == this;
+    bool focused = Enabled() && ctx.app.focused() == this;
     render::Color ink = Enabled() ? m_fore : look::kGrayText;
     if (m_style == kComboDropDown) {
         m_edit.paint(canvas, ctx.fonts, m_font, e, ink, focused, 0);

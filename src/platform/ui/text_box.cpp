@@ -56,8 +56,9 @@ void TextBox::paint(render::Canvas& canvas, PaintContext& ctx) {
     canvas.fill_rect(all, m_back);
     if (m_border_style != 0) look::sunken_border(canvas, all);
     render::Color ink = Enabled() ? m_fore : look::kGrayText;
-    m_edit.paint(canvas, ctx.fonts, m_font, text_area(), ink, ctx.app.focused() == this,
-                 m_password_char);
+    // A box disabled while it had the focus keeps it, but shows no caret: it takes no typing.
+    m_edit.paint(canvas, ctx.fonts, m_font, text_area(), ink,
+                 Enabled() && ctx.app.focused() == this, m_password_char);
 }
 
 std::unique_ptr<Control> TextBox::clone(Form* form, std::string name) const {

@@ -134,6 +134,22 @@ TEST_F(TextBoxTest, APasswordIsDrawnAsItsCharacter) {
     EXPECT_NE(hidden, plain);
 }
 
+TEST_F(TextBoxTest, ABoxDisabledWithTheFocusShowsNoCaret) {
+    txt.Text("Host");
+    const render::Bitmap focused = grab(txt);
+    win.SetFocus(win.cmdOK);
+    EXPECT_NE(grab(txt), focused) << "the focused box shows its caret";
+    txt.Enabled(false);
+    const render::Bitmap disabled = grab(txt);
+    // Disabled while it has the focus: the focus stays, the caret goes.
+    txt.Enabled(true);
+    win.SetFocus(txt);
+    txt.Enabled(false);
+    EXPECT_EQ(grab(txt), disabled);
+    txt.Enabled(true);
+    EXPECT_EQ(grab(txt), focused);
+}
+
 TEST_F(TextBoxTest, AClickPutsTheCaretBetweenCharacters) {
     txt.Text("WWWWWWWW");
     driver.click_at(txt, 3, txt.Height() / 2);
