@@ -60,6 +60,9 @@ public:
     // called the handler draws when it returns. Off by default: every pass presents.
     static constexpr int64_t kSeenEveryMs = 4000;
     void skip_unseen_frames(bool skip) { m_skip_unseen = skip; }
+    // For a test that steps the clock and looks only at the game's state between the steps:
+    // while it looks away, a run that uses up the script draws no frame of its own either.
+    void look_away(bool away) { m_looking_away = away; }
 
     // What the program did with the machine.
     const render::Bitmap& last_frame() const { return m_frame; }
@@ -89,6 +92,7 @@ private:
     render::Bitmap m_frame;
     int m_frames = 0;
     bool m_skip_unseen = false;
+    bool m_looking_away = false;
     int64_t m_last_present = 0;
     Cursor m_cursor;
     render::Point m_mouse;
