@@ -48,10 +48,12 @@ TEST_F(MainWindowBombing, TheMainForceRaidBombsItsCity) {
     start_night();
 
     // The night runs until the explosion starts over a target.
-    int64_t ran = 0;
-    while (ran < kLongestNightMs && game.Current_Week == 1 && !w.tmrBomb.Enabled()) {
-        run_for(100);
-        ran += 100;
+    {
+        StateOnlyRuns state_only(*this);
+        for (int64_t ran = 0;
+             ran < kLongestNightMs && game.Current_Week == 1 && !w.tmrBomb.Enabled(); ran += 100) {
+            run_for(100);
+        }
     }
     ASSERT_TRUE(w.tmrBomb.Enabled()) << "no raid bombed, pulse " << game.Current_Pulse;
     // A few frames of the explosion, still well inside its run.

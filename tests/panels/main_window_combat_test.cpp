@@ -85,10 +85,13 @@ TEST_F(MainWindowCombat, TheGermanPlayersGruppeAttacksTheMainForceRaid) {
 
     // Until the Main Force raid has assembled and flies out.
     int64_t ran = 0;
-    while (ran < kLongestNightMs &&
-           game.Missions[kMainForce.slot].Activity != core::kActivityFlying) {
-        run_for(1000);
-        ran += 1000;
+    {
+        StateOnlyRuns state_only(*this);
+        while (ran < kLongestNightMs &&
+               game.Missions[kMainForce.slot].Activity != core::kActivityFlying) {
+            run_for(1000);
+            ran += 1000;
+        }
     }
     ASSERT_EQ(game.Missions[kMainForce.slot].Activity, core::kActivityFlying)
         << "pulse " << game.Current_Pulse;
@@ -103,10 +106,13 @@ TEST_F(MainWindowCombat, TheGermanPlayersGruppeAttacksTheMainForceRaid) {
 
     // The night runs on until the list holds the attack and a bomber hit in it.
     Attack_Lines seen;
-    while (ran < kLongestNightMs && game.Current_Week == 1 &&
-           (seen = find_attack(reports(), name, kMainForce.name)).loss < 0) {
-        run_for(250);
-        ran += 250;
+    {
+        StateOnlyRuns state_only(*this);
+        while (ran < kLongestNightMs && game.Current_Week == 1 &&
+               (seen = find_attack(reports(), name, kMainForce.name)).loss < 0) {
+            run_for(250);
+            ran += 250;
+        }
     }
     const std::vector<std::string> listed = reports();
     ASSERT_GE(seen.attack, 0) << ::testing::PrintToString(listed);

@@ -28,6 +28,7 @@ protected:
     std::set<std::string> run_until_next_week(int64_t limit_ms) {
         constexpr int64_t kPulseMs = 8000;
         std::set<std::string> reports;
+        StateOnlyRuns state_only(*this);
         for (int64_t ran = 0; ran < limit_ms && game.Current_Week == 1; ran += kPulseMs) {
             run_for(kPulseMs);
             const platform::ui::ListBox& list = window().lstMessages;
@@ -47,11 +48,14 @@ protected:
         EXPECT_EQ(game.Current_Week, 1);
 
         // Until the raids are all up and flying.
-        int64_t ran = 0;
-        while (ran < kLongestNightMs &&
-               (shown_count(raid_icons(w.imgMission)) < 3 || game.Current_Pulse < 14)) {
-            run_for(1000);
-            ran += 1000;
+        {
+            StateOnlyRuns state_only(*this);
+            for (int64_t ran = 0;
+                 ran < kLongestNightMs &&
+                 (shown_count(raid_icons(w.imgMission)) < 3 || game.Current_Pulse < 14);
+                 ran += 1000) {
+                run_for(1000);
+            }
         }
         ASSERT_EQ(shown_count(raid_icons(w.imgMission)), 3) << "pulse " << game.Current_Pulse;
         ASSERT_EQ(shown_count(raid_icons(w.imgMission2)), 3);
@@ -63,9 +67,12 @@ protected:
         const auto close_before = raid_icons(w.imgMission);
         const auto overview_before = raid_icons(w.imgMission2);
         // Three pulses: eight ticks each, plus the 300 ms of each report posted in them.
-        for (int64_t waited = 0; waited < 3 * 20000 && game.Current_Pulse < pulse_before + 3;
-             waited += 250) {
-            run_for(250);
+        {
+            StateOnlyRuns state_only(*this);
+            for (int64_t waited = 0; waited < 3 * 20000 && game.Current_Pulse < pulse_before + 3;
+                 waited += 250) {
+                run_for(250);
+            }
         }
         ASSERT_EQ(game.Current_Pulse, pulse_before + 3);
         EXPECT_EQ(w.lblTime.Caption(), clock_at_pulse(pulse_before + 3));

@@ -20,6 +20,7 @@ protected:
 
     void run_until_week(int week) {
         constexpr int64_t kPulseMs = 8000;
+        StateOnlyRuns state_only(*this);
         for (int64_t ran = 0; ran < testing_util::kLongestNightMs && game.Current_Week < week;
              ran += kPulseMs) {
             run_for(kPulseMs);

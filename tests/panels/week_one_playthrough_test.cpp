@@ -56,6 +56,7 @@ protected:
     }
     // The clock run until the week has turned, at most one night.
     void run_to_week_two() {
+        StateOnlyRuns state_only(*this);
         for (int64_t ran = 0; ran < 4 * testing_util::kLongestNightMs && game.Current_Week == 1;
              ran += 1000) {
             run_for(1000);
@@ -120,9 +121,12 @@ TEST_F(WeekOnePlaythrough, TheBritishPlayerPlansARaidOnTheMapAndFliesIt) {
 
     // Into the night; Space pauses on its release and again goes on; D changes the speed.
     start_night();
-    for (int64_t ran = 0; ran < testing_util::kLongestNightMs && game.Current_Pulse < 12;
-         ran += 1000) {
-        run_for(1000);
+    {
+        StateOnlyRuns state_only(*this);
+        for (int64_t ran = 0; ran < testing_util::kLongestNightMs && game.Current_Pulse < 12;
+             ran += 1000) {
+            run_for(1000);
+        }
     }
     ASSERT_TRUE(game.Game_Running);
     key(kKeySpace);
@@ -203,14 +207,17 @@ TEST_F(WeekOnePlaythrough, TheGermanPlayerOrdersHisGruppenAgainstTheComputersRai
     // send the first Gruppe to intercept it.
     start_night();
     int raid = 0;
-    for (int64_t ran = 0; ran < testing_util::kLongestNightMs && raid == 0; ran += 1000) {
-        run_for(1000);
-        for (int slot = 31; slot <= 45; ++slot) {
-            const platform::ui::Image& icon =
-                w.imgMission[slot].shown_on_screen() ? w.imgMission[slot] : w.imgMission2[slot];
-            if (game.Missions[slot].Side == core::kBritish && icon.shown_on_screen()) {
-                raid = slot;
-                break;
+    {
+        StateOnlyRuns state_only(*this);
+        for (int64_t ran = 0; ran < testing_util::kLongestNightMs && raid == 0; ran += 1000) {
+            run_for(1000);
+            for (int slot = 31; slot <= 45; ++slot) {
+                const platform::ui::Image& icon =
+                    w.imgMission[slot].shown_on_screen() ? w.imgMission[slot] : w.imgMission2[slot];
+                if (game.Missions[slot].Side == core::kBritish && icon.shown_on_screen()) {
+                    raid = slot;
+                    break;
+                }
             }
         }
     }

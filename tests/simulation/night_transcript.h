@@ -3,10 +3,10 @@
 // that read, mask and compare such texts.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -70,10 +70,41 @@ inline std::string from_readable(std::string_view shown) {
 }
 
 // The real date and time a night may print (Date_Time_Group: "DDHHMM Mon") masked.
+// Six digits, a blank and a month's three letters, standing as words of their own. Scanned by
+// hand: a whole night's transcript passes through here, and a regular expression was most of
+// the time of the nights flown from many seeds.
 inline std::string masked(const std::string& text) {
-    static const std::regex kDateTimeGroup(
-        R"(\b\d{6} (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)\b)");
-    return std::regex_replace(text, kDateTimeGroup, "DDHHMM Mon");
+    static constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    static constexpr std::string_view kMask = "DDHHMM Mon";
+    const auto word = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+               c == '_';
+    };
+    const auto group_at = [&](std::size_t at) {
+        if (at + kMask.size() > text.size()) return false;
+        if (at > 0 && word(text[at - 1])) return false;
+        for (std::size_t i = at; i < at + 6; ++i) {
+            if (text[i] < '0' || text[i] > '9') return false;
+        }
+        if (text[at + 6] != ' ') return false;
+        const std::string_view month(text.data() + at + 7, 3);
+        if (std::find(std::begin(kMonths), std::end(kMonths), month) == std::end(kMonths))
+            return false;
+        const std::size_t end = at + kMask.size();
+        return end == text.size() || !word(text[end]);
+    };
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        if (group_at(at)) {
+            out += kMask;
+            at += kMask.size();
+        } else {
+            out += text[at++];
+        }
+    }
+    return out;
 }
 
 // The text of a combat report ("250", side, text): its third field.

@@ -210,6 +210,26 @@ public:
         });
     }
 
+    // While it lives, the runs draw no frame at their end: for a loop that steps the clock and
+    // looks only at the game's state between the steps (the backend still draws one frame each
+    // few seconds of the clock). Its end draws the state the loop stopped at, the frame a test
+    // may look at next.
+    class StateOnlyRuns {
+    public:
+        explicit StateOnlyRuns(GameHarness& harness) : m_harness(harness) {
+            m_harness.backend.look_away(true);
+        }
+        ~StateOnlyRuns() {
+            m_harness.backend.look_away(false);
+            m_harness.app.refresh();
+        }
+        StateOnlyRuns(const StateOnlyRuns&) = delete;
+        StateOnlyRuns& operator=(const StateOnlyRuns&) = delete;
+
+    private:
+        GameHarness& m_harness;
+    };
+
     const HarnessOptions options;
     TempFolder folder;
     RecordingViews recorder;

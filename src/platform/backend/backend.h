@@ -42,7 +42,9 @@ public:
     virtual void present(const render::Bitmap& frame) = 0;
     // Whether the pass of the event loop that ends now should draw and present a frame. A real
     // screen shows every one; a test's backend may leave out those that nobody can see.
-    virtual bool wants_frame() { return true; }
+    // `drawn_again_after`: the pass ran inside a handler or timer of an outer pass (a wait of the
+    // program's own), which comes to its own frame once the handler returns.
+    virtual bool wants_frame(bool /*drawn_again_after*/) { return true; }
     virtual void set_cursor(const Cursor& cursor) = 0;
     // Where the mouse is, in frame pixels.
     virtual render::Point mouse_position() = 0;

@@ -79,9 +79,11 @@ void HeadlessBackend::wait_until(int64_t until_ms) {
     }
 }
 
-bool HeadlessBackend::wants_frame() {
-    if (!m_skip_unseen || m_on_present || m_frames == 0 || m_script.empty()) return true;
-    if (m_script.front().kind != Step::Kind::Advance) return true;
+bool HeadlessBackend::wants_frame(bool drawn_again_after) {
+    if (!m_skip_unseen || m_on_present || m_frames == 0) return true;
+    if (m_script.empty() ? !drawn_again_after && !m_looking_away
+                         : m_script.front().kind != Step::Kind::Advance)
+        return true;
     return m_now - m_last_present >= kSeenEveryMs;
 }
 

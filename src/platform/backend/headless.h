@@ -42,7 +42,7 @@ public:
     bool poll(InputEvent& event) override;
     void wait_until(int64_t until_ms) override;
     void present(const render::Bitmap& frame) override;
-    bool wants_frame() override;
+    bool wants_frame(bool drawn_again_after) override;
     void set_cursor(const Cursor& cursor) override { m_cursor = cursor; }
     render::Point mouse_position() override { return m_mouse; }
     void beep(int frequency_hz, int duration_ms) override {
@@ -55,9 +55,14 @@ public:
     // is input or a callback, when the script has run out (the state a test looks at once a run
     // ends), while a present observer is set, and at least once each kSeenEveryMs of the virtual
     // clock so that long runs keep drawing. A night on the virtual clock draws a few hundred
-    // frames instead of thousands. Off by default: every pass presents.
+    // frames instead of thousands. Once the script has run out, the passes of a wait inside a
+    // handler (a journal played back from a button, say) are not seen either: the pass that
+    // called the handler draws when it returns. Off by default: every pass presents.
     static constexpr int64_t kSeenEveryMs = 4000;
     void skip_unseen_frames(bool skip) { m_skip_unseen = skip; }
+    // For a test that steps the clock and looks only at the game's state between the steps:
+    // while it looks away, a run that uses up the script draws no frame of its own either.
+    void look_away(bool away) { m_looking_away = away; }
 
     // What the program did with the machine.
     const render::Bitmap& last_frame() const { return m_frame; }
@@ -87,6 +92,7 @@ private:
     render::Bitmap m_frame;
     int m_frames = 0;
     bool m_skip_unseen = false;
+    bool m_looking_away = false;
     int64_t m_last_present = 0;
     Cursor m_cursor;
     render::Point m_mouse;

@@ -282,20 +282,26 @@ void Application::fire_due_timers() {
 // ---- the loop
 
 void Application::DoEvents() {
-    // Input behind the event that closes the innermost modal window belongs to the loop that
-    // called it, so this pass stops there and the rest stays queued for that loop.
-    Form* modal = modal_form();
-    backend::InputEvent event;
-    while (m_backend.poll(event)) {
-        dispatch(event);
-        if (modal && (!modal->Loaded() || !modal->Visible())) break;
+    // A pass that runs inside a handler or timer of another pass (a wait of the program's own)
+    // is followed by that outer pass's own frame once the handler returns.
+    const bool drawn_again_after = m_passes_running > 0;
+    {
+        PassScope pass(m_passes_running);
+        // Input behind the event that closes the innermost modal window belongs to the loop
+        // that called it, so this pass stops there and the rest stays queued for that loop.
+        Form* modal = modal_form();
+        backend::InputEvent event;
+        while (m_backend.poll(event)) {
+            dispatch(event);
+            if (modal && (!modal->Loaded() || !modal->Visible())) break;
+        }
+        fire_due_timers();
+        service_pump();
+        collect_unloaded();
     }
-    fire_due_timers();
-    service_pump();
-    collect_unloaded();
     m_tooltip.update(now_ms());
     update_cursor();
-    if (!m_backend.wants_frame()) return;
+    if (!m_backend.wants_frame(drawn_again_after)) return;
     m_backend.present(render_frame());
     m_pictures.frame_shown();
 }

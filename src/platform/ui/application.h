@@ -207,6 +207,18 @@ private:
     Tooltip m_tooltip;
     LoopPump* m_pump = nullptr;
     int m_nesting = 0;
+    // Passes of DoEvents under way: their input, timers and pump, not yet their frame.
+    int m_passes_running = 0;
+    class PassScope {
+    public:
+        explicit PassScope(int& running) : m_running(running) { ++m_running; }
+        ~PassScope() { --m_running; }
+        PassScope(const PassScope&) = delete;
+        PassScope& operator=(const PassScope&) = delete;
+
+    private:
+        int& m_running;
+    };
 };
 
 }  // namespace platform::ui
