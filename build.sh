@@ -69,9 +69,12 @@ case "$command" in
     sanitize)
         # The pictures, sounds and films are made once, by the normal build, and the sanitized
         # tests read them from there; the generators' own tests run sanitized all the same.
+        # -O1 keeps every check of both sanitizers and runs the window tests two to three times
+        # as fast as -O0.
         configure build
         cmake --build build -j "$(jobs)" --target game_content
         build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVARNMOOR_SANITIZE=ON \
+            -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1" \
             -DVARNMOOR_BENCHMARKS=OFF -DVARNMOOR_CONTENT_FROM="$PWD/build/game"
         ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
         ;;

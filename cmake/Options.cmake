@@ -6,8 +6,12 @@ if(VARNMOOR_WERROR)
     target_compile_options(varnmoor_options INTERFACE -Werror)
 endif()
 if(VARNMOOR_SANITIZE)
+    # GCC's maybe-uninitialized analysis meets the sanitizers' instrumentation with false
+    # alarms inside the standard library (std::regex, std::function) once it optimises; the
+    # normal build keeps the warning.
     target_compile_options(varnmoor_options INTERFACE
-        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+        $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     target_link_options(varnmoor_options INTERFACE -fsanitize=address,undefined)
 endif()
 target_include_directories(varnmoor_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
