@@ -72,6 +72,16 @@ bool received_in_order(const core::Game& game, const std::vector<std::string>& w
     return true;
 }
 
+// Types `text` into `h`'s radio and sends it with Enter, as a player does.
+void type_on_radio(GameHarness& h, const std::string& text) {
+    frmQRVCommo* radio = h.app.loaded<frmQRVCommo>();
+    ASSERT_NE(radio, nullptr);
+    h.click(radio->txtOMsg);
+    h.driver.type(text);
+    h.driver.key(13);
+    h.run_for(20);
+}
+
 // Answers the question or notice `h` shows next with `word`, keeping `other` running and real
 // time passing (ENet's clock) until it comes up, at most `passes` tries; its text goes to
 // h.answered.
@@ -318,12 +328,7 @@ TEST_F(NetworkWindowsTest, TheHostStartsANewCampaignAndBothReachPlanning) {
     EXPECT_EQ(pair.client.game.Player_Side, core::kBritish);
 
     SCOPED_TRACE("a radio line typed on one computer shows on the other");
-    frmQRVCommo* client_radio = pair.client.app.loaded<frmQRVCommo>();
-    ASSERT_NE(client_radio, nullptr);
-    pair.client.click(client_radio->txtOMsg);
-    pair.client.driver.type("Tally ho");
-    pair.client.driver.key(13);
-    pair.client.run_for(20);
+    ASSERT_NO_FATAL_FAILURE(type_on_radio(pair.client, "Tally ho"));
     ASSERT_TRUE(pair.run_until([this] {
         return network::Radio_Lines(pair.host.game.state()).front() == " From Joiner: Tally ho";
     }));
@@ -491,12 +496,7 @@ TEST_P(NetworkNickTest, TheTypedNicksMeetAndTalk) {
     EXPECT_EQ(join_window()->lstPlayers.List(1), c.joiner);
 
     SCOPED_TRACE("a line each way carries its sender's nick");
-    frmQRVCommo* client_radio = pair.client.app.loaded<frmQRVCommo>();
-    ASSERT_NE(client_radio, nullptr);
-    pair.client.click(client_radio->txtOMsg);
-    pair.client.driver.type("Contact");
-    pair.client.driver.key(13);
-    pair.client.run_for(20);
+    ASSERT_NO_FATAL_FAILURE(type_on_radio(pair.client, "Contact"));
     network::Send_Radio(pair.host.game, "Roger");
     ASSERT_TRUE(pair.run_until([this] {
         return !network::Radio_Lines(pair.host.game.state()).empty() &&
