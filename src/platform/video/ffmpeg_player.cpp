@@ -109,7 +109,10 @@ private:
 
 std::shared_ptr<VideoModuleHandle> VideoModuleHandle::load_from(const std::filesystem::path& file,
                                                                 std::string& note) {
-    void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Once loaded, the module and the FFmpeg libraries under it stay mapped until the program
+    // ends (dlclose only drops the reference): some of those libraries keep allocations in their
+    // globals and register exit handlers, which unloading them would cut loose.
+    void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (library == nullptr) {
         const char* error = dlerror();
         note = error != nullptr ? error : "cannot load " + file.string();
