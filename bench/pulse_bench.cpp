@@ -2,9 +2,16 @@
 // night, each pulse the whole Game_Pulse (the end-of-night test, the clock step, the flight
 // steps with contact, air combat, losses and flak, the panels and the game timer), measured
 // from the first pulse of combat on. Aim: under 0.2 ms a pulse.
+//
+// The fixture does not leave the meeting of raids and Gruppen to the night's chase (a Gruppe
+// sent after a raid still over England follows it into British airspace and gives up): it flies
+// the raids out over the sea, then puts two Gruppen beside each raid, intercepting it, and checks
+// that they fight it before the stretch is measured. Whatever it cannot set up is reported as the
+// benchmark's error, not thrown.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -15,18 +22,26 @@
 #include "core/text.h"
 #include "game/pulse.h"
 #include "platform/audio/null_device.h"
+#include "simulation/movement.h"
 #include "simulation/routes.h"
 
 namespace {
 
-// Pulses of one measured stretch of the night. The night's set-up has run (pulse 1) and the
-// night is flown on outside the timing to the first pulse in which a Gruppe attacks a raid; the
-// stretch starts there, and in each of its pulses Gruppen are in contact with raids and fight
-// them while the night goes on.
+// Pulses of one measured stretch. The night's set-up has run (pulse 1), the raids have flown
+// out of British airspace and the Gruppen have been put beside them; the stretch starts with the
+// first pulse in which a Gruppe attacks a raid, and in its pulses Gruppen are in contact with
+// raids and fight them while the night goes on.
 constexpr int kPulsesOfNight = 18;
 constexpr int kFirstPulse = 1;
-// The most pulses flown before the combat starts.
-constexpr int kMostPulsesBeforeCombat = 40;
+// The most pulses the raids may take to leave British airspace, and the most pulses the Gruppen
+// beside them may take to make contact.
+constexpr int kMostPulsesToTheSea = 40;
+constexpr int kMostPulsesToContact = 5;
+// How far beyond British airspace (in map units) every raid is before the Gruppen join it: far
+// enough that a Gruppe on its heels does not reach British airspace in the stretch.
+constexpr double kSeaMargin = 60;
+// How far beside its raid a Gruppe starts, in map units: well inside contact reach.
+constexpr float kBesideRaid = 4;
 
 // The aircraft the raids and the Gruppen fly, from the game's aircraft file.
 constexpr const char* kBomberType = "Lancaster III";
@@ -89,9 +104,8 @@ void plan_raids(core::Game& game, int bomber) {
     }
 }
 
-// Thirty Gruppen of four Staffeln on their airfields, their sorties taking off to intercept
-// the raids, two Gruppen against each.
-void launch_sorties(core::Game& game, int fighter) {
+// Thirty Gruppen of four Staffeln on their airfields, their sorties not yet ordered.
+void base_gruppen(core::Game& game, int fighter) {
     for (int unit : core::kGermanUnits) {
         const int airfield = kFirstAirfield + unit - 1;
         core::Target& field = game.Targets[airfield];
@@ -112,23 +126,53 @@ void launch_sorties(core::Game& game, int fighter) {
         u.Readiness = 60;
         u.Morale = 80;
         u.Experience = 70;
+    }
+}
+
+// The raid two Gruppen are sent against.
+int raid_of(int unit) {
+    return core::kBritishRaids.first + (unit - 1) % 15;
+}
+
+// Whether every raid flies its route beyond British airspace, out of the Gruppen's way home.
+bool raids_over_the_sea(const core::Game& game) {
+    for (int slot : core::kBritishRaids) {
+        const core::Mission& raid = game.Missions[slot];
+        if (raid.Activity != core::kActivityFlying) return false;
+        const double from_england = simulation::Rounded_Distance(
+            raid.X, raid.Y, simulation::kBritishAirspaceX, simulation::kBritishAirspaceY);
+        if (from_england < simulation::kBritishAirspaceRadius + kSeaMargin) return false;
+    }
+    return true;
+}
+
+// Each Gruppe's sortie in the air beside its raid, intercepting it, as the fighter controllers
+// would have put it there; the raids plotted.
+void send_gruppen_beside_the_raids(core::Game& game) {
+    for (int unit : core::kGermanUnits) {
+        const int target_raid = raid_of(unit);
+        core::Mission& raid = game.Missions[target_raid];
+        raid.Plotted = 1;
+        core::Unit& u = game.Units[unit];
         u.Assigned_Mission = static_cast<int16_t>(unit);
+        u.Status = core::kStatusCommitted;
         core::Mission& m = game.Missions[unit];
         m.Side = core::kGerman;
         m.Gruppe = static_cast<int16_t>(unit);
         m.Name = "Gruppe";
         m.Mission_Type = core::kMissionGermanNightfighter;
-        m.Activity = core::kActivityOrdered;
+        m.Activity = core::kActivityIntercepting;
         m.Order = core::kOrderIntercept;
-        m.Target_Mission = static_cast<int16_t>(core::kBritishRaids.first + (unit - 1) % 15);
-        m.Takeoff_Pulse = static_cast<int16_t>(kFirstPulse + 3 + unit % 6);
-        m.Speed = 270;
-        // Enough for the flight to the raids and the whole stretch, so that the sorties stay up
-        // rather than refuel.
-        m.Fuel = kMostPulsesBeforeCombat + kPulsesOfNight + 10;
-        const core::Target& over = game.Targets[1 + (unit - 1) % 15];
-        m.Dest_X = over.X;
-        m.Dest_Y = over.Y;
+        m.Target_Mission = static_cast<int16_t>(target_raid);
+        m.Takeoff_Pulse = game.Current_Pulse;
+        m.Speed = simulation::kFighterSpeed;
+        m.Aircraft = static_cast<int16_t>(9 * 4);
+        // Enough for the whole stretch, so that the sorties stay up rather than refuel.
+        m.Fuel = kMostPulsesToContact + kPulsesOfNight + 10;
+        m.X = raid.X + (unit <= 15 ? kBesideRaid : -kBesideRaid);
+        m.Y = raid.Y;
+        m.Dest_X = raid.X;
+        m.Dest_Y = raid.Y;
     }
 }
 
@@ -156,40 +200,61 @@ Combat_Count combat_count(const core::Game& game) {
     return count;
 }
 
-// The night at the start of the measured stretch, with the random source's state there.
+// The night at the start of the measured stretch, with the random source's state there; or why
+// it could not be set up.
 struct Prepared_Night {
     core::GameState state;
     core::RandomState random;
 };
+struct Preparation {
+    std::optional<Prepared_Night> night;
+    std::string error;
+};
 
-Prepared_Night prepared_night(core::Game& game) {
+Preparation prepared_night(core::Game& game) {
     core::Data_File_IO(game, core::kLoadAircraftFile);
     game.Game_Mode = core::kModeComputer;
     game.Player_Side = core::kBritish;
-    game.AI_Side = core::kGerman;
+    // Both sides fly by the fixture's orders: the computer's night-fighter control (measured on its
+    // own by BM_AI_Control_Fighters) would judge the raids afresh and send Gruppen elsewhere.
+    game.AI_Side = 0;
     game.Game_State = core::kStateNightRunning;
     game.Game_Running = true;
     game.Game_Speed = 1000;
     game.Current_Pulse = kFirstPulse;
     game.First_Takeoff_Pulse = kFirstPulse;
     game.Test_Level = 1;
-    game.UK_Base_X = 208;
-    game.UK_Base_Y = 556;
     game.Game_Hour = 16;
     game.Game_Minute = 0;
+    // Dark from the start, so that the stretch is fought by night fighters, not day fighters.
+    game.Sunrise_Time = "0600";
+    game.Sunset_Time = "1600";
     game.Day_Night = "Night";
     game.Ground_Radar_Gap = 0;
     place_targets(game);
-    plan_raids(game, type_named(game, kBomberType));
-    launch_sorties(game, type_named(game, kFighterType));
-    // Flown on to the first pulse of combat.
+    try {
+        plan_raids(game, type_named(game, kBomberType));
+        base_gruppen(game, type_named(game, kFighterType));
+    } catch (const std::runtime_error& e) {
+        return {std::nullopt, e.what()};
+    }
     game.random().seed_with(7);
-    for (int pulse = 0; pulse < kMostPulsesBeforeCombat; ++pulse) {
+    int pulse = 0;
+    for (; pulse < kMostPulsesToTheSea && !raids_over_the_sea(game); ++pulse) {
+        game::Game_Pulse(game);
+    }
+    if (!raids_over_the_sea(game)) {
+        return {std::nullopt, "the raids did not fly out of British airspace in " +
+                                  std::to_string(kMostPulsesToTheSea) + " pulses"};
+    }
+    send_gruppen_beside_the_raids(game);
+    for (pulse = 0; pulse < kMostPulsesToContact; ++pulse) {
         Prepared_Night before{game.state(), game.random().state()};
         game::Game_Pulse(game);
-        if (combat_count(game).attacks > 0) return before;
+        if (combat_count(game).attacks > 0) return {std::move(before), {}};
     }
-    throw std::runtime_error("no Gruppe reached a raid");
+    return {std::nullopt, "no Gruppe beside a raid attacked it in " +
+                              std::to_string(kMostPulsesToContact) + " pulses"};
 }
 
 bool anything_in_flight(const core::Game& game) {
@@ -208,7 +273,12 @@ void BM_PulsesOfANight(benchmark::State& state) {
     config.audio_device = &device;
     config.install_folder = VARNMOOR_GAME_DIR;
     core::Game game{config};
-    const Prepared_Night night = prepared_night(game);
+    const Preparation preparation = prepared_night(game);
+    if (!preparation.night) {
+        state.SkipWithError(preparation.error.c_str());
+        return;
+    }
+    const Prepared_Night& night = *preparation.night;
     const int first_pulse = night.state.Current_Pulse;
     const auto start = [&] {
         game.state() = night.state;
