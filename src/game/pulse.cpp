@@ -373,7 +373,7 @@ std::string Pulse_Line(int pulse) {
 
 bool Next_Tick_Runs_Pulse(const core::GameState& state) {
     // Tick 8 turns to 1; only the first tick after the program starts comes from 0.
-    return state.Game_Running && runs_pulses(state) &&
+    return state.Game_Running && runs_pulses(state) && !state.Replaying_Turn &&
            (state.Pulse_Tick == kTicksPerPulse || state.Pulse_Tick == 0);
 }
 
@@ -410,15 +410,19 @@ void Game_Timer_Tick(core::Game& game) {
         game.views().main_window().show_sweep_hand(*sweep);
     }
 
-    if (runs_pulses(game.state())) {
+    // A tick of a recorded turn being replayed never runs a pulse, whatever the game type: the
+    // journal holds the recorded night's pulses as messages of their own, and a pulse here would
+    // fly a second night on top of them. Like the British player's replay of a game by e-mail,
+    // it waits one game timer's interval instead, which paces the replay; a game quit inside the
+    // wait ends it at once.
+    const bool replayed = game.Replaying_Turn;
+    if (runs_pulses(game.state()) && !replayed) {
         if (game.Pulse_Tick == 1) {
             Game_Pulse(game);
             // The pulse's lines of the war diary are on disk before the next one runs.
             game.war_diary().flush();
         }
-    } else if (game.Game_Mode == core::kModeEmail) {
-        // The British player replays a recorded turn: its ticks come from the journal, one game
-        // timer's interval apart; a game quit inside the wait ends it at once.
+    } else if (game.Game_Mode == core::kModeEmail || (replayed && runs_pulses(game.state()))) {
         core::Wait_Unless_Replaced(game, game.Game_Speed);
     }
 }

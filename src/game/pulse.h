@@ -19,7 +19,8 @@ namespace game {
 void tmrGame_Timer(core::Game& game);
 
 // One tick: Pulse_Tick 1..8, the tick sent to the other computer, the sweep hand, and on tick 1
-// the pulse on the computer that runs the night.
+// the pulse on the computer that runs the night. A tick of a recorded turn being replayed runs no
+// pulse on any computer: it waits a game timer's interval instead.
 void Game_Timer_Tick(core::Game& game);
 
 // One pulse of the night. It runs with the game timer off; every wait inside it may run the

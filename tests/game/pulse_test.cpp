@@ -542,13 +542,15 @@ TEST_F(PulseTest, TheTicksTurnRoundAndTickOneRunsThePulse) {
     }
 }
 
-// Who sends the tick and who runs the pulse, by game type and side.
+// Who sends the tick and who runs the pulse, by game type and side, and while a recorded turn is
+// replayed, when no computer runs a pulse: the journal's ticks wait a timer's interval instead.
 TEST_F(PulseTest, TheTickByGameTypeAndSide) {
     struct Case {
         const char* name;
         int mode, side;
         bool to_peer, journalled, runs_pulse;
         int64_t waited_ms;
+        bool replayed = false;
     };
     const Case cases[] = {
         {"host", core::kModeHost, core::kBritish, true, false, true, 0},
@@ -557,6 +559,16 @@ TEST_F(PulseTest, TheTickByGameTypeAndSide) {
         {"e-mail, British: waits instead", core::kModeEmail, core::kBritish, false, false, false,
          1001},
         {"network client: nothing", core::kModeClient, core::kGerman, false, false, false, 0},
+        {"replayed against the computer: waits", core::kModeComputer, core::kBritish, false, false,
+         false, 1001, true},
+        {"replayed on the host: sent, waits", core::kModeHost, core::kGerman, true, false, false,
+         1001, true},
+        {"replayed, e-mail, German: waits", core::kModeEmail, core::kGerman, false, false, false,
+         1001, true},
+        {"replayed, e-mail, British: waits", core::kModeEmail, core::kBritish, false, false, false,
+         1001, true},
+        {"replayed on the network client: nothing", core::kModeClient, core::kGerman, false, false,
+         false, 0, true},
     };
     const std::string tick_1 = message({"230", " 1"});
     for (const Case& c : cases) {
@@ -569,9 +581,11 @@ TEST_F(PulseTest, TheTickByGameTypeAndSide) {
         game.Game_Mode = static_cast<int16_t>(c.mode);
         game.Player_Side = static_cast<int16_t>(c.side);
         game.Game_State = core::kStateNightRunning;
+        game.Replaying_Turn = c.replayed;
         raid(33, "C", 1, core::kActivityFlying);
         night_at(10);
         game.Pulse_Tick = 8;
+        EXPECT_EQ(game::Next_Tick_Runs_Pulse(game.state()), c.runs_pulse);
         const int64_t start = loop.now_ms();
 
         game::Game_Timer_Tick(game);
@@ -584,7 +598,7 @@ TEST_F(PulseTest, TheTickByGameTypeAndSide) {
         EXPECT_EQ(game.Current_Pulse, c.runs_pulse ? 11 : 10);
         if (!c.runs_pulse) {
             EXPECT_EQ(loop.now_ms() - start, c.waited_ms);
-            EXPECT_TRUE(views.sent.empty());
+            EXPECT_EQ(views.sent.size(), c.to_peer ? 1U : 0U);
         }
     }
 }
