@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "frontend/application_loop.h"
+#include "frontend/borderless.h"
 #include "frontend/palette.h"
 #include "network/lobby_status.h"
 #include "platform/ui/application.h"
@@ -28,6 +29,7 @@ void fill(ui::ListBox& list, const std::vector<std::string>& lines) {
 frmQRVLobby::frmQRVLobby(ui::Application& app, core::Game& game)
     : Form(app, "frmQRVLobby"),
       lblCaption(add<ui::Label>(*this, "lblCaption")),
+      imgExit(add<ui::Image>(*this, "imgExit")),
       lstPlayers(add<ui::ListBox>(*this, "lstPlayers")),
       List1(add<ui::ListBox>(*this, "List1")),
       txtMsg(add<ui::TextBox>(*this, "txtMsg")),
@@ -48,6 +50,12 @@ frmQRVLobby::frmQRVLobby(ui::Application& app, core::Game& game)
     lblCaption.MouseMove = [this](int Button, int, float, float) {
         if (Button == ui::kLeftButton) begin_title_drag();
     };
+
+    // The close box at the title's right end: the window stands over the developer panel and is
+    // kept on top, so without it the panel's buttons could not be reached again.
+    imgExit.Move(kInnerWidth - kCloseBoxSize - kMargin, (kHeaderHeight - kCloseBoxSize) / 2,
+                 kCloseBoxSize, kCloseBoxSize);
+    Bind_Image_Button(game, imgExit, kCloseBoxFaces, [this] { Hide(); });
 
     const int list_top = kHeaderHeight + kMargin;
     const int list_height = kInnerHeight - list_top - kTextHeight - 2 * kMargin;

@@ -1,8 +1,10 @@
 // The network status window frmQRVLobby: the session's players on the left, the messages
-// received on the right, newest at the top. Loaded unseen; the developer's key shows it.
+// received on the right, newest at the top. Loaded unseen; the developer's key shows it, kept on
+// top over the developer panel, and its close box hides it again.
 #pragma once
 
 #include "platform/ui/form.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/text_box.h"
@@ -26,6 +28,7 @@ public:
     void Refresh_Lists();
 
     platform::ui::Label& lblCaption;
+    platform::ui::Image& imgExit;
     platform::ui::ListBox& lstPlayers;
     platform::ui::ListBox& List1;
     platform::ui::TextBox& txtMsg;

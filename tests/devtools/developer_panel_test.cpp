@@ -155,6 +155,38 @@ TEST_F(DeveloperPanelTest, ShownAtTestLevelZeroAndBackWithCtrlIOnly) {
     EXPECT_TRUE(status->Visible());
 }
 
+// The network status window that Ctrl+I brings up stands on top over the panel's buttons; its
+// close box hides it and gives them back, and Ctrl+I shows it again.
+TEST_F(DeveloperPanelTest, TheStatusWindowOverThePanelClosesByItsCloseBox) {
+    panels::frmQRV& w = campaign();
+    press(panels::kKeyI, panels::kCtrlKey);
+    frontend::frmQRVLobby* status = app.loaded<frontend::frmQRVLobby>();
+    ASSERT_NE(status, nullptr);
+    ASSERT_TRUE(status->Visible());
+    const auto under_pointer = [this](const ui::Control& c) {
+        const platform::render::Point at = driver.centre(c);
+        return app.control_at(at.x, at.y);
+    };
+    const ui::Control* panel_buttons[] = {&w.Command12, &w.Command21, &w.cmdPlay,
+                                          &w.Command3,  &w.Command5,  &w.Command20};
+    int covered = 0;
+    for (const ui::Control* button : panel_buttons) covered += under_pointer(*button) != button;
+    EXPECT_GT(covered, 0) << "the status window no longer stands over the panel";
+    ASSERT_EQ(under_pointer(status->imgExit), &status->imgExit) << "its close box is not on top";
+
+    click(status->imgExit);
+    EXPECT_FALSE(status->Visible());
+    for (const ui::Control* button : panel_buttons) {
+        SCOPED_TRACE(button->Name());
+        EXPECT_EQ(under_pointer(*button), button);
+    }
+    click(w.Command19[2]);
+    EXPECT_EQ(game.AI_Side, core::kBothSides) << "the panel's button did not take the click";
+
+    press(panels::kKeyI, panels::kCtrlKey);
+    EXPECT_TRUE(status->Visible());
+}
+
 TEST_F(PlayersPanelTest, NeitherTheStartNorCtrlIShowItAtTestLevelTwo) {
     panels::frmQRV& w = campaign();
     EXPECT_EQ(game.Test_Level, 2);
