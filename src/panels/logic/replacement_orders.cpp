@@ -14,6 +14,7 @@
 #include "core/utilities.h"
 #include "core/views.h"
 #include "map/logic/map_display.h"
+#include "panels/logic/info_message.h"
 #include "panels/logic/info_window.h"
 #include "panels/logic/plane_data.h"
 #include "panels/logic/replacement_aircraft.h"
@@ -167,7 +168,7 @@ void Open_Replacement_Panel(core::Game& game, int button) {
         view(game).show_unit_command_controls(controls);
         if (game.Staffel_Type == 0) {
             game.Info_Message = "   Use 'Change Aircraft Type' to equip this unit! ";
-            notice(game, core::kTitleVarnmoor, game.Info_Message);
+            Info_Msg(game);
         }
         view(game).hide_plane_data();
         return;

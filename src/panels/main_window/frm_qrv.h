@@ -248,8 +248,6 @@ public:
     void set_document_opener(platform::shell::DocumentOpener* opener) { m_opener = opener; }
     // The research and development window, at a place in twips, shown modally.
     void Show_Research(int left_twips, int top_twips);
-    // The one-line notice of Info_Message in the question box.
-    void Info_Msg();
 
 private:
     // The timers: intervals and handlers.

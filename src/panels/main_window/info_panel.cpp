@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "core/game.h"
-#include "core/questions.h"
 #include "panels/logic/info_window.h"
 #include "panels/main_window/frm_qrv.h"
 #include "panels/main_window/panel_style.h"
@@ -390,14 +389,6 @@ void frmQRV::show_unit_orders(const core::Unit_Orders_Display& orders) {
 
 void frmQRV::show_airfield_choices(const core::Airfield_Choices& choices) {
     Apply_Airfield_Choices(*this, choices);
-}
-
-void frmQRV::Info_Msg() {
-    m_game.Answer_Text = m_game.Info_Message;
-    m_game.Answer_Title = core::kTitleVarnmoor;
-    m_game.Answer_Buttons = core::kButtonsOK;
-    m_game.Answer_Style = 0;
-    core::Show_Question_Box(m_game);
 }
 
 }  // namespace panels

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/questions.h"
 #include "panel_rules_fixture.h"
+#include "panels/logic/info_message.h"
 #include "panels/logic/replacement_aircraft.h"
 
 namespace panels {
@@ -243,10 +245,29 @@ TEST_F(ReplacementOrdersTest, EmptyPoolRefusesAndShowsZero) {
     EXPECT_EQ(game.Units[kGruppe].Total_Aircraft, 4 + 3 * 9) << "the total is still counted";
 }
 
+// The one-line notice: Info_Message in the question box with the game's title, one OK and the
+// plain style, whatever the box showed before.
+TEST_F(ReplacementOrdersTest, TheOneLineNoticeShowsInfoMessage) {
+    h.scripted.install(game);
+    game.Answer_Title = "  Something else";
+    game.Answer_Buttons = "YesNo";
+    game.Answer_Style = 2;
+    game.Info_Message = "   A notice ";
+    Info_Msg(game);
+    EXPECT_EQ(h.scripted.asked, (std::vector<std::string>{"   A notice "}));
+    EXPECT_EQ(game.Answer_Title, core::kTitleVarnmoor);
+    EXPECT_EQ(game.Answer_Buttons, core::kButtonsOK);
+    EXPECT_EQ(game.Answer_Style, 0);
+    EXPECT_EQ(game.Answer_Result, "OK");
+}
+
 TEST_F(ReplacementOrdersTest, GroupWithoutTypeIsToldToChangeType) {
+    h.scripted.install(game);
     game.Units[kGruppe].AC_Type[4] = 0;
     open(kGruppe, 4, kAddReplacements);
     EXPECT_EQ(game.Info_Message, "   Use 'Change Aircraft Type' to equip this unit! ");
+    EXPECT_EQ(h.scripted.asked, (std::vector<std::string>{game.Info_Message}));
+    EXPECT_EQ(game.Answer_Title, core::kTitleVarnmoor);
     EXPECT_EQ(h.recorder.of("show_unit_command_controls").back(), "type- replacement-");
 }
 
