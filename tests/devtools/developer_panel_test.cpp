@@ -319,6 +319,51 @@ TEST_F(DeveloperPanelTest, NextWeekBringsWeekTwoInPlanning) {
     EXPECT_FALSE(game.Weekly_Turn_Running);
 }
 
+// "Next Week" asks nothing of the night: pressed while raids are in the air, the weekly
+// processing clears every mission slot, so the raids are gone without landing and without a
+// landing report, and the next week's planning begins.
+TEST_F(DeveloperPanelTest, NextWeekInTheNightClearsTheRaidsWithoutLandingThem) {
+    panels::frmQRV& w = campaign();
+    game.Play_Sound = false;
+    const int targets[] = {test_support::Nth_Location(game, core::kKindCity, 1),
+                           test_support::Nth_Location(game, core::kKindCity, 3),
+                           test_support::Nth_Location(game, core::kKindAirfield, 1, true)};
+    for (size_t i = 0; i < test_support::kFixtureRaids.size(); ++i) {
+        test_support::Plan_Fixture_Raid(game, test_support::kFixtureRaids[i], targets[i]);
+    }
+    const auto airborne = [this] {
+        int n = 0;
+        for (int slot : core::kBritishRaids) {
+            const int activity = game.Missions[slot].Activity;
+            n += activity >= core::kActivityTakingOff && activity < core::kActivityLanded;
+        }
+        return n;
+    };
+    for (int n = 0; n < 20 && airborne() == 0; ++n) click(w.Command12);
+    ASSERT_GT(airborne(), 0) << "no raid took off";
+    // The combat reports are emptied by the weekly processing; the turn log of test level 0 keeps
+    // them.
+    const auto landing_reports = [this] {
+        int n = 0;
+        for (const std::string& line : game.turn_log().lines()) {
+            n += line.find("has landed") != std::string::npos;
+        }
+        return n;
+    };
+    const int landed_before = landing_reports();
+
+    click_past_notices(w.Command21);
+
+    EXPECT_EQ(game.Current_Week, 2);
+    EXPECT_EQ(game.Game_State, core::kStatePlanning);
+    EXPECT_EQ(airborne(), 0);
+    for (int slot : core::kMissionSlots) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(game.Missions[slot].Activity, core::kActivityFree);
+    }
+    EXPECT_EQ(landing_reports(), landed_before) << "a raid was landed after all";
+}
+
 TEST_F(DeveloperPanelTest, PulseLengthCyclesTheGameTimerAndTheSpeedButton) {
     panels::frmQRV& w = campaign();
     game.Game_Speed = 1000;
