@@ -320,6 +320,18 @@ TEST_F(NetworkWindowsTest, TheHostStartsANewCampaignAndBothReachPlanning) {
               " From Joiner: Ready to Play...");
     EXPECT_EQ(network::Radio_Lines(pair.client.game.state()).front(), " From Host: Let's Play...");
 
+    SCOPED_TRACE("the joiner plans with no status line: nobody waits on anybody yet");
+    const panels::frmQRV& joiner = *pair.client.main_window();
+    bool status_shown = false;
+    pair.run_until(
+        [&] {
+            status_shown = status_shown || joiner.lblMPStatus.Visible();
+            return false;
+        },
+        30, 100);
+    EXPECT_FALSE(status_shown) << "\"" << joiner.lblMPStatus.Caption() << "\" blinks in planning";
+    EXPECT_FALSE(joiner.tmrMPStatus.Enabled());
+
     for (GameHarness* h : {&pair.host, &pair.client}) {
         EXPECT_EQ(h->game.Game_State, core::kStatePlanning);
         EXPECT_EQ(h->game.Current_Week, 1);
