@@ -141,6 +141,20 @@ void frmQRVCommo::Timer1_Timer() {
     if (step.stop) Timer1.Enabled(false);
 }
 
+void frmQRVCommo::Step_Aside() {
+    if (!Visible()) return;
+    Hide();
+    m_stepped_aside = true;
+}
+
+void frmQRVCommo::Come_Back() {
+    if (!m_stepped_aside) return;
+    m_stepped_aside = false;
+    if (Visible()) return;
+    Show();
+    app().bring_to_front(*this);
+}
+
 frmQRVCommo* Show_Radio(core::Game& game) {
     ui::Application* app = Application_Of(game);
     if (app == nullptr) return nullptr;
@@ -166,6 +180,20 @@ void Radio_Changed(core::Game& game, bool arrived) {
         return;
     }
     if (radio != nullptr) radio->Refresh_List();
+}
+
+void Radio_Step_Aside(core::Game& game) {
+    ui::Application* app = Application_Of(game);
+    if (frmQRVCommo* radio = app == nullptr ? nullptr : app->loaded<frmQRVCommo>()) {
+        radio->Step_Aside();
+    }
+}
+
+void Radio_Come_Back(core::Game& game) {
+    ui::Application* app = Application_Of(game);
+    if (frmQRVCommo* radio = app == nullptr ? nullptr : app->loaded<frmQRVCommo>()) {
+        radio->Come_Back();
+    }
 }
 
 }  // namespace frontend

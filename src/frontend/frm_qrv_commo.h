@@ -32,6 +32,10 @@ public:
     void Refresh_List();
     // An incoming line: the list flashes.
     void Start_Flash();
+    // Hidden while a screen that fills the window is up, when it is shown; shown again where it
+    // stood afterwards, unless something has shown it meanwhile.
+    void Step_Aside();
+    void Come_Back();
 
     platform::ui::Label& Label9;
     platform::ui::ControlArray<platform::ui::Image>& imgButton;
@@ -46,6 +50,8 @@ private:
     void Timer1_Timer();
 
     core::Game& m_game;
+    // Hidden by Step_Aside, to be shown again by Come_Back.
+    bool m_stepped_aside = false;
 };
 
 // The radio, loaded when it is not, placed at its spot when it was hidden, and shown in front,
@@ -57,5 +63,10 @@ void Load_Radio_Hidden(core::Game& game);
 // The history changed: the radio's list follows when it is loaded; a line that arrived shows
 // the radio and flashes its list.
 void Radio_Changed(core::Game& game, bool arrived);
+// Campaign Status fills the screen down to the strip where the radio stands: while it is open a
+// radio that is up steps aside (hidden), and it comes back where it stood when Campaign Status
+// closes. A line arriving meanwhile shows it as always.
+void Radio_Step_Aside(core::Game& game);
+void Radio_Come_Back(core::Game& game);
 
 }  // namespace frontend

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/game_messages.h"
+#include "core/night_timers.h"
 #include "core/numbers.h"
 #include "core/send_message.h"
 #include "core/sound_effects.h"
@@ -97,6 +98,9 @@ void frmGLevel::Form_Load() {
 
     if (g.Game_Mode == core::kModeClient) {
         keep_on_top();
+        // The wait for the host is over: the status line stops blinking, so it does not come
+        // back through this player's planning.
+        core::Set_Timer(g, core::NightTimer::MPStatus, false);
         g.views().main_window().hide_network_status();
     }
 
@@ -186,6 +190,7 @@ void frmGLevel::Form_Unload(int& /*Cancel*/) {
     } else if (g.Game_Mode == core::kModeClient) {
         core::Send_Message(g, core::kKindMessage, core::Settings_Accepted_Message());
         core::Send_Message(g, core::kKindMessage, core::Ready_To_Play_Message(g.Player_Nick));
+        core::Set_Timer(g, core::NightTimer::MPStatus, false);
         g.views().main_window().hide_network_status();
         core::Play_SFX(g, core::kOpeningSound);
     }

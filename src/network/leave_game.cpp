@@ -48,14 +48,11 @@ void Leave_Network_Game(core::Game& game, bool tell_peer) {
     game::Start_New_Game(game);
 }
 
-void Peer_Gone(core::Game& game, bool quit) {
-    if (!Network_Game(game.state())) return;
-    const bool host = game.Game_Mode == core::kModeHost;
-    if (quit) {
-        game.Answer_Text = host ? kClientQuit : kHostQuit;
-    } else {
-        game.Answer_Text = host ? kClientLost : kHostLost;
-    }
+namespace {
+
+// Tells the player why the game ends here, then leaves it.
+void Tell_And_Leave(core::Game& game, const char* text) {
+    game.Answer_Text = text;
     game.Answer_Buttons = core::kButtonsOK;
     game.Answer_Title = core::kTitleMultiplayer;
     game.Answer_Style = 1;
@@ -64,6 +61,23 @@ void Peer_Gone(core::Game& game, bool quit) {
     // The player's input while the notice was up may have ended this game already.
     if (game.game_generation() != generation) return;
     Leave_Network_Game(game, false);
+}
+
+}  // namespace
+
+void Peer_Gone(core::Game& game, bool quit) {
+    if (!Network_Game(game.state())) return;
+    const bool host = game.Game_Mode == core::kModeHost;
+    if (quit) {
+        Tell_And_Leave(game, host ? kClientQuit : kHostQuit);
+    } else {
+        Tell_And_Leave(game, host ? kClientLost : kHostLost);
+    }
+}
+
+void Peer_Left(core::Game& game) {
+    if (!Network_Game(game.state())) return;
+    Tell_And_Leave(game, game.Game_Mode == core::kModeHost ? kClientLeft : kHostLeft);
 }
 
 }  // namespace network

@@ -123,8 +123,9 @@ bool restart_game(core::Game& game, const ParsedMessage&) {
 
 bool leave_game(core::Game& game, const ParsedMessage&) {
     if (Network_Game(game.state())) {
-        // The other player's network is closed already: nothing is sent back.
-        Leave_Network_Game(game, false);
+        // The player is told why; the other player's network is closed already, so nothing is
+        // sent back.
+        Peer_Left(game);
     } else {
         game.views().main_window().enable_planning_panel(true);
         game.views().main_window().quit_this_game();

@@ -211,13 +211,14 @@ void imgMMenu_Click(core::Game& game, int Index) {
 }
 
 void Quit_This_Game(core::Game& game) {
+    // One click would end a network game on both computers: the player is asked first there too.
+    ask(game, core::kButtonsYesNo, "Are you sure you want to quit this game?");
+    if (game.Answer_Result != core::kAnswerYes) return;
     if (network_game(game)) {
-        // Asks nothing: the other computer is told and the game left on both.
+        // The other computer is told, and its player learns why the game ended.
         network::Leave_Network_Game(game, true);
         return;
     }
-    ask(game, core::kButtonsYesNo, "Are you sure you want to quit this game?");
-    if (game.Answer_Result != core::kAnswerYes) return;
 
     if (auto& sound = game.sound_effects())
         sound->device().stop(sound->buffer(kNightAmbienceBuffer));

@@ -23,8 +23,8 @@ void imgMMenu_MouseMove(core::Game& game, int Index);
 // The network chat window, opened by the message buttons (3 and 14).
 void Show_Chat_Window(core::Game& game);
 
-// "Quit This Game": after the player's "Yes" (asked only outside network games) the night stops,
-// the set-up menu comes back and a fresh campaign is prepared behind it.
+// "Quit This Game": after the player's "Yes" the night stops, the set-up menu comes back and a
+// fresh campaign is prepared behind it; in a network game the other computer is told.
 void Quit_This_Game(core::Game& game);
 
 }  // namespace panels

@@ -13,7 +13,6 @@
 #include "frontend/frm_answer.h"
 #include "frontend/frm_player_side.h"
 #include "network/leave_game.h"
-#include "panels/main_menu.h"
 #include "panels/main_window/frm_qrv.h"
 
 namespace frontend {
@@ -35,8 +34,10 @@ TEST(NetworkGameEndWindows, ALeaveQuitOrLossClosesTheRaidPlannerWithoutItsQuesti
         void (*cause)(NetworkPair&);
         const char* notice;
     } cases[] = {
-        {"the host quits this game",
-         [](NetworkPair& pair) { panels::Quit_This_Game(pair.host.game); }, nullptr},
+        // What "Quit This Game" does on the host once its player has said "Yes".
+        {"the host leaves the game",
+         [](NetworkPair& pair) { network::Leave_Network_Game(pair.host.game, true); },
+         network::kHostLeft},
         {"the host's program ends",
          [](NetworkPair& pair) { core::End_Program(pair.host.game, core::Startup_Environment{}); },
          network::kHostQuit},

@@ -320,6 +320,18 @@ TEST_F(NetworkWindowsTest, TheHostStartsANewCampaignAndBothReachPlanning) {
               " From Joiner: Ready to Play...");
     EXPECT_EQ(network::Radio_Lines(pair.client.game.state()).front(), " From Host: Let's Play...");
 
+    SCOPED_TRACE("the joiner plans with no status line: nobody waits on anybody yet");
+    const panels::frmQRV& joiner = *pair.client.main_window();
+    bool status_shown = false;
+    pair.run_until(
+        [&] {
+            status_shown = status_shown || joiner.lblMPStatus.Visible();
+            return false;
+        },
+        30, 100);
+    EXPECT_FALSE(status_shown) << "\"" << joiner.lblMPStatus.Caption() << "\" blinks in planning";
+    EXPECT_FALSE(joiner.tmrMPStatus.Enabled());
+
     for (GameHarness* h : {&pair.host, &pair.client}) {
         EXPECT_EQ(h->game.Game_State, core::kStatePlanning);
         EXPECT_EQ(h->game.Current_Week, 1);
@@ -647,7 +659,7 @@ INSTANTIATE_TEST_SUITE_P(Losses, NetworkLossTest, ::testing::ValuesIn(kLossesUnd
                              return std::string(row.param.name);
                          });
 
-TEST_F(NetworkWindowsTest, TheJoinerLeavesByItsCloseBox) {
+TEST_F(NetworkWindowsTest, TheJoinerLeavesByItsCloseBoxAndTheHostIsTold) {
     meet();
     pair.client.driver.click(join_window()->imgButton[kCloseBox]);
     answer_next(pair.client, pair.host, "Yes");
@@ -656,22 +668,34 @@ TEST_F(NetworkWindowsTest, TheJoinerLeavesByItsCloseBox) {
     EXPECT_EQ(join_window(), nullptr);
     EXPECT_EQ(pair.client.game.Game_Mode, core::kModeNone);
     EXPECT_NE(pair.client.app.loaded<frmPlayerSide>(), nullptr) << "the set-up menu is back";
+    answer_next(pair.host, pair.client, "OK");
     ASSERT_TRUE(pair.run_until([this] { return pair.host.game.Game_Mode == core::kModeNone; }));
+    EXPECT_EQ(pair.host.answered, std::vector<std::string>{network::kClientLeft});
     EXPECT_TRUE(
         received_in_order(pair.host.game, {core::Session_Message(core::SessionCode::Leave_Game)}));
     EXPECT_EQ(host_window(), nullptr) << "Quit This Game unloads the host window";
     EXPECT_EQ(pair.host.app.loaded<frmQRVCommo>(), nullptr);
 }
 
-TEST_F(NetworkWindowsTest, TheHostLeavesThroughQuitThisGame) {
+// "Quit This Game" asks first; on "Yes" the joiner is told that the host left, and both are back
+// at the set-up menu.
+TEST_F(NetworkWindowsTest, TheHostLeavesThroughQuitThisGameAndTheJoinerIsTold) {
     meet();
-    panels::Quit_This_Game(pair.host.game);
-    pair.host.run_for(50);
+    pair.host.driver.call([this] { panels::Quit_This_Game(pair.host.game); });
+    answer_next(pair.host, pair.client, "Yes");
+    pair.host.run_for(600);
+    EXPECT_EQ(pair.host.answered,
+              std::vector<std::string>{"Are you sure you want to quit this game?"});
     EXPECT_EQ(host_window(), nullptr);
     EXPECT_EQ(pair.host.app.loaded<frmQRVCommo>(), nullptr);
+    answer_next(pair.client, pair.host, "OK");
     ASSERT_TRUE(pair.run_until([this] { return pair.client.game.Game_Mode == core::kModeNone; }));
+    EXPECT_EQ(pair.client.answered, std::vector<std::string>{network::kHostLeft});
     EXPECT_EQ(join_window(), nullptr);
     EXPECT_EQ(pair.client.app.loaded<frmQRVCommo>(), nullptr);
+    const frmPlayerSide* menu = pair.client.app.loaded<frmPlayerSide>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->Visible()) << "the joiner's set-up menu is back";
 }
 
 TEST_F(NetworkWindowsTest, ASessionThatCannotOpenIsReportedAndStepOneStays) {

@@ -139,7 +139,10 @@ TEST(NetworkGameEnds, APeerSilentBeyondTheTimeoutOverEnetEndsTheGameOnBoth) {
     }
 }
 
-// One computer quits this game or closes the program; the other is told and ends its game too.
+constexpr const char* kQuitQuestion = "Are you sure you want to quit this game?";
+
+// One computer quits this game (asked first) or closes the program; the other is told why and
+// ends its game too.
 TEST(NetworkGameEnds, QuitThisGameOrTheEndOfTheProgramOnEitherComputer) {
     const struct {
         const char* name;
@@ -147,8 +150,8 @@ TEST(NetworkGameEnds, QuitThisGameOrTheEndOfTheProgramOnEitherComputer) {
         bool program_ends;  // End_Program (500) rather than Quit This Game (0/12)
         const char* notice;
     } cases[] = {
-        {"the host quits this game", true, false, ""},
-        {"the client quits this game", false, false, ""},
+        {"the host quits this game", true, false, kHostLeft},
+        {"the client quits this game", false, false, kClientLeft},
         {"the host's program ends", true, true, kHostQuit},
         {"the client's program ends", false, true, kClientQuit},
     };
@@ -169,9 +172,10 @@ TEST(NetworkGameEnds, QuitThisGameOrTheEndOfTheProgramOnEitherComputer) {
             core::End_Program(leaving.game, core::Startup_Environment{});
             EXPECT_EQ(leaving_peer.sent_texts().back(), core::Player_Quit_Message());
         } else {
+            leaving.scripted.answers.push_back(core::kAnswerYes);
             panels::Quit_This_Game(leaving.game);
             EXPECT_EQ(leaving_peer.sent_texts().back(), core::Leave_Game_Message());
-            Expect_At_Setup_Menu(leaving, leaving_peer, "");
+            Expect_At_Setup_Menu(leaving, leaving_peer, kQuitQuestion);
         }
         EXPECT_FALSE(leaving.game.Session_Open);
 
@@ -181,6 +185,30 @@ TEST(NetworkGameEnds, QuitThisGameOrTheEndOfTheProgramOnEitherComputer) {
         // The one that stayed sent nothing back.
         EXPECT_EQ(staying_peer.sent.size(), staying_sent_before);
         EXPECT_EQ(pair.refusals(), std::vector<std::string>{});
+    }
+}
+
+// "No" to the question leaves the night running on both: nothing is sent, nothing ends.
+TEST(NetworkGameEnds, QuitThisGameAnsweredNoKeepsTheGameOnBoth) {
+    for (const bool host_asked : {true, false}) {
+        SCOPED_TRACE(host_asked ? "the host" : "the client");
+        WeekPair pair;
+        Into_The_Night(pair);
+        if (::testing::Test::HasFatalFailure()) return;
+        RulesHarness& asked = host_asked ? pair.host_side : pair.client_side;
+        test_support::RecordingPeer& asked_peer = host_asked ? pair.host_peer : pair.client_peer;
+        const std::size_t sent_before = asked_peer.sent.size();
+
+        asked.scripted.answers.push_back(core::kAnswerNo);
+        panels::Quit_This_Game(asked.game);
+        pair.carry_all();
+
+        EXPECT_EQ(asked.scripted.asked, std::vector<std::string>{kQuitQuestion});
+        EXPECT_EQ(asked_peer.sent.size(), sent_before);
+        EXPECT_EQ(pair.host().Game_Mode, core::kModeHost);
+        EXPECT_EQ(pair.client().Game_Mode, core::kModeClient);
+        EXPECT_TRUE(asked.game.Session_Open);
+        EXPECT_NE(asked.game.Game_State, core::kStatePlanning) << "the night goes on";
     }
 }
 

@@ -8,20 +8,24 @@
 //   network_smoke host|join SHARED_FOLDER [SCREENSHOT_FOLDER]
 //
 // Host and join by address, a radio line each way, a new campaign, both in planning, both leave
-// planning and the night's clock moves on both; then the script outside stops the joiner (SIGSTOP)
-// for longer than the shortened loss timeout and lets it go on, and each shows its loss notice
-// and comes back to the set-up menu. The frames at the marked steps go to SCREENSHOT_FOLDER as
-// network-host.png, network-join.png, network-radio.png and network-lost.png. Prints one line per
-// step, the longest frame while the join window searches and how long a radio line took to show
-// on the other computer (measured, never judged), and exits 0 only when every step passed.
+// planning and the night's clock moves on both; the host runs the night at the fast speed to its
+// end, and in week 2 each opens Weather Forecast and Campaign Status and hands over what they show
+// (the script compares them); then the script outside stops the joiner (SIGSTOP) for longer than
+// the shortened loss timeout and lets it go on, and each shows its loss notice and comes back to
+// the set-up menu. The frames at the marked steps go to SCREENSHOT_FOLDER as network-host.png,
+// network-join.png, network-radio.png, network-campaign-status.png and network-lost.png. Prints one
+// line per step, the longest frame while the join window searches and how long a radio line took to
+// show on the other computer (measured, never judged), and exits 0 only when every step passed.
 //
 // Files in SHARED_FOLDER: host.port (the port the host listens on), host.radio-ready (the host
 // has its picture and waits for the joiner's radio line), join.radio-sent and
 // host.radio-sent (when the radio line left, microseconds of the machine's monotonic clock),
 // join.radio-shot (the joiner has its picture of the radio: the host may start the campaign),
-// host.night and join.night (the night's clock has moved there, and what it read), host.lost (the
-// host has shown its loss notice), join.done (the joiner is back at its set-up menu); and
-// host-failed.png or join-failed.png, the window when a step failed.
+// host.night and join.night (the night's clock has moved there, and what it read), host.week2
+// and join.week2 (what Weather Forecast and Campaign Status show in week 2, one label a line:
+// "briefing: label<TAB>text"), host.lost (the host has shown its loss notice), join.done (the
+// joiner is back at its set-up menu); and host-failed.png or join-failed.png, the window when a
+// step failed.
 #include <SDL.h>
 
 #include <algorithm>
@@ -40,9 +44,11 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/questions.h"
 #include "core/records.h"
 #include "core/startup.h"
 #include "frontend/application_loop.h"
+#include "frontend/frm_amessage.h"
 #include "frontend/frm_answer.h"
 #include "frontend/frm_player_side.h"
 #include "frontend/frm_qrv_commo.h"
@@ -63,6 +69,7 @@
 #include "platform/render/font.h"
 #include "platform/resources/resource_store.h"
 #include "platform/ui/application.h"
+#include "platform/ui/label.h"
 
 namespace {
 
@@ -72,8 +79,9 @@ namespace net = platform::net;
 using frontend::frmAnswer;
 
 // How long the other computer may stay silent before it is found lost: shortened from the
-// game's 10 s so that the stopped joiner is found lost soon.
-constexpr std::int64_t kLossTimeoutMs = 3000;
+// game's 10 s so that the stopped joiner is found lost soon, yet long enough for a busy machine
+// to carry both through the week's turn, whose saves may hold a copy for seconds.
+constexpr std::int64_t kLossTimeoutMs = 6000;
 // The whole run of one copy, after which it gives up even if its loop is stuck.
 constexpr std::int64_t kHardLimitMs = 240'000;
 // The loop never sleeps longer than this, so that the script's steps come round.
@@ -84,8 +92,17 @@ constexpr int kHostOption = 2, kJoinOption = 3;
 constexpr int kStartSession = 1, kConnect = 1, kJoin = 2, kStartGame = 3;
 constexpr int kNewCampaign = 1;
 constexpr int kSettingsOK = 0;
-constexpr int kPlanRaidButton = 2, kExitPlanningButton = 6;
+constexpr int kWeatherButton = 0, kPlanRaidButton = 2, kCampaignStatusButton = 4,
+              kExitPlanningButton = 6;
 constexpr int kExitRaidPlanner = 6;
+constexpr int kCloseInfoPanel = 11, kCloseCampaignStatus = 12;
+// The main menu's speed button, and the night's tick at its fast speed.
+constexpr int kSpeedButton = 18;
+constexpr int kFastTickMs = 200;
+// The British home point on the map, from which the nearest city is chosen as the raid's target.
+constexpr double kHomeX = 208, kHomeY = 556;
+// The longest a night may take at the fast speed, from its first moves to the next planning.
+constexpr std::int64_t kNightLimitMs = 150'000;
 
 const std::string kJoinerLine = "Tally ho";
 const std::string kHostLine = "Good hunting";
@@ -194,13 +211,17 @@ public:
     void beep(int frequency_hz, int duration_ms) override { m_sdl.beep(frequency_hz, duration_ms); }
     void set_full_screen(bool full_screen) override { m_sdl.set_full_screen(full_screen); }
 
-    // The player's hands. A click lands only where the control is the one under the mouse (no
-    // other window over it, nothing modal in the way): false, and nothing sent, when it is not.
+    // The player's hands. A click lands only where the control (or one inside it) is the one
+    // under the mouse (no other window over it, nothing modal in the way): false, and nothing
+    // sent, when it is not.
     bool click(const ui::Control& control) {
         if (!control.shown_on_screen()) return false;
         const render::Point at = control.screen_origin();
         const render::Point centre{at.x + control.Width() / 2, at.y + control.Height() / 2};
-        if (m_app->control_at(centre.x, centre.y) != &control) return false;
+        // The control, or one that lies inside it (the close box's picture in its box).
+        const ui::Control* hit = m_app->control_at(centre.x, centre.y);
+        while (hit != nullptr && hit != &control) hit = hit->Container();
+        if (hit == nullptr) return false;
         const render::Point window = to_window(centre);
         SDL_Event e{};
         e.type = SDL_MOUSEMOTION;
@@ -443,6 +464,16 @@ public:
         });
         in_planning(" From Joiner: Ready to Play...", core::kGerman);
         night("host.night");
+        // The host's clock runs the night on both computers.
+        step("the speed button: the night runs fast", 5000, [this] {
+            if (m_game.Game_Speed == kFastTickMs) return true;
+            press(main_window().imgMMenu[kSpeedButton]);
+            return false;
+        });
+        week_two();
+        read_briefings();
+        close_campaign_status();
+        hand_over_briefings("host.week2");
         step("the loss notice shows", 60000, [this] { return notice_shown(network::kClientLost); });
         shot("network-lost.png");
         step("the loss notice told the script", 1000,
@@ -520,6 +551,12 @@ public:
         in_planning(" From Host: Let's Play...", core::kBritish);
         plan_raid();
         night("join.night", "host.night");
+        week_two();
+        read_briefings();
+        // Campaign Status with the radio, which has shown the host's lines, out of its way.
+        shot("network-campaign-status.png");
+        close_campaign_status();
+        hand_over_briefings("join.week2");
         step("the loss notice shows once the joiner goes on", 90000,
              [this] { return notice_shown(network::kHostLost); });
         back_at_setup_menu();
@@ -540,6 +577,13 @@ private:
     // second press would put it off); again in a later pass while it cannot be clicked yet.
     void press(const ui::Control& control) {
         if (!m_clicked) m_clicked = m_player.click(control);
+    }
+    // Clicks `control` and, while the step is not done, again every 1.5 s: for a button whose
+    // first click may come while its panel still takes none (the week's turn enables planning).
+    void press_until_done(const ui::Control& control) {
+        const std::int64_t now = monotonic_ms();
+        if (now - m_last_press < 1500) return;
+        if (m_player.click(control)) m_last_press = now;
     }
     void shot(const std::string& name) {
         step("frame " + name, 5000, [this, name, asked = false]() mutable {
@@ -682,13 +726,140 @@ private:
         });
     }
 
+    // The night flies to its end and the week turns over, on the host by its pulses and on the
+    // joiner by the host's messages; the planning of week 2 opens with its command points report.
+    void week_two() {
+        step("the night ends and week 2's planning opens", kNightLimitMs, [this] {
+            if (answer_notice()) return false;
+            return m_game.Current_Week == 2 && m_game.Game_State == core::kStatePlanning &&
+                   main_window().picPlanning.shown_on_screen();
+        });
+        step("the command points report read and closed", 5000, [this] {
+            if (answer_notice()) return false;
+            panels::frmQRV& w = main_window();
+            if (w.picPlanning.Enabled() && !w.picInfo.shown_on_screen()) return true;
+            press_until_done(w.imgExit[kCloseInfoPanel]);
+            return false;
+        });
+    }
+
+    // A notice that comes up on the way (the squadrons the week brought, a new aircraft) is
+    // read and closed as a player would: OK on the question box, the close box of the others.
+    // True while one is up.
+    bool answer_notice() {
+        if (frmAnswer* box = m_app.loaded<frmAnswer>(); box != nullptr && box->Visible()) {
+            if (m_game.Answer_Buttons == core::kButtonsOK) {
+                if (m_notice != m_game.Answer_Text)
+                    say(m_role, "     OK to \"" + m_game.Answer_Text + "\"");
+                m_notice = m_game.Answer_Text;
+                press_until_done(box->imgButton[frmAnswer::kOK]);
+            }
+            return true;
+        }
+        if (auto* notice = m_app.loaded<frontend::frmAMessage>();
+            notice != nullptr && notice->Visible()) {
+            if (m_notice != m_game.Answer_Text)
+                say(m_role, "     closed \"" + m_game.Answer_Text + "\"");
+            m_notice = m_game.Answer_Text;
+            press_until_done(notice->picExit);
+            return true;
+        }
+        return false;
+    }
+
+    // Weather Forecast and then Campaign Status opened from the planning buttons, and what each
+    // shows in words kept, to be handed over and compared with the other computer's.
+    void read_briefings() {
+        step("Weather Forecast opens", 10000, [this] {
+            if (answer_notice()) return false;
+            panels::frmQRV& w = main_window();
+            if (w.picIntel.shown_on_screen() && w.lblHeader.Caption() == " Tonight's Forecast") {
+                m_briefings = shown_texts(w.picInfo, "Weather Forecast");
+                return true;
+            }
+            press_until_done(w.imgPButton[kWeatherButton]);
+            return false;
+        });
+        step("Weather Forecast closes", 10000, [this] {
+            if (answer_notice()) return false;
+            panels::frmQRV& w = main_window();
+            if (!w.picInfo.shown_on_screen()) return true;
+            press_until_done(w.imgExit[kCloseInfoPanel]);
+            return false;
+        });
+        step("Campaign Status opens", 10000, [this] {
+            if (answer_notice()) return false;
+            panels::frmQRV& w = main_window();
+            if (w.picVStatus.shown_on_screen() && w.picOpsBriefing.shown_on_screen()) {
+                m_briefings += shown_texts(w.picVStatus, "Campaign Status");
+                return true;
+            }
+            press_until_done(w.imgPButton[kCampaignStatusButton]);
+            return false;
+        });
+    }
+    void close_campaign_status() {
+        step("Campaign Status closes", 10000, [this] {
+            if (answer_notice()) return false;
+            panels::frmQRV& w = main_window();
+            if (!w.picVStatus.shown_on_screen()) return true;
+            press_until_done(w.imgExit[kCloseCampaignStatus]);
+            return false;
+        });
+    }
+    // The briefings' texts handed over to the script, which compares the two computers'.
+    void hand_over_briefings(const std::string& file) {
+        step("the briefings' texts handed over", 1000,
+             [this, file] { return m_handover.put(file, m_briefings); });
+    }
+
+    // Every label that `panel` shows on the screen, one line each: the panel's title, the label's
+    // name, a tab and its caption, in the order of the controls. The research values name the
+    // side they belong to, not the column they stand in, which differs between the two sides.
+    std::string shown_texts(const ui::Control& panel, const std::string& title) const {
+        std::string lines;
+        std::function<void(const ui::Control&)> walk = [&](const ui::Control& control) {
+            for (const ui::Control* child : control.children()) {
+                if (!child->shown_on_screen()) continue;
+                const render::Point at = child->screen_origin();
+                if (at.x + child->Width() <= 0 || at.y + child->Height() <= 0 ||
+                    at.x >= ui::kScreenWidth || at.y >= ui::kScreenHeight) {
+                    continue;
+                }
+                if (const auto* label = dynamic_cast<const ui::Label*>(child)) {
+                    const std::string name = label_name(*label);
+                    if (!name.empty())
+                        lines += title + ": " + name + "\t" + label->Caption() + "\n";
+                }
+                walk(*child);
+            }
+        };
+        walk(panel);
+        return lines;
+    }
+    std::string label_name(const ui::Label& label) const {
+        std::string name = label.Name();
+        if (label.Index() >= 0) name += "(" + std::to_string(label.Index()) + ")";
+        if (label.Name() != "lblValue") return name;
+        // The own side's column (111 to 113 and 0) and the other side's (211 to 213), by row.
+        const bool british = m_game.Player_Side == core::kBritish;
+        const int row = label.Index() % 10;
+        const bool own = label.Index() < 200;
+        // The fourth row (bombing accuracy, He 219 production) is shown to its own side only.
+        if (row == 0) return {};
+        const bool row_british = own == british;
+        return std::string("research, ") + (row_british ? "British" : "German") + " row " +
+               std::to_string(row);
+    }
+
     bool night_running() const {
         return m_game.Current_Week == 1 && (m_game.Game_State == core::kStatePulse ||
                                             m_game.Game_State == core::kStateNightRunning);
     }
 
-    // The British player's raid for the night, in the raid planner: a new raid, its type, a city
-    // pressed on the map as its target, two squadrons from the list, the planner closed.
+    // The British player's raid for the night, in the raid planner: a new raid, its type, the
+    // nearest city pressed on the map as its target, two squadrons from the list, the planner
+    // closed.
     void plan_raid() {
         step("Plan Raid opens the raid planner", 5000, [this] {
             panels::frmQRV& w = main_window();
@@ -718,8 +889,16 @@ private:
             if (m_target != 0 && m_game.Missions[m_raid].Target == m_target) return true;
             if (m_clicked) return false;
             panels::frmQRV& w = main_window();
+            // The nearest city the map shows, so that the night is short.
+            std::vector<std::pair<double, int>> cities;
             for (int location : core::kLocations) {
-                if (m_game.Targets[location].Kind != core::kKindCity) continue;
+                const core::Target& city = m_game.Targets[location];
+                if (city.Kind != core::kKindCity) continue;
+                const double dx = city.X - kHomeX, dy = city.Y - kHomeY;
+                cities.emplace_back(dx * dx + dy * dy, location);
+            }
+            std::sort(cities.begin(), cities.end());
+            for (const auto& [distance, location] : cities) {
                 for (ui::Image* icon : {&w.imgTarget[location], &w.imgTarget2[location]}) {
                     if (!m_clicked && m_player.click(*icon)) {
                         m_clicked = true;
@@ -804,12 +983,17 @@ private:
     // its radio line sent.
     bool m_clicked = false;
     bool m_sent = false;
+    // When press_until_done last clicked.
+    std::int64_t m_last_press = 0;
     // The radio lines from the other computer watched for, and when a frame first showed each.
     std::map<std::string, std::int64_t> m_watched;
     std::int64_t m_last_key = 0;
     std::int64_t m_title_since = 0;
     // The night's clock as it read from the night's start, each change once.
     std::vector<std::string> m_clock_times;
+    // What Weather Forecast and Campaign Status showed in week 2, and the last notice answered.
+    std::string m_briefings;
+    std::string m_notice;
     // The British raid planned, and its target.
     int m_raid = 0;
     int m_target = 0;

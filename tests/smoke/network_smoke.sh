@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Two copies of the game meet over the network on this machine, under one X server: network_smoke
 # as the host and as the joiner, each with a data folder of its own (XDG_DATA_HOME) in a
-# temporary folder they also share for handing over the host's port and their progress. Once the
-# night's clock has moved on both, the joiner is stopped (SIGSTOP) until the host has found it
-# lost, then let go on (SIGCONT) to find the host lost in turn. Fails when either copy fails or a
-# wait runs out; every wait is bounded. Run under xvfb-run by ./build.sh smoke:
+# temporary folder they also share for handing over the host's port and their progress. They
+# play the first night into week 2, where each writes what its Weather Forecast and Campaign
+# Status show and this script compares the two, printing every text that differs with both
+# values. Then the joiner is stopped (SIGSTOP) until the host has found it lost, and let go on
+# (SIGCONT) to find the host lost in turn. Fails when either copy fails, a wait runs out or the
+# briefings differ; every wait is bounded. Run under xvfb-run by ./build.sh smoke:
 #   network_smoke.sh PROGRAM [SCREENSHOT_FOLDER]
 set -uo pipefail
 program=$1
@@ -70,8 +72,42 @@ host_pid=$!
 XDG_DATA_HOME=$folder/join-data "$program" join "$shared" "${shots[@]}" &
 join_pid=$!
 
+# What the two computers' Weather Forecast and Campaign Status show in week 2: one line a label,
+# "briefing: label<TAB>text". Prints every label whose text differs, or that one computer shows
+# and the other not, with both texts; fails when there is any.
+compare_briefings() {
+    local host_file=$shared/host.week2 join_file=$shared/join.week2
+    [ -s "$host_file" ] || { echo "network_smoke: the host's briefings are empty" >&2; return 1; }
+    [ -s "$join_file" ] || { echo "network_smoke: the joiner's briefings are empty" >&2; return 1; }
+    awk -F '\t' '
+        FNR == NR { host[$1] = $2; order[++n] = $1; next }
+        { join[$1] = $2; if (!($1 in host)) order[++n] = $1 }
+        END {
+            differ = 0
+            for (i = 1; i <= n; ++i) {
+                key = order[i]
+                if (!(key in host)) {
+                    printf "network_smoke: DIFFERS %s: only the joiner shows \"%s\"\n", key, join[key]
+                } else if (!(key in join)) {
+                    printf "network_smoke: DIFFERS %s: only the host shows \"%s\"\n", key, host[key]
+                } else if (host[key] != join[key]) {
+                    printf "network_smoke: DIFFERS %s: host \"%s\", joiner \"%s\"\n", key, host[key], join[key]
+                } else {
+                    continue
+                }
+                ++differ
+            }
+            printf "network_smoke: week 2 briefings compared, %d labels, %d differ\n", n, differ
+            exit differ > 0
+        }' "$host_file" "$join_file" >&2
+}
+
 await host.night 1800
 await join.night 300
+await host.week2 1800
+await join.week2 300
+briefings_status=0
+compare_briefings || briefings_status=1
 echo "network_smoke: the joiner stopped"
 kill -STOP "$join_pid"
 await host.lost 300
@@ -87,4 +123,6 @@ join_status=$?
 host_pid= join_pid=
 [ "$host_status" -eq 0 ] || fail "the host ended with status $host_status"
 [ "$join_status" -eq 0 ] || fail "the joiner ended with status $join_status"
+[ "$briefings_status" -eq 0 ] ||
+    fail "the two computers' Weather Forecast and Campaign Status differ in week 2 (above)"
 echo "network_smoke: both copies passed"

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "frontend/application_loop.h"
+#include "frontend/frm_qrv_commo.h"
 #include "map/logic/cursors.h"
 #include "map/logic/map_display.h"
 #include "panels/frm_qrvcp.h"
@@ -217,6 +218,8 @@ void frmQRV::Show_Research(int left_twips, int top_twips) {
 
 void frmQRV::Ops_Briefing() {
     const Campaign_Status status = Open_Campaign_Status(game());
+    // The network radio would cover the chart's foot.
+    frontend::Radio_Step_Aside(game());
     Show_Front(picVStatus);
     imgExit[kCampaignStatusClose].Move(992, 5);
     imgMMenu[kStatusHelpButton].Move(959, 5);

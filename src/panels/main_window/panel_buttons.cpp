@@ -9,6 +9,7 @@
 #include "core/send_message.h"
 #include "core/sound_effects.h"
 #include "frontend/frm_amessage.h"
+#include "frontend/frm_qrv_commo.h"
 #include "map/logic/cursors.h"
 #include "map/logic/map_display.h"
 #include "map/logic/night_map.h"
@@ -150,6 +151,7 @@ void Wire_Exit_Boxes(frmQRV& w) {
         for (ui::PictureBox* panel : {&w.picPlanning, &w.picOpns, &w.picMainMenu}) {
             panel->Visible(true);
         }
+        frontend::Radio_Come_Back(w.game());
     });
     on(kClosePlaneData, [&w] { w.picPlaneData.Visible(false); });
 
