@@ -225,6 +225,7 @@ TEST_F(MessageOwnership, EachPlayersOwnOrdersAndTheHostsResultsAreTaken) {
         {"41 a raid aimed", core::Mission_Target_Message(35, 12)},
         {"46 a raid cancelled", core::Mission_Cancelled_Message(35)},
         {"70 British research", core::Research_Result_Message(2, 3, 0)},
+        {"49 British command points", core::British_CP_Message(21)},
     };
     const std::vector<Sent> results = {
         {"150 a morale check", core::Morale_Check_Message(2)},
@@ -236,11 +237,15 @@ TEST_F(MessageOwnership, EachPlayersOwnOrdersAndTheHostsResultsAreTaken) {
         SCOPED_TRACE(seat.name);
         expect_each_taken(seat, seat.side == core::kGerman ? british : german);
     }
+    EXPECT_EQ(state().British_Command_Points, 21);
+    state().British_Command_Points = 0;
     for (const Seat& seat : {kBritishClient, kGermanClient}) {
         SCOPED_TRACE(seat.name);
         expect_each_taken(seat, seat.side == core::kGerman ? british : german);
         expect_each_taken(seat, results);
     }
+    // The German computer, host or client, keeps the British player's command points.
+    EXPECT_EQ(state().British_Command_Points, 21);
 }
 
 // A player's research beyond the lead limit cuts the other side's paired category: that cut,
