@@ -1,7 +1,8 @@
 // Writes the seed files of the message fuzz run: every message the game builds from a
 // mid-campaign game and every message of the stored network week, at most a few of each type,
 // each behind the byte that says how it arrives (on the client or the host as kind 5, on the
-// client as kind 6, or as a turn file's entry).
+// client as kind 6, or as a turn file's entry; and on either computer of a game the British side
+// hosts), and the inputs earlier fuzz runs found.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -93,9 +94,22 @@ int main(int argc, char** argv) {
     };
 
     int n = 0;
+    // Inputs the fuzz runs found, with the byte they came behind, each kept after its mend.
+    const std::vector<std::string> found = {
+        // The client's week summary with more losses in the night than sorties, taken by the
+        // host: a night loss rate above 100 per cent.
+        std::string("\x01") +
+            "160\xA6 88\xA6 17\xA6 23\xA6 25\xA6 1\xA6 08\xA6 0\xA6 0\xA6 0\xA6 25\xA6 18\xA6 "
+            "17\xA6T1\xA6T2\xA6 0\xA6 0\xA6",
+    };
+    for (const std::string& input : found) {
+        std::ofstream out(std::string(argv[1]) + "/found" + std::to_string(++n), std::ios::binary);
+        out << input;
+        if (!out) return 1;
+    }
     for (const std::vector<std::string>* messages : {&built.kept, &carried.kept, &file_names}) {
         for (const std::string& message : *messages) {
-            for (char how : {'\x00', '\x01', '\x02', '\x06'}) {
+            for (char how : {'\x00', '\x01', '\x02', '\x06', '\x08', '\x09'}) {
                 std::ofstream out(std::string(argv[1]) + "/seed" + std::to_string(++n),
                                   std::ios::binary);
                 out << how << message;

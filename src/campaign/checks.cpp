@@ -42,10 +42,6 @@ bool Computer_Plays_British(const core::GameState& state) {
     return state.AI_Side == core::kBritish || state.AI_Side == core::kBothSides;
 }
 
-bool Network_Game(const core::GameState& state) {
-    return state.Game_Mode == core::kModeHost || state.Game_Mode == core::kModeClient;
-}
-
 // The warning the British player gets when the directive's city is not bombed hard enough.
 void Warn_Directive_Short(core::Game& game) {
     const int city = game.Directive_Target;
@@ -76,10 +72,6 @@ void IsPemberwick_Happy(core::Game& game) {
         game.Directive_Failed = 0;
     }
     if (Computer_Plays_British(game)) game.Directive_Failed = 0;
-    if (Network_Game(game)) {
-        game.Net_Message = core::Directive_Check_Message(game.Directive_Failed);
-        core::Send_Message(game, core::kKindMessage, game.Net_Message);
-    }
 }
 
 int Check_MoralFibre(core::Game& game) {
@@ -120,7 +112,18 @@ void Check_British_Plan(core::Game& game) {
 void Check_British_Morale(core::Game& game) {
     if (!Is_Second_Week(game)) return;
     game.Morale_Check_Result = core::narrow<int16_t>(Check_MoralFibre(game));
-    if (Network_Game(game)) {
+}
+
+void Judge_British_Plan(core::Game& game) {
+    if (game.Game_Mode != core::kModeHost) return;
+    if (game.Directive_Target >= 1) {
+        game.Directive_Failed =
+            Main_Force_Aircraft(game, game.Directive_Target) < game.Required_Bombers ? 1 : 0;
+        game.Net_Message = core::Directive_Check_Message(game.Directive_Failed);
+        core::Send_Message(game, core::kKindMessage, game.Net_Message);
+    }
+    if (Is_Second_Week(game)) {
+        game.Morale_Check_Result = core::narrow<int16_t>(Check_MoralFibre(game));
         game.Net_Message = core::Morale_Check_Message(game.Morale_Check_Result);
         core::Send_Message(game, core::kKindMessage, game.Net_Message);
     }

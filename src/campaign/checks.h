@@ -16,8 +16,8 @@ int Directive_Strength(const core::Game& game);
 // The bombing-directive check. With a directive this week, the Main Force raids against the
 // directed city must together carry at least Required_Bombers; otherwise the British player is
 // warned ("WARNING: You are not sending enough planes to " city " tonight!") and Directive_Failed
-// becomes 1, else 0. The computer's British raids never fail. In a network game the result goes
-// to the other computer (151). With no directive nothing at all happens.
+// becomes 1, else 0. The computer's British raids never fail. With no directive nothing at all
+// happens. Nothing is sent: in a network game the host judges again when the night begins.
 void IsPemberwick_Happy(core::Game& game);
 
 // The morale check: rolls a d4 into Dieroll, sets Required_Bombers to the directive strength of
@@ -35,8 +35,15 @@ bool Is_Fourth_Week(const core::GameState& state);
 // Check_British_Morale, unless the computer plays the British side: its plan is judged after its
 // planning turn instead.
 void Check_British_Plan(core::Game& game);
-// In the morale-check weeks the morale check, its result stored in Morale_Check_Result and sent to
-// the other computer in a network game (150); in other weeks nothing.
+// In the morale-check weeks the morale check, its result stored in Morale_Check_Result; in other
+// weeks nothing. Nothing is sent: in a network game the host judges again when the night begins.
 void Check_British_Morale(core::Game& game);
+
+// The host of a network game judges the British plan as the night begins, when both players
+// have finished planning: the directive check (without the warning, which the British player had
+// on leaving planning) and, in the morale-check weeks, the morale check, each result sent to the
+// client (151, 150), which takes them only from the computer that runs the night. Elsewhere
+// nothing.
+void Judge_British_Plan(core::Game& game);
 
 }  // namespace campaign

@@ -31,6 +31,13 @@ bool plays_british_side(const core::Game& game) {
            game.AI_Side == core::kBothSides;
 }
 
+// The British player of a network game, host or client, tells the German computer his side's
+// directive and command points.
+bool plays_british_in_network_game(const core::Game& game) {
+    return (game.Game_Mode == core::kModeHost || game.Game_Mode == core::kModeClient) &&
+           game.Player_Side == core::kBritish;
+}
+
 void show_player_points(core::Game& game) {
     game.views().main_window().set_command_points_caption(
         Command_Points_Caption(Side_Command_Points(game, game.Player_Side)));
@@ -66,7 +73,7 @@ void draw_directive(core::Game& game) {
     game.Directive_Target = core::narrow<int16_t>(
         Directive_City(roll, game.Current_Week, core::Target_Damage(game.Targets[drawn])));
     game.Required_Bombers = core::narrow<int16_t>(Directive_Strength(game));
-    if (game.Game_Mode == core::kModeClient) {
+    if (plays_british_in_network_game(game)) {
         core::Send_Message(
             game, core::kKindMessage,
             core::Directive_Set_Message(game.Directive_Target, game.Required_Bombers));
@@ -142,7 +149,7 @@ void Calculate_CommandPoints(core::Game& game) {
     if (event.Kind == kEventDirective && plays_british_side(game)) draw_directive(game);
     if (event.Side == core::kBritish) add_points(game.British_Command_Points, event.Value);
     if (event.Side == core::kGerman) add_points(game.German_Command_Points, event.Value);
-    if (game.Game_Mode == core::kModeClient) {
+    if (plays_british_in_network_game(game)) {
         core::Send_Message(game, core::kKindMessage,
                            core::British_CP_Message(game.British_Command_Points));
     }

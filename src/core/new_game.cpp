@@ -36,6 +36,7 @@ void Set_New_Game_Values(Game& game) {
     game.Is_New_Game = true;
     game.Game_Running = true;
     game.Replaying_Turn = false;
+    game.Turn_Due = false;
 
     Clear_Replay_List(game);
     game.Raid_Result_Count = 0;

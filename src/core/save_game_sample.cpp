@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/save_game_text.h"
 #include "core/state.h"
 #include "core/text.h"
 
@@ -232,6 +233,7 @@ void Fill_Sample_Campaign(GameState& s, int week, int raid_results, int journal_
     }
 
     s.Replay_Count = journal_entries;
+    s.Replay_Bytes = 0;
     s.Replay_List.assign(static_cast<std::size_t>(journal_entries) + 1, std::string());
     for (int i = 1; i <= journal_entries; ++i) {
         std::string entry = std::to_string(200 + r.below(60));
@@ -240,6 +242,7 @@ void Fill_Sample_Campaign(GameState& s, int week, int raid_results, int journal_
             entry += field == 3 ? "Flak, heavy" : std::to_string(r.below(2000));
         }
         entry += kFieldSeparator;
+        s.Replay_Bytes += Journal_Entry_Bytes(entry);
         s.Replay_List[static_cast<std::size_t>(i)] = std::move(entry);
     }
 

@@ -30,10 +30,6 @@ constexpr int kSingleEngineSortie = 16;
 constexpr std::size_t kFieldsAfterBlock1 =
     20 + 14 + 200 * 37 + 100 * 37 + 45 * 43 + 44 * 9 + 29 + 19;
 constexpr std::size_t kRaidResultFields = 10;
-// What the journal may take of a file: the size a load reads less what the other blocks can take
-// at most (their texts each cut to kMaxTextBytes, 32767 raid results, 400 lines of numbers).
-constexpr std::size_t kJournalRoom = kMaxGameFileBytes - 8 * 1024 * 1024;
-
 void check_record_counts(const FieldReader& io, int32_t replay_count, int16_t raid_count) {
     if (replay_count < 0 || raid_count < 0) throw ReadFailure("negative record count");
     if (replay_count > kMaxJournalEntries) throw ReadFailure("journal too long");
@@ -80,13 +76,11 @@ void apply_sortie_types(GameState& s) {
     }
 }
 
-// The journal entries, from the first, that fit in `room` bytes as the writer stores them: each
-// text (cut as the writer cuts it) in quotes with its line end.
+// The journal entries, from the first, that fit in `room` bytes as the writer stores them.
 int32_t entries_that_fit(const std::vector<std::string>& journal, int32_t count, std::size_t room) {
     std::size_t used = 0;
     for (int32_t e = 1; e <= count; ++e) {
-        const std::size_t text = journal[static_cast<std::size_t>(e)].size();
-        used += std::min(text, game_file::kMaxTextBytes) + 4;
+        used += Journal_Entry_Bytes(journal[static_cast<std::size_t>(e)]);
         if (used > room) return e - 1;
     }
     return count;
@@ -100,7 +94,8 @@ std::string file_text(const GameState& state, std::string_view stored_path,
     };
     const auto journal_count = static_cast<int32_t>(std::clamp<int64_t>(
         state.Replay_Count, 0, stored(state.Replay_List.size(), kMaxJournalEntries)));
-    const int32_t replay_count = entries_that_fit(state.Replay_List, journal_count, kJournalRoom);
+    const int32_t replay_count =
+        entries_that_fit(state.Replay_List, journal_count, kJournalRoomBytes);
     if (replay_count < journal_count && held != nullptr) {
         held->push_back("Saved the journal's first " + std::to_string(replay_count) + " of " +
                         std::to_string(journal_count) + " entries: the rest would not load");
@@ -130,6 +125,12 @@ std::string file_text(const GameState& state, std::string_view stored_path,
 }
 
 }  // namespace
+
+std::size_t Journal_Entry_Bytes(std::string_view entry) {
+    // The text between its two quotes, then CR LF.
+    constexpr std::size_t kQuotesAndLineEnd = 4;
+    return std::min(entry.size(), game_file::kMaxTextBytes) + kQuotesAndLineEnd;
+}
 
 std::string Game_File_Text(const GameState& state, std::string_view stored_path,
                            std::vector<std::string>* held) {
@@ -198,6 +199,9 @@ GameFileReadResult Read_Game_File_Text(GameState& s, std::string_view text) {
         std::move(raids.begin(), raids.end(), std::back_inserter(s.Raid_Results));
         s.Replay_Count = replay_count;
         s.Replay_List.resize(1);
+        s.Replay_Bytes = 0;
+        for (const std::string& entry : entries) s.Replay_Bytes += Journal_Entry_Bytes(entry);
+        s.Replay_Full = false;
         std::move(entries.begin(), entries.end(), std::back_inserter(s.Replay_List));
 
         at = {10, 0, {}};

@@ -17,6 +17,14 @@ struct GameState;
 inline constexpr int32_t kMaxJournalEntries = 200'000;
 // The largest file a load reads: a full journal of entries of the usual length fits many times.
 inline constexpr std::size_t kMaxGameFileBytes = 64 * 1024 * 1024;
+// What the journal may take of a file: the size a load reads less what the other blocks can take
+// at most (their texts each cut to their limit, 32767 raid results, 400 lines of numbers).
+inline constexpr std::size_t kJournalRoomBytes = kMaxGameFileBytes - 8 * 1024 * 1024;
+
+// The bytes one journal entry takes in a saved game: its text (cut as the writer cuts it) in
+// quotes with its line end. A journal whose entries take at most kJournalRoomBytes in all, and
+// that holds at most kMaxJournalEntries, is saved whole.
+std::size_t Journal_Entry_Bytes(std::string_view entry);
 
 // Where a file failed to read: its block (1..11) and, in the record blocks 4..9, the record
 // number; 0 for the one-line blocks. A value read whole but outside its range also names the

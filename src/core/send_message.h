@@ -21,8 +21,11 @@ inline constexpr int32_t kKindJournalled = 6;
 // "Sent Msg: " + text.
 void Send_Message(Game& game, int32_t kind, const std::string& text);
 
-// Appends a copy of `text` to Replay_List and counts it.
-void Add_Replay_Message(Game& game, const std::string& text);
+// Appends a copy of `text` to Replay_List and counts it, while a saved game can hold the journal
+// whole (kMaxJournalEntries entries, kJournalRoomBytes in all). A message that would pass that,
+// and every one after it until the journal is emptied, is left out, false; the first one writes
+// one line to the log.
+bool Add_Replay_Message(Game& game, const std::string& text);
 
 // Empties the journal: Replay_Count 0 and the list reduced to its element 0.
 void Clear_Replay_List(Game& game);

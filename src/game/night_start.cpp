@@ -289,6 +289,8 @@ void Start_Execution(core::Game& game) {
     if (Night_Under_Way(game)) return;
     Night_Start_Guard starting(game);
 
+    // Both plans are final now: the host judges the British one for the night it runs.
+    campaign::Judge_British_Plan(game);
     Place_Unbased_Gruppen(game);
     Save_Night_Autosave(game);
     if (!Computer_Turn(game)) return;

@@ -313,6 +313,20 @@ std::optional<std::string> airfield_assignment(const ParsedMessage& m) {
     return std::nullopt;
 }
 
+// The week's losses are among the aircraft that flew: the campaign's British losses among its
+// sorties and the night's losses among the night's sorties, so that both loss rates are shares.
+std::optional<std::string> week_summary_losses(const ParsedMessage& m) {
+    if (m.number(3) > m.number(2)) {
+        return "field 3 (British losses) = " + std::to_string(m.number(3)) +
+               ", more than field 2 (British sorties) = " + std::to_string(m.number(2));
+    }
+    if (m.number(13) > m.number(7)) {
+        return "field 13 (night losses) = " + std::to_string(m.number(13)) +
+               ", more than field 7 (night sorties) = " + std::to_string(m.number(7));
+    }
+    return std::nullopt;
+}
+
 constexpr uint8_t k5 = kKind5, k6 = kKind6, k56 = kKind5Or6;
 constexpr Sender H = Sender::Host, C = Sender::Client, E = Sender::Either;
 constexpr bool kTurnFile = true;
@@ -373,9 +387,9 @@ const MessageRow kRows[] = {
     row(Type::Unit_Assigned, "Unit_Assigned", k5, E, false, kMissionUnit),
     row(Type::Unit_Removed, "Unit_Removed", k5, E, false, kMissionUnit),
     row(Type::Mission_Cancelled, "Mission_Cancelled", k5, E, false, kMissionOnly),
-    row(Type::Directive_Set, "Directive_Set", k5, C, false, kDirectiveSet),
+    row(Type::Directive_Set, "Directive_Set", k5, E, false, kDirectiveSet),
     row(Type::Intel_Coup_Event, "Intel_Coup_Event", k6, E, kTurnFile),
-    row(Type::British_CP, "British_CP", k5, C, false, kCommandPoints),
+    row(Type::British_CP, "British_CP", k5, E, false, kCommandPoints),
     row(Type::Fighter_Sortie, "Fighter_Sortie", k5, E, false, kFighterSortie),
     row(Type::Intercept_Order, "Intercept_Order", k5, E, false, kInterceptOrder),
     row(Type::Fighter_Move, "Fighter_Move", k5, E, false, kFighterMove),
@@ -394,10 +408,11 @@ const MessageRow kRows[] = {
     row(Type::Daylight_Losses, "Daylight_Losses", k5, E, false, kDaylightLosses),
     row(Type::Bombing_Result, "Bombing_Result", k5, H, false, kBombingResult),
     row(Type::Airfield_Repair, "Airfield_Repair", k6, E, kTurnFile, kAirfieldRepair),
-    row(Type::Morale_Check, "Morale_Check", k5, E, false, kMoraleCheck),
-    row(Type::Directive_Check, "Directive_Check", k5, E, false, kDirectiveCheck),
-    row(Type::Week_Summary, "Week_Summary", k5, E, false, kWeekSummary),
-    row(Type::Week_Stats_Tail, "Week_Stats_Tail", k5, E, false, kWeekStatsTail),
+    row(Type::Morale_Check, "Morale_Check", k5, H, false, kMoraleCheck),
+    row(Type::Directive_Check, "Directive_Check", k5, H, false, kDirectiveCheck),
+    with_rule(row(Type::Week_Summary, "Week_Summary", k5, H, false, kWeekSummary),
+              week_summary_losses),
+    row(Type::Week_Stats_Tail, "Week_Stats_Tail", k5, H, false, kWeekStatsTail),
     row(Type::Raid_Roll_Totals, "Raid_Roll_Totals", k5, H, false, kRaidRollTotals),
     row(Type::Weather, "Weather", k56, H, kTurnFile, kWeather),
     row(Type::Planning_Button, "Planning_Button", k5, E, false),

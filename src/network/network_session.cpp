@@ -2,11 +2,13 @@
 
 #include "network/leave_game.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/game.h"
 #include "core/game_messages.h"
 #include "core/log.h"
+#include "core/text.h"
 #include "network/leave_game.h"
 #include "network/receive_message.h"
 #include "network/session_steps.h"
@@ -37,6 +39,14 @@ NetworkSession::NetworkSession(core::Game& game)
           return std::make_unique<net::EnetTransport>(m_transport_settings);
       }) {
     m_options.protocol_version = kProtocolVersion;
+    m_options.accepts_nick = Is_Acceptable_Nick;
+}
+
+bool Is_Acceptable_Nick(std::string_view nick) {
+    // A nick travels in the radio's messages and stands in the status list: it must be one field
+    // of text.
+    return !nick.empty() && std::none_of(nick.begin(), nick.end(), core::Is_Control_Byte) &&
+           nick.find(core::kFieldSeparator) == std::string_view::npos;
 }
 
 NetworkSession::~NetworkSession() {
@@ -133,6 +143,10 @@ void NetworkSession::handle(const net::Event& event) {
             case net::EventKind::JoinRefused:
                 log.error("Network: join refused: " + event.detail);
                 m_join_refusal = event.failure;
+                break;
+            case net::EventKind::GuestRefused:
+                // The nick is not written: it may be what was refused.
+                log.error("Network: a joiner was turned away: " + event.detail);
                 break;
             case net::EventKind::SessionFound:
             case net::EventKind::SearchEnded:

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/views.h"
 #include "network/game_transfer.h"
@@ -22,6 +23,10 @@ namespace network {
 inline constexpr std::uint16_t kProtocolVersion = 1;
 // Every session of the game has this password.
 inline constexpr const char* kSessionPassword = "tamblest";
+
+// A nick the game lets join its session: not empty, no control byte, no field separator, since
+// it travels as one field of the radio's messages.
+bool Is_Acceptable_Nick(std::string_view nick);
 
 // Makes the transport of a new session: ENet in play, the in-memory network in tests.
 using TransportMaker = std::function<std::unique_ptr<platform::net::Transport>()>;

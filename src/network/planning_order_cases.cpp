@@ -314,10 +314,10 @@ bool intel_coup(core::Game& game, const ParsedMessage&) {
     return true;
 }
 
-// Only the host keeps the British points the client spends; anywhere else it is understood and
-// changes nothing.
+// Only the German computer keeps the British points the other player spends; anywhere else it is
+// understood and changes nothing.
 bool british_command_points(core::Game& game, const ParsedMessage& m) {
-    if (game.Game_Mode == core::kModeHost) {
+    if (game.Player_Side == core::kGerman) {
         game.British_Command_Points = static_cast<int16_t>(m.number(2));
     }
     return true;

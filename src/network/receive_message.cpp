@@ -1,6 +1,7 @@
 #include "network/receive_message.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "core/errors.h"
 #include "core/game.h"
@@ -8,6 +9,7 @@
 #include "core/send_message.h"
 #include "core/text.h"
 #include "network/message_cases.h"
+#include "network/message_ownership.h"
 #include "network/message_parser.h"
 
 namespace network {
@@ -50,14 +52,26 @@ bool Process_Message(core::Game& game, std::string_view text, Origin origin) {
     }
     std::optional<std::string> reason = Check_Fields(*row, message);
     if (!reason) reason = Check_Origin(*row, origin, game.Game_Mode);
+    if (!reason) reason = Check_Ownership(game.state(), *row, message, origin);
     if (reason) {
         refuse(game, *reason);
         return false;
     }
+    Note_Turn(game.state(), *row, origin);
     const MessageCase apply = Case_For(*row);
     bool applied = false;
-    core::Run_Step(game, "Process_Message: " + Row_Name(*row),
-                   [&] { applied = apply(game, message); });
+    try {
+        core::Run_Step(game, "Process_Message: " + Row_Name(*row),
+                       [&] { applied = apply(game, message); });
+    } catch (const std::exception& error) {
+        // Whatever else a case meets (a file the system will not write, memory), the message is
+        // refused and the game goes on.
+        refuse(game, Row_Name(*row) + ": " + error.what());
+        return false;
+    } catch (...) {
+        refuse(game, Row_Name(*row) + ": an unknown error");
+        return false;
+    }
     return applied;
 }
 

@@ -18,10 +18,12 @@ namespace network {
 // The network status list keeps at most this many lines before it is emptied.
 inline constexpr std::size_t kLobbyListLimit = 100;
 
-// Reads `text`, checks it against its row (fields, then where it comes from), and hands it to its
-// case, which runs as one step of the game (a game-rule error inside it ends the step and counts
-// as a refusal). True when the case applied the message. A message refused anywhere changes
-// nothing, is not journalled, and leaves one line in the program log with its reason.
+// Reads `text`, checks it against its row (fields, then where it comes from, then whose game it
+// changes: Check_Ownership), and hands it to its case, which runs as one step of the game (a
+// game-rule error inside it ends the step and counts as a refusal; any other exception is caught
+// and refuses the message with one log line). True when the case applied the message. A message
+// refused anywhere changes nothing, is not journalled, and leaves one line in the program log
+// with its reason.
 bool Process_Message(core::Game& game, std::string_view text, Origin origin);
 
 // One message from the other computer, of `kind`, from the player named `sender_name`:

@@ -1,7 +1,7 @@
 // The receiving end of a game file sent by the host: the file begun, its lines, its end, the
-// order to load it, and the order to load or save a game of "Saved Games" by name. No message can
-// create or change a file outside "Saved Games", and a file replaces the one of its name only
-// when it has arrived whole.
+// order to load it, and the order to save the game under a name in "Saved Games". No message can
+// create or change a file outside "Saved Games" or replace one there: a file arrives, and a game
+// is saved, under a name no file has yet.
 #include <filesystem>
 #include <string>
 
@@ -21,6 +21,7 @@
 #include "network/network_session.h"
 #include "panels/logic/main_window_model.h"
 #include "platform/files/data_folder.h"
+#include "platform/files/game_path.h"
 
 namespace network {
 
@@ -36,12 +37,13 @@ constexpr int kLoadedSound = 101;
 constexpr int kLoadedWait = 500;
 constexpr const char* kReceivingCaption = "Receiving Game Data...";
 constexpr const char* kWaitingOnHost = "Waiting on Host...";
-constexpr int kCommandLoad = 1;
 constexpr int kCommandSave = 2;
 
-// The file the message names, in "Saved Games"; none (and the message refused) when the name is
-// not a bare game file name or the game keeps no files.
-std::optional<std::filesystem::path> named_file(core::Game& game, const ParsedMessage& message) {
+// The file the message names, in "Saved Games", or when one of that name is there already the
+// first free of "<name>-2.btl", "<name>-3.btl", ...: what the other computer sends never replaces
+// a game of the player's own. None (and the message refused) when the name is not a bare game
+// file name or the game keeps no files.
+std::optional<std::filesystem::path> free_file(core::Game& game, const ParsedMessage& message) {
     const std::string name = core::Trim(message.text14());
     if (!Is_Safe_Game_File_Name(name)) {
         Refuse(game, message, "\"" + name.substr(0, 40) + "\" is not a game file name");
@@ -51,17 +53,17 @@ std::optional<std::filesystem::path> named_file(core::Game& game, const ParsedMe
         Refuse(game, message, "no data folder to keep a game file in");
         return std::nullopt;
     }
-    return Received_Game_Path(game, name);
+    return platform::files::unused_path(Received_Game_Path(game, name));
 }
 
 bool file_begin(core::Game& game, const ParsedMessage& m) {
     NetworkSession* network = Find_Network(game);
     if (network == nullptr) return Refuse(game, m, "no network session");
-    const std::optional<std::filesystem::path> path = named_file(game, m);
+    const std::optional<std::filesystem::path> path = free_file(game, m);
     if (!path) return false;
     platform::files::ensure_folder(path->parent_path());
     // A file still under way is abandoned, its temporary file removed, whatever comes of this.
-    if (!network->receiver().begin(*path, core::Trim(m.text14()))) {
+    if (!network->receiver().begin(*path, path->filename().string())) {
         return Refuse(game, m, "the file cannot be opened");
     }
     map::Load_Cursor(game, kBusyCursor);
@@ -112,20 +114,19 @@ bool load_sent_game(core::Game& game, const ParsedMessage& m) {
     return true;
 }
 
+// The other player saved his game under a name: this computer saves its own under it too. The
+// order to load a game (1) is never taken from the other computer; any other order changes
+// nothing.
 bool file_command(core::Game& game, const ParsedMessage& m) {
-    const std::optional<std::filesystem::path> path = named_file(game, m);
+    const std::optional<std::filesystem::path> path = free_file(game, m);
     if (!path) return false;
-    const int command = m.number(2);
-    if (command != kCommandLoad && command != kCommandSave) return true;
+    if (m.number(2) != kCommandSave) return true;
     if (game.Test_Level < 1) {
-        game.program_log().write_line(
-            (command == kCommandLoad ? "Client will load file: " : "Client will save file: ") +
-            path->string());
+        game.program_log().write_line("Client will save file: " + path->string());
     }
     map::Load_Cursor(game, kBusyCursor);
-    if (command == kCommandSave) platform::files::ensure_folder(path->parent_path());
-    game::Game_File(game, command == kCommandLoad ? core::kGameFileLoad : core::kGameFileSave,
-                    *path);
+    platform::files::ensure_folder(path->parent_path());
+    game::Game_File(game, core::kGameFileSave, *path);
     map::Load_Cursor(game, kNormalCursor);
     return true;
 }

@@ -145,20 +145,25 @@ TEST_F(PlanCheckTest, OnlyTheBritishPlayerIsWarnedAndTheComputerNeverFails) {
     }
 }
 
-TEST_F(PlanCheckTest, DirectiveCheckIsSentOnlyInANetworkGame) {
+// Leaving planning judges the plan on the computer that leaves and sends nothing: in a network
+// game the plans are final only when both players have finished, and the host, which runs the
+// night, judges then and tells the client.
+TEST_F(PlanCheckTest, OnlyTheHostSendsItsJudgementAsTheNightBegins) {
     const struct {
         const char* name;
         int mode;
         int directive;
         std::vector<std::pair<int32_t, std::string>> sent;
     } cases[] = {
-        {"host", core::kModeHost, kBerlin, {{core::kKindMessage, "151" + kSep + " 1" + kSep}}},
-        {"client", core::kModeClient, kBerlin, {{core::kKindMessage, "151" + kSep + " 1" + kSep}}},
+        {"host", core::kModeHost, kBerlin, {{core::kKindMessage, "151" + kSep + " 0" + kSep}}},
+        {"client", core::kModeClient, kBerlin, {}},
         {"against the computer", core::kModeComputer, kBerlin, {}},
         {"by e-mail", core::kModeEmail, kBerlin, {}},
         // With no directive nothing happens at all, not even the message.
         {"no directive on the host", core::kModeHost, 0, {}},
     };
+    // Not a week of the morale check.
+    game.Current_Week = 5;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         game.Game_Mode = static_cast<int16_t>(c.mode);
@@ -169,10 +174,18 @@ TEST_F(PlanCheckTest, DirectiveCheckIsSentOnlyInANetworkGame) {
         scripted.asked.clear();
 
         IsPemberwick_Happy(game);
-
-        EXPECT_EQ(sent(), c.sent);
-        EXPECT_EQ(game.Directive_Failed, 1);
+        EXPECT_TRUE(sent().empty());
         EXPECT_EQ(scripted.asked.size(), c.directive > 0 ? 1U : 0U);
+
+        // The British raids grew after the host left planning: its judgement as the night begins
+        // is the one that counts, without a second warning.
+        game.Directive_Failed = 1;
+        plan(32, core::kMissionMainForce, kBerlin, 250);
+        Judge_British_Plan(game);
+        plan(32, 0, 0, 0);
+        EXPECT_EQ(scripted.asked.size(), c.directive > 0 ? 1U : 0U);
+        EXPECT_EQ(sent(), c.sent);
+        EXPECT_EQ(game.Directive_Failed, c.sent.empty() ? 1 : 0);
     }
 }
 
@@ -273,15 +286,23 @@ TEST_F(PlanCheckTest, LeavingPlanningRunsTheMoraleCheckOnlyInItsWeeks) {
         Check_British_Plan(game);
 
         EXPECT_EQ(game.Morale_Check_Result, c.morale);
+        EXPECT_TRUE(sent().empty());
+        // Outside the morale weeks the die is not rolled and the requirement stays.
+        EXPECT_EQ(game.Dieroll, c.week == 42 ? 1 : 0);
+        EXPECT_EQ(game.Required_Bombers, c.week == 42 ? 350 : 100);
+
+        // The host judges again as the night begins and tells the client both results.
+        game.Morale_Check_Result = 0;
+        game.Required_Bombers = 100;
+        if (c.week == 42) game.random().script_rolls({1});
+        Judge_British_Plan(game);
+        EXPECT_EQ(game.Morale_Check_Result, c.morale);
         std::vector<std::string> texts;
         for (const auto& [kind, text] : sent()) {
             EXPECT_EQ(kind, core::kKindMessage);
             texts.push_back(text);
         }
         EXPECT_EQ(texts, c.sent);
-        // Outside the morale weeks the die is not rolled and the requirement stays.
-        EXPECT_EQ(game.Dieroll, c.week == 42 ? 1 : 0);
-        EXPECT_EQ(game.Required_Bombers, c.week == 42 ? 350 : 100);
     }
 }
 

@@ -258,14 +258,19 @@ TEST_F(CommandPointsTest, TheDirectiveAsksHalfTheAvailableBritishReadyBombers) {
     squadron(35, 20).Departure_Turn = 9;
     // Only group 1 counts.
     squadron(36, 0).AC_Ready[2] = 12;
-    game.Game_Mode = core::kModeClient;
-    calculate({kDirectiveEvent, 11});
-    EXPECT_EQ(game.Required_Bombers, 12) << "half of 25, cut";
-    const std::vector<Sent> expected = {
-        {core::kKindMessage, core::Directive_Set_Message(31, 12)},
-        {core::kKindMessage, core::British_CP_Message(kBritishBase)},
-    };
-    EXPECT_EQ(views().sent, expected);
+    // The British player tells the German computer, whether he joined or hosts a saved game.
+    for (int mode : {core::kModeClient, core::kModeHost}) {
+        SCOPED_TRACE(mode);
+        game.Game_Mode = static_cast<int16_t>(mode);
+        views().sent.clear();
+        calculate({kDirectiveEvent, 11});
+        EXPECT_EQ(game.Required_Bombers, 12) << "half of 25, cut";
+        const std::vector<Sent> expected = {
+            {core::kKindMessage, core::Directive_Set_Message(31, 12)},
+            {core::kKindMessage, core::British_CP_Message(kBritishBase)},
+        };
+        EXPECT_EQ(views().sent, expected);
+    }
 }
 
 // The directive is drawn where the British side is played, by the player or the computer: a

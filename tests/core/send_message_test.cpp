@@ -9,6 +9,9 @@
 
 #include "../support/recording_views.h"
 #include "core/game.h"
+#include "core/save_game_sample.h"
+#include "core/save_game_text.h"
+#include "core/state.h"
 
 namespace core {
 namespace {
@@ -84,6 +87,48 @@ TEST(SendMessageTest, JournalKeepsOrderAndElementZeroEmpty) {
     Clear_Replay_List(game);
     EXPECT_EQ(game.Replay_Count, 0);
     EXPECT_EQ(game.Replay_List, std::vector<std::string>{""});
+}
+
+// The journal keeps what a saved game can hold whole, by count and by size: a message beyond
+// that is left out, the first one with one line in the log, and a save keeps every entry kept.
+TEST(SendMessageTest, TheJournalStopsAtWhatASaveHoldsWithOneLogLine) {
+    const struct {
+        const char* name;
+        std::string entry;
+        int32_t kept;
+    } cases[] = {
+        {"by count", "230\xA6 1\xA6", kMaxJournalEntries},
+        {"by size", std::string(32 * 1024, 'x'),
+         static_cast<int32_t>(kJournalRoomBytes /
+                              Journal_Entry_Bytes(std::string(32 * 1024, 'x')))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game game;
+        Fill_Sample_Campaign(game.state(), 9, 6, 0, 3);
+        int32_t added = 0;
+        while (Add_Replay_Message(game, c.entry)) ++added;
+        EXPECT_EQ(added, c.kept);
+        EXPECT_FALSE(Add_Replay_Message(game, "231\xA6"));
+        EXPECT_EQ(game.Replay_Count, c.kept);
+        ASSERT_EQ(game.program_log().lines().size(), 1u);
+        EXPECT_EQ(game.program_log().lines()[0],
+                  " ...WARNING: The journal is full at " + std::to_string(c.kept) +
+                      " entries: the turn's further messages are not kept");
+
+        std::vector<std::string> held;
+        const std::string text = Game_File_Text(game.state(), "x", &held);
+        EXPECT_TRUE(held.empty()) << held.front();
+        GameState loaded;
+        ASSERT_FALSE(Read_Game_File_Text(loaded, text).failure);
+        EXPECT_EQ(loaded.Replay_Count, c.kept);
+        EXPECT_EQ(loaded.Replay_Bytes, game.Replay_Bytes);
+
+        // Emptied at the night's start, the journal takes messages again.
+        Clear_Replay_List(game);
+        EXPECT_TRUE(Add_Replay_Message(game, "231\xA6"));
+        EXPECT_EQ(game.Replay_Bytes, Journal_Entry_Bytes("231\xA6"));
+    }
 }
 
 }  // namespace

@@ -182,9 +182,13 @@ TEST_F(NightHandshakeTest, TheHostsNightOpensWithTheClientsSessionMessagesThenNi
     deliver();
     host_exits();
 
+    // Week 2 is a week of the morale check: the host's judgement of the British plan, made now
+    // that both plans are final, comes first.
     const auto& sent = host_peer.sent;
-    ASSERT_GE(sent.size(), 4u);
-    EXPECT_EQ(std::vector(sent.begin(), sent.begin() + 4),
+    ASSERT_GE(sent.size(), 5u);
+    EXPECT_EQ(sent[0].first, core::kKindMessage);
+    EXPECT_EQ(sent[0].second.rfind("150" + kSep, 0), 0u) << sent[0].second;
+    EXPECT_EQ(std::vector(sent.begin() + 1, sent.begin() + 5),
               (std::vector<std::pair<int32_t, std::string>>{
                   {core::kKindMessage, "0" + kSep + "5" + kSep},
                   {core::kKindMessage, "0" + kSep + "10" + kSep},

@@ -37,7 +37,19 @@ protected:
     CaseFixture() : side(options()) {
         core::Fill_Sample_Campaign(game().state(), 9, 6, 12, 3);
         game().Game_Mode = core::kModeClient;
+        game().Player_Side = core::kBritish;
         game().Test_Level = 2;
+    }
+
+    // This computer as the host of a network game, playing the German side; the client plays
+    // the British side. Each takes from the other only the other side's orders.
+    void as_host() {
+        game().Game_Mode = core::kModeHost;
+        game().Player_Side = core::kGerman;
+    }
+    void as_client() {
+        game().Game_Mode = core::kModeClient;
+        game().Player_Side = core::kBritish;
     }
 
     static test_support::HarnessOptions options() {

@@ -17,9 +17,21 @@
 namespace network {
 namespace {
 
-// The computer a row's message reaches in a network game.
-int receiver_of(const MessageRow& row) {
-    return row.sender == Sender::Host ? core::kModeClient : core::kModeHost;
+// A computer of a network game that may receive a row's message: host or client, playing either
+// side (each receives the other side's orders).
+struct Seat {
+    int mode;
+    int side;
+};
+constexpr Seat kSeats[] = {{core::kModeHost, core::kGerman},
+                           {core::kModeClient, core::kBritish},
+                           {core::kModeHost, core::kBritish},
+                           {core::kModeClient, core::kGerman}};
+
+bool receives(const MessageRow& row, const Seat& seat) {
+    if (row.sender == Sender::Host) return seat.mode == core::kModeClient;
+    if (row.sender == Sender::Client) return seat.mode == core::kModeHost;
+    return true;
 }
 
 TEST(EveryMessageApplies, NoCaseMeetsARuleErrorAndEveryGameKeepsItsRanges) {
@@ -37,26 +49,32 @@ TEST(EveryMessageApplies, NoCaseMeetsARuleErrorAndEveryGameKeepsItsRanges) {
         const MessageRow* row = Find_Row(parsed.type, parsed.sub_code());
         ASSERT_NE(row, nullptr);
         SCOPED_TRACE(Row_Name(*row) + ": " + text.substr(0, 60));
-        game.state() = start;
-        game.Game_Mode = static_cast<int16_t>(receiver_of(*row));
-        const int32_t kind =
-            (row->kinds & kKind5) != 0 ? core::kKindMessage : core::kKindJournalled;
-        const std::size_t lines = game.program_log().lines().size();
+        for (const Seat& seat : kSeats) {
+            if (!receives(*row, seat)) continue;
+            SCOPED_TRACE("mode " + std::to_string(seat.mode) + ", side " +
+                         std::to_string(seat.side));
+            game.state() = start;
+            game.Game_Mode = static_cast<int16_t>(seat.mode);
+            game.Player_Side = static_cast<int16_t>(seat.side);
+            const int32_t kind =
+                (row->kinds & kKind5) != 0 ? core::kKindMessage : core::kKindJournalled;
+            const std::size_t lines = game.program_log().lines().size();
 
-        const bool taken = Process_Message(game, text, Origin::network(kind));
+            const bool taken = Process_Message(game, text, Origin::network(kind));
 
-        for (std::size_t i = lines; i < game.program_log().lines().size(); ++i) {
-            EXPECT_EQ(game.program_log().lines()[i].find("Process_Message:"), std::string::npos)
-                << game.program_log().lines()[i];
-        }
-        if (taken) {
-            ++applied;
-            const auto broken = core::Check_Game_Ranges(game.state());
-            EXPECT_FALSE(broken.has_value()) << "block " << broken->block << " record "
-                                             << broken->record << " " << broken->field;
-        } else {
-            EXPECT_TRUE(core::Game_File_Text(game.state(), "Week 9.btl") == start_text)
-                << "a refused message changed the game";
+            for (std::size_t i = lines; i < game.program_log().lines().size(); ++i) {
+                EXPECT_EQ(game.program_log().lines()[i].find("Process_Message:"), std::string::npos)
+                    << game.program_log().lines()[i];
+            }
+            if (taken) {
+                ++applied;
+                const auto broken = core::Check_Game_Ranges(game.state());
+                EXPECT_FALSE(broken.has_value()) << "block " << broken->block << " record "
+                                                 << broken->record << " " << broken->field;
+            } else {
+                EXPECT_TRUE(core::Game_File_Text(game.state(), "Week 9.btl") == start_text)
+                    << "a refused message changed the game";
+            }
         }
     }
     EXPECT_GT(applied, 0);

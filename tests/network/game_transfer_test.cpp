@@ -263,18 +263,43 @@ TEST_F(GameTransferTest, ALineBeyondTheLimitsAbandonsTheFile) {
     EXPECT_EQ(files_under(target.parent_path()).size(), 1u);
 }
 
-TEST_F(GameTransferTest, FileCommandSavesAndLoadsTheNamedGame) {
+// The other player's save order saves this game too, under a name no file has yet; an order to
+// load a game is never taken from the other computer.
+TEST_F(GameTransferTest, FileCommandSavesUnderAFreeNameAndNeverLoads) {
     client().Current_Week = 7;
     ASSERT_TRUE(client_receives(core::Save_Copy_Message("Copy.btl")));
     ASSERT_TRUE(fs::exists(client_saved("Copy.btl")));
-    const std::string saved = without_journal(client().state());
+    const std::string first = read(client_saved("Copy.btl"));
 
     client().Current_Week = 12;
+    ASSERT_TRUE(client_receives(core::Save_Copy_Message("Copy.btl")));
+    EXPECT_EQ(read(client_saved("Copy.btl")), first) << "the player's own file was replaced";
+    ASSERT_TRUE(fs::exists(client_saved("Copy-2.btl")));
+
     std::string load = core::Save_Copy_Message("Copy.btl");
     load.replace(load.find(core::kFieldSeparator) + 1, 1, "1");
-    ASSERT_TRUE(client_receives(load));
-    EXPECT_EQ(client().Current_Week, 7);
-    EXPECT_TRUE(without_journal(client().state()) == saved);
+    const std::string before = core::Game_File_Text(client().state(), "x");
+    EXPECT_FALSE(client_receives(load));
+    EXPECT_EQ(client().Current_Week, 12);
+    EXPECT_TRUE(core::Game_File_Text(client().state(), "x") == before);
+}
+
+// A game that arrives under the name of one the player keeps arrives beside it, and that one is
+// loaded.
+TEST_F(GameTransferTest, AReceivedGameNeverReplacesThePlayersOwn) {
+    write(client_saved("Week 9.btl"), "my own game\r\n");
+    write(client_saved("Week 9-2.btl"), "my other game\r\n");
+    mid_campaign_host(20);
+    host().views().peer_link().send_game_state("Week 9.btl");
+    core::Send_Message(host(), core::kKindMessage, core::Load_Sent_Game_Message(core::kGerman));
+    pair.deliver_all();
+
+    EXPECT_EQ(read(client_saved("Week 9.btl")), "my own game\r\n");
+    EXPECT_EQ(read(client_saved("Week 9-2.btl")), "my other game\r\n");
+    EXPECT_TRUE(read(client_saved("Week 9-3.btl")) == writer_file(host().state()));
+    EXPECT_EQ(core::Trim(client().Game_File_Path.view()),
+              client_saved("Week 9-3.btl").string().substr(0, 100));
+    EXPECT_TRUE(without_journal(client().state()) == without_journal(host().state()));
 }
 
 TEST(GameTransferOverEnet, AMidCampaignGameArrivesOverLoopback) {

@@ -159,6 +159,8 @@ TEST_F(NightCases, TheNightsEndShowsTheSpeedButtonBySide) {
 
 TEST_F(NightCases, TheTurnEmptiesEveryMissionSlot) {
     state().Game_State = core::kStatePlanning;
+    // The host's night has begun here since the last turn.
+    state().Turn_Due = true;
     ASSERT_TRUE(receive(core::Run_New_Turn_Message()));
     for (int slot : core::kMissionSlots) {
         SCOPED_TRACE(slot);

@@ -59,7 +59,7 @@ TEST_F(PlanningOrderCases, EachOrderIsAppliedInRange) {
              EXPECT_EQ(s.Missions[33].Aircraft, 0);
              EXPECT_EQ(s.Missions[33].Unit_Count, 0);
          }},
-        {"26 withdrawal", core::kModeClient, core::Unit_Withdrawal_Message(41, 30),
+        {"26 withdrawal", core::kModeHost, core::Unit_Withdrawal_Message(41, 30),
          [](core::GameState& s) { EXPECT_EQ(s.Units[41].Departure_Turn, 30); }},
         {"40 mission type", core::kModeHost, core::Mission_Type_Message(35, 1, "K"),
          [](core::GameState& s) {
@@ -107,10 +107,10 @@ TEST_F(PlanningOrderCases, EachOrderIsAppliedInRange) {
          [](core::GameState& s) { EXPECT_EQ(s.Intel_Coup, 1); }},
         {"49 on the host", core::kModeHost, core::British_CP_Message(17),
          [](core::GameState& s) { EXPECT_EQ(s.British_Command_Points, 17); }},
-        {"70 research", core::kModeClient, core::Research_Result_Message(3, 4, 250),
+        {"70 research", core::kModeClient, core::Research_Result_Message(7, 4, 250),
          [](core::GameState& s) {
-             EXPECT_EQ(s.Research_Level[3], 4);
-             EXPECT_EQ(s.Research_Points[3], 250);
+             EXPECT_EQ(s.Research_Level[7], 4);
+             EXPECT_EQ(s.Research_Points[7], 250);
          }},
         {"70 another category changes nothing", core::kModeClient,
          core::Research_Result_Message(9, 4, 250), [](core::GameState&) {}},
@@ -118,7 +118,10 @@ TEST_F(PlanningOrderCases, EachOrderIsAppliedInRange) {
     state().Intel_Coup = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        game().Game_Mode = static_cast<int16_t>(c.mode);
+        if (c.mode == core::kModeHost)
+            as_host();
+        else
+            as_client();
         const int kind = c.text.rfind("48", 0) == 0 ? core::kKindJournalled : core::kKindMessage;
         ASSERT_TRUE(receive(c.text, kind)) << log_lines().back();
         c.expect(state());
@@ -136,7 +139,7 @@ TEST_F(PlanningOrderCases, AnOrderThisGameCannotTakeIsRefusedWhole) {
         {"20 onto an airfield", core::Flak_Added_Message(70), "location 70 is no city"},
         {"20 with no reserve", core::Flak_Added_Message(6), "no flak in reserve"},
         {"21 with no flak", core::Flak_Removed_Message(5), "no flak to remove"},
-        {"22 a unit not in use", core::Unit_Refit_Message(150), "unit 150 is not in use"},
+        {"22 a unit of no side", core::Unit_Refit_Message(150), "unit 150 is of no side"},
         {"24 onto a city", core::Airfield_Assign_Message(3, 10), "location 10 is no airfield"},
         {"24 onto another Gruppe's airfield", core::Airfield_Assign_Message(3, 61),
          "airfield 61 holds unit 1"},
@@ -144,19 +147,7 @@ TEST_F(PlanningOrderCases, AnOrderThisGameCannotTakeIsRefusedWhole) {
          "group 5 is none of 1..4"},
         {"25 beyond a group's limit",
          fields({"25", " 3", " 1", " 0", " 1", " 50", " 50", " 1", " 99"}), "more than 99"},
-    });
-    game().Game_Mode = core::kModeHost;
-    expect_refused({
-        {"40 a German slot", core::Mission_Type_Message(12, 1, "K"), "is no British raid"},
-        {"40 a German mission type", core::Mission_Type_Message(35, 15, "K"),
-         "mission type 15 is no raid's"},
-        {"43 a German slot", core::Route_Point_Message(5, 12, 300, 400), "is no British raid"},
-        {"44 a unit not in use", core::Unit_Assigned_Message(33, 150), "unit 150 is not in use"},
-        {"44 a unit already with the raid", core::Unit_Assigned_Message(33, 40),
-         "already flies with the raid"},
-        {"45 a unit not with the raid", core::Unit_Removed_Message(33, 41),
-         "does not fly with the raid"},
-        {"50 a British slot", core::Fighter_Sortie_Message(33, 300, 300, 0, 2),
+        {"50 a British slot", fields({"50", " 33", " 300", " 300", " 0", " 4", " 2"}),
          "is no German sortie"},
         {"50 another unit's slot", fields({"50", " 4", " 300", " 300", " 0", " 5", " 2"}),
          "does not fly sortie 4"},
@@ -164,7 +155,21 @@ TEST_F(PlanningOrderCases, AnOrderThisGameCannotTakeIsRefusedWhole) {
          "target raid 7 is no British raid"},
         {"51 a German target", core::Intercept_Order_Message(4, 7),
          "target raid 7 is no British raid"},
-        {"53 a British slot", fields({"53", " 40"}), "is no German sortie"},
+        {"53 a British slot", fields({"53", " 40"}), "unit 40 is British"},
+    });
+    as_host();
+    state().Units[100].In_Use = 0;
+    expect_refused({
+        {"22 a unit not in use", core::Unit_Refit_Message(100), "unit 100 is not in use"},
+        {"40 a German slot", core::Mission_Type_Message(12, 1, "K"), "is no British raid"},
+        {"40 a German mission type", core::Mission_Type_Message(35, 15, "K"),
+         "mission type 15 is no raid's"},
+        {"43 a German slot", core::Route_Point_Message(5, 12, 300, 400), "is no British raid"},
+        {"44 a unit not in use", core::Unit_Assigned_Message(33, 100), "unit 100 is not in use"},
+        {"44 a unit already with the raid", core::Unit_Assigned_Message(33, 40),
+         "already flies with the raid"},
+        {"45 a unit not with the raid", core::Unit_Removed_Message(33, 41),
+         "does not fly with the raid"},
     });
 }
 
@@ -220,7 +225,9 @@ TEST_F(PlanningOrderCases, CommandPointsReachOnlyTheHost) {
 }
 
 TEST_F(PlanningOrderCases, ASortieAimedAtTheShownRaidRefreshesTheRaidPanelForTheGermanOnly) {
-    game().Game_Mode = core::kModeHost;
+    // What the case does on a computer of either side: outside a network game no side's
+    // ownership is asked (in one, only the British player receives the German orders).
+    game().Game_Mode = core::kModeComputer;
     for (int side : {core::kGerman, core::kBritish}) {
         SCOPED_TRACE(side);
         state().Player_Side = static_cast<int16_t>(side);
@@ -247,7 +254,7 @@ TEST_F(PlanningOrderCases, ASortieAimedAtTheShownRaidRefreshesTheRaidPanelForThe
 }
 
 TEST_F(PlanningOrderCases, TheSortiesOrders) {
-    game().Game_Mode = core::kModeHost;
+    as_client();
     state().Missions[35].X = 250;
     state().Missions[35].Y = 260;
     ASSERT_TRUE(receive(core::Intercept_Order_Message(4, 35)));
@@ -274,7 +281,7 @@ TEST_F(PlanningOrderCases, TheSortiesOrders) {
 }
 
 TEST_F(PlanningOrderCases, RoutePointsArriveInWholeMapUnits) {
-    game().Game_Mode = core::kModeHost;
+    as_host();
     ASSERT_TRUE(receive(fields({"43", " 10", " 412.5", " 413.5", " 35"})));
     EXPECT_EQ(state().Missions[35].Waypoint1_X, 412);
     EXPECT_EQ(state().Missions[35].Waypoint1_Y, 414);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,42 @@ TEST_F(ReceiveMessageTest, ATurnFileCarriesOnlyItsOwnMessages) {
     EXPECT_FALSE(Process_Message(game(), fields({"230", " 9"}), Origin::turn_file()));
     EXPECT_NE(log_lines().back().find("field 2 = 9 (tick), outside 1..8"), std::string::npos);
     EXPECT_TRUE(saved() == before) << "the saved game changed";
+}
+
+// A case that meets something other than a game rule (here a window that throws) refuses its
+// message with one log line, and the game goes on.
+TEST_F(ReceiveMessageTest, AnErrorInsideACaseRefusesTheMessage) {
+    struct ThrowingWindow : core::MainWindowView {
+        void set_test_caption(const std::string&) override {
+            throw std::runtime_error("the window is gone");
+        }
+    } window;
+    game().views().install(window);
+    const std::string before = saved();
+    const std::size_t lines = log_lines().size();
+    EXPECT_FALSE(Receive_Message(game(), core::kKindMessage, fields({"300"}), "host"));
+    game().views().remove(window);
+    EXPECT_TRUE(saved() == before) << "the saved game changed";
+    ASSERT_EQ(log_lines().size(), lines + 1);
+    EXPECT_EQ(log_lines().back(),
+              " ...ERROR: Message refused: 300 Test_Message: the window is gone");
+}
+
+// The client's journal stops where a save could no longer hold it: the message is still taken,
+// the journal left as it was, and the log says so once.
+TEST_F(ReceiveMessageTest, TheClientsJournalStopsAtWhatASaveHolds) {
+    const std::string big = fields({"250", "0", std::string(32000, 'x')});
+    game().Replay_Bytes = core::kJournalRoomBytes - core::Journal_Entry_Bytes(big);
+    const int32_t count = game().Replay_Count;
+    ASSERT_TRUE(Receive_Message(game(), core::kKindJournalled, big, "host"));
+    EXPECT_EQ(game().Replay_Count, count + 1);
+    const std::size_t lines = log_lines().size();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Receive_Message(game(), core::kKindJournalled, big, "host"));
+    }
+    EXPECT_EQ(game().Replay_Count, count + 1);
+    ASSERT_EQ(log_lines().size(), lines + 1);
+    EXPECT_NE(log_lines().back().find("The journal is full"), std::string::npos);
 }
 
 }  // namespace

@@ -78,6 +78,8 @@ TEST_F(ResultsCases, UnitsTakeTheirStrengthAndRecord) {
     EXPECT_EQ(unit.Assigned_Mission, 0);
     EXPECT_EQ(unit.Total_Aircraft, 12);
 
+    // A Gruppe out of service: a German unit, as the daylight losses need.
+    state().Units[20].In_Use = 0;
     expect_refused({
         {"120 a unit not in use",
          fields({"120", " 150", " 1", " 0", " 0", " 0", " 0", " 0", " 0", " 0"}),
@@ -87,7 +89,7 @@ TEST_F(ResultsCases, UnitsTakeTheirStrengthAndRecord) {
          "unit 150 is not in use"},
         {"122 a unit not in use", core::Unit_Reset_Message(150), "unit 150 is not in use"},
         {"123 a unit not in use", core::New_Ace_Message(150, 2), "unit 150 is not in use"},
-        {"125 a unit not in use", core::Daylight_Losses_Message(150, 80), "unit 150 is not in use"},
+        {"125 a unit not in use", core::Daylight_Losses_Message(20, 80), "unit 20 is not in use"},
     });
 }
 

@@ -241,6 +241,51 @@ TEST(SessionSteps, TheHostsStartOfTheGameTurnsNewPlayersAway) {
     EXPECT_EQ(Network_Of(host).session()->players().size(), 1u);
 }
 
+// A nick travels as one field of the radio's messages: one holding a control byte or the field
+// separator is turned away by the host, which logs one line, and the joiner is told it was
+// refused.
+TEST(SessionSteps, AJoinerWhoseNickIsNoFieldOfTextIsTurnedAway) {
+    const struct {
+        const char* name;
+        std::string nick;
+        bool accepted;
+    } cases[] = {
+        {"the separator",
+         "Hans\xA6"
+         "1",
+         false},
+        {"a line end", "Hans\n", false},
+        {"an escape", "\x1BHans", false},
+        {"a Windows-1252 letter", "J\xFCrgen", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Is_Acceptable_Nick(c.nick), c.accepted);
+        std::int64_t now = 0;
+        test_support::MemoryLink link{[&now] { return now; }};
+        core::Game host, joiner;
+        host.Test_Level = 2;
+        link.attach(host);
+        link.attach(joiner);
+        joiner.Player_Nick = c.nick;
+        ASSERT_TRUE(Host_Session(host, 0).ok());
+        joiner.Host_IP =
+            "127.0.0.1:" + std::to_string(Network_Of(host).session()->local_endpoint().port);
+        ASSERT_TRUE(Join_Session(joiner).ok());
+        ASSERT_TRUE(Join_Host(joiner, *Network_Of(joiner).address()).ok());
+        const std::size_t lines = host.program_log().lines().size();
+        const std::optional<net::Event> answer = join_answer(joiner, host);
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(answer->kind, c.accepted ? net::EventKind::Joined : net::EventKind::JoinRefused);
+        EXPECT_EQ(Network_Of(host).session()->players().size(), c.accepted ? 2u : 1u);
+        if (!c.accepted) {
+            ASSERT_EQ(host.program_log().lines().size(), lines + 1);
+            EXPECT_EQ(host.program_log().lines().back(),
+                      " ...ERROR: Network: a joiner was turned away: bad name");
+        }
+    }
+}
+
 class ConnectedPairTest : public ::testing::Test, protected test_support::PeerPair {
 protected:
     ConnectedPairTest() { host().Test_Level = 0; }

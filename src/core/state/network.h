@@ -1,7 +1,9 @@
-// The game-message journal is saved in block 9, its count in block 1; the planning handshake,
-// the replay switch, the message being built and the network status list are not saved.
+// The game-message journal is saved in block 9, its count in block 1; what its entries take in a
+// save, the planning handshake, the replay switch, the turn a client awaits, the message being
+// built and the network status list are not saved.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,8 +14,17 @@ struct NetworkState {
     // The journal of the turn's game messages; element 0 stays empty.
     std::vector<std::string> Replay_List = std::vector<std::string>(1);
     int32_t Replay_Count = 0;
+    // The bytes the journal's entries take in a saved game (Journal_Entry_Bytes each): kept by
+    // Add_Replay_Message and Clear_Replay_List, counted again by a load.
+    std::size_t Replay_Bytes = 0;
+    // A message found the journal full and was left out (the log said so once) since the
+    // journal was last emptied.
+    bool Replay_Full = false;
     int16_t Planning_Done = 0;
     bool Replaying_Turn = false;
+    // On a network client: the host's night has begun here since the last weekly turn it sent,
+    // so the turn that closes that night is due. A turn message is taken only while it is.
+    bool Turn_Due = false;
     // The outgoing game message being built.
     std::string Net_Message;
     // The message list of the network status window: what arrived, newest first, at most 101

@@ -397,6 +397,8 @@ void Session::welcome(PeerHandle peer, Guest& guest, std::string_view packet) {
     Failure refusal = Failure::None;
     if (!hello || hello->nick.empty()) {
         refusal = Failure::WrongState;  // goes out as a breach of the format
+    } else if (m_options.accepts_nick && !m_options.accepts_nick(hello->nick)) {
+        refusal = Failure::BadName;  // goes out as a breach of the format too
     } else if (m_started) {
         refusal = Failure::Started;
     } else if (m_players.size() >= static_cast<std::size_t>(kMaxPlayers)) {
@@ -406,6 +408,13 @@ void Session::welcome(PeerHandle peer, Guest& guest, std::string_view packet) {
     }
     if (refusal != Failure::None) {
         refuse_guest(peer, refusal);
+        Event refused;
+        refused.kind = EventKind::GuestRefused;
+        refused.failure = refusal;
+        if (hello) refused.player.nick = hello->nick;
+        refused.detail = refusal == Failure::WrongState ? std::string("no hello of the session")
+                                                        : std::string(to_string(refusal));
+        push(std::move(refused));
         return;
     }
     guest.player = m_next_player++;

@@ -59,6 +59,9 @@ struct SessionOptions {
     // From a connection to the host's welcome; a connection that says nothing for this long is
     // let go of by the host too.
     std::int64_t handshake_timeout_ms = 10000;
+    // The application's rule for a joiner's nick, besides that it is not empty: a joiner whose
+    // nick it refuses is turned away (BadName). None: any nick.
+    std::function<bool(std::string_view nick)> accepts_nick;
 };
 
 struct HostRequest {
@@ -85,6 +88,8 @@ enum class EventKind {
     JoinRefused,    // our join failed: `failure` and `detail` say why
     SessionFound,   // the search found `session`
     SearchEnded,    // found() holds what the search found; Unreachable when nothing answered
+    GuestRefused,   // on a host: a joiner was turned away before it became a player (`failure`,
+                    // `detail`, and the nick it gave in `player`)
 };
 
 struct Event {

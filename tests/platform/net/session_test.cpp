@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "net_world.h"
 #include "platform/net/session_wire.h"
@@ -190,17 +192,32 @@ TEST_P(SessionTest, AJoinerIsRefusedWithItsReason) {
         const char* password;
         bool second_player_first;
         bool started;
+        const char* nick;
         Failure expected;
+        // What the host's turned-away event says; None when the joiner never said hello.
+        Failure at_host;
     };
     const Case cases[] = {
-        {"another version", kVersion + 1, "tamblest", false, false, Failure::Version},
-        {"wrong password", kVersion, "tamblast", false, false, Failure::Password},
-        {"a third player", kVersion, "tamblest", true, false, Failure::Full},
-        {"the game has started", kVersion, "tamblest", false, true, Failure::Started},
+        {"another version", kVersion + 1, "tamblest", false, false, "Joinnick", Failure::Version,
+         Failure::None},
+        {"wrong password", kVersion, "tamblast", false, false, "Joinnick", Failure::Password,
+         Failure::Password},
+        {"a third player", kVersion, "tamblest", true, false, "Joinnick", Failure::Full,
+         Failure::Full},
+        {"the game has started", kVersion, "tamblest", false, true, "Joinnick", Failure::Started,
+         Failure::Started},
+        // The host's application takes no nick with a byte below 32: the joiner hears only that
+        // it was let go of.
+        {"a nick the host's application refuses", kVersion, "tamblest", false, false,
+         "Join\x01nick", Failure::Unreachable, Failure::BadName},
+    };
+    SessionOptions picky = options();
+    picky.accepts_nick = [](std::string_view nick) {
+        return nick.find_first_of(std::string_view("\x01\x1B", 2)) == std::string_view::npos;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Side& host = side();
+        Side& host = side(picky);
         ASSERT_TRUE(host.session.host(host_request()));
         Side* first = nullptr;
         if (c.second_player_first) {
@@ -209,12 +226,17 @@ TEST_P(SessionTest, AJoinerIsRefusedWithItsReason) {
         }
         host.session.set_started(c.started);
         Side& joiner = side(options(c.joiner_version));
-        EXPECT_EQ(join(joiner, host, "Joinnick", c.password), c.expected);
+        EXPECT_EQ(join(joiner, host, c.nick, c.password), c.expected);
         EXPECT_EQ(joiner.session.state(), SessionState::Idle);
         EXPECT_TRUE(joiner.session.players().empty());
         EXPECT_EQ(joiner.session.send(6, "x").failure, Failure::WrongState);
 
         pump_for(*world, {&host}, 20);
+        const std::vector<Event> turned_away = host.of(EventKind::GuestRefused);
+        ASSERT_EQ(turned_away.size(), c.at_host == Failure::None ? 0u : 1u);
+        if (!turned_away.empty()) {
+            EXPECT_EQ(turned_away[0].failure, c.at_host);
+        }
         const std::size_t players = first ? 2 : 1;
         EXPECT_EQ(host.of(EventKind::PlayerAdded).size(), players - 1);
         EXPECT_EQ(host.session.players().size(), players);

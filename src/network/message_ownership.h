@@ -1,0 +1,35 @@
+// Whose game a message from the other computer changes. Each player orders his own side: a
+// message may change only what belongs to the side the other computer plays (its Gruppen and
+// flak, or its raids and squadrons, its research), besides the night and the week's results that
+// the host, the computer that runs the night, sends. A few messages are never taken from the
+// other computer at all, and the weekly turn only once a night.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "network/message_parser.h"
+#include "network/message_table.h"
+
+namespace core {
+struct GameState;
+}
+
+namespace network {
+
+// The side the other computer of a network game plays: the one this computer does not play;
+// 0 while this computer plays neither.
+int Other_Side(const core::GameState& state);
+
+// Checks that the other computer of a network game may send `message` to this game: the reason
+// it may not (the row named first), none when it may. Only the network's road of a network game
+// (host or client) is checked: a turn file is the other player's whole saved game, and its
+// journal is taken as the file is.
+std::optional<std::string> Check_Ownership(const core::GameState& state, const MessageRow& row,
+                                           const ParsedMessage& message, Origin origin);
+
+// What a message about to be applied tells this computer of the turn: a night begun by the host
+// makes its weekly turn due; the turn taken makes it due no more.
+void Note_Turn(core::GameState& state, const MessageRow& row, Origin origin);
+
+}  // namespace network
