@@ -317,8 +317,11 @@ void frmPlayerSide::imgside_Click(int Index) {
     } else if (game.Game_Mode == core::kModeEmail) {
         game.File_Dialog_Mode = 1;
         Show_Load_Dialog(game);
-        Unload();
+        // Dressed before the menu closes, as after a load in step 3: the hand-over opens the
+        // week's command points report, which dressing the window again would leave open over
+        // an enabled planning panel.
         panels::Select_Side(game);
+        Unload();
     } else {
         Unload();
     }

@@ -257,6 +257,7 @@ void Restore_Sun_Pulses(core::Game& game) {
         game.Night_Pulses = row->Night_Pulses;
         game.Sunset_Pulse = row->Sunset_Pulse;
     }
+    game.views().main_window().show_sun_labels(Sun_Labels_Of(game.state()));
 }
 
 void Set_Sun_Times(core::Game& game) {

@@ -95,7 +95,9 @@ Weather_Display Show_Weather(core::Game& game);
 void Set_Sun_Times(core::Game& game);
 
 // The night's length and its sunset pulse for Current_Week, which a saved game does not hold:
-// set after a load from the week's sun table, without rolling the week's weather again.
+// set after a load from the week's sun table, without rolling the week's weather again. The
+// operations panel's sunset and sunrise labels show the loaded times (they would otherwise keep
+// those of the game shown before, week 1's behind the set-up menu).
 void Restore_Sun_Pulses(core::Game& game);
 
 // Tonight's weather, in the first pulse of a night: the cloud changes by two d10 under the

@@ -1,5 +1,5 @@
 // A loaded game's clock: the load ends by showing the loaded time, so a game saved late in the
-// evening comes back as night, with the night maps.
+// evening comes back as night, with the night maps; and the loaded week's sun times.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,6 +48,24 @@ TEST(LoadClockTest, AGameSavedAt2300LoadsAsNightWithTheNightMaps) {
         EXPECT_EQ(views.of("show_map_pictures"), c.maps);
         EXPECT_EQ(views.of("show_clock").size(), 1U);
     }
+}
+
+// The sunset and sunrise the operations panel shows are the loaded week's, not those of the
+// game shown before the load (week 1's, behind the set-up menu that loads a turn file).
+TEST(LoadClockTest, ALoadedGameShowsItsOwnSunTimes) {
+    Game saved;
+    testing_util::fill_mid_campaign(saved);
+    saved.Sunset_Time = "1939";
+    saved.Sunrise_Time = "0431";
+    const std::string text = Game_File_Text(saved.state(), "week.btl");
+
+    test_support::RecordingViews views({"show_sun_labels"});
+    Game game;
+    views.install(game);
+    game.Sunset_Time = "1951";
+    game.Sunrise_Time = "0420";
+    ASSERT_TRUE(game::Load_Game_Text(game, text, "week.btl"));
+    EXPECT_EQ(views.of("show_sun_labels"), std::vector<std::string>{"Sunset: 1939 Sunrise: 0431"});
 }
 
 }  // namespace

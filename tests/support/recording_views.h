@@ -106,6 +106,9 @@ public:
     void show_clock(const core::Clock_Display& clock) override {
         record("show_clock", clock.lblTime + " " + clock.lblDay + " " + clock.lblMonth);
     }
+    void show_sun_labels(const core::Sun_Labels& labels) override {
+        record("show_sun_labels", labels.lblSunset + " " + labels.lblSunrise);
+    }
     void show_sweep_hand(const core::Hand_Point& point) override {
         record("show_sweep_hand", std::to_string(point.X2) + " " + std::to_string(point.Y2));
     }

@@ -50,7 +50,10 @@ void Apply_Overview_Map(frmQRV& window, bool overview) {
     window.picParent.Visible(!overview);
     const ui::PictureBox& shown = overview ? window.PicParent2 : window.picParent;
     (overview ? window.PicParent2 : window.picParent).ZOrder(0);
-    // The developer panel floats over the maps.
+    // The developer panel floats over the maps, and so does an open information window: a map
+    // brought over the week's command points report would hide its close box, and the planning
+    // panel stays disabled until that box is pressed.
+    if (window.picInfo.Visible()) window.picInfo.ZOrder(0);
     if (window.picMenu1.Visible()) window.picMenu1.ZOrder(0);
     window.shpOutline.Width(shown.Width() + 4);
     window.shpOutline.Height(shown.Height() + 4);
