@@ -128,7 +128,7 @@ void BM_GermanNightPlayedBack(benchmark::State& state) {
     british_desk.next_file = folder / "Saved Games" / "Week1.raf";
     test_support::Play_British_Turn(british_side);
     test_support::Fresh_Email_Game(german_side.game, core::kGerman);
-    game::Load_Chosen_Game(german_side.game, british_desk.next_file, "");
+    game::Load_Chosen_Game(german_side.game, british_desk.next_file, "", network::Journal_Refusal);
     german_desk.next_file = folder / "Saved Games" / "Week1.njg";
     test_support::Play_German_Turn(german_side);
 
@@ -147,7 +147,7 @@ void BM_GermanNightPlayedBack(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         test_support::Fresh_Email_Game(british, core::kBritish);
-        if (game::Load_Chosen_Game(british, german_desk.next_file, "") !=
+        if (game::Load_Chosen_Game(british, german_desk.next_file, "", network::Journal_Refusal) !=
             game::LoadOutcome::Loaded) {
             state.SkipWithError("the German turn file did not load");
             return;

@@ -12,11 +12,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     core::GameState state;
-    if (core::Read_Game_File_Text(state, bytes).failure) return 0;
+    const core::GameFileReadResult read = core::Read_Game_File_Text(state, bytes);
+    if (read.failure) return 0;
 
-    const std::string saved = core::Game_File_Text(state, state.Game_File_Path.trimmed());
+    // The generator a file carries is written again as it was read.
+    const core::RandomState* generator = read.generator ? &*read.generator : nullptr;
+    const std::string saved = core::Game_File_Text(state, "fuzz.btl", nullptr, generator);
     core::GameState again;
-    if (core::Read_Game_File_Text(again, saved).failure) std::abort();
-    if (core::Game_File_Text(again, again.Game_File_Path.trimmed()) != saved) std::abort();
+    const core::GameFileReadResult reread = core::Read_Game_File_Text(again, saved);
+    if (reread.failure || reread.generator != read.generator) std::abort();
+    if (core::Game_File_Text(again, "fuzz.btl", nullptr, generator) != saved) std::abort();
     return 0;
 }

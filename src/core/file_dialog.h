@@ -27,7 +27,7 @@ enum class FileDialogResult {
     Saved,            // the game was written to the chosen file
     NotSaved,         // a double-clicked file was not overwritten
     Cancelled,        // Cancel, the close box or Esc
-    PasswordRefused,  // a turn file was refused: a fresh game replaced the current one
+    PasswordRefused,  // a turn file's password was refused: the set-up menu comes back
 };
 
 // "*.btl" outside play by e-mail. By e-mail a player loads the other side's turn files and saves

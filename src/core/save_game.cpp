@@ -31,7 +31,12 @@ bool Save_Game_File(Game& game, const std::filesystem::path& path) {
     Log_Trace(game, "Saving.... " + Trim(path_text));
     game.Game_File_Path = path_text;
     std::vector<std::string> held;
-    const std::string text = Game_File_Text(game.state(), path_text, &held);
+    // The file may go to another computer (a turn by e-mail, a game sent to the other player):
+    // it names itself, not the folder it was saved in. It carries the generator, so that the
+    // game draws the same from it wherever and however often it is loaded.
+    const RandomState generator = game.random().state();
+    const std::string text =
+        Game_File_Text(game.state(), path.filename().string(), &held, &generator);
     for (const std::string& line : held) game.program_log().write_line(line);
     Trace_Block_10(game, game.state());
     if (!platform::files::write_file_atomic(path, text)) {

@@ -254,4 +254,16 @@ void Block_11(Io& io, State& s) {
     io.end_line();
 }
 
+// The last line of a file the game saves with its random generator: the format's mark and
+// number, then the generator's state and increment, each as 16 hexadecimal digits. The texts and
+// the number are passed apart: the writer forms them from the generator, the reader checks them.
+template <class Io, class Text, class Number>
+void Block_12(Io& io, Text& mark, Number& format, Text& state, Text& increment) {
+    io.text(mark);
+    io.field(format);
+    io.text(state);
+    io.text(increment);
+    io.end_line();
+}
+
 }  // namespace core::game_file

@@ -103,12 +103,12 @@ std::string_view strip_blanks(std::string_view text) {
 std::string_view FieldReader::next(bool& quoted) {
     const std::size_t size = m_data.size();
     while (m_pos < size && is_blank(m_data[m_pos])) ++m_pos;
-    if (m_pos >= size) throw ReadFailure("end of data");
+    if (m_pos >= size) throw CutShort("end of data");
 
     std::string_view field;
     if (m_data[m_pos] == '"') {
         const std::size_t close = m_data.find('"', m_pos + 1);
-        if (close == std::string_view::npos) throw ReadFailure("quote not closed");
+        if (close == std::string_view::npos) throw CutShort("quote not closed");
         field = m_data.substr(m_pos + 1, close - m_pos - 1);
         m_pos = close + 1;
         while (m_pos < size && !is_separator(m_data[m_pos])) ++m_pos;

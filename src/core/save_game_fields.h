@@ -23,6 +23,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The data ended before the field it was read for: the file is cut short.
+class CutShort : public ReadFailure {
+public:
+    using ReadFailure::ReadFailure;
+};
+
 // Appends fields to a text: commas between the fields of a line, CR LF at its end. Texts are
 // quoted and never escaped, so a double quote or a line end inside one is written as a quote
 // mark or a blank, and a text longer than kMaxTextBytes is cut: the file must always read back
@@ -81,7 +87,7 @@ public:
     }
     void end_line() {}
 
-    // The next field as it stands in the file; throws ReadFailure at the end of the data.
+    // The next field as it stands in the file; throws CutShort at the end of the data.
     std::string_view next(bool& quoted);
     // True when only blanks, line ends and end-of-file marks (the byte 0x1A an editor may add)
     // are left.

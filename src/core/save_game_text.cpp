@@ -15,6 +15,7 @@ namespace core {
 
 namespace {
 
+using game_file::CutShort;
 using game_file::FieldReader;
 using game_file::FieldWriter;
 using game_file::ReadFailure;
@@ -36,7 +37,105 @@ void check_record_counts(const FieldReader& io, int32_t replay_count, int16_t ra
     const std::size_t fields = kFieldsAfterBlock1 +
                                static_cast<std::size_t>(raid_count) * kRaidResultFields +
                                static_cast<std::size_t>(replay_count);
-    if (fields > io.bytes_left()) throw ReadFailure("more records than the file holds");
+    if (fields > io.bytes_left()) throw CutShort("more records than the file holds");
+}
+
+constexpr int kHexDigits = 16;
+
+std::string hex_text(uint64_t value) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text(kHexDigits, '0');
+    for (int i = kHexDigits - 1; i >= 0; --i, value >>= 4U) {
+        text[static_cast<std::size_t>(i)] = kDigits[value & 0xFU];
+    }
+    return text;
+}
+
+std::optional<uint64_t> hex_value(std::string_view text) {
+    if (text.size() != static_cast<std::size_t>(kHexDigits)) return std::nullopt;
+    uint64_t value = 0;
+    for (const char c : text) {
+        int digit = 0;
+        if (c >= '0' && c <= '9') {
+            digit = c - '0';
+        } else if (c >= 'a' && c <= 'f') {
+            digit = c - 'a' + 10;
+        } else if (c >= 'A' && c <= 'F') {
+            digit = c - 'A' + 10;
+        } else {
+            return std::nullopt;
+        }
+        value = (value << 4U) | static_cast<uint64_t>(digit);
+    }
+    return value;
+}
+
+void write_block_12(FieldWriter& io, const RandomState& generator) {
+    const std::string mark = kGameFileMark;
+    const int32_t format = kGameFileFormat;
+    const std::string state = hex_text(generator.state);
+    const std::string increment = hex_text(generator.increment);
+    game_file::Block_12(io, mark, format, state, increment);
+}
+
+// Whether what follows is block 12: it begins with the format's mark, quoted.
+bool starts_block_12(const FieldReader& io) {
+    if (io.at_end()) return false;
+    FieldReader probe = io;
+    bool quoted = false;
+    return probe.next(quoted) == kGameFileMark && quoted;
+}
+
+// Block 12: the format's mark, which must be this version's, and the generator. A generator's
+// increment is odd, or it would not run through all its states.
+RandomState read_block_12(FieldReader& io) {
+    std::string mark;
+    int32_t format = 0;
+    std::string state;
+    std::string increment;
+    game_file::Block_12(io, mark, format, state, increment);
+    if (format != kGameFileFormat) throw ReadFailure("another format");
+    const std::optional<uint64_t> state_value = hex_value(state);
+    const std::optional<uint64_t> increment_value = hex_value(increment);
+    if (!state_value || !increment_value || (*increment_value & 1U) == 0) {
+        throw ReadFailure("not a generator");
+    }
+    return RandomState{*state_value, *increment_value};
+}
+
+// The format number the last line of `text` names when it is block 12's mark line.
+std::optional<int32_t> format_on_last_line(std::string_view text) {
+    std::size_t end = text.size();
+    const auto ends_line = [](char c) { return c == '\r' || c == '\n' || c == ' ' || c == 0x1A; };
+    while (end > 0 && ends_line(text[end - 1])) --end;
+    const std::size_t start = text.find_last_of("\r\n", end == 0 ? 0 : end - 1);
+    std::string_view line = text.substr(start == std::string_view::npos ? 0 : start + 1,
+                                        end - (start == std::string_view::npos ? 0 : start + 1));
+    const std::string prefix = std::string("\"") + kGameFileMark + "\",";
+    if (line.substr(0, prefix.size()) != prefix) return std::nullopt;
+    line.remove_prefix(prefix.size());
+    int32_t format = 0;
+    std::size_t digits = 0;
+    while (digits < line.size() && digits < 9 && line[digits] >= '0' && line[digits] <= '9') {
+        format = format * 10 + (line[digits] - '0');
+        ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    return format;
+}
+
+// What is wrong, in the player's terms: a last line naming another format makes it another
+// version's file whatever failed; a first block that does not read is no saved game; a file
+// whose data ran out (or whose counts promise more than it holds) is cut short.
+GameFileProblem problem_of(const ReadFailure& failure, bool first_block_read,
+                           std::string_view text) {
+    if (const std::optional<int32_t> format = format_on_last_line(text);
+        format && *format != kGameFileFormat) {
+        return GameFileProblem::OtherVersion;
+    }
+    if (!first_block_read) return GameFileProblem::NotAGame;
+    if (dynamic_cast<const CutShort*>(&failure) != nullptr) return GameFileProblem::CutShort;
+    return GameFileProblem::Damaged;
 }
 
 // What a load derives rather than trusts: command-point bases, based units, flak and the German
@@ -87,7 +186,7 @@ int32_t entries_that_fit(const std::vector<std::string>& journal, int32_t count,
 }
 
 std::string file_text(const GameState& state, std::string_view stored_path,
-                      std::vector<std::string>* held) {
+                      std::vector<std::string>* held, const RandomState* generator) {
     // Element 0 of both lists is never stored, so a list holds one record fewer than its size.
     const auto stored = [](std::size_t size, int64_t limit) {
         return size == 0 ? int64_t{0} : std::min<int64_t>(static_cast<int64_t>(size) - 1, limit);
@@ -121,6 +220,7 @@ std::string file_text(const GameState& state, std::string_view stored_path,
     }
     game_file::Block_10(io, state);
     game_file::Block_11(io, state);
+    if (generator != nullptr) write_block_12(io, *generator);
     return out;
 }
 
@@ -132,30 +232,47 @@ std::size_t Journal_Entry_Bytes(std::string_view entry) {
     return std::min(entry.size(), game_file::kMaxTextBytes) + kQuotesAndLineEnd;
 }
 
+std::string Game_File_Problem_Text(GameFileProblem problem, bool turn_file) {
+    switch (problem) {
+        case GameFileProblem::CutShort:
+            return "The file is cut short.";
+        case GameFileProblem::NotAGame:
+            return turn_file ? "It is not a turn file." : "It is not a saved game.";
+        case GameFileProblem::OtherVersion:
+            return "It was saved by another version of Varnmoor.";
+        case GameFileProblem::Damaged:
+            break;
+    }
+    return "The file is damaged.";
+}
+
 std::string Game_File_Text(const GameState& state, std::string_view stored_path,
-                           std::vector<std::string>* held) {
-    if (!Check_Game_Ranges(state)) return file_text(state, stored_path, held);
+                           std::vector<std::string>* held, const RandomState* generator) {
+    if (!Check_Game_Ranges(state)) return file_text(state, stored_path, held, generator);
     // Rare enough that a copy costs nothing worth saving: the game keeps what it holds, the file
     // what a load accepts.
     GameState within = state;
     std::vector<std::string> lines = Hold_Game_Ranges(within);
     if (held != nullptr) held->insert(held->end(), lines.begin(), lines.end());
-    return file_text(within, stored_path, held);
+    return file_text(within, stored_path, held, generator);
 }
 
 GameFileReadResult Read_Game_File_Text(GameState& s, std::string_view text) {
     GameFileReadResult result;
     FieldReader io(text);
     GameFileFailure at;
+    bool first_block_read = false;
     try {
         at = {1, 0, {}};
         if (text.size() > kMaxGameFileBytes) throw ReadFailure("larger than any game");
+        // The stored path names a folder of the computer that saved the file: it is read and
+        // left alone, so that nothing received chooses where this computer reads or writes.
         std::string path;
         int32_t replay_count = 0;
         int16_t raid_count = 0;
         game_file::Block_1(io, s, path, replay_count, raid_count);
+        first_block_read = true;
         check_record_counts(io, replay_count, raid_count);
-        s.Game_File_Path = path;
         apply_command_point_defaults(s);
 
         at = {2, 0, {}};
@@ -211,12 +328,19 @@ GameFileReadResult Read_Game_File_Text(GameState& s, std::string_view text) {
         game_file::Block_11(io, s);
         // The writer ends every line with CR LF: a last field that the data ends in may have
         // lost digits.
-        if (!io.last_field_closed()) throw ReadFailure("cut inside the last field");
+        if (!io.last_field_closed()) throw CutShort("cut inside the last field");
+        if (starts_block_12(io)) {
+            at = {12, 0, {}};
+            result.generator = read_block_12(io);
+            if (!io.last_field_closed()) throw CutShort("cut inside the last field");
+        }
         // What follows the last block is no part of this game: a second game or a line added by
         // hand would be taken for one that is not what the player saved.
         if (!io.at_end()) throw ReadFailure("more after the last block");
-    } catch (const ReadFailure&) {
+    } catch (const ReadFailure& failure) {
+        at.problem = problem_of(failure, first_block_read, text);
         result.failure = at;
+        result.generator.reset();
         return result;
     }
     result.failure = Check_Game_Ranges(s);

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/random.h"
+
 namespace core {
 
 struct GameState;
@@ -26,13 +28,29 @@ inline constexpr std::size_t kJournalRoomBytes = kMaxGameFileBytes - 8 * 1024 * 
 // that holds at most kMaxJournalEntries, is saved whole.
 std::size_t Journal_Entry_Bytes(std::string_view entry);
 
-// Where a file failed to read: its block (1..11) and, in the record blocks 4..9, the record
+// The mark and number of the format on the last line (block 12) of every file the game saves
+// with its random generator. A file without that line (the starting scenario, a game saved before
+// the generator was kept) reads all the same; one whose last line names another number was saved
+// by another version of the game.
+inline constexpr const char* kGameFileMark = "Varnmoor";
+inline constexpr int32_t kGameFileFormat = 1;
+
+// What is wrong with a file that does not read, in the player's terms.
+enum class GameFileProblem {
+    CutShort,      // the data ends before the game does
+    NotAGame,      // the first block is no saved game's
+    OtherVersion,  // the format's mark names another version of the game
+    Damaged,       // anything else: a field that is no number or out of its range, a foreign line
+};
+
+// Where a file failed to read: its block (1..12) and, in the record blocks 4..9, the record
 // number; 0 for the one-line blocks. A value read whole but outside its range also names the
 // field, its value and its range.
 struct GameFileFailure {
     int block = 0;
     int record = 0;
     std::string field;
+    GameFileProblem problem = GameFileProblem::Damaged;
 
     bool operator==(const GameFileFailure&) const = default;
 };
@@ -41,29 +59,42 @@ struct GameFileReadResult {
     std::optional<GameFileFailure> failure;
     // Block 10 was read whole (its values are in the state given).
     bool block10_read = false;
+    // The random generator the file carries (block 12), when it carries one.
+    std::optional<RandomState> generator;
 };
 
-// The whole file: eleven blocks, CR LF line ends, Windows-1252 bytes. `stored_path` goes into
-// block 1 trimmed. The record counts written are those of the records really present. What is
-// written always loads again: a value outside its range is written held to it
-// (Hold_Game_Ranges), and the journal keeps no more entries than the size a load reads leaves
-// room for. `held`, when given, receives one line for the log per value or entry so changed;
-// the state itself is not changed.
-std::string Game_File_Text(const GameState& state, std::string_view stored_path,
-                           std::vector<std::string>* held = nullptr);
+// The sentence that tells the player what is wrong with a file: "The file is cut short.", "It is
+// not a saved game." (for a turn file, "It is not a turn file."), "It was saved by another
+// version of Varnmoor." or "The file is damaged.".
+std::string Game_File_Problem_Text(GameFileProblem problem, bool turn_file);
 
-// Reads a whole file into `state` and applies the fixes a load makes: command-point bases of 0
-// become 10 and 7; for airfields, cities and flak sites the based unit is re-derived from the
+// The whole file: eleven blocks, and with a `generator` a twelfth, the format's mark and the
+// generator's state; CR LF line ends, Windows-1252 bytes. `stored_path` goes into block 1
+// trimmed: a file that may leave this computer holds its own name there, never a folder. The
+// record counts written are those of the records really present. What is written always loads
+// again: a value outside its range is written held to it (Hold_Game_Ranges), and the journal
+// keeps no more entries than the size a load reads leaves room for. `held`, when given, receives
+// one line for the log per value or entry so changed; the state itself is not changed.
+std::string Game_File_Text(const GameState& state, std::string_view stored_path,
+                           std::vector<std::string>* held = nullptr,
+                           const RandomState* generator = nullptr);
+
+// Reads a whole file into `state` and applies the fixes a load makes: the path block 1 stores is
+// read and ignored (it names a folder of the computer that saved the file); command-point bases of
+// 0 become 10 and 7; for airfields, cities and flak sites the based unit is re-derived from the
 // units' airfields, an airfield's flak becomes 0 and a city's maximum flak its flak; the mission
 // slots 1..30 of German units get the night-fighter sortie type (16 when the unit flies a type
 // above 42, else 15). Then every value must lie in its range (Check_Game_Ranges). The record
 // counts of block 1 are checked against their limits and against what the rest of the file can
 // hold before any record is read; a text longer than its field (a name) is cut to it; the last
-// field must be closed by its line end (a file cut inside its last number is refused), and
-// after that line end only blanks, line ends and the end-of-file mark 0x1A may follow: anything
-// else (words, numbers, a second game) refuses the file at block 11. A text longer than
-// kMaxGameFileBytes is refused at block 1. On failure `state` holds part of the file and must be
-// thrown away: callers read into a copy.
+// field must be closed by its line end (a file cut inside its last number is refused). After
+// block 11 may stand block 12, the format's mark, whose number must be kGameFileFormat, and the
+// generator, returned in the result. After the last block only blanks, line ends and the
+// end-of-file mark 0x1A may follow: anything else (words, numbers, a second game) refuses the
+// file. A text longer than kMaxGameFileBytes is refused at block 1. A failure says what is wrong
+// (GameFileProblem): a last line with the mark and another number makes it another version's
+// file whatever failed before. On failure `state` holds part of the file and must be thrown
+// away: callers read into a copy.
 GameFileReadResult Read_Game_File_Text(GameState& state, std::string_view text);
 
 }  // namespace core

@@ -17,6 +17,7 @@
 #include "frontend/image_button.h"
 #include "frontend/palette.h"
 #include "game/file_dialog_actions.h"
+#include "network/turn_replay.h"
 #include "panels/logic/main_window_model.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
@@ -276,7 +277,7 @@ void frmQRVFile::OK_Load() {
         return;
     }
     Remember_Folder();
-    switch (game::Load_Chosen_Game(g, path, txtPassW.Text())) {
+    switch (game::Load_Chosen_Game(g, path, txtPassW.Text(), network::Journal_Refusal)) {
         case LoadOutcome::Loaded:
             Finish(FileDialogResult::Loaded);
             break;
@@ -284,6 +285,7 @@ void frmQRVFile::OK_Load() {
             Finish(FileDialogResult::PasswordRefused);
             break;
         case LoadOutcome::Failed:
+        case LoadOutcome::Refused:
             // The player has been told; the dialog stays up for another choice or Cancel.
             break;
     }
@@ -331,7 +333,7 @@ void frmQRVFile::File1_DblClick() {
             result = FileDialogResult::Saved;
         }
     } else {
-        switch (game::Load_Chosen_Game(g, path, txtPassW.Text())) {
+        switch (game::Load_Chosen_Game(g, path, txtPassW.Text(), network::Journal_Refusal)) {
             case LoadOutcome::Loaded:
                 game::Base_Homeless_German_Units(g);
                 result = FileDialogResult::Loaded;
@@ -340,6 +342,7 @@ void frmQRVFile::File1_DblClick() {
                 result = FileDialogResult::PasswordRefused;
                 break;
             case LoadOutcome::Failed:
+            case LoadOutcome::Refused:
                 return;
         }
     }

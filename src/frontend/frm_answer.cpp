@@ -1,5 +1,6 @@
 #include "frontend/frm_answer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/game.h"
@@ -20,6 +21,11 @@ namespace render = platform::render;
 namespace {
 
 constexpr int kButtonTop = 64;
+// The message's place in the design: two lines of its bold type.
+constexpr int kMessageLeft = 16;
+constexpr int kMessageTop = 32;
+constexpr int kMessageWidth = 353;
+constexpr int kMessageHeight = 33;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 28;
 // Left edges: the two buttons of a pair sit either side of the middle, a single OK in it.
@@ -49,7 +55,7 @@ frmAnswer::frmAnswer(ui::Application& app, core::Game& game)
     }
     Lay_Out_Line_Frame(shpWindow, linWindow, kInnerWidth, kInnerHeight, kTitleHeight);
 
-    lblMsg.Move(16, 32, 353, 33);
+    lblMsg.Move(kMessageLeft, kMessageTop, kMessageWidth, kMessageHeight);
     lblMsg.BackStyle(0);
     lblMsg.ForeColor(kMessageInk);
     lblMsg.Alignment(2);
@@ -115,7 +121,23 @@ void frmAnswer::Form_Load() {
     }
 
     lblMsg.Caption(g.Answer_Text);
+    Fit_Message();
     core::Play_SFX(g, core::kOpeningSound);
+}
+
+void frmAnswer::Fit_Message() {
+    // A text longer than the lines the design's label holds makes the box taller by the lines it
+    // needs, the buttons moving down with it, so that the player reads all of it (a file's whole
+    // path and what is wrong with it).
+    const int line_height = std::max(1, app().fonts().line_height(lblMsg.Font()));
+    const int fits = std::max(1, kMessageHeight / line_height);
+    const int lines = static_cast<int>(lblMsg.lines().size());
+    if (lines <= fits) return;
+    const int extra = (lines - fits) * line_height;
+    lblMsg.Height(kMessageHeight + extra);
+    for (int i = 0; i <= 3; ++i) imgButton[i].Top(kButtonTop + extra);
+    Height((kInnerHeight + extra) * ui::kTwipsPerPixel);
+    Lay_Out_Line_Frame(shpWindow, linWindow, ScaleWidth(), ScaleHeight(), kTitleHeight);
 }
 
 void frmAnswer::Show_Buttons(bool cancel, bool ok, bool yes, bool no) {

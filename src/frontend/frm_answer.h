@@ -54,6 +54,7 @@ private:
     void imgButton_Click(int index);
     void picExit_Closed();
     void Show_Buttons(bool cancel, bool ok, bool yes, bool no);
+    void Fit_Message();
 
     // Set once a button has answered: a second click or the close box during the pause before
     // the box unloads must not change the answer.

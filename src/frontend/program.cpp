@@ -71,7 +71,9 @@ std::optional<std::filesystem::path> Save_Recovery_Game(core::Game& game) {
         // The writer of every saved game, without the saving procedure's notices and message
         // clearing: the windows may be what failed.
         std::vector<std::string> held;
-        const std::string text = core::Game_File_Text(game.state(), path.string(), &held);
+        const core::RandomState generator = game.random().state();
+        const std::string text =
+            core::Game_File_Text(game.state(), path.filename().string(), &held, &generator);
         for (const std::string& line : held) game.program_log().write_line(line);
         if (!platform::files::write_file_atomic(path, text)) return std::nullopt;
         return path;

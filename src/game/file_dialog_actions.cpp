@@ -5,6 +5,7 @@
 
 #include "campaign/war_diary.h"
 #include "core/game.h"
+#include "core/log.h"
 #include "core/passwords.h"
 #include "core/questions.h"
 #include "core/save_game.h"
@@ -12,7 +13,7 @@
 #include "core/text.h"
 #include "core/utilities.h"
 #include "game/load_game.h"
-#include "game/new_game_setup.h"
+#include "game/turn_files.h"
 #include "platform/files/text_file.h"
 
 namespace game {
@@ -34,6 +35,14 @@ void say_password_incorrect(core::Game& game) {
     core::Show_Question_Box(game, 0);
 }
 
+void say_turn_file_refused(core::Game& game, const std::string& text) {
+    game.Answer_Buttons = core::kButtonsOK;
+    game.Answer_Text = text;
+    game.Answer_Title = core::kTitlePBEM;
+    game.Answer_Style = 1;
+    core::Show_Question_Box(game, 0);
+}
+
 // The stored password of the player's side in a game read from a file.
 const std::string& side_password(const core::GameState& state, int side) {
     return side == core::kBritish ? state.British_Password : state.German_Password;
@@ -42,7 +51,8 @@ const std::string& side_password(const core::GameState& state, int side) {
 }  // namespace
 
 game::LoadOutcome Load_Chosen_Game(core::Game& game, const std::filesystem::path& path,
-                                   const std::string& typed_password) {
+                                   const std::string& typed_password,
+                                   const JournalCheck& journal_check) {
     const std::string path_text = path.string();
     set_cursor(game, kBusyCursor);
     const std::optional<std::string> bytes =
@@ -53,27 +63,39 @@ game::LoadOutcome Load_Chosen_Game(core::Game& game, const std::filesystem::path
         set_cursor(game, kNormalCursor);
         return game::LoadOutcome::Failed;
     }
-    // The password is checked on a copy, so a refused turn file never touches the current game.
+    // Every check is made on a copy, so a refused file never touches the current game.
     core::GameState staging = game.state();
-    if (core::Read_Game_File_Text(staging, *bytes).failure) {
-        game::Load_Game_Text(game, *bytes, path_text);
-        set_cursor(game, kNormalCursor);
+    core::GameFileReadResult read = core::Read_Game_File_Text(staging, *bytes);
+    if (read.block10_read) core::Trace_Block_10(game, staging);
+    set_cursor(game, kNormalCursor);
+    if (read.failure) {
+        game::Report_Load_Failure(game, *read.failure, path_text);
         return game::LoadOutcome::Failed;
     }
     if (game.Game_Mode == core::kModeEmail) {
         game.Password_Buffer = core::Decrypt_String(game, side_password(staging, game.Player_Side));
+        staging.Password_Buffer = game.Password_Buffer;
         if (core::Trim(typed_password) != core::Trim(game.Password_Buffer)) {
-            set_cursor(game, kNormalCursor);
+            game.program_log().error("Turn file refused: " + path_text +
+                                     ": the password is not the side's");
             say_password_incorrect(game);
-            game::Initialize_Game_Data(game);
-            game::Start_New_Game(game);
+            game.Is_New_Game = true;
             game.Password_Failed = true;
             return game::LoadOutcome::PasswordRefused;
         }
+        std::optional<std::string> refusal = Turn_File_Refusal(staging, game.Player_Side);
+        if (refusal) {
+            game.program_log().error("Turn file refused: " + path_text + ": " + *refusal);
+        } else if (game.Player_Side == core::kBritish && journal_check) {
+            // The check writes its own line, with the dispatcher's reason.
+            refusal = journal_check(game, staging);
+        }
+        if (refusal) {
+            say_turn_file_refused(game, *refusal);
+            return game::LoadOutcome::Refused;
+        }
     }
-    const bool loaded = game::Load_Game_Text(game, *bytes, path_text);
-    set_cursor(game, kNormalCursor);
-    if (!loaded) return game::LoadOutcome::Failed;
+    game::Take_Loaded_Game(game, std::move(staging), read.generator, path_text);
     campaign::Write_Radio_Log(game);
     return game::LoadOutcome::Loaded;
 }

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace core {
 class Game;
+struct GameState;
 }  // namespace core
 
 namespace game {
@@ -15,16 +18,29 @@ namespace game {
 enum class LoadOutcome {
     Loaded,           // the file is the current game now
     Failed,           // the file could not be read; the player was told, the game is unchanged
-    PasswordRefused,  // a turn file with another password: a fresh game, Password_Failed set
+    PasswordRefused,  // a turn file with another password: the game unchanged, the set-up menu
+                      // to come back (Is_New_Game and Password_Failed set)
+    Refused,  // a turn file this player may not load (Turn_File_Refusal, or a journal that cannot
+              // be played back); the player was told, the game is unchanged
 };
 
-// Reads the file at `path` (opened by its whole name) into a copy of the state. In a game by
-// e-mail the player's side's stored password, unscrambled into Password_Buffer, must equal
-// `typed_password` (blanks at both ends do not count); only then is the copy taken over and the
-// war diary rebuilt from it. A refused password says "Password is Incorrect!", starts a fresh
-// game and sets Password_Failed. The busy cursor shows while the file is read.
+// Whether the journal of a German turn file read into `staged` can be played back whole on
+// `game`'s computer: none when it can, else the notice that refuses it. The message dispatcher
+// that can tell stands above the game's flow, so the caller hands the check in.
+using JournalCheck =
+    std::function<std::optional<std::string>(core::Game& game, const core::GameState& staged)>;
+
+// Reads the file at `path` (opened by its whole name) into a copy of the state; the game itself
+// is changed only when every check has passed. A file that does not read is told with what is
+// wrong with it. In a game by e-mail the player's side's stored password, unscrambled into
+// Password_Buffer, must equal `typed_password` (blanks at both ends do not count): a wrong one
+// says "Password is Incorrect!" and sets Is_New_Game and Password_Failed. Then the file must be
+// what this player may load (Turn_File_Refusal), and for the British player its journal must
+// pass `journal_check`; a refusal shows its notice titled "  Varnmoor PBEM" and leaves one line
+// in the program log. Only then is the copy taken over and the war diary rebuilt from it. The
+// busy cursor shows while the file is read.
 LoadOutcome Load_Chosen_Game(core::Game& game, const std::filesystem::path& path,
-                             const std::string& typed_password);
+                             const std::string& typed_password, const JournalCheck& journal_check);
 
 // Stores the passwords (by e-mail the player's side's becomes the scrambled `typed_password`,
 // the other side's stays; in any other game both are emptied) and writes the game to `path`

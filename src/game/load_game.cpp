@@ -32,22 +32,20 @@ std::string failure_line(const core::GameFileFailure& failure) {
 
 }  // namespace
 
-bool Load_Game_Text(core::Game& game, std::string_view bytes, const std::string& path_text) {
-    core::GameState staging = game.state();
-    const core::GameFileReadResult result = core::Read_Game_File_Text(staging, bytes);
-    if (result.block10_read) core::Trace_Block_10(game, staging);
-    if (result.failure) {
-        if (!result.failure->field.empty())
-            core::Log_Trace(game, "Out of range: " + result.failure->field);
-        core::Log_Trace(game, failure_line(*result.failure));
-        core::Show_File_Error(game, "Cannot load ... " + path_text);
-        return false;
-    }
+void Report_Load_Failure(core::Game& game, const core::GameFileFailure& failure,
+                         const std::string& path_text) {
+    if (!failure.field.empty()) core::Log_Trace(game, "Out of range: " + failure.field);
+    core::Log_Trace(game, failure_line(failure));
+    const std::string problem =
+        core::Game_File_Problem_Text(failure.problem, game.Game_Mode == core::kModeEmail);
+    std::string where = "block " + std::to_string(failure.block);
+    if (failure.record != 0) where += ", record " + std::to_string(failure.record);
+    if (!failure.field.empty()) where += ", " + failure.field;
+    game.program_log().error("Cannot load " + path_text + ": " + problem + " (" + where + ")");
+    core::Show_File_Error(game, "Cannot load ... " + path_text + "\r\n" + problem);
+}
 
-    game.state() = std::move(staging);
-    game.next_game_generation();
-    game.views().main_window().start_afresh();
-    core::Stop_Video(game);
+void Recompute_Loaded_Game(core::Game& game) {
     for (int t : core::kLocations) {
         const int kind = game.Targets[t].Kind;
         if (kind >= core::kKindAirfield && kind <= core::kKindFlakSite)
@@ -61,8 +59,34 @@ bool Load_Game_Text(core::Game& game, std::string_view bytes, const std::string&
     // Neither the points and level nor the week's production models are saved.
     campaign::Victory_Status(game);
     campaign::Set_Current_Models(game);
+}
+
+void Take_Loaded_Game(core::Game& game, core::GameState&& staged,
+                      const std::optional<core::RandomState>& generator,
+                      const std::string& path_text) {
+    game.state() = std::move(staged);
+    // The game is known by the file it came from here, never by a path the file names.
+    game.Game_File_Path = path_text;
+    // The game goes on drawing where it was saved, so that its rolls do not hang on when or
+    // where it is loaded.
+    if (generator) game.random().set_state(*generator);
+    game.next_game_generation();
+    game.views().main_window().start_afresh();
+    core::Stop_Video(game);
+    Recompute_Loaded_Game(game);
     core::Log_Trace(game, "@@@@@@@@@@@@ Load Game !!");
     core::Log_Trace(game, path_text + " is loaded.");
+}
+
+bool Load_Game_Text(core::Game& game, std::string_view bytes, const std::string& path_text) {
+    core::GameState staging = game.state();
+    core::GameFileReadResult result = core::Read_Game_File_Text(staging, bytes);
+    if (result.block10_read) core::Trace_Block_10(game, staging);
+    if (result.failure) {
+        Report_Load_Failure(game, *result.failure, path_text);
+        return false;
+    }
+    Take_Loaded_Game(game, std::move(staging), result.generator, path_text);
     return true;
 }
 

@@ -80,11 +80,6 @@ constexpr int kBonusFreeLosses = 40;
 
 constexpr double kPercent = 100.0;
 
-// The clock the German e-mail player's turn file is saved at: the night's start.
-constexpr const char* kHandOverTime = "1600";
-constexpr int kHandOverHour = 15;
-constexpr int kHandOverMinute = 50;
-
 // Where the automatic series keeps each finished campaign.
 constexpr const char* kSavedGamesFolder = "\\Saved Games\\";
 constexpr const char* kFinalSaveSuffix = "Final.btl";

@@ -14,6 +14,13 @@ namespace game {
 // The clock of the planning phase a new week starts at.
 inline constexpr int kDayStartHour = 9;
 
+// The clock the German e-mail player's turn file is saved at once the night is over: the
+// night's start as text, ten minutes before it as hour and minute. No night and no planning
+// phase shows 15:50, so it marks a night flown to its end.
+inline constexpr const char* kHandOverTime = "1600";
+inline constexpr int kHandOverHour = 15;
+inline constexpr int kHandOverMinute = 50;
+
 // The last week of the campaign; the week after it ends the game.
 inline constexpr int kLastWeek = 44;
 

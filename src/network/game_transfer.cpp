@@ -6,6 +6,7 @@
 
 #include "core/game.h"
 #include "core/game_messages.h"
+#include "core/save_game_text.h"
 #include "core/send_message.h"
 #include "core/text.h"
 #include "network/case_support.h"
@@ -20,8 +21,8 @@ constexpr std::string_view kGameFileExtension = ".btl";
 // The lines of a saved game before its raid results: blocks 1 to 3, 200 units, 100 locations,
 // 45 mission slots and 44 weeks.
 constexpr std::size_t kLinesBeforeRaidResults = 3 + 200 + 100 + 45 + 44;
-// Blocks 10 and 11 follow the journal.
-constexpr std::size_t kLinesAfterJournal = 2;
+// Blocks 10, 11 and 12 (the format's mark and the random generator) follow the journal.
+constexpr std::size_t kLinesAfterJournal = 3;
 
 bool ends_with_extension(std::string_view name) {
     if (name.size() <= kGameFileExtension.size()) return false;
@@ -77,7 +78,11 @@ std::filesystem::path Received_Game_Path(const core::Game& game, std::string_vie
 
 void Send_Game_State(core::Game& game, const std::string& file_name) {
     if (!Network_Game(game.state())) return;
-    const std::string text = core::Game_File_Text(game.state(), game.Game_File_Path.view());
+    // The file names itself, not a folder of this computer, and carries the generator, so that
+    // the other computer draws from it as this one would.
+    const core::RandomState generator = game.random().state();
+    const std::string text =
+        core::Game_File_Text(game.state(), core::Trim(file_name), nullptr, &generator);
 
     std::vector<std::string_view> lines;
     for (std::size_t start = 0; start < text.size();) {

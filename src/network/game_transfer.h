@@ -41,8 +41,9 @@ std::filesystem::path Received_Game_Path(const core::Game& game, std::string_vie
 
 // Sends the whole game to the other computer as the file `file_name` (trimmed) of its
 // "Saved Games": File_Begin, one File_Line for every line the saved-game writer writes for the
-// game in memory (the journal's entries, and any line holding the separator byte, as a whole
-// entry in field 19), then File_End, each with kind 5. Outside a network game nothing is sent.
+// game in memory with its random generator and that name alone as its path (the journal's
+// entries, and any line holding the separator byte, as a whole entry in field 19), then File_End,
+// each with kind 5. Outside a network game nothing is sent.
 void Send_Game_State(core::Game& game, const std::string& file_name);
 
 // The receiving end of one network session: at most one file under way, and the name of the

@@ -24,14 +24,31 @@ std::optional<int32_t> First_Invalid_Entry(const core::GameState& state);
 // The notice shown when a turn file cannot be played back, naming its first bad entry.
 std::string Replay_Refused_Text(int32_t entry);
 
-// Replays the journal: the game analysis first; nothing more when it is empty. Every entry is
-// checked before any is applied; a journal with a bad entry is not replayed (the notice, then
-// back to the set-up menu with a fresh game). Otherwise: state 21, the night ambience, and for
-// each entry in order (a fixed count, each entry copied first) a wait while the game is paused,
-// the entry applied through the dispatcher and, at test level 0, echoed to the network status
-// list; then the weekly turn. An entry refused while it is applied ends the replay as a bad
-// journal does; a game replaced inside a wait (the player quit) ends it at once. Replaying_Turn
-// is true only while entries are applied, and the journal is not changed by the replay.
+// The night of a recorded turn begun as the recording computer began it: state 21 with
+// Replaying_Turn, the clock at 16:00 on the date of the game's week, and the clock shown. (The
+// German turn file is saved on the morning after its night, its clock at the hand-over's 15:50.)
+void Start_Replayed_Night(core::Game& game);
+
+// Whether the journal of `state` can be played back whole on `game`'s computer: none when it
+// can, else the notice that refuses it (Replay_Refused_Text) after one line in `game`'s program
+// log with the reason. Every entry must be one a turn file may carry (First_Invalid_Entry), and
+// every entry must be taken by its case when the whole journal is applied, in order, to a copy
+// of `state` in a game of its own: no windows, no event loop, no data folder and no other
+// computer, so nothing is shown, sent or written, and `game` is not changed. An entry that ends
+// the game is refused too.
+std::optional<std::string> Journal_Refusal(core::Game& game, const core::GameState& state);
+
+// Replays the journal: the game analysis first; nothing more when it is empty. The whole journal
+// is checked first (Journal_Refusal); one that cannot be played back is refused whole before any
+// entry is applied (the notice, then back to the set-up menu with a fresh game). Otherwise: the
+// night begun as it was recorded (Start_Replayed_Night), the night ambience, and for each entry in
+// order (a fixed count, each entry copied first) a wait while the game is paused, the entry
+// applied through the dispatcher and, at test level 0, echoed to the network status list; then
+// the weekly turn, drawing from the random generator as it stood when the play-back began (the
+// one the loaded turn file carries). An entry refused while it is applied ends the replay as a
+// bad journal does; a game replaced inside a wait (the player quit) ends it at once.
+// Replaying_Turn is true only while entries are applied, and the journal is not changed by the
+// replay.
 void Replay_PBEM_Turn(core::Game& game);
 
 }  // namespace network

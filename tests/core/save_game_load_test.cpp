@@ -15,6 +15,7 @@
 #include "core/map_marks.h"
 #include "core/notices.h"
 #include "core/numbers.h"
+#include "core/random.h"
 #include "core/save_game.h"
 #include "core/save_game_fields.h"
 #include "core/save_game_text.h"
@@ -33,6 +34,12 @@ using testing_util::split_lines;
 using testing_util::StateSnapshot;
 using testing_util::TempFolder;
 using testing_util::with_field;
+
+// What the notices say is wrong with a file.
+constexpr const char* kCutShort = "The file is cut short.";
+constexpr const char* kNotAGame = "It is not a saved game.";
+constexpr const char* kDamaged = "The file is damaged.";
+constexpr const char* kOtherVersion = "It was saved by another version of Varnmoor.";
 
 TEST(SaveGameLoadTest, CommandPointBasesOfZeroBecomeTenAndSeven) {
     const struct {
@@ -112,16 +119,24 @@ TEST(SaveGameLoadTest, GermanSortieTypesAreRederivedOnlyForGermanUnitsOfSlots1To
     }
 }
 
-TEST(SaveGameLoadTest, StoredPathReplacesTheLoadedOneAndNamesAreCutOrPadded) {
+// A file names the folder of the computer that saved it (older files do): the path is read and
+// ignored, and the game is known by the file it was loaded from.
+TEST(SaveGameLoadTest, StoredPathIsIgnoredAndNamesAreCutOrPadded) {
     TempFolder folder;
     Game game;
-    std::vector<std::string> lines = split_lines(Game_File_Text(game.state(), "C:\\A\\x.btl"));
+    std::vector<std::string> lines =
+        split_lines(Game_File_Text(game.state(), "C:\\Users\\Fritz\\x.btl"));
     lines[3] = with_field(lines[3], 1, "\"Nachtjagdgeschwader 1 Stab\"");
     lines[4] = with_field(lines[4], 1, "\"NJG 2\"");
     std::ofstream(folder / "y.btl", std::ios::binary) << join_lines(lines);
     Game copy;
     ASSERT_TRUE(game::Load_Game_File(copy, folder / "y.btl"));
-    EXPECT_EQ(copy.Game_File_Path.trimmed(), "C:\\A\\x.btl");
+    // The variable keeps its 100 characters.
+    EXPECT_EQ(copy.Game_File_Path.trimmed(), Trim((folder / "y.btl").string().substr(0, 100)));
+    GameState read;
+    read.Game_File_Path = "kept";
+    ASSERT_FALSE(Read_Game_File_Text(read, join_lines(lines)).failure);
+    EXPECT_EQ(read.Game_File_Path.trimmed(), "kept");
     EXPECT_EQ(copy.Units[1].Name, std::string_view("Nachtjagdgeschwader "));
     EXPECT_EQ(copy.Units[2].Name, std::string_view("NJG 2               "));
 }
@@ -224,17 +239,28 @@ protected:
         m_lines = split_lines(m_text);
     }
 
-    // Loads `bytes`, expects a failure that changed nothing and told the player.
-    void expect_refused(const std::string& bytes, const std::string& log_line = {}) {
+    // Loads `bytes`, expects a failure that changed nothing and told the player what is wrong
+    // (`problem`, when given), with one line in the program log after the trace line `log_line`.
+    void expect_refused(const std::string& bytes, const std::string& log_line = {},
+                        const std::string& problem = {}) {
         const StateSnapshot before(m_game.state());
+        const RandomState generator = m_game.random().state();
         m_game.Answer_Title.clear();
         EXPECT_FALSE(game::Load_Game_Text(m_game, bytes, "bad.btl"));
         EXPECT_TRUE(StateSnapshot(m_game.state()) == before);
+        EXPECT_TRUE(m_game.random().state() == generator);
         EXPECT_EQ(m_game.Answer_Title, kFileErrorTitle);
-        EXPECT_EQ(m_game.Answer_Text, "Cannot load ... bad.btl");
+        EXPECT_TRUE(m_game.Answer_Text.starts_with("Cannot load ... bad.btl\r\n"))
+            << m_game.Answer_Text;
+        if (!problem.empty()) {
+            EXPECT_EQ(m_game.Answer_Text, "Cannot load ... bad.btl\r\n" + problem);
+        }
         EXPECT_EQ(m_game.Answer_Buttons, "OK");
+        const std::vector<std::string>& log = m_game.program_log().lines();
+        ASSERT_GE(log.size(), 2U);
+        EXPECT_TRUE(log.back().starts_with(" ...ERROR: Cannot load bad.btl: ")) << log.back();
         if (!log_line.empty()) {
-            EXPECT_EQ(m_game.program_log().lines().back(), log_line);
+            EXPECT_EQ(log[log.size() - 2], log_line);
         }
     }
 
@@ -244,52 +270,58 @@ protected:
 };
 
 TEST_F(SaveGameFailureTest, EmptyAndBinaryFilesAreRefused) {
-    expect_refused("", "File Error at 1!");
-    expect_refused("\r\n\r\n");
+    expect_refused("", "File Error at 1!", kNotAGame);
+    expect_refused("\r\n\r\n", "", kNotAGame);
     std::string binary;
     for (int i = 0; i < 4096; ++i) binary.push_back(static_cast<char>((i * 131 + 7) % 256));
-    expect_refused(binary);
-    expect_refused(std::string(5000, '\0'));
+    expect_refused(binary, "", kNotAGame);
+    expect_refused(std::string(5000, '\0'), "", kNotAGame);
 }
 
 TEST_F(SaveGameFailureTest, TruncatedFilesAreRefused) {
     // At every line end and inside lines; only the last field's final digits could be cut
     // unnoticed, as the file carries no length or checksum.
     const std::size_t last_field = m_text.rfind(',');
+    // Cut inside its first line, a file cannot be told from any other text.
     for (std::size_t size = 0; size < last_field; size += 997) {
         SCOPED_TRACE(size);
-        expect_refused(m_text.substr(0, size));
+        expect_refused(m_text.substr(0, size), "",
+                       size < m_lines[0].size() ? kNotAGame : kCutShort);
     }
     for (std::size_t lines = 0; lines < m_lines.size(); lines += 13) {
         SCOPED_TRACE(lines);
-        expect_refused(join_lines({m_lines.begin(), m_lines.begin() + static_cast<long>(lines)}));
+        expect_refused(join_lines({m_lines.begin(), m_lines.begin() + static_cast<long>(lines)}),
+                       "", lines == 0 ? kNotAGame : kCutShort);
     }
 }
 
 TEST_F(SaveGameFailureTest, ABadFieldInAnyBlockIsRefused) {
     // Line of the writer's file (from 1), field, bad value, the trace line it gives.
+    // A quote left open runs to the next quote of the file, or, with none left, to its end: the
+    // file then reads as cut short.
     const struct {
         int line;
         int field;
         const char* value;
         const char* log_line;
+        const char* problem;
     } cases[] = {
-        {1, 2, "x", "File Error at 1!"},
-        {1, 7, "-1", "File Error at 1!"},
-        {1, 8, "40000", "File Error at 1!"},
-        {2, 14, "2147483648", "File Error at 2!"},
-        {2, 16, "1e39", "File Error at 2!"},
-        {3, 9, "\"unclosed", ""},
-        {3, 1, "12abc", "File Error at 3!"},
-        {4, 3, "--1", "File Error at 4! -- b#  1"},
-        {110, 35, "nan", "File Error at 4! -- b#  107"},
-        {250, 3, "1.2.3", "File Error at 5! -- b#  47"},
-        {310, 2, "inf", "File Error at 6! -- b#  7"},
-        {349, 2, "3e9", "File Error at 7! -- b#  1"},
-        {393, 10, "0x10", "File Error at 8! -- b#  1"},
-        {444, 1, "\"open", "File Error at 9! -- b#  40"},
-        {445, 29, "+-3", "File Error at 10!"},
-        {446, 19, "?", "File Error at 11!"},
+        {1, 2, "x", "File Error at 1!", kNotAGame},
+        {1, 7, "-1", "File Error at 1!", kDamaged},
+        {1, 8, "40000", "File Error at 1!", kNotAGame},
+        {2, 14, "2147483648", "File Error at 2!", kDamaged},
+        {2, 16, "1e39", "File Error at 2!", kDamaged},
+        {3, 9, "\"unclosed", "", kDamaged},
+        {3, 1, "12abc", "File Error at 3!", kDamaged},
+        {4, 3, "--1", "File Error at 4! -- b#  1", kDamaged},
+        {110, 35, "nan", "File Error at 4! -- b#  107", kDamaged},
+        {250, 3, "1.2.3", "File Error at 5! -- b#  47", kDamaged},
+        {310, 2, "inf", "File Error at 6! -- b#  7", kDamaged},
+        {349, 2, "3e9", "File Error at 7! -- b#  1", kDamaged},
+        {393, 10, "0x10", "File Error at 8! -- b#  1", kDamaged},
+        {444, 1, "\"open", "File Error at 9! -- b#  40", kCutShort},
+        {445, 29, "+-3", "File Error at 10!", kDamaged},
+        {446, 19, "?", "File Error at 11!", kDamaged},
     };
     ASSERT_EQ(m_lines.size(), 446U);
     for (const auto& c : cases) {
@@ -297,7 +329,7 @@ TEST_F(SaveGameFailureTest, ABadFieldInAnyBlockIsRefused) {
         std::vector<std::string> lines = m_lines;
         lines[static_cast<std::size_t>(c.line - 1)] =
             with_field(lines[static_cast<std::size_t>(c.line - 1)], c.field, c.value);
-        expect_refused(join_lines(lines), c.log_line);
+        expect_refused(join_lines(lines), c.log_line, c.problem);
     }
 }
 
@@ -430,6 +462,63 @@ TEST_F(SaveGameFailureTest, OnlyBlanksAndEndMarksMayFollowTheLastBlock) {
         ASSERT_TRUE(game::Load_Game_Text(copy, m_text + c.tail, "tail.btl"));
         EXPECT_EQ(testing_util::first_difference(Game_File_Text(copy.state(), "other.btl"), m_text),
                   "");
+    }
+}
+
+// A saved file names itself in its first field and carries the game's random generator on its
+// last line, behind the format's mark: a load draws on where the save left off. A file without
+// that line (the starting scenario, a game saved before the generator was kept) loads with the
+// generator as it was; a last line naming another format is another version's file, whatever
+// else fails in it.
+TEST_F(SaveGameFailureTest, TheLastLineCarriesTheGeneratorAndTheFormat) {
+    TempFolder folder;
+    Game saver;
+    fill_mid_campaign(saver);
+    saver.random().seed_with(1943);
+    Roll(saver, 6);
+    ASSERT_TRUE(Save_Game_File(saver, folder / "Week 9.btl"));
+    const std::vector<std::string> lines =
+        split_lines(platform::files::read_file(folder / "Week 9.btl").value_or(""));
+    ASSERT_EQ(lines.size(), 395U + saver.Raid_Result_Count + saver.Replay_Count);
+    EXPECT_TRUE(lines.front().starts_with("\"Week 9.btl\",")) << lines.front();
+    EXPECT_TRUE(lines.back().starts_with("\"Varnmoor\",1,\"")) << lines.back();
+
+    Game loader;
+    ASSERT_TRUE(game::Load_Game_File(loader, folder / "Week 9.btl"));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Roll(loader, 1000), Roll(saver, 1000));
+    Game older;
+    const RandomState own = older.random().state();
+    const std::vector<std::string> without(lines.begin(), lines.end() - 1);
+    ASSERT_TRUE(game::Load_Game_Text(older, join_lines(without), "older.btl"));
+    EXPECT_TRUE(older.random().state() == own);
+
+    const auto with_last = [&](std::vector<std::string> changed, const std::string& last) {
+        changed.back() = last;
+        return join_lines(changed);
+    };
+    const std::string next_format = with_field(lines.back(), 2, "2");
+    std::vector<std::string> bad_unit = lines;
+    bad_unit[5] = with_field(bad_unit[5], 3, "x");
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* log_line;
+        const char* problem;
+    } cases[] = {
+        {"a later format", with_last(lines, next_format), "File Error at 12!", kOtherVersion},
+        {"a later format whose units differ", with_last(bad_unit, next_format),
+         "File Error at 4! -- b#  3", kOtherVersion},
+        {"a generator that is no number", with_last(lines, with_field(lines.back(), 3, "\"x\"")),
+         "File Error at 12!", kDamaged},
+        {"a generator that would not run",
+         with_last(lines, with_field(lines.back(), 4, "\"0000000000000002\"")), "File Error at 12!",
+         kDamaged},
+        {"a mark cut short", with_last(lines, "\"Varnmoor\",1"), "File Error at 12!", kCutShort},
+        {"a line after the mark", join_lines(lines) + "x\r\n", "File Error at 12!", kDamaged},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expect_refused(c.bytes, c.log_line, c.problem);
     }
 }
 

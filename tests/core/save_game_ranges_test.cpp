@@ -181,12 +181,17 @@ TEST_F(SaveGameRangeTest, EachFieldOutsideItsRangeRefusesTheFile) {
         EXPECT_FALSE(game::Load_Game_File(m_game, file_with(c.line, c.field, c.refused)));
         EXPECT_TRUE(StateSnapshot(m_game.state()) == before);
         EXPECT_EQ(m_game.Answer_Title, kFileErrorTitle);
-        EXPECT_EQ(m_game.Answer_Text, "Cannot load ... " + (m_folder / "crafted.btl").string());
+        const std::string path = (m_folder / "crafted.btl").string();
+        EXPECT_EQ(m_game.Answer_Text, "Cannot load ... " + path + "\r\nThe file is damaged.");
         const auto& log = m_game.program_log().lines();
-        ASSERT_GE(log.size(), 2U);
-        EXPECT_EQ(log.back(), file_error_line(c.line));
-        EXPECT_TRUE(log[log.size() - 2].starts_with("Out of range: " + std::string(c.name) + " = "))
-            << log[log.size() - 2];
+        ASSERT_GE(log.size(), 3U);
+        EXPECT_TRUE(log.back().starts_with(" ...ERROR: Cannot load " + path +
+                                           ": The file is damaged. (block "))
+            << log.back();
+        EXPECT_NE(log.back().find(", " + std::string(c.name)), std::string::npos) << log.back();
+        EXPECT_EQ(log[log.size() - 2], file_error_line(c.line));
+        EXPECT_TRUE(log[log.size() - 3].starts_with("Out of range: " + std::string(c.name) + " = "))
+            << log[log.size() - 3];
     }
 }
 

@@ -74,7 +74,8 @@ TEST(SaveGameRoundTripTest, EveryStoredFieldComesBackIntoAFreshGame) {
     EXPECT_EQ(original.Replay_List, copy.Replay_List);
     EXPECT_EQ(copy.Raid_Result_Count, 140);
     EXPECT_EQ(copy.Replay_Count, 3000);
-    EXPECT_EQ(copy.Game_File_Path.trimmed(), "C:\\A\\x.btl");
+    // The path the file stores is not taken: the game is known by where it was loaded from.
+    EXPECT_EQ(copy.Game_File_Path.trimmed(), "x");
     // Scalars: a fresh game differs from the sample in each of them, so equal texts mean each
     // value landed in its own variable.
     EXPECT_NE(Game_File_Text(Game().state(), "p"), Game_File_Text(original.state(), "p"));

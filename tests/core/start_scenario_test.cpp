@@ -105,8 +105,8 @@ TEST_F(StartScenario, LoadReplacesEverythingACampaignStores) {
 // The file is already in the form the game saves it in, so saving right after the load gives
 // the same bytes: nothing in it is repaired or dropped by the load.
 TEST_F(StartScenario, SavingTheLoadedGameGivesTheSameFile) {
-    const std::string stored = game.Game_File_Path.trimmed();
-    EXPECT_EQ(testing_util::first_difference(Game_File_Text(game.state(), stored),
+    // The scenario stores its own name, as every file the game writes does.
+    EXPECT_EQ(testing_util::first_difference(Game_File_Text(game.state(), "start.qrv"),
                                              file_bytes("\\Data\\start.qrv")),
               "");
 }

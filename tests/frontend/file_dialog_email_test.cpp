@@ -14,6 +14,7 @@
 #include "game/load_game.h"
 #include "game/new_game_setup.h"
 #include "platform/files/text_file.h"
+#include "simulation/clock.h"
 
 namespace core::testing_util {
 namespace {
@@ -26,14 +27,22 @@ protected:
         std::filesystem::create_directories(saved_games());
     }
 
-    // A mid-campaign turn file whose sides hold these passwords (plain; stored scrambled).
+    // A mid-campaign turn file whose sides hold these passwords (plain; stored scrambled): the
+    // German night for a ".njg", the British planning for a ".raf".
     std::string write_turn(const std::string& name, const std::string& british,
                            const std::string& german) {
         Game other;
         fill_mid_campaign(other);
+        if (name.ends_with(".njg")) {
+            make_german_turn(other);
+        } else {
+            make_british_turn(other);
+        }
         other.British_Password = Encrypt_String(other, british);
         other.German_Password = Encrypt_String(other, german);
         write_game(other, saved_games() / name);
+        // A load shows the clock's hour and minute, the hand-over's 15:50, as its text.
+        other.Game_Time = simulation::Clock_Display_Of(other.state()).Game_Time;
         return Game_File_Text(other.state(), "p");
     }
     std::string file_bytes(const std::string& name) const {
@@ -152,24 +161,20 @@ TEST_F(FileDialogEmailTest, TheRightPasswordLoadsTheOtherSidesTurn) {
     }
 }
 
-TEST_F(FileDialogEmailTest, AWrongPasswordLeavesAFreshGameTheSetupMenuAndTheTurnFileUntouched) {
+// The refused turn file is never taken: the game stays as it was until the set-up menu, called
+// back, starts a fresh one.
+TEST_F(FileDialogEmailTest, AWrongPasswordLeavesTheGameTheSetupMenuAndTheTurnFileUntouched) {
     write_turn("Turn 23.njg", "Lanc 7", "Nacht!");
     const std::string file_before = file_bytes("Turn 23.njg");
     game.Player_Side = 1;
     fill_mid_campaign(game, 99);
+    const std::string game_before = Game_File_Text(game.state(), "p");
 
     EXPECT_EQ(load_turn("Turn 23.njg", "Lanc 8", true), FileDialogResult::PasswordRefused);
-    Game expected{game_config()};
-    expected.Game_Mode = kModeEmail;
-    expected.Player_Side = 1;
-    game::Initialize_Game_Data(expected);
-    game::Start_New_Game(expected);
     EXPECT_EQ(questions, std::vector<std::string>{"Password is Incorrect!"});
     EXPECT_EQ(game.Answer_Title, "  Varnmoor");
-    EXPECT_EQ(game.Current_Week, 1);
-    EXPECT_EQ(
-        first_difference(Game_File_Text(game.state(), "p"), Game_File_Text(expected.state(), "p")),
-        "");
+    EXPECT_EQ(first_difference(Game_File_Text(game.state(), "p"), game_before), "");
+    EXPECT_TRUE(game.Is_New_Game);
     EXPECT_TRUE(game.Password_Failed);
     EXPECT_EQ(game.Password_Buffer, "Lanc 7");
     // The war diary is never rebuilt from a refused turn.
@@ -204,7 +209,10 @@ TEST_F(FileDialogEmailTest, EveryCharacterThePasswordBoxTakesSurvivesATurnAndBac
         driver.click(dialog.imgAnswer[frmQRVFile::kOK]);
     });
     // The German side loads the turn and sends its own back; the British password rides along.
-    std::filesystem::copy_file(saved_games() / "Turn 30.raf", saved_games() / "Turn 30.njg");
+    Game german;
+    ASSERT_TRUE(game::Load_Game_File(german, saved_games() / "Turn 30.raf"));
+    make_german_turn(german);
+    write_game(german, saved_games() / "Turn 30.njg");
     fill_week_one(game);
     EXPECT_EQ(load_turn("Turn 30.njg", every), FileDialogResult::Loaded);
     EXPECT_EQ(game.Password_Buffer, every);

@@ -120,7 +120,11 @@ TEST_F(FileDialogLoadTest, FailedLoadKeepsTheGameSaysSoAndStaysOpen) {
     const auto vanished = saved_games() / "Vanished.btl";
     std::ofstream(vanished) << "x";
 
-    const struct { const char* name; } cases[] = {{"Broken.btl"}, {"Vanished.btl"}};
+    // A file that does not read says what is wrong with it; one that is gone cannot say more.
+    const struct {
+        const char* name;
+        const char* problem;
+    } cases[] = {{"Broken.btl", "\r\nThe file is cut short."}, {"Vanished.btl", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         calls.clear();
@@ -143,7 +147,8 @@ TEST_F(FileDialogLoadTest, FailedLoadKeepsTheGameSaysSoAndStaysOpen) {
         after.path = before.path;
         EXPECT_TRUE(after == before);
         EXPECT_EQ(game.Answer_Title, "  File Error!");
-        EXPECT_EQ(game.Answer_Text, "Cannot load ... " + (saved_games() / c.name).string());
+        EXPECT_EQ(game.Answer_Text,
+                  "Cannot load ... " + (saved_games() / c.name).string() + c.problem);
         EXPECT_FALSE(war_diary_rebuilt());
     }
 }

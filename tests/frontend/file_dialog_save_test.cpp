@@ -60,11 +60,12 @@ TEST_F(FileDialogSaveTest, NewNameIsSavedWithTheExtensionAndAnnouncedToThePeer) 
             driver.click(dialog.imgAnswer[frmQRVFile::kOK]);
         });
         EXPECT_EQ(result, FileDialogResult::Saved);
+        // The file names itself, not the folder it is in, and carries the game's generator.
         const std::string bytes = file_bytes(name + ".btl");
-        EXPECT_EQ(
-            first_difference(
-                bytes, Game_File_Text(game.state(), (saved_games() / (name + ".btl")).string())),
-            "");
+        const RandomState generator = game.random().state();
+        EXPECT_EQ(first_difference(
+                      bytes, Game_File_Text(game.state(), name + ".btl", nullptr, &generator)),
+                  "");
         EXPECT_EQ(sent, c.announced ? std::vector<Sent>{peer_save_message(name + ".btl")}
                                     : std::vector<Sent>{});
         EXPECT_TRUE(calls.empty());

@@ -205,6 +205,43 @@ TEST_F(NoticeTest, QuestionAfterASideNoticeShowsTheNeutralLook) {
     EXPECT_EQ(game.Answer_Style, 0);
 }
 
+// A text of the design's two lines keeps the box at its size; a longer one (a file's whole path
+// and what is wrong with it) makes it taller by the lines it needs, the buttons under the text.
+TEST_F(NoticeTest, TheQuestionBoxGrowsToShowAllOfALongText) {
+    const std::string path = "/home/a.player/.local/share/Varnmoor/Saved Games/";
+    const struct {
+        const char* name;
+        std::string text;
+        bool grows;
+    } cases[] = {
+        {"two lines", "The turn file cannot be played back: entry 12 is not valid.", false},
+        {"a long path and its reason",
+         "Cannot load ... " + path + "Week 23 of a long campaign, before the raid on Kassel.njg" +
+             "\r\nThe file is cut short.",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.Answer_Title = kTitleFileError;
+        game.Answer_Text = c.text;
+        game.Answer_Buttons = "OK";
+        driver.call([&] {
+            frmAnswer* box = app.loaded<frmAnswer>();
+            ASSERT_NE(box, nullptr);
+            const int line_height = app.fonts().line_height(box->lblMsg.Font());
+            const int lines = static_cast<int>(box->lblMsg.lines().size());
+            EXPECT_GE(box->lblMsg.Height(), lines * line_height) << "a line is cut off";
+            const auto& ok = box->imgButton[frmAnswer::kOK];
+            EXPECT_GE(ok.Top(), box->lblMsg.Top() + lines * line_height) << "under the text";
+            EXPECT_LE(ok.Top() + ok.Height(), box->ScaleHeight());
+            EXPECT_EQ(box->ScaleHeight() > frmAnswer::kInnerHeight, c.grows);
+            driver.click(box->imgButton[frmAnswer::kOK]);
+        });
+        Show_Question_Box(game);
+        EXPECT_EQ(game.Answer_Result, "OK");
+    }
+}
+
 TEST_F(NoticeTest, MessageBoxLeavesTheQuestionVariablesAsTheyWere) {
     game.Answer_Title = "  Command Message";
     game.Answer_Text = "You do not have enough command points!";

@@ -29,6 +29,7 @@
 #include "core/night_timers.h"
 #include "core/random.h"
 #include "core/save_game.h"
+#include "core/save_game_text.h"
 #include "core/text.h"
 #include "core/utilities.h"
 #include "core/views.h"
@@ -65,6 +66,15 @@ std::string read_after_path(const fs::path& path) {
     return read_after(path, "\n");
 }
 
+// A saved game without its last line when that carries the random generator: the stored fixture
+// keeps none, so that the seed of each test decides what follows its load.
+std::string without_generator(std::string text) {
+    const std::string mark = "\r\n\"" + std::string(core::kGameFileMark) + "\",";
+    const std::size_t at = text.rfind(mark);
+    if (at != std::string::npos) text.resize(at + 2);
+    return text;
+}
+
 fs::path stored_fixture() {
     return fs::path(VARNMOOR_TEST_DATA) / test_support::kFixtureNightFile;
 }
@@ -80,13 +90,13 @@ TEST(FixtureNight, PlannerMakesTheStoredSavedGame) {
         // temporary folder it was made in.
         fs::create_directories(stored_fixture().parent_path());
         std::ofstream(stored_fixture(), std::ios::binary)
-            << "\"fixture_night.btl\"," << read_after_first_field(written);
+            << "\"fixture_night.btl\"," << without_generator(read_after_first_field(written));
         GTEST_SKIP() << "stored " << stored_fixture();
     }
     ASSERT_TRUE(fs::exists(stored_fixture()))
         << "no fixture at " << stored_fixture() << "; run with VARNMOOR_UPDATE_SNAPSHOTS=1";
     // Compared as a whole, so a change shows as one failure rather than a page of text.
-    EXPECT_TRUE(read_after_path(written) == read_after_path(stored_fixture()))
+    EXPECT_TRUE(without_generator(read_after_path(written)) == read_after_path(stored_fixture()))
         << "the planner no longer makes the stored fixture; look at the change, then run with "
            "VARNMOOR_UPDATE_SNAPSHOTS=1";
 }
@@ -398,7 +408,7 @@ Flown_Night fly_fixture_night(const std::string& tag, uint64_t seed = kNightSeed
     game.AI_Side = 0;
     game.Game_Running = true;
     game.Game_Speed = kFastSpeed;
-    // A saved game does not hold the generator's state: the seed decides the night from here.
+    // The stored fixture holds no generator: the seed decides the night from here.
     core::Randomize(game, seed);
     for (int unit : core::kBritishUnits) {
         const int raid = game.Units[unit].Assigned_Mission;

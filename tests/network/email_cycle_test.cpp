@@ -42,8 +42,8 @@ struct Records {
     std::vector<std::string> units, locations, raid_results, totals;
 };
 
-// `raid_results` is the count of raid results the file holds.
-Records records_of(const std::string& text, int raid_results) {
+// `raid_results` and `entries` are the counts of raid results and journal entries the file holds.
+Records records_of(const std::string& text, int raid_results, int entries) {
     std::vector<std::string> lines;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = text.find("\r\n", at);
@@ -56,7 +56,10 @@ Records records_of(const std::string& text, int raid_results) {
     r.units.assign(lines.begin() + 3, lines.begin() + 203);
     r.locations.assign(lines.begin() + 203, lines.begin() + 303);
     r.raid_results.assign(lines.begin() + 392, lines.begin() + 392 + raid_results);
-    r.totals = {lines[1], lines[lines.size() - 2], lines[lines.size() - 1]};
+    // Blocks 10 and 11 follow the journal; a saved file ends with block 12, the generator.
+    const std::size_t block_10 = 392 + static_cast<std::size_t>(raid_results + entries);
+    if (lines.size() < block_10 + 2) return r;
+    r.totals = {lines[1], lines[block_10], lines[block_10 + 1]};
     return r;
 }
 
@@ -64,65 +67,82 @@ Records records_of(const std::string& text, int raid_results) {
 // campaign totals.
 void expect_same_records(core::Game& receiver, const std::string& sent, const char* exchange) {
     SCOPED_TRACE(exchange);
-    const Records got =
-        records_of(core::Game_File_Text(receiver.state(), "x"), receiver.Raid_Result_Count);
-    const Records want = records_of(sent, receiver.Raid_Result_Count);
+    const int results = receiver.Raid_Result_Count;
+    const int entries = receiver.Replay_Count;
+    const Records got = records_of(core::Game_File_Text(receiver.state(), "x"), results, entries);
+    const Records want = records_of(sent, results, entries);
     ASSERT_EQ(got.units.size(), 200u);
+    ASSERT_EQ(got.totals.size(), 3u);
     EXPECT_TRUE(got.units == want.units) << "units differ";
     EXPECT_TRUE(got.locations == want.locations) << "locations differ";
     EXPECT_TRUE(got.raid_results == want.raid_results) << "raid results differ";
     EXPECT_TRUE(got.totals == want.totals) << "campaign totals differ";
 }
 
-TEST(EmailCycle, TwoWeeksOfTurnFilesBetweenTheBritishAndTheGermanComputer) {
-    test_support::RulesHarness british_side(options("british"));
-    test_support::RulesHarness german_side(options("german"));
-    core::Game& british = british_side.game;
-    core::Game& german = german_side.game;
-    MailDesk british_desk;
-    MailDesk german_desk;
-    british_desk.game = &british;
-    german_desk.game = &german;
-    british_desk.install(british);
-    german_desk.install(german);
-    british_desk.password = kBritishPassword;
-    german_desk.password = kGermanPassword;
-    const fs::path british_saves = british.data_folder() / "Saved Games";
-    const fs::path german_saves = german.data_folder() / "Saved Games";
-    fs::create_directories(british_saves);
-    fs::create_directories(german_saves);
+// The two computers of a game by e-mail, each with its data folder and its file dialog.
+class EmailCycle : public ::testing::Test {
+protected:
+    EmailCycle() : british_side(options("british")), german_side(options("german")) {
+        british_desk.game = &british;
+        german_desk.game = &german;
+        british_desk.install(british);
+        german_desk.install(german);
+        british_desk.password = kBritishPassword;
+        german_desk.password = kGermanPassword;
+        fs::create_directories(british_saves);
+        fs::create_directories(german_saves);
+    }
 
-    Fresh_Email_Game(british, core::kBritish);
-    for (int week = 1; week <= 2; ++week) {
-        SCOPED_TRACE("week " + std::to_string(week));
-        // The British planning phase: three raids, then the turn file.
+    // The British planning of `week` saved as its turn file, loaded by the German computer, and
+    // the night flown there to its own turn file, which is mailed back: its path on the British
+    // computer.
+    fs::path play_to_german_turn_file(int week) {
         british_desk.next_file = british_saves / ("Week" + std::to_string(week) + ".raf");
         british_desk.saved_text.clear();
         german_desk.saved_text.clear();
         test_support::Play_British_Turn(british_side);
-        ASSERT_FALSE(british_desk.saved_text.empty()) << "no British turn file";
+        EXPECT_FALSE(british_desk.saved_text.empty()) << "no British turn file";
         EXPECT_EQ(british.Current_Week, 1) << "the British computer keeps no game after its turn";
 
-        // The German computer loads it, plans and plays the night.
         const fs::path raf = Mail_Turn_File(british_desk.next_file, german_saves);
         Fresh_Email_Game(german, core::kGerman);
-        ASSERT_EQ(game::Load_Chosen_Game(german, raf, week == 1 ? "" : kGermanPassword),
+        EXPECT_EQ(test_support::Load_Turn_File(german, raf, week == 1 ? "" : kGermanPassword),
                   game::LoadOutcome::Loaded);
         expect_same_records(german, british_desk.saved_text, "the British turn file");
         EXPECT_EQ(german.Current_Week, week);
         german_desk.next_file = german_saves / ("Week" + std::to_string(week) + ".njg");
+        german_desk.night_clocks.clear();
         test_support::Play_German_Turn(german_side);
-        ASSERT_FALSE(german_desk.saved_text.empty()) << "no German turn file";
+        EXPECT_FALSE(german_desk.saved_text.empty()) << "no German turn file";
+        return Mail_Turn_File(german_desk.next_file, british_saves);
+    }
+
+    test_support::RulesHarness british_side;
+    test_support::RulesHarness german_side;
+    core::Game& british = british_side.game;
+    core::Game& german = german_side.game;
+    MailDesk british_desk;
+    MailDesk german_desk;
+    const fs::path british_saves = british.data_folder() / "Saved Games";
+    const fs::path german_saves = german.data_folder() / "Saved Games";
+};
+
+TEST_F(EmailCycle, TwoWeeksOfTurnFilesBetweenTheBritishAndTheGermanComputer) {
+    Fresh_Email_Game(british, core::kBritish);
+    for (int week = 1; week <= 2; ++week) {
+        SCOPED_TRACE("week " + std::to_string(week));
+        const fs::path njg = play_to_german_turn_file(week);
+        if (HasFatalFailure()) return;
 
         // The British computer loads the night and plays it back.
-        const fs::path njg = Mail_Turn_File(german_desk.next_file, british_saves);
         Fresh_Email_Game(british, core::kBritish);
-        ASSERT_EQ(game::Load_Chosen_Game(british, njg, kBritishPassword),
+        ASSERT_EQ(test_support::Load_Turn_File(british, njg, kBritishPassword),
                   game::LoadOutcome::Loaded);
         expect_same_records(british, german_desk.saved_text, "the German turn file");
         ASSERT_GT(british.Replay_Count, 0) << "the night recorded nothing";
         const std::vector<std::string> journal = british.Replay_List;
         const std::size_t refusals_before = british.program_log().lines().size();
+        british_desk.night_clocks.clear();
 
         Replay_PBEM_Turn(british);
 
@@ -130,6 +150,12 @@ TEST(EmailCycle, TwoWeeksOfTurnFilesBetweenTheBritishAndTheGermanComputer) {
             EXPECT_EQ(british.program_log().lines()[i].find("refused"), std::string::npos)
                 << british.program_log().lines()[i];
         }
+        // The British player sees the night at the times and on the dates the German player
+        // flew it: from 16:00 on the week's date, across midnight.
+        ASSERT_FALSE(german_desk.night_clocks.empty());
+        EXPECT_EQ(german_desk.night_clocks.front(),
+                  week == 1 ? "1600 hrs 1 Aug" : "1600 hrs 8 Aug");
+        EXPECT_EQ(british_desk.night_clocks, german_desk.night_clocks);
         // The night's entries stay as they were: the weekly turn after the replay only adds its
         // own war diary behind them.
         ASSERT_GE(british.Replay_List.size(), journal.size());
@@ -138,6 +164,47 @@ TEST(EmailCycle, TwoWeeksOfTurnFilesBetweenTheBritishAndTheGermanComputer) {
         EXPECT_FALSE(british.Replaying_Turn);
         EXPECT_EQ(british.Current_Week, week + 1);
         EXPECT_EQ(british.Game_State, core::kStatePlanning);
+    }
+}
+
+// The week after a German turn file is turned with the random generator the file carries: British
+// computers whose own generators differ, or one computer loading the file twice, draw the same
+// event and points and end in the same game, whatever their sound and film preferences make the
+// play-back draw on the way.
+TEST_F(EmailCycle, EveryLoadOfAGermanTurnFileTurnsTheWeekAlike) {
+    Fresh_Email_Game(british, core::kBritish);
+    const fs::path njg = play_to_german_turn_file(1);
+    if (HasFatalFailure()) return;
+
+    struct Week_Two {
+        int event = 0;
+        int british_points = 0;
+        std::string saved;
+    };
+    std::vector<Week_Two> loads;
+    const struct {
+        uint64_t seed;
+        bool sound_and_films;
+    } computers[] = {{7, false}, {1943, false}, {31337, true}};
+    for (const auto& computer : computers) {
+        SCOPED_TRACE("seed " + std::to_string(computer.seed));
+        test_support::HarnessOptions o = options("again");
+        o.seed = computer.seed;
+        test_support::RulesHarness again(o);
+        Fresh_Email_Game(again.game, core::kBritish);
+        again.game.Play_Sound = computer.sound_and_films;
+        again.game.Play_Game_Videos = computer.sound_and_films;
+        ASSERT_EQ(test_support::Load_Turn_File(again.game, njg, kBritishPassword),
+                  game::LoadOutcome::Loaded);
+        Replay_PBEM_Turn(again.game);
+        ASSERT_EQ(again.game.Current_Week, 2);
+        loads.push_back({again.game.Current_Event, again.game.British_Command_Points,
+                         core::Game_File_Text(again.game.state(), "x")});
+    }
+    for (std::size_t i = 1; i < loads.size(); ++i) {
+        EXPECT_EQ(loads[i].event, loads[0].event) << "load " << i;
+        EXPECT_EQ(loads[i].british_points, loads[0].british_points) << "load " << i;
+        EXPECT_TRUE(loads[i].saved == loads[0].saved) << "load " << i << " ends in another game";
     }
 }
 

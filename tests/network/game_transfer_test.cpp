@@ -93,8 +93,11 @@ protected:
         return core::Game_File_Text(copy, "x");
     }
 
-    std::string writer_file(const core::GameState& state) {
-        return core::Game_File_Text(state, host().Game_File_Path.view());
+    // The file the host's writer makes of `state` for the name it is sent under: the name alone
+    // in its first field, whatever folder the host keeps it in, and the host's generator last.
+    std::string writer_file(const core::GameState& state, const std::string& name) {
+        const core::RandomState generator = host().random().state();
+        return core::Game_File_Text(state, name, nullptr, &generator);
     }
 
     // Hands `text` to the client as the host would send it, kind 5.
@@ -108,9 +111,10 @@ TEST_F(GameTransferTest, AWeekOneGameArrivesAsTheFileTheWriterWrites) {
     host().views().peer_link().send_game_state("  Start.btl ");
     pair.deliver_all();
 
-    const std::string expected = writer_file(host().state());
+    const std::string expected = writer_file(host().state(), "Start.btl");
     const std::string arrived = read(client_saved("Start.btl"));
-    EXPECT_EQ(line_count(arrived), 394u);
+    EXPECT_EQ(line_count(arrived), 395u);
+    EXPECT_TRUE(arrived.starts_with("\"Start.btl\",")) << "the file names the host's folder";
     EXPECT_TRUE(arrived == expected) << "the received file differs from the writer's";
     EXPECT_EQ(client_sent().back(), core::Session_Message(core::SessionCode::Transfer_Done));
     // No temporary file is left beside it.
@@ -119,12 +123,12 @@ TEST_F(GameTransferTest, AWeekOneGameArrivesAsTheFileTheWriterWrites) {
 
 TEST_F(GameTransferTest, AMidCampaignGameArrivesWholeAndLoadsAsTheHostHoldsIt) {
     mid_campaign_host(5000);
-    const std::string expected = writer_file(host().state());
+    const std::string expected = writer_file(host().state(), "Week 9, Ruhr.btl");
     host().views().peer_link().send_game_state("Week 9, Ruhr.btl");
     pair.deliver_all();
 
     const std::string arrived = read(client_saved("Week 9, Ruhr.btl"));
-    EXPECT_EQ(line_count(arrived), 394u + 6 + 5000);
+    EXPECT_EQ(line_count(arrived), 395u + 6 + 5000);
     EXPECT_TRUE(arrived == expected) << "the received file differs from the writer's";
     // Every transfer message entered the client's journal; the load replaces it with the file's.
     EXPECT_GT(client().Replay_Count, 5000);
@@ -144,6 +148,8 @@ TEST_F(GameTransferTest, AMidCampaignGameArrivesWholeAndLoadsAsTheHostHoldsIt) {
               client_saved("Week 9, Ruhr.btl").string().substr(0, 100));
     EXPECT_TRUE(without_journal(client().state()) == without_journal(host().state()))
         << "the loaded game differs from the host's";
+    EXPECT_TRUE(client().random().state() == host().random().state())
+        << "the client draws otherwise than the host would";
 }
 
 TEST_F(GameTransferTest, NamesThatLeaveSavedGamesAreRefusedAndNothingIsWritten) {
@@ -326,7 +332,9 @@ TEST(GameTransferOverEnet, AMidCampaignGameArrivesOverLoopback) {
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     }
-    EXPECT_TRUE(read(target) == core::Game_File_Text(host.state(), host.Game_File_Path.view()));
+    const core::RandomState generator = host.random().state();
+    EXPECT_TRUE(read(target) ==
+                core::Game_File_Text(host.state(), "Week 9.btl", nullptr, &generator));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The play-back of a recorded turn: a journal is checked whole before anything is applied, its
-// entries go through the dispatcher in order while the game is not paused, the journal itself
-// does not change, and the week turns after the last entry.
+// The play-back of a recorded turn: a journal is checked whole before anything is applied (every
+// entry against the message table, then the whole journal applied to a copy), its entries go
+// through the dispatcher in order while the game is not paused, the journal itself does not
+// change, and the week turns after the last entry.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -94,6 +95,8 @@ TEST_F(TurnReplayTest, ABadJournalIsRefusedBeforeAnythingIsApplied) {
         {"a message not of the game", fields({"11", " 3"})},
         {"a field that is no number", fields({"220", " 0", "x", " 3", " 1"})},
         {"no message at all", "hello"},
+        // The table takes any interval; the case knows no game speed of 7 ms.
+        {"an entry its case refuses", fields({"232", " 7"})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,22 +119,6 @@ TEST_F(TurnReplayTest, ABadJournalIsRefusedBeforeAnythingIsApplied) {
         EXPECT_EQ(game().Answer_Title, core::kTitlePBEM);
         EXPECT_EQ(spy.of("return_to_setup_menu").size(), 1u);
     }
-}
-
-TEST_F(TurnReplayTest, AnEntryRefusedByItsCaseEndsTheReplay) {
-    // The table takes an interval of 150 ms; the case knows no such game speed.
-    set_journal(game(), {core::Weather_Message(0, 4, 3, 1), fields({"232", " 150"}),
-                         core::Weather_Message(0, 2, 2, 1)});
-    const int week = game().Current_Week;
-
-    Replay_PBEM_Turn(game());
-
-    EXPECT_EQ(game().Low_Clouds, 3) << "the entry before the refused one is applied";
-    EXPECT_EQ(game().Current_Week, week) << "the week turned after a refused entry";
-    EXPECT_FALSE(game().Replaying_Turn);
-    ASSERT_EQ(side.scripted.asked.size(), 1u);
-    EXPECT_EQ(side.scripted.asked[0], Replay_Refused_Text(2));
-    EXPECT_EQ(spy.of("return_to_setup_menu").size(), 1u);
 }
 
 TEST_F(TurnReplayTest, OneEntryIsAppliedAndTheWeekTurnsButNoneChangesNothing) {

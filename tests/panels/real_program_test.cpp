@@ -178,6 +178,8 @@ protected:
         other.German_Password = core::Encrypt_String(other, "Nacht!");
         other.German_Command_Points = 0;
         other.British_Command_Points = 0;
+        // By e-mail the German player loads only a British turn, planned and not yet flown.
+        if (mode == core::kModeEmail) core::testing_util::make_british_turn(other);
         ASSERT_TRUE(core::Save_Game_File(other, game.data_folder() / "Saved Games" / file));
 
         click(m.imgPOption[mode == core::kModeEmail ? 4 : 1]);

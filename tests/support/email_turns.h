@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "campaign/command_points.h"
 #include "core/file_dialog.h"
@@ -15,6 +16,7 @@
 #include "game/file_dialog_actions.h"
 #include "game/night_driver.h"
 #include "game/night_start.h"
+#include "network/turn_replay.h"
 #include "platform/files/text_file.h"
 #include "recording_views.h"
 #include "rules_harness.h"
@@ -25,7 +27,8 @@ namespace test_support {
 inline constexpr int kEmailNightTimerEvents = 20000;
 
 // The file dialog of one computer: a save writes the game as `next_file` with `password`, as the
-// dialog's save does, and keeps what it wrote.
+// dialog's save does, and keeps what it wrote. It also keeps the clock as the main window showed
+// it while a night ran or was played back (time, day and month).
 class MailDesk : public RecordingViews {
 public:
     MailDesk() : RecordingViews({"none"}) {}
@@ -33,6 +36,12 @@ public:
     std::filesystem::path next_file;
     std::string password;
     std::string saved_text;
+    std::vector<std::string> night_clocks;
+
+    void show_clock(const core::Clock_Display& clock) override {
+        if (game == nullptr || game->Game_State < core::kStatePulse) return;
+        night_clocks.push_back(clock.lblTime + " " + clock.lblDay + " " + clock.lblMonth);
+    }
 
     core::FileDialogResult show_save_dialog() override {
         if (game == nullptr || !game::Save_Chosen_Game(*game, next_file, password)) {
@@ -75,6 +84,12 @@ inline void Play_German_Turn(RulesHarness& side) {
     side.scripted.answers = {core::kAnswerYes};
     game::Exit_Planning(game);
     game::Run_Timers(game, kEmailNightTimerEvents);
+}
+
+// Loads a turn file as the load dialog does, with the journal of a German turn file checked.
+inline game::LoadOutcome Load_Turn_File(core::Game& game, const std::filesystem::path& file,
+                                        const std::string& password) {
+    return game::Load_Chosen_Game(game, file, password, network::Journal_Refusal);
 }
 
 // Copies a turn file into another computer's folder, as mail would carry it; the copy's path.

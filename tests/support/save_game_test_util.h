@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/game_messages.h"
 #include "core/save_game_sample.h"
 #include "core/save_game_text.h"
+#include "game/weekly_turn.h"
 #include "temp_folder.h"
 
 namespace core::testing_util {
@@ -25,6 +27,29 @@ inline void fill_mid_campaign(Game& game, uint64_t seed = 7) {
 
 inline void fill_week_one(Game& game, uint64_t seed = 3) {
     Fill_Sample_Campaign(game.state(), 1, 0, 0, seed);
+}
+
+// A game as the German e-mail player hands it over once the night is over: the clock at 15:50 and
+// a journal holding the night (its beginning, the weather, a clock step).
+inline void make_german_turn(Game& game) {
+    game.Game_Time = game::kHandOverTime;
+    game.Game_Hour = static_cast<int16_t>(game::kHandOverHour);
+    game.Game_Minute = static_cast<int16_t>(game::kHandOverMinute);
+    game.Replay_List = {std::string(), Night_Begins_Message(), Weather_Message(60, 2, 3, 1),
+                        Clock_Pulse_Message()};
+    game.Replay_Count = 3;
+}
+
+// A game as the British e-mail player leaves its planning: the morning clock, and no raid result
+// of its own week (a week's results open only when its raids take off).
+inline void make_british_turn(Game& game) {
+    game.Game_Time = "0900";
+    game.Game_Hour = static_cast<int16_t>(game::kDayStartHour);
+    game.Game_Minute = 0;
+    for (Raid_Result& result : game.Raid_Results) {
+        if (result.Week >= game.Current_Week)
+            result.Week = static_cast<int16_t>(game.Current_Week - 1);
+    }
 }
 
 // What a failed load must not change: the whole saved content and the records with their
