@@ -48,12 +48,6 @@ constexpr int kZoomButton = 2;
 // A night is at most 97 pulses of 8 ticks of a second each.
 constexpr int64_t kLongestNightMs = 97 * 8 * 1000;
 
-// The date of the night a turn file carries is shown one day late on the British computer's
-// play-back, whose clock also starts at 1550 rather than 1600: the turn-file work mends both.
-// Until it is merged this stays false; then the assertion it guards compares the night's date on
-// both computers.
-constexpr bool kPlayBackDateMended = false;
-
 // What both computers must agree on after a turn file has gone from one to the other.
 struct Carried {
     int week = 0;
@@ -503,10 +497,8 @@ TEST_F(EmailGameWindows, TwoRoundsOfTurnFilesWithEveryPlanningButtonFromWeekTwo)
         {
             SCOPED_TRACE("the German turn file on the British computer");
             expect_same(raf.carried(week), flown, false);
-            // Depends on the turn-file work (see kPlayBackDateMended).
-            if (kPlayBackDateMended) {
-                EXPECT_EQ(british_night, german_night);
-            }
+            // The British player is shown the night at the times and on the date it was flown.
+            EXPECT_EQ(british_night, german_night);
         }
     }
     // Week 3's British planning phase opens as every other.
