@@ -41,18 +41,19 @@ TEST_F(ResultsCases, ARaidResultRecordCutsTheListToItself) {
     record.German_Destroyed = 2;
     record.British_Damaged = 3;
     record.British_Destroyed = 4;
-    const int16_t week = state().Raid_Results[3].Week;
+    // The record is of the night this computer is in, as on the sender.
+    state().Raid_Results[3].Week = 1;
     ASSERT_TRUE(receive(core::Raid_Result_Record_Message(3, record)));
     EXPECT_EQ(state().Raid_Result_Count, 3);
     ASSERT_EQ(state().Raid_Results.size(), 4u);
-    record.Week = week;
+    record.Week = state().Current_Week;
     EXPECT_EQ(state().Raid_Results[3], record);
     EXPECT_EQ(state().Missions[34].Result_Index, 3);
 
     // The next record grows it by one; one beyond that is refused.
     ASSERT_TRUE(receive(core::Raid_Result_Record_Message(4, record)));
     EXPECT_EQ(state().Raid_Result_Count, 4);
-    EXPECT_EQ(state().Raid_Results[4].Week, 0);
+    EXPECT_EQ(state().Raid_Results[4].Week, state().Current_Week);
     expect_refused({{"a record beyond the next", core::Raid_Result_Record_Message(6, record),
                      "record 6 beyond the next one, 5"}});
 }

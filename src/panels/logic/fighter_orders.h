@@ -6,7 +6,8 @@
 
 namespace core {
 class Game;
-}
+struct Mission;
+}  // namespace core
 
 namespace panels {
 
@@ -21,9 +22,17 @@ inline constexpr int kSingleEngineIconFull = 125, kSingleEngineIconHalf = 124;
 // The sound of an order refused to a Gruppe that has no airfield to take off from.
 inline constexpr int kRefusedOrderSound = 101;
 
+// The new sortie of German unit `unit` (1..30, based at an airfield) to (x, y), against raid
+// `raid` (0 none) with order `order` (1 intercept, 2 patrol), taking off from the unit's airfield
+// at the next pulse, as the computer that gives the order builds it and the other computer
+// builds it again from message 50: the sortie's kind, fuel and icons follow the Gruppe's aircraft
+// (single-engine aircraft fly a Wilde Sau sortie), the point is taken in the whole map units the
+// message carries, and the unit is committed with its sorties counted. Nothing is sent.
+core::Mission& Launch_Sortie(core::Game& game, int unit, float x, float y, int raid, int order);
+
 // A point order to German unit `unit` (1..30; any other does nothing): a sortie already ordered
-// or flying is redirected to (x, y) ("52"), a patrol order making it patrol there; otherwise a
-// new sortie takes off from the unit's airfield at the next pulse ("50"). A Gruppe without an
+// or flying is redirected to patrol at (x, y) ("52"); otherwise a new sortie takes off from the
+// unit's airfield at the next pulse ("50", Launch_Sortie). A Gruppe without an
 // airfield gets no new sortie (the player hears sound 101). `other` is not read. Codes other than
 // 16 and 51 change no record. Then the unit panel shows the unit and the engines are heard,
 // unless the computer gives the order.
