@@ -220,8 +220,8 @@ std::string Unit_Aircraft_Message(int unit, const Unit& record) {
 std::string Unit_Night_Message(int unit, const Unit& record) {
     std::string text = join({code(MessageType::Unit_Night), Str(unit)});
     for (int group : kGroups) text += join({Str(record.AC_Damaged[group])});
-    return text + join({Str(record.Night_Losses), Str(record.Night_Kills),
-                        Str(record.Attacks_Made), Str(record.Assigned_Mission), Str(record.Area)});
+    return text + join({Str(record.Night_Losses), Str(record.Night_Kills), Str(record.Attacks_Made),
+                        Str(record.Assigned_Mission), Str(record.Area)});
 }
 
 std::string Unit_Record_Message(int unit, const Unit& record) {

@@ -6,11 +6,11 @@
 
 #include "core/game.h"
 #include "core/game_messages.h"
-#include "core/send_message.h"
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/record_reset.h"
+#include "core/send_message.h"
 #include "core/sound_effects.h"
 #include "core/still_running.h"
 #include "core/text.h"

@@ -19,8 +19,7 @@ namespace game {
 // The units and flights as a pulse found them.
 struct Night_Snapshot {
     core::IndexedArray<core::Unit, 0, core::kUnits.last> Units;
-    core::IndexedArray<core::Mission, core::kMissionSlots.first, core::kMissionSlots.last>
-        Missions;
+    core::IndexedArray<core::Mission, core::kMissionSlots.first, core::kMissionSlots.last> Missions;
 };
 
 // On the network host, the units and flights before a pulse; none on any other computer.

@@ -163,7 +163,7 @@ constexpr FieldRule kUnitEquipment[] = {
 constexpr FieldRule kUnitWithdrawal[] = {num(2, "unit", kUnit), num(3, "week", saved::kWeek)};
 constexpr FieldRule kWeekEvent[] = {num(2, "event", records(core::kWeekEvents))};
 constexpr FieldRule kCommandPointsOfSide[] = {num(2, "side", saved::kSide),
-                                             num(3, "command points", kAny16)};
+                                              num(3, "command points", kAny16)};
 constexpr FieldRule kMissionType[] = {num(2, "mission", kMission),
                                       num(3, "mission type", saved::kMissionType), zeros(4, 13),
                                       text(14, "raid name", kRaidNameBytes)};

@@ -206,7 +206,6 @@ int adjusted_tonnage(core::Game& game, int raid, int destroyed, int damaged, Rep
     return n;
 }
 
-
 void send_result(core::Game& game, int location, int raid, int damage) {
     if (game.Game_Mode == core::kModeClient) return;
     const core::Target& t = game.Targets[location];

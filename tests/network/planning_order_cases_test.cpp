@@ -290,10 +290,16 @@ TEST_F(PlanningOrderCases, ASortieIsBuiltAsTheSenderBuiltIt) {
         int fuel;
         std::vector<std::string> icons;
     } cases[] = {
-        {"twin-engine aircraft fly a night-fighter sortie", 2, core::kMissionGermanNightfighter,
-         core::CInt(core::Unit_Range(game(), 4)), {"4 123 122"}},
-        {"single-engine aircraft fly Wilde Sau", 1, core::kMissionWildeSau,
-         state().Aircraft_Types[unit.AC_Type[1]].Max_Range, {"4 125 124"}},
+        {"twin-engine aircraft fly a night-fighter sortie",
+         2,
+         core::kMissionGermanNightfighter,
+         core::CInt(core::Unit_Range(game(), 4)),
+         {"4 123 122"}},
+        {"single-engine aircraft fly Wilde Sau",
+         1,
+         core::kMissionWildeSau,
+         state().Aircraft_Types[unit.AC_Type[1]].Max_Range,
+         {"4 125 124"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -301,7 +307,8 @@ TEST_F(PlanningOrderCases, ASortieIsBuiltAsTheSenderBuiltIt) {
         state().Aircraft_Types[unit.AC_Type[1]].Category = static_cast<int16_t>(c.category);
         unit.Total_Sorties = static_cast<int16_t>(sorties);
         views().calls.clear();
-        ASSERT_TRUE(receive(core::Fighter_Sortie_Message(4, 300.4F, 310.6F, 0, core::kOrderPatrol)));
+        ASSERT_TRUE(
+            receive(core::Fighter_Sortie_Message(4, 300.4F, 310.6F, 0, core::kOrderPatrol)));
         const core::Mission& sortie = state().Missions[4];
         EXPECT_EQ(sortie.Mission_Type, c.kind);
         EXPECT_EQ(sortie.Speed, 270);
@@ -355,7 +362,8 @@ TEST_F(PlanningOrderCases, TheOtherSidesCommandPoints) {
     game().Game_Mode = core::kModeClient;
     ASSERT_TRUE(receive(core::Command_Points_Message(core::kGerman, 4)));
     EXPECT_EQ(state().German_Command_Points, 4);
-    expect_refused({{"side 0", core::Command_Points_Message(0, 4), "side 0 has no command points"}});
+    expect_refused(
+        {{"side 0", core::Command_Points_Message(0, 4), "side 0 has no command points"}});
 }
 
 TEST_F(PlanningOrderCases, RoutePointsArriveInWholeMapUnits) {

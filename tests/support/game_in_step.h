@@ -137,8 +137,7 @@ inline std::string text_of(bool value) {
     return value ? "true" : "false";
 }
 template <class T>
-    requires std::is_integral_v<T>
-std::string text_of(T value) {
+requires std::is_integral_v<T> std::string text_of(T value) {
     return std::to_string(static_cast<long long>(value));
 }
 inline std::string text_of(const core::Map_Point& value) {
@@ -564,8 +563,7 @@ inline std::optional<In_Step_Difference> First_Difference(
         c.record("Raid_Results[" + std::to_string(r) + "]", first.Raid_Results[r],
                  second.Raid_Results[r], raid_result_fields);
     }
-    records(c, "Aircraft_Types", first.Aircraft_Types, second.Aircraft_Types,
-            aircraft_type_fields);
+    records(c, "Aircraft_Types", first.Aircraft_Types, second.Aircraft_Types, aircraft_type_fields);
     records(c, "Week_Events", first.Week_Events, second.Week_Events, event_fields);
     for (int region : core::kMapRegions) {
         c.field("the map regions", "region " + std::to_string(region),

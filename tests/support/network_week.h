@@ -150,7 +150,8 @@ inline int Plan_Raid(core::Game& british, int type, int target, int squadrons) {
     int linked = 0;
     for (int unit : core::kBritishUnits) {
         if (linked == squadrons) break;
-        if (map::Squadron_Eligible(british, unit, slot) && map::Assign_Squadron(british, slot, unit))
+        if (map::Squadron_Eligible(british, unit, slot) &&
+            map::Assign_Squadron(british, slot, unit))
             ++linked;
     }
     return slot;
@@ -212,7 +213,8 @@ inline void Plan_Week(WeekPair& pair) {
     std::vector<int> gruppen;
     for (int unit : core::kGermanUnits) {
         if (core::Unit_Available(german, unit, core::kGerman) &&
-            german.Units[unit].Status == core::kStatusAlert && !core::Has_SingleEngine(german, unit)) {
+            german.Units[unit].Status == core::kStatusAlert &&
+            !core::Has_SingleEngine(german, unit)) {
             gruppen.push_back(unit);
         }
     }
