@@ -175,6 +175,18 @@ std::string Mission_Icon_Message(int slot, const Mission& m) {
                  Str(m.Identified)});
 }
 
+std::string Position_With_Icon(std::string_view position, const Mission& mission) {
+    std::optional<std::vector<std::string>> fields = Split_Message_Fields(position);
+    // Fields 9, 10 and 11 of the position: side, identified flag, attackers.
+    if (!fields || fields->size() != 12) return std::string(position);
+    (*fields)[8] = Str(mission.Side);
+    (*fields)[9] = Str(mission.Identified);
+    (*fields)[10] = Str(mission.Attackers);
+    std::string text;
+    for (const std::string& field : *fields) text += join({field});
+    return text;
+}
+
 std::string Mission_Strength_Message(int slot, int aircraft) {
     return join({code(MessageType::Mission_Strength), Str(slot), Str(aircraft)});
 }

@@ -194,6 +194,10 @@ std::string Mission_Position_Message(int slot, const Mission& mission);
 // Mission_Icon: slot `slot`'s side, attackers and identified flag, each in the Str form, so that
 // the receiver redraws the slot's icons.
 std::string Mission_Icon_Message(int slot, const Mission& mission);
+// The Mission_Position message `position` as the receiver holds it after the Mission_Icon of
+// `mission`: its side, identified flag and attackers those of `mission`. A text that is no
+// position message is given back as it is.
+std::string Position_With_Icon(std::string_view position, const Mission& mission);
 // Mission_Strength: slot `slot` has `aircraft` aircraft left after a loss, both in the Str form.
 std::string Mission_Strength_Message(int slot, int aircraft);
 // Mission_Course: slot `slot`'s order, target raid, speed, fuel, heading, route leg, patrol time

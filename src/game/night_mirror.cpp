@@ -33,8 +33,8 @@ void Send_Night_Changes(core::Game& game, const Night_Snapshot& before) {
         core::Send_Message(game, core::kKindMessage, core::Unit_Record_Message(unit, now));
         core::Send_Message(game, core::kKindMessage, core::Unit_Night_Message(unit, now));
     }
-    // A flight changed after its last position message (a contact, a turn for home) is sent
-    // again; its course after, since the position gives the client its own heading otherwise.
+    // A flight changed after its last position and icon messages (a contact, a turn for home) is
+    // sent again; its course after it.
     for (int slot : core::kMissionSlots) {
         const std::string now = core::Mission_Position_Message(slot, game.Missions[slot]);
         if (now != core::Mission_Position_Message(slot, before.Missions[slot]) &&

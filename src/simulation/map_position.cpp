@@ -70,9 +70,8 @@ core::Mission_Marker_Place Mission_Marker_Of(const core::GameState& state, int s
 }
 
 void Send_Position(core::Game& game, int slot) {
-    std::string text = core::Mission_Position_Message(slot, game.Missions[slot]);
-    game.Positions_Sent[slot] = text;
-    core::Send_Message(game, core::kKindJournalled, text);
+    game.Positions_Sent[slot] = core::Mission_Position_Message(slot, game.Missions[slot]);
+    core::Send_Message(game, core::kKindJournalled, game.Positions_Sent[slot]);
 }
 
 void Update_Raid_Position(core::Game& game, int slot) {
