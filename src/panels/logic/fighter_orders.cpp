@@ -70,9 +70,8 @@ core::Mission& Launch_Sortie(core::Game& game, int unit, float x, float y, int r
     m.Name = u.Name.trimmed();
     m.Mission_Type = static_cast<int16_t>(single_engine ? core::kMissionWildeSau
                                                         : core::kMissionGermanNightfighter);
-    // The point travels in whole map units: both computers head for the point the message says.
-    m.Dest_X = static_cast<float>(core::CInt(x));
-    m.Dest_Y = static_cast<float>(core::CInt(y));
+    m.Dest_X = x;
+    m.Dest_Y = y;
     m.Target_Mission = core::narrow<int16_t>(raid);
     m.Order = core::narrow<int16_t>(order);
     m.Fuel = single_engine ? game.Aircraft_Types[u.AC_Type[core::kGroups.first]].Max_Range
@@ -107,8 +106,8 @@ void Order_Fighter_Mission(core::Game& game, int unit, int /*other*/, float x, f
         m.Target_Mission = 0;
         m.Activity = core::kActivityFlying;
         m.Order = core::kOrderPatrol;
-        m.Dest_X = static_cast<float>(core::CInt(x));
-        m.Dest_Y = static_cast<float>(core::CInt(y));
+        m.Dest_X = x;
+        m.Dest_Y = y;
         m.Speed = simulation::kFighterSpeed;
         core::Send_Message(game, core::kKindMessage, core::Fighter_Move_Message(unit, x, y));
     } else if (point_order) {

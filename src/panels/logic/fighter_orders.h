@@ -25,9 +25,9 @@ inline constexpr int kRefusedOrderSound = 101;
 // The new sortie of German unit `unit` (1..30, based at an airfield) to (x, y), against raid
 // `raid` (0 none) with order `order` (1 intercept, 2 patrol), taking off from the unit's airfield
 // at the next pulse, as the computer that gives the order builds it and the other computer
-// builds it again from message 50: the sortie's kind, fuel and icons follow the Gruppe's aircraft
-// (single-engine aircraft fly a Wilde Sau sortie), the point is taken in the whole map units the
-// message carries, and the unit is committed with its sorties counted. Nothing is sent.
+// builds it again from message 50 (whose point is whole map units): the sortie's kind, fuel and
+// icons follow the Gruppe's aircraft (single-engine aircraft fly a Wilde Sau sortie), and the unit
+// is committed with its sorties counted. Nothing is sent.
 core::Mission& Launch_Sortie(core::Game& game, int unit, float x, float y, int raid, int order);
 
 // A point order to German unit `unit` (1..30; any other does nothing): a sortie already ordered
