@@ -396,10 +396,8 @@ bool fighter_move(core::Game& game, const ParsedMessage& m) {
     if (!check_sortie(game, m, slot)) return false;
     core::Mission& sortie = game.Missions[slot];
     let_go_of_shown_raid(game, sortie);
-    // The sender's sortie patrols at the point, chasing no raid.
-    sortie.Target_Mission = 0;
-    sortie.Activity = core::kActivityFlying;
-    sortie.Order = core::kOrderPatrol;
+    // As on the sender: no raid chased, a night-fighter sortie patrolling at the point.
+    panels::Move_To_Point(sortie);
     sortie.Dest_X = static_cast<float>(m.number(3));
     sortie.Dest_Y = static_cast<float>(m.number(4));
     sortie.Speed = simulation::kFighterSpeed;

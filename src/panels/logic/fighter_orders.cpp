@@ -53,6 +53,13 @@ void release_selected_raid(core::Game& game, int unit) {
 
 }  // namespace
 
+void Move_To_Point(core::Mission& sortie) {
+    sortie.Target_Mission = 0;
+    if (sortie.Mission_Type == core::kMissionWildeSau) return;
+    sortie.Activity = core::kActivityFlying;
+    sortie.Order = core::kOrderPatrol;
+}
+
 core::Mission& Launch_Sortie(core::Game& game, int unit, float x, float y, int raid, int order) {
     core::Zero_Raid(game, unit);
     core::Mission& m = game.Missions[unit];
@@ -102,10 +109,9 @@ void Order_Fighter_Mission(core::Game& game, int unit, int /*other*/, float x, f
 
     if (point_order) release_selected_raid(game, unit);
     if (point_order && airborne) {
-        // A sortie sent to a point patrols there, chasing no raid.
-        m.Target_Mission = 0;
-        m.Activity = core::kActivityFlying;
-        m.Order = core::kOrderPatrol;
+        // A sortie sent to a point chases no raid; a night-fighter sortie patrols there, a Wilde
+        // Sau sortie goes on as it was (Move_To_Point, which the other computer runs too).
+        Move_To_Point(m);
         m.Dest_X = x;
         m.Dest_Y = y;
         m.Speed = simulation::kFighterSpeed;

@@ -30,9 +30,14 @@ inline constexpr int kRefusedOrderSound = 101;
 // is committed with its sorties counted. Nothing is sent.
 core::Mission& Launch_Sortie(core::Game& game, int unit, float x, float y, int raid, int order);
 
+// A sortie in the air sent to a point: it lets go of its raid, and a night-fighter sortie patrols
+// there (activity 6, patrol order) while a Wilde Sau sortie goes on as it was. The order's own
+// computer and the other one (message 52) both run it.
+void Move_To_Point(core::Mission& sortie);
+
 // A point order to German unit `unit` (1..30; any other does nothing): a sortie already ordered
-// or flying is redirected to patrol at (x, y) ("52"); otherwise a new sortie takes off from the
-// unit's airfield at the next pulse ("50", Launch_Sortie). A Gruppe without an
+// or flying is redirected to (x, y) (Move_To_Point, "52"); otherwise a new sortie takes off from
+// the unit's airfield at the next pulse ("50", Launch_Sortie). A Gruppe without an
 // airfield gets no new sortie (the player hears sound 101). `other` is not read. Codes other than
 // 16 and 51 change no record. Then the unit panel shows the unit and the engines are heard,
 // unless the computer gives the order.
