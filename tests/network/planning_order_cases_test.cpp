@@ -334,7 +334,8 @@ TEST_F(PlanningOrderCases, TheSortiesOrders) {
     EXPECT_EQ(state().Missions[4].Order, core::kOrderIntercept);
     EXPECT_EQ(state().Missions[4].Activity, core::kActivityIntercepting);
 
-    // Sent to a point, the sortie patrols there, as on the sender.
+    // Sent to a point, a night-fighter sortie patrols there, as on the sender.
+    state().Missions[4].Mission_Type = core::kMissionGermanNightfighter;
     ASSERT_TRUE(receive(core::Fighter_Move_Message(4, 100, 120)));
     EXPECT_EQ(state().Missions[4].Target_Mission, 0);
     EXPECT_EQ(state().Missions[4].Activity, 6);
