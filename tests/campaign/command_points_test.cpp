@@ -412,6 +412,7 @@ TEST_F(CommandPointsTest, TheReportOpensAfterTheEffectsUnlessTheComputerPlaysBot
     views().calls.clear();
     views().sent.clear();
     game.Info_List_Kind = 0;
+    game.Game_Mode = core::kModeComputer;
     game.AI_Side = core::kBothSides;
     game.Morale_Check_Result = 1;
     gruppe(9);
