@@ -25,6 +25,10 @@ constexpr int kDirectiveVictoryLevel = 4;
 // A follow-up roll of 2 or 3 after a failed morale check forces the directive.
 constexpr int kForcingMoraleResult = 2;
 
+bool network_game(const core::Game& game) {
+    return game.Game_Mode == core::kModeHost || game.Game_Mode == core::kModeClient;
+}
+
 // The British side is played on this computer, by the player or by the computer.
 bool plays_british_side(const core::Game& game) {
     return game.Player_Side == core::kBritish || game.AI_Side == core::kBritish ||
@@ -88,11 +92,8 @@ bool qualifies_for_daylight(const core::Game& game, int gruppe) {
 void apply_daylight_losses(core::Game& game, int kind) {
     const int gruppe = Daylight_Losses_Gruppe(game);
     if (gruppe == 0) return;
-    const bool heavy = kind == kEventDaylight30;
-    const int kept = heavy ? 70 : 80;
-    game.Week_Event_Text = game.Units[gruppe].Name.trimmed() +
-                           " was committed to yesterday's daylight operations and suffered " +
-                           (heavy ? "30" : "20") + "% losses. ";
+    const int kept = kind == kEventDaylight30 ? 70 : 80;
+    game.Week_Event_Text = Daylight_Event_Text(game, gruppe, kept);
     core::Send_Message(game, core::kKindMessage, core::Daylight_Losses_Message(gruppe, kept));
     Apply_Daylight_Losses(game, gruppe, kept);
 }
@@ -108,6 +109,24 @@ void apply_british_research(core::Game& game) {
         core::Research_Result_Message(kBritishAirborneRadarCM, level,
                                       game.Research_Points[kBritishAirborneRadarCM]));
     game.Intel_Coup = 1;
+    // The other computer marks the coup as taken too.
+    if (network_game(game)) {
+        core::Send_Message(game, core::kKindJournalled, core::Intel_Coup_Message());
+    }
+}
+
+// The event's points to its side, the label, and, unless the computer plays both sides, the
+// event's effects and the command points report.
+void apply_event(core::Game& game) {
+    const core::Week_Event& event = game.Week_Events[game.Current_Event];
+    if (event.Side == core::kBritish) add_points(game.British_Command_Points, event.Value);
+    if (event.Side == core::kGerman) add_points(game.German_Command_Points, event.Value);
+    show_player_points(game);
+    if (game.AI_Side != core::kBothSides) {
+        game.Info_List_Kind = kCommandPointsReport;
+        Apply_Week_Event(game);
+        game.views().main_window().view_info();
+    }
 }
 
 }  // namespace
@@ -144,23 +163,32 @@ void Calculate_CommandPoints(core::Game& game) {
         return;
     }
 
+    // In a network game the British player's computer draws the week's event and sends it; the
+    // German player's computer takes it as it arrives (Take_Week_Event).
+    if (network_game(game) && !plays_british_side(game)) {
+        show_player_points(game);
+        game.Morale_Check_Result = 0;
+        return;
+    }
     game.Current_Event = core::narrow<int16_t>(drawn_event(game));
+    if (network_game(game)) {
+        core::Send_Message(game, core::kKindMessage, core::Week_Event_Message(game.Current_Event));
+    }
     const core::Week_Event& event = game.Week_Events[game.Current_Event];
     if (event.Kind == kEventDirective && plays_british_side(game)) draw_directive(game);
-    if (event.Side == core::kBritish) add_points(game.British_Command_Points, event.Value);
-    if (event.Side == core::kGerman) add_points(game.German_Command_Points, event.Value);
     if (plays_british_in_network_game(game)) {
-        core::Send_Message(game, core::kKindMessage,
-                           core::British_CP_Message(game.British_Command_Points));
+        const int british_event_points = event.Side == core::kBritish ? event.Value : 0;
+        core::Send_Message(
+            game, core::kKindMessage,
+            core::British_CP_Message(game.British_Command_Points + british_event_points));
     }
-    show_player_points(game);
-
-    if (game.AI_Side != core::kBothSides) {
-        game.Info_List_Kind = kCommandPointsReport;
-        Apply_Week_Event(game);
-        game.views().main_window().view_info();
-    }
+    apply_event(game);
     game.Morale_Check_Result = 0;
+}
+
+void Take_Week_Event(core::Game& game, int event) {
+    game.Current_Event = core::narrow<int16_t>(event);
+    apply_event(game);
 }
 
 void Adjust_CommandPoints(core::Game& game, int side, int amount) {
@@ -178,6 +206,11 @@ void Adjust_CommandPoints(core::Game& game, int side, int amount) {
         core::Play_SFX(game, kCommandPointsSound);
     }
     game.views().main_window().set_command_points_caption(Command_Points_Caption(total));
+    // The other player's computer keeps the same points.
+    const bool network = game.Game_Mode == core::kModeHost || game.Game_Mode == core::kModeClient;
+    if (network && (side == core::kBritish || side == core::kGerman)) {
+        core::Send_Message(game, core::kKindMessage, core::Command_Points_Message(side, total));
+    }
 }
 
 int Daylight_Losses_Gruppe(core::Game& game) {
@@ -190,6 +223,12 @@ int Daylight_Losses_Gruppe(core::Game& game) {
         if (qualifies_for_daylight(game, gruppe)) return gruppe;
     }
     return 0;
+}
+
+std::string Daylight_Event_Text(const core::GameState& state, int gruppe, int kept) {
+    return state.Units[gruppe].Name.trimmed() +
+           " was committed to yesterday's daylight operations and suffered " +
+           core::Str(100 - kept).substr(1) + "% losses. ";
 }
 
 void Apply_Week_Event(core::Game& game) {

@@ -72,10 +72,20 @@ int Directive_City(int roll, int week, int damage);
 // per campaign, and event 8 only while the British win at least a minor victory), the bombing
 // directive on a computer that does not play the German side, the event's points to its side,
 // the label, and, unless the computer plays both sides, the event's effects and the command
-// points report (Info_List_Kind 5). Morale_Check_Result is cleared. The network client tells
-// the host the directive ("47") and the British points ("49"); a computer playing the British
-// side tells the other computer when the intelligence coup is drawn ("48").
+// points report (Info_List_Kind 5). Morale_Check_Result is cleared. In a network game the event
+// is drawn once, on the British player's computer, which sends it ("27") with the directive
+// ("47"); the German player's computer sets its allowances and takes the event when it arrives
+// (Take_Week_Event). The network client tells the host the British points ("49"); a computer
+// playing the British side tells the other computer when the intelligence coup is drawn ("48").
 void Calculate_CommandPoints(core::Game& game);
+
+// The week's event `event` (1..15) drawn on the other computer: its points to its side, the
+// label, and, unless the computer plays both sides, its effects and the command points report.
+void Take_Week_Event(core::Game& game, int event);
+
+// The week's event text when daylight operations cost Gruppe `gruppe` all but `kept` % of its
+// aircraft.
+std::string Daylight_Event_Text(const core::GameState& state, int gruppe, int kept);
 
 // `amount` command points of `side` spent (a negative amount gives points back), the total never
 // below 0. With no points left an order waiting for a map click is cancelled (Pending_Action 0);
@@ -94,7 +104,7 @@ int Daylight_Losses_Gruppe(core::Game& game);
 // computer is told ("125") and Week_Event_Text names the Gruppe; with no Gruppe in service
 // nothing is lost. For a British player the research event (kind 6) raises airborne radar
 // countermeasures a level, tells the other computer ("70") and marks the intelligence coup as
-// taken (Intel_Coup 1).
+// taken (Intel_Coup 1; in a network game the other computer too, "48").
 void Apply_Week_Event(core::Game& game);
 
 }  // namespace campaign

@@ -175,8 +175,27 @@ std::string Mission_Icon_Message(int slot, const Mission& m) {
                  Str(m.Identified)});
 }
 
+std::string Position_With_Icon(std::string_view position, const Mission& mission) {
+    std::optional<std::vector<std::string>> fields = Split_Message_Fields(position);
+    // Fields 9, 10 and 11 of the position: side, identified flag, attackers.
+    if (!fields || fields->size() != 12) return std::string(position);
+    (*fields)[8] = Str(mission.Side);
+    (*fields)[9] = Str(mission.Identified);
+    (*fields)[10] = Str(mission.Attackers);
+    std::string text;
+    for (const std::string& field : *fields) text += join({field});
+    return text;
+}
+
 std::string Mission_Strength_Message(int slot, int aircraft) {
     return join({code(MessageType::Mission_Strength), Str(slot), Str(aircraft)});
+}
+
+std::string Mission_Course_Message(int slot, const Mission& mission) {
+    return join({code(MessageType::Mission_Course), Str(slot), Str(mission.Order),
+                 Str(mission.Target_Mission), Str(mission.Speed), Str(mission.Fuel),
+                 Str(mission.Heading), Str(mission.Route_Leg), Str(mission.Patrol_Time),
+                 Str(mission.Turnaround)});
 }
 
 std::string Pause_State_Message(int state) {
@@ -210,6 +229,13 @@ std::string Unit_Aircraft_Message(int unit, const Unit& record) {
     return text;
 }
 
+std::string Unit_Night_Message(int unit, const Unit& record) {
+    std::string text = join({code(MessageType::Unit_Night), Str(unit)});
+    for (int group : kGroups) text += join({Str(record.AC_Damaged[group])});
+    return text + join({Str(record.Night_Losses), Str(record.Night_Kills), Str(record.Attacks_Made),
+                        Str(record.Assigned_Mission), Str(record.Area)});
+}
+
 std::string Unit_Record_Message(int unit, const Unit& record) {
     return join({code(MessageType::Unit_Record), Str(unit), Str(record.Experience),
                  Str(record.Morale), Str(record.Aces), Str(record.Total_Kills),
@@ -239,6 +265,14 @@ std::string Directive_Set_Message(int target, int bombers) {
 
 std::string Intel_Coup_Message() {
     return join({code(MessageType::Intel_Coup_Event)});
+}
+
+std::string Week_Event_Message(int event) {
+    return join({code(MessageType::Week_Event), Str(event)});
+}
+
+std::string Command_Points_Message(int side, int points) {
+    return join({code(MessageType::Command_Points), Str(side), Str(points)});
 }
 
 std::string British_CP_Message(int points) {

@@ -44,6 +44,8 @@ enum class MessageType : int16_t {
     Airfield_Assignment = 24,  // 2 assign (1) or leave (2), 3 unit, 4 airfield when assigned
     Unit_Equipment = 25,       // 2 unit, 3 group, 4 new type, 5 paying base type, 6..9 the rest
     Unit_Withdrawal = 26,      // 2 unit, 3 withdrawal week
+    Week_Event = 27,           // 2 the week's event, drawn on the British player's computer
+    Command_Points = 28,       // 2 side, 3 that side's command points now
     Mission_Type = 40,         // 2 mission, 3 mission type, 4..13 0, 14 raid name
     Mission_Target = 41,       // 2 mission, 3 target
     Mission_Takeoff = 42,      // 2 mission, 3 and 4 0, 5 take-off pulse
@@ -65,10 +67,12 @@ enum class MessageType : int16_t {
     Mission_Position = 110,    // 2 mission, 3..12 position, destination, flags and mission type
     Mission_Icon = 111,        // 2 mission, 3 side, 4 attackers, 5 identified flag
     Mission_Strength = 112,    // 2 mission, 3 aircraft
+    Mission_Course = 113,      // 2 mission, 3 order, 4 target raid, 5 speed, 6 fuel ... 10
     Unit_Aircraft = 120,       // 2 unit, 3..10 ready and in repair for groups 1 to 4
     Unit_Record = 121,         // 2 unit, 3..11 experience, morale, aces ... status
     Unit_Reset = 122,          // 2 unit
     New_Ace = 123,             // 2 unit, 3 aces
+    Unit_Night = 124,          // 2 unit, 3..6 damaged by group, 7..11 the night's counters
     Daylight_Losses = 125,     // 2 unit, 3 percentage of the unit kept
     Bombing_Result = 130,      // 2 target, 3 intact acres, 4 status, 5 mission, 6 bomb damage
     Airfield_Repair = 140,     // 2 airfield, 3 status
@@ -190,8 +194,16 @@ std::string Mission_Position_Message(int slot, const Mission& mission);
 // Mission_Icon: slot `slot`'s side, attackers and identified flag, each in the Str form, so that
 // the receiver redraws the slot's icons.
 std::string Mission_Icon_Message(int slot, const Mission& mission);
+// The Mission_Position message `position` as the receiver holds it after the Mission_Icon of
+// `mission`: its side, identified flag and attackers those of `mission`. A text that is no
+// position message is given back as it is.
+std::string Position_With_Icon(std::string_view position, const Mission& mission);
 // Mission_Strength: slot `slot` has `aircraft` aircraft left after a loss, both in the Str form.
 std::string Mission_Strength_Message(int slot, int aircraft);
+// Mission_Course: slot `slot`'s order, target raid, speed, fuel, heading, route leg, patrol time
+// and turnaround, each in the Str form: what a flight does next beyond its position, after a
+// pulse.
+std::string Mission_Course_Message(int slot, const Mission& mission);
 // Bombing_Marker: the bombing picture over `location`.
 std::string Bombing_Marker_Message(int location);
 // Bombing_Result: `location` keeps `intact_acres` at `status` % damage after raid `raid`
@@ -210,6 +222,10 @@ std::string Unit_Aircraft_Message(int unit, const Unit& record);
 // Unit_Record: unit `unit`'s experience, morale, aces, kills, losses, sorties, aircraft,
 // readiness and status.
 std::string Unit_Record_Message(int unit, const Unit& record);
+// Unit_Night: unit `unit`'s damaged aircraft of groups 1 to 4, its losses and kills of the
+// night, attacks made, the mission it flies and the map area its sortie is over, each in the Str
+// form: with Unit_Aircraft and Unit_Record, the unit as the night left it after a pulse.
+std::string Unit_Night_Message(int unit, const Unit& record);
 // Unit_Reset: unit `unit`'s night counters cleared.
 std::string Unit_Reset_Message(int unit);
 // New_Ace: unit `unit` now has `aces` aces.
@@ -220,6 +236,11 @@ std::string Unit_Withdrawal_Message(int unit, int week);
 std::string Directive_Set_Message(int target, int bombers);
 // Intel_Coup_Event: the British intelligence coup of the week has been drawn ("48").
 std::string Intel_Coup_Message();
+// Command_Points: side `side` (in the Str form) holds `points` command points after an order
+// spent or gave back some.
+std::string Command_Points_Message(int side, int points);
+// Week_Event: this week's event `event` (1..15), drawn on the British player's computer.
+std::string Week_Event_Message(int event);
 // British_CP: the British side's command points for the week.
 std::string British_CP_Message(int points);
 // Research_Result: research category `category` (one digit, no blank) stands at `level` with

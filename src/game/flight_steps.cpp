@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "core/game.h"
+#include "core/game_messages.h"
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/record_reset.h"
+#include "core/send_message.h"
 #include "core/sound_effects.h"
 #include "core/still_running.h"
 #include "core/text.h"
@@ -135,6 +137,11 @@ bool take_off_raid(core::Game& game, int slot) {
     result.Week = game.Current_Week;
     if (game.Test_Level < 1) {
         game.program_log().write_line("MDatatPoints: " + core::Str(game.Raid_Result_Count));
+    }
+    // The client opens the same record, which the week's results complete.
+    if (game.Game_Mode == core::kModeHost) {
+        core::Send_Message(game, core::kKindMessage,
+                           core::Raid_Result_Record_Message(game.Raid_Result_Count, result));
     }
 
     game.British_Sorties += m.Aircraft;
@@ -316,6 +323,9 @@ void refuel(core::Game& game, int slot) {
     if (m.Turnaround == 0 || m.Activity == kLastRefuelActivity) {
         core::Zero_Raid(game, slot);
         if (!recovering) unit.Status = core::kStatusAlert;
+        // The freed slot goes to the other computer as a position of no side and no kind,
+        // which frees it there too.
+        if (game.Game_Mode != core::kModeClient) simulation::Send_Position(game, slot);
     }
 }
 

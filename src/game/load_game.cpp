@@ -52,8 +52,10 @@ void Recompute_Loaded_Game(core::Game& game) {
             core::Refresh_Location_Marks(game, t);
     }
     // The clock, the date and the day or night maps follow the loaded time; the night's length
-    // and sunset pulse, which are not saved, follow the loaded week.
+    // and sunset pulse, which are not saved, follow the loaded week, and the bombing forecast the
+    // loaded weather.
     simulation::Restore_Sun_Pulses(game);
+    simulation::Restore_Bombing_Weather(game);
     simulation::Update_Clock_Display(game);
     core::Clear_Messages(game);
     // Neither the points and level nor the week's production models are saved.

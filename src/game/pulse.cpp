@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -24,6 +25,7 @@
 #include "core/wait.h"
 #include "game/flight_steps.h"
 #include "game/load_game.h"
+#include "game/night_mirror.h"
 #include "game/weekly_turn.h"
 #include "map/logic/map_display.h"
 #include "map/logic/night_map.h"
@@ -149,14 +151,7 @@ void end_night(PulseRun& run) {
 // False when the pulse ends here.
 bool first_call(PulseRun& run) {
     core::Game& game = run.game;
-    game.First_Takeoff_Pulse = kNoRaidsPulse;
-    for (int slot : core::kBritishRaids) {
-        const int takeoff = game.Missions[slot].Takeoff_Pulse;
-        if (takeoff > 0 && takeoff < game.First_Takeoff_Pulse) {
-            game.First_Takeoff_Pulse = core::narrow<int16_t>(takeoff);
-            game.AI_Patrol_Pulse = core::narrow<int16_t>(takeoff + kPatrolDelay);
-        }
-    }
+    Find_First_Takeoff(game);
     game.German_Losses_Today = 0;
     game.British_Losses_Today = 0;
     if (game.First_Takeoff_Pulse != kNoRaidsPulse) return true;
@@ -329,11 +324,13 @@ void refresh_panels(core::Game& game) {
     }
 }
 
-// The pulse proper: the clock step, the flight steps, and the game timer on again.
-void pulse_body(PulseRun& run) {
+// The pulse proper: the clock step, the flight steps, what they changed told to the client, and
+// the game timer on again.
+void pulse_body(PulseRun& run, const std::optional<Night_Snapshot>& before) {
     core::Game& game = run.game;
     simulation::Advance_Game_Clock(game);
     if (!Flight_Steps(game) || run.replaced()) return;
+    if (before) Send_Night_Changes(game, *before);
 
     game.Game_State = core::kStateNightRunning;
     send_game_state(game, core::kStateNightRunning);
@@ -349,6 +346,17 @@ bool runs_pulses(const core::GameState& state) {
 }
 
 }  // namespace
+
+void Find_First_Takeoff(core::Game& game) {
+    game.First_Takeoff_Pulse = kNoRaidsPulse;
+    for (int slot : core::kBritishRaids) {
+        const int takeoff = game.Missions[slot].Takeoff_Pulse;
+        if (takeoff > 0 && takeoff < game.First_Takeoff_Pulse) {
+            game.First_Takeoff_Pulse = core::narrow<int16_t>(takeoff);
+            game.AI_Patrol_Pulse = core::narrow<int16_t>(takeoff + kPatrolDelay);
+        }
+    }
+}
 
 Speed_Button Speed_Button_Of(const core::GameState& state, bool night_set_up) {
     if (state.Player_Side == core::kBritish) {
@@ -436,6 +444,7 @@ void Game_Pulse(core::Game& game) {
     send_game_state(game, core::kStatePulse);
 
     if (game.Current_Pulse == 0 && !first_call(run)) return;
+    const std::optional<Night_Snapshot> before = Snapshot_For_Client(game.state());
 
     game.Current_Pulse = core::narrow<int16_t>(game.Current_Pulse + 1);
     if (game.Current_Pulse == game.First_Takeoff_Pulse) {
@@ -453,7 +462,7 @@ void Game_Pulse(core::Game& game) {
         land_everything(run);
         return;
     }
-    pulse_body(run);
+    pulse_body(run, before);
 }
 
 }  // namespace game

@@ -28,6 +28,11 @@ void Game_Timer_Tick(core::Game& game);
 // without touching the new one.
 void Game_Pulse(core::Game& game);
 
+// The night's first take-off: the earliest take-off pulse of the raids, 96 when none takes off,
+// and the computer opponent's patrol pulse six after it. The first pulse finds it, and the
+// network client finds it as its night is set up.
+void Find_First_Takeoff(core::Game& game);
+
 // Ticks of the game timer to a pulse.
 inline constexpr int kTicksPerPulse = 8;
 

@@ -255,7 +255,14 @@ void Roll_Over(core::Game& game) {
     }
 
     game.views().main_window().lay_out_for_phase();
-    if (!client) simulation::Set_Sun_Times(game);
+    // The client takes the week's sun times from its own table and the moon and the clouds from
+    // the host, whose weather (220) came before the turn.
+    if (client) {
+        simulation::Take_Sun_Times(game);
+        simulation::Show_Weather(game);
+    } else {
+        simulation::Set_Sun_Times(game);
+    }
     map::Load_Map(game);
     simulation::Update_Clock_Display(game);
 

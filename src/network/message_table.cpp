@@ -161,6 +161,9 @@ constexpr FieldRule kUnitEquipment[] = {
     num(7, "morale", saved::kPercent), num(8, "returned base type", saved::kBaseType),
     num(9, "aircraft added", saved::kGroupAircraft)};
 constexpr FieldRule kUnitWithdrawal[] = {num(2, "unit", kUnit), num(3, "week", saved::kWeek)};
+constexpr FieldRule kWeekEvent[] = {num(2, "event", records(core::kWeekEvents))};
+constexpr FieldRule kCommandPointsOfSide[] = {num(2, "side", saved::kSide),
+                                              num(3, "command points", kAny16)};
 constexpr FieldRule kMissionType[] = {num(2, "mission", kMission),
                                       num(3, "mission type", saved::kMissionType), zeros(4, 13),
                                       text(14, "raid name", kRaidNameBytes)};
@@ -213,6 +216,26 @@ constexpr FieldRule kMissionIcon[] = {num(2, "mission", kMission), num(3, "side"
                                       code(5, "identified", is_flag, "0, 1")};
 constexpr FieldRule kMissionStrength[] = {num(2, "mission", kMission),
                                           num(3, "aircraft", kCount16)};
+constexpr FieldRule kMissionCourse[] = {num(2, "mission", kMission),
+                                        num(3, "order", saved::kOrder),
+                                        num(4, "target raid", saved::kMissionSlot),
+                                        num(5, "speed", kCount16),
+                                        num(6, "fuel", kAny16),
+                                        num(7, "heading", saved::kHeading),
+                                        num(8, "route leg", saved::kRouteLeg),
+                                        num(9, "patrol time", kAny16),
+                                        num(10, "turnaround", kAny16)};
+constexpr FieldRule kUnitNight[] = {num(2, "unit", kUnit),
+                                    {.first = 3,
+                                     .last = 6,
+                                     .name = "damaged aircraft",
+                                     .kind = FieldKind::Number16,
+                                     .range = saved::kGroupAircraft},
+                                    num(7, "night losses", kCount16),
+                                    num(8, "night kills", kCount16),
+                                    num(9, "attacks made", kCount16),
+                                    num(10, "mission", saved::kMissionSlot),
+                                    num(11, "area", kAny16)};
 constexpr FieldRule kUnitAircraft[] = {num(2, "unit", kUnit),
                                        {.first = 3,
                                         .last = 10,
@@ -380,6 +403,8 @@ const MessageRow kRows[] = {
         airfield_assignment),
     row(Type::Unit_Equipment, "Unit_Equipment", k5, E, false, kUnitEquipment),
     row(Type::Unit_Withdrawal, "Unit_Withdrawal", k5, E, false, kUnitWithdrawal),
+    row(Type::Week_Event, "Week_Event", k5, E, false, kWeekEvent),
+    row(Type::Command_Points, "Command_Points", k5, E, false, kCommandPointsOfSide),
     row(Type::Mission_Type, "Mission_Type", k5, E, false, kMissionType),
     row(Type::Mission_Target, "Mission_Target", k5, E, false, kMissionTarget),
     row(Type::Mission_Takeoff, "Mission_Takeoff", k5, E, false, kMissionTakeoff),
@@ -401,10 +426,12 @@ const MessageRow kRows[] = {
     row(Type::Mission_Position, "Mission_Position", k6, H, kTurnFile, kMissionPosition),
     row(Type::Mission_Icon, "Mission_Icon", k6, H, kTurnFile, kMissionIcon),
     row(Type::Mission_Strength, "Mission_Strength", k5, H, false, kMissionStrength),
+    row(Type::Mission_Course, "Mission_Course", k5, H, false, kMissionCourse),
     row(Type::Unit_Aircraft, "Unit_Aircraft", k5, H, false, kUnitAircraft),
     row(Type::Unit_Record, "Unit_Record", k5, H, false, kUnitRecord),
     row(Type::Unit_Reset, "Unit_Reset", k5, H, false, kUnitOnly),
     row(Type::New_Ace, "New_Ace", k5, H, false, kNewAce),
+    row(Type::Unit_Night, "Unit_Night", k5, H, false, kUnitNight),
     row(Type::Daylight_Losses, "Daylight_Losses", k5, E, false, kDaylightLosses),
     row(Type::Bombing_Result, "Bombing_Result", k5, H, false, kBombingResult),
     row(Type::Airfield_Repair, "Airfield_Repair", k6, E, kTurnFile, kAirfieldRepair),

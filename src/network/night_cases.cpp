@@ -60,8 +60,15 @@ bool run_new_turn(core::Game& game, const ParsedMessage&) {
 
 // -- missions in flight
 
+// A slot sent with no side and no kind of mission was freed by the sender (a sortie's turnaround
+// done): it is freed here too, its markers parked.
 bool mission_position(core::Game& game, const ParsedMessage& m) {
     const int slot = m.number(2);
+    if (m.number(9) == 0 && m.number(12) == 0) {
+        core::Zero_Raid(game, slot);
+        map::Draw_SUnits(game);
+        return true;
+    }
     core::Mission& mission = game.Missions[slot];
     mission.X = static_cast<float>(m.number(3));
     mission.Y = static_cast<float>(m.number(4));
@@ -101,6 +108,20 @@ bool mission_strength(core::Game& game, const ParsedMessage& m) {
     return true;
 }
 
+// What a flight does next beyond its position, as the sender's pulse left it.
+bool mission_course(core::Game& game, const ParsedMessage& m) {
+    core::Mission& mission = game.Missions[m.number(2)];
+    mission.Order = static_cast<int16_t>(m.number(3));
+    mission.Target_Mission = static_cast<int16_t>(m.number(4));
+    mission.Speed = static_cast<int16_t>(m.number(5));
+    mission.Fuel = static_cast<int16_t>(m.number(6));
+    mission.Heading = static_cast<int16_t>(m.number(7));
+    mission.Route_Leg = static_cast<int16_t>(m.number(8));
+    mission.Patrol_Time = static_cast<int16_t>(m.number(9));
+    mission.Turnaround = static_cast<int16_t>(m.number(10));
+    return true;
+}
+
 // -- weather, clock and speed
 
 bool weather(core::Game& game, const ParsedMessage& m) {
@@ -108,6 +129,8 @@ bool weather(core::Game& game, const ParsedMessage& m) {
     game.High_Clouds = static_cast<int16_t>(m.number(3));
     game.Low_Clouds = static_cast<int16_t>(m.number(4));
     game.Moon_Phase = static_cast<int16_t>(m.number(5));
+    // The forecast follows the weather, as on the computer that rolled it.
+    simulation::Set_Weather_Effects(game);
     simulation::Show_Weather(game);
     return true;
 }
@@ -117,9 +140,16 @@ bool clock_tick(core::Game& game, const ParsedMessage&) {
     return true;
 }
 
-bool clock_pulse(core::Game& game, const ParsedMessage&) {
+// The sender numbers a pulse for each step of its clock, the fast-forward's steps included, so
+// this computer counts the night's pulses as the steps arrive.
+bool clock_pulse(core::Game& game, const ParsedMessage& m) {
+    if (!Fits_16(game.Current_Pulse + 1)) return Refuse(game, m, "the night has no more pulses");
+    game.Current_Pulse = static_cast<int16_t>(game.Current_Pulse + 1);
     simulation::Advance_Game_Clock(game);
     if (game.Game_Speed > 0) core::Play_SFX(game, kPulseSound);
+    // The sender's pulse ran on its tick 1, so the hand steps to 1 with it; before the sender's
+    // timer has ticked at all (its first night's first pulse runs at once) the hand stays at 0.
+    if (game.Pulse_Tick == 0) return true;
     game.Pulse_Tick = game::kTicksPerPulse;
     game::Game_Timer_Tick(game);
     return true;
@@ -203,6 +233,8 @@ MessageCase Night_Case(core::MessageType type) {
             return mission_icon;
         case Type::Mission_Strength:
             return mission_strength;
+        case Type::Mission_Course:
+            return mission_course;
         case Type::Weather:
             return weather;
         case Type::Clock_Tick:

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "campaign/command_points.h"
 #include "campaign/units.h"
 #include "core/game.h"
 #include "core/record_reset.h"
@@ -18,6 +19,7 @@
 #include "network/case_support.h"
 #include "panels/logic/fighter_orders.h"
 #include "panels/logic/replacement_aircraft.h"
+#include "simulation/movement.h"
 #include "simulation/routes.h"
 
 namespace network {
@@ -26,17 +28,8 @@ namespace {
 
 using Type = core::MessageType;
 
-// A German sortie's speed as it takes off, and as it flies to a point.
-constexpr int kSortieSpeed = 250;
-constexpr int kMoveSpeed = 270;
-// The activities of a sortie flying to a point and returning to base.
-constexpr int kActivitySortie = 1;
-constexpr int kActivityMoving = 6;
+// The activity of a sortie returning to base.
 constexpr int kActivityReturning = 17;
-// The statuses that take a unit off its raid.
-bool stands_down(int status) {
-    return status == core::kStatusTraining || status == core::kStatusRest;
-}
 
 std::string number(int value) {
     return std::to_string(value);
@@ -106,28 +99,32 @@ bool unit_refit(core::Game& game, const ParsedMessage& m) {
     return true;
 }
 
+// The sender's Change_Alert took the unit off its raid whatever the new status (Leave_Raid): the
+// same here, the raid cleared when its last squadron left; the two points that gave back to the
+// British side arrive as the sender's Command_Points. A Gruppe only lets go of its sortie slot.
 bool unit_status(core::Game& game, const ParsedMessage& m) {
     const int unit = m.number(2);
     const int status = m.number(3);
     if (!Unit_In_Use(game.state(), unit)) return refuse_unit(game, m, unit);
     core::Unit& u = game.Units[unit];
     const int slot = u.Assigned_Mission;
-    const bool leaves_raid = stands_down(status) && slot > 0;
-    if (leaves_raid) {
-        if (!core::kMissionSlots.contains(slot)) {
-            return Refuse(game, m, "the unit's mission " + number(slot) + " does not exist");
-        }
+    const bool on_raid = core::kBritishRaids.contains(slot);
+    if (on_raid) {
         const core::Mission& mission = game.Missions[slot];
         if (mission.Aircraft < u.AC_Ready[1] || mission.Unit_Count < 1) {
             return Refuse(game, m, "mission " + number(slot) + " does not carry the unit");
         }
     }
     u.Status = static_cast<int16_t>(status);
-    if (leaves_raid) {
-        core::Mission& mission = game.Missions[slot];
-        u.Assigned_Mission = 0;
-        mission.Aircraft = static_cast<int16_t>(mission.Aircraft - u.AC_Ready[1]);
-        mission.Unit_Count = static_cast<int16_t>(mission.Unit_Count - 1);
+    if (game.Player_Side == core::kGerman) map::Refresh_Airfield_Icons(game);
+    u.Assigned_Mission = 0;
+    if (!on_raid) return true;
+    core::Mission& mission = game.Missions[slot];
+    mission.Aircraft = static_cast<int16_t>(mission.Aircraft - u.AC_Ready[1]);
+    mission.Unit_Count = static_cast<int16_t>(mission.Unit_Count - 1);
+    if (mission.Unit_Count < 1) {
+        core::Zero_Raid(game, slot);
+        map::Draw_Raid_Route(game, slot, map::kRouteRemove);
     }
     return true;
 }
@@ -235,6 +232,9 @@ bool mission_takeoff(core::Game& game, const ParsedMessage& m) {
     return true;
 }
 
+// Only the British player plans raids, so this arrives on the German player's computer: the
+// waypoint moves in the raid's record, and the route-point marker (imgCP) stays where it is, since
+// the German player never sees the British waypoints.
 bool route_point(core::Game& game, const ParsedMessage& m) {
     const int slot = m.number(5);
     if (!check_raid(game, m, slot)) return false;
@@ -286,7 +286,9 @@ bool unit_removed(core::Game& game, const ParsedMessage& m) {
     if (mission.Unit_Count < 1 || mission.Aircraft < u.AC_Ready[1]) {
         return Refuse(game, m, "the raid does not carry the unit's aircraft");
     }
+    // Every sender stands the squadron back on Alert as it leaves the raid.
     u.Assigned_Mission = 0;
+    u.Status = core::kStatusAlert;
     mission.Aircraft = static_cast<int16_t>(mission.Aircraft - u.AC_Ready[1]);
     mission.Unit_Count = static_cast<int16_t>(mission.Unit_Count - 1);
     map::Calc_Raid_Distance(game, slot);
@@ -314,6 +316,26 @@ bool intel_coup(core::Game& game, const ParsedMessage&) {
     return true;
 }
 
+// The week's event as the British player's computer drew it.
+bool week_event(core::Game& game, const ParsedMessage& m) {
+    campaign::Take_Week_Event(game, m.number(2));
+    return true;
+}
+
+// The points the other player's order left to that player's side.
+bool command_points(core::Game& game, const ParsedMessage& m) {
+    const int side = m.number(2);
+    const auto points = static_cast<int16_t>(m.number(3));
+    if (side == core::kBritish) {
+        game.British_Command_Points = points;
+    } else if (side == core::kGerman) {
+        game.German_Command_Points = points;
+    } else {
+        return Refuse(game, m, "side " + number(side) + " has no command points");
+    }
+    return true;
+}
+
 // Only the German computer keeps the British points the other player spends; anywhere else it is
 // understood and changes nothing.
 bool british_command_points(core::Game& game, const ParsedMessage& m) {
@@ -338,28 +360,15 @@ bool fighter_sortie(core::Game& game, const ParsedMessage& m) {
     }
     if (!Fits_16(game.Current_Pulse + 1)) return Refuse(game, m, "the night is over");
     core::Unit& u = game.Units[unit];
-    let_go_of_shown_raid(game, game.Missions[slot]);
-    core::Zero_Raid(game, slot);
-    core::Mission& sortie = game.Missions[slot];
-    sortie.Activity = kActivitySortie;
-    sortie.Name = u.Name.trimmed();
-    sortie.Side = core::kGerman;
-    sortie.Target_Mission = static_cast<int16_t>(raid);
-    sortie.Mission_Type = core::kMissionGermanNightfighter;
-    sortie.Takeoff_Pulse = static_cast<int16_t>(game.Current_Pulse + 1);
-    sortie.Dest_X = static_cast<float>(m.number(3));
-    sortie.Dest_Y = static_cast<float>(m.number(4));
-    sortie.Speed = kSortieSpeed;
-    int aircraft = 0;
+    if (!core::kLocations.contains(u.Airfield)) {
+        return Refuse(game, m, "unit " + number(unit) + " has no airfield to take off from");
+    }
+    int aircraft = u.Total_Sorties;
     for (int g : core::kGroups) aircraft += u.AC_Ready[g];
-    sortie.Aircraft = static_cast<int16_t>(aircraft);
-    sortie.Gruppe = static_cast<int16_t>(unit);
-    sortie.Order = static_cast<int16_t>(m.number(7));
-    sortie.Fuel = static_cast<int16_t>(core::Unit_Range(game, unit));
-    u.Status = core::kStatusCommitted;
-    u.Assigned_Mission = static_cast<int16_t>(slot);
-    game.views().main_window().set_mission_bitmaps(slot, panels::kPatrolIconFull,
-                                                   panels::kPatrolIconHalf);
+    if (!Fits_16(aircraft)) return Refuse(game, m, "the unit's sorties overflow");
+    let_go_of_shown_raid(game, game.Missions[slot]);
+    panels::Launch_Sortie(game, unit, static_cast<float>(m.number(3)),
+                          static_cast<float>(m.number(4)), raid, m.number(7));
     return true;
 }
 
@@ -372,6 +381,8 @@ bool intercept_order(core::Game& game, const ParsedMessage& m) {
     }
     core::Mission& sortie = game.Missions[slot];
     const core::Mission& target = game.Missions[raid];
+    // The sender turned its sortie to intercept (Order_Gruppe_Intercept).
+    sortie.Activity = core::kActivityIntercepting;
     sortie.Target_Mission = static_cast<int16_t>(raid);
     sortie.Dest_X = target.X;
     sortie.Dest_Y = target.Y;
@@ -385,11 +396,11 @@ bool fighter_move(core::Game& game, const ParsedMessage& m) {
     if (!check_sortie(game, m, slot)) return false;
     core::Mission& sortie = game.Missions[slot];
     let_go_of_shown_raid(game, sortie);
-    sortie.Target_Mission = 0;
-    sortie.Activity = kActivityMoving;
+    // As on the sender: no raid chased, a night-fighter sortie patrolling at the point.
+    panels::Move_To_Point(sortie);
     sortie.Dest_X = static_cast<float>(m.number(3));
     sortie.Dest_Y = static_cast<float>(m.number(4));
-    sortie.Speed = kMoveSpeed;
+    sortie.Speed = simulation::kFighterSpeed;
     return true;
 }
 
@@ -462,6 +473,10 @@ MessageCase Planning_Order_Case(core::MessageType type) {
             return intel_coup;
         case Type::British_CP:
             return british_command_points;
+        case Type::Command_Points:
+            return command_points;
+        case Type::Week_Event:
+            return week_event;
         case Type::Fighter_Sortie:
             return fighter_sortie;
         case Type::Intercept_Order:

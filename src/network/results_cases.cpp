@@ -3,6 +3,7 @@
 // totals and statistics.
 #include <string>
 
+#include "campaign/command_points.h"
 #include "campaign/units.h"
 #include "campaign/victory.h"
 #include "core/game.h"
@@ -12,6 +13,7 @@
 #include "core/records.h"
 #include "core/save_game_ranges.h"
 #include "network/case_support.h"
+#include "simulation/bombing.h"
 
 namespace network {
 
@@ -50,6 +52,8 @@ bool raid_result_record(core::Game& game, const ParsedMessage& m) {
     game.Missions[slot].Result_Index = static_cast<int16_t>(record);
     core::Raid_Result& result = game.Raid_Results[static_cast<std::size_t>(record)];
     result.Mission = static_cast<int16_t>(slot);
+    // The sender's records are of the night this computer is in.
+    result.Week = game.Current_Week;
     result.Aircraft = static_cast<int16_t>(m.number(4));
     result.Mission_Type = static_cast<int16_t>(m.number(5));
     result.Target = static_cast<int16_t>(m.number(6));
@@ -89,6 +93,20 @@ bool unit_record(core::Game& game, const ParsedMessage& m) {
     return true;
 }
 
+// The night's counters of a unit as the sender's pulse left them, after its strength.
+bool unit_night(core::Game& game, const ParsedMessage& m) {
+    const int unit = m.number(2);
+    if (!check_unit(game, m, unit)) return false;
+    core::Unit& u = game.Units[unit];
+    for (int g : core::kGroups) u.AC_Damaged[g] = static_cast<int16_t>(m.number(2 + g));
+    u.Night_Losses = static_cast<int16_t>(m.number(7));
+    u.Night_Kills = static_cast<int16_t>(m.number(8));
+    u.Attacks_Made = static_cast<int16_t>(m.number(9));
+    u.Assigned_Mission = static_cast<int16_t>(m.number(10));
+    u.Area = static_cast<int16_t>(m.number(11));
+    return true;
+}
+
 bool unit_reset(core::Game& game, const ParsedMessage& m) {
     const int unit = m.number(2);
     if (!check_unit(game, m, unit)) return false;
@@ -117,17 +135,19 @@ bool daylight_losses(core::Game& game, const ParsedMessage& m) {
     const int unit = m.number(2);
     if (!check_unit(game, m, unit)) return false;
     campaign::Apply_Daylight_Losses(game, unit, m.number(3));
+    // The week's event names the Gruppe here as on the computer that drew it.
+    game.Week_Event_Text = campaign::Daylight_Event_Text(game.state(), unit, m.number(3));
     return true;
 }
 
 bool bombing_result(core::Game& game, const ParsedMessage& m) {
-    core::Target& target = game.Targets[m.number(2)];
-    core::Mission& mission = game.Missions[m.number(5)];
+    const int location = m.number(2);
+    core::Target& target = game.Targets[location];
     target.Intact_Acres = static_cast<int16_t>(m.number(3));
     target.Status = static_cast<int16_t>(m.number(4));
-    mission.Bomb_Damage = static_cast<int16_t>(m.number(6));
-    mission.Has_Bombed = 1;
-    mission.Identified = 1;
+    simulation::Mark_Bombed(game.Missions[m.number(5)], location, m.number(6));
+    // The location's marks show the bombing at once, as on the computer that bombed it.
+    simulation::Show_Bombed_Location(game, location);
     return true;
 }
 
@@ -169,6 +189,8 @@ bool week_summary(core::Game& game, const ParsedMessage& m) {
     game.AcresF = m.number(16);
     game.Penalty_Points = static_cast<int16_t>(m.number(17));
     game.German_Bonus_Points = static_cast<int16_t>(bonus);
+    // The campaign's loss rate, as the sender's turn computed it from the same totals.
+    game.British_Loss_Rate = rate(game.British_Losses, game.British_Sorties);
     if (game.Test_Level < 1) {
         game.program_log().write_line("&&&&&&&&&&&&&&&&&&&&&&&&& VPPenalty: " +
                                       core::Str(game.Penalty_Points));
@@ -213,6 +235,8 @@ MessageCase Results_Case(core::MessageType type) {
             return unit_record;
         case Type::Unit_Reset:
             return unit_reset;
+        case Type::Unit_Night:
+            return unit_night;
         case Type::New_Ace:
             return new_ace;
         case Type::Daylight_Losses:

@@ -20,6 +20,7 @@
 #include "game/load_game.h"
 #include "game/new_game_setup.h"
 #include "game/night_start.h"
+#include "game/pulse.h"
 #include "map/logic/map_display.h"
 #include "map/logic/night_map.h"
 #include "map/orders/raid_selection.h"
@@ -103,6 +104,9 @@ bool night_reset(core::Game& game, const ParsedMessage&) {
     if (game.Play_Sound) core::Play_Buffer(game, core::kAmbienceBuffer, true, true);
     game.Game_Hour = game::kNightStartHour;
     game.Game_Minute = 0;
+    // The night's first take-off from the raids both computers planned, as the host's first
+    // pulse finds it.
+    game::Find_First_Takeoff(game);
     simulation::Update_Clock_Display(game);
     if (game.Player_Side == core::kGerman) {
         game.Current_Unit = core::kBritishUnits.first;

@@ -206,24 +206,6 @@ int adjusted_tonnage(core::Game& game, int raid, int destroyed, int damaged, Rep
     return n;
 }
 
-// The raid's record after it has bombed `damage` into its target.
-void mark_bombed(core::Mission& m, int location, int damage) {
-    m.Bomb_Damage = narrow<int16_t>(damage);
-    m.Has_Bombed = 1;
-    m.Identified = 1;
-    m.Perceived_Target = narrow<int16_t>(location);
-    m.Confidence = 100;
-    m.Perceived_Type = m.Mission_Type;
-}
-
-// The bombed picture on the location's icons on both maps.
-void show_bombed_icons(core::Game& game, int location, const char* large, const char* small) {
-    core::Location_Marks marks = core::Location_Mark_Layout(game.state(), location);
-    marks.large_icon = large;
-    marks.small_icon = small;
-    game.views().main_window().show_location_marks(location, marks);
-}
-
 void send_result(core::Game& game, int location, int raid, int damage) {
     if (game.Game_Mode == core::kModeClient) return;
     const core::Target& t = game.Targets[location];
@@ -290,7 +272,7 @@ void bomb_city(core::Game& game, int raid, int location, int tons, int roll, Rep
     }
     t.Intact_Acres = narrow<int16_t>(t.Intact_Acres - damage);
     t.Status = narrow<int16_t>(core::Target_Damage(t));
-    mark_bombed(game.Missions[raid], location, damage);
+    Mark_Bombed(game.Missions[raid], location, damage);
 
     if (!report.post("   Bomb Damage to City: " + core::Str(damage) + " acres destroyed!")) return;
     if (!report.diary("   Total Damage to City: " + core::Str(t.Status) + "%")) return;
@@ -302,7 +284,7 @@ void bomb_city(core::Game& game, int raid, int location, int tons, int roll, Rep
     }
     send_result(game, location, raid, damage);
     if (!report.diary(kSeparator)) return;
-    show_bombed_icons(game, location, kCityIcon, kSmallCityIcon);
+    Show_Bombed_Location(game, location);
 }
 
 // An airfield under `tons`: low cloud worsens the die, which stays in Dieroll.
@@ -313,13 +295,13 @@ void bomb_airfield(core::Game& game, int raid, int location, int tons, Reporter&
     const int damage = Airfield_Bomb_Damage(tons, game.Dieroll);
     core::Target& t = game.Targets[location];
     t.Status = static_cast<int16_t>(std::max(t.Status - damage, 0));
-    mark_bombed(game.Missions[raid], location, damage);
+    Mark_Bombed(game.Missions[raid], location, damage);
 
     if (!report.post("   Bomb Damage: " + core::Str(damage) + "% destroyed!")) return;
     if (!report.diary("   Current Airfield Status: " + core::Str(t.Status) + "%")) return;
     send_result(game, location, raid, damage);
     if (!report.diary(kSeparator)) return;
-    show_bombed_icons(game, location, kAirfieldIcon, kAirfieldIcon);
+    Show_Bombed_Location(game, location);
 }
 
 }  // namespace
@@ -408,6 +390,23 @@ void Bombing_Results(core::Game& game, int raid) {
         default:
             break;
     }
+}
+
+void Mark_Bombed(core::Mission& m, int location, int damage) {
+    m.Bomb_Damage = narrow<int16_t>(damage);
+    m.Has_Bombed = 1;
+    m.Identified = 1;
+    m.Perceived_Target = narrow<int16_t>(location);
+    m.Confidence = 100;
+    m.Perceived_Type = m.Mission_Type;
+}
+
+void Show_Bombed_Location(core::Game& game, int location) {
+    core::Location_Marks marks = core::Location_Mark_Layout(game.state(), location);
+    const bool city = game.Targets[location].Kind == core::kKindCity;
+    marks.large_icon = city ? kCityIcon : kAirfieldIcon;
+    marks.small_icon = city ? kSmallCityIcon : kAirfieldIcon;
+    game.views().main_window().show_location_marks(location, marks);
 }
 
 }  // namespace simulation

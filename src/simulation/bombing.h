@@ -6,7 +6,8 @@
 
 namespace core {
 class Game;
-}
+struct Mission;
+}  // namespace core
 
 namespace simulation {
 
@@ -24,5 +25,13 @@ int Airfield_Bomb_Damage(int tons, int roll);
 // Raid `raid` bombs its target: the tonnage delivered, a die turned into acres or airfield
 // percent destroyed, morale, the campaign tallies, a possible firestorm, and the reports.
 void Bombing_Results(core::Game& game, int raid);
+
+// Raid `m`'s record after it has bombed `damage` into location `location`: the damage, bombed,
+// identified, and what the German side now knows of its target and kind.
+void Mark_Bombed(core::Mission& m, int location, int damage);
+
+// The bombed picture on location `location`'s icons on both maps, a city's or an airfield's by
+// its kind.
+void Show_Bombed_Location(core::Game& game, int location);
 
 }  // namespace simulation

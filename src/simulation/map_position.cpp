@@ -69,19 +69,26 @@ core::Mission_Marker_Place Mission_Marker_Of(const core::GameState& state, int s
     return place;
 }
 
+void Send_Position(core::Game& game, int slot) {
+    game.Positions_Sent[slot] = core::Mission_Position_Message(slot, game.Missions[slot]);
+    core::Send_Message(game, core::kKindJournalled, game.Positions_Sent[slot]);
+}
+
 void Update_Raid_Position(core::Game& game, int slot) {
     core::Mission& m = game.Missions[slot];
     const bool german_sortie = core::kGermanSorties.contains(slot) && m.Side == core::kGerman;
-    if (m.X > 0 && m.Y > 0 && m.Activity >= kFirstAreaActivity &&
-        m.Activity <= core::kActivityLandingLast) {
+    // The network client takes the sortie's area from the host, which knows its point exactly.
+    if (game.Game_Mode != core::kModeClient && m.X > 0 && m.Y > 0 &&
+        m.Activity >= kFirstAreaActivity && m.Activity <= core::kActivityLandingLast) {
         const int area = area_of(game, m.X, m.Y);
         if (german_sortie && area > 0) game.Units[slot].Area = core::narrow<int16_t>(area);
     }
-    if (game.Game_Mode != core::kModeClient) {
-        core::Send_Message(game, core::kKindJournalled, core::Mission_Position_Message(slot, m));
+    if (game.Game_Mode != core::kModeClient) Send_Position(game, slot);
+    // The network client takes the heading the host computed from the points it holds whole.
+    if (is_flying(m.Activity) && game.Game_Mode != core::kModeClient) {
+        m.Heading = core::CInt(Get_Heading(m.X, m.Y, m.Dest_X, m.Dest_Y));
     }
     if (is_flying(m.Activity)) {
-        m.Heading = core::CInt(Get_Heading(m.X, m.Y, m.Dest_X, m.Dest_Y));
         game.views().main_window().place_mission_marker(slot, Mission_Marker_Of(game, slot));
         if (m.Side == game.Player_Side || m.Plotted == 1 || m.Side == core::kGerman) {
             Show_Mission_Marker(game, slot, kMarkerShow);

@@ -25,8 +25,12 @@ enum Marker_Mode : int {
 };
 
 // Places mission `slot`: its unit's map area (a German sortie), the position message (not on the
-// network client), its heading, icon and heading line on both maps and whether they are seen.
+// network client), its heading, icon and heading line on both maps and whether they are seen. The
+// network client takes the area and the heading from the host.
 void Update_Raid_Position(core::Game& game, int slot);
+
+// Sends slot `slot`'s position message (110, journalled) and keeps it as the last one sent.
+void Send_Position(core::Game& game, int slot);
 
 // Shows (1), hides (2) or parks (3) slot `slot`'s icons and heading lines on both maps. The
 // heading lines stay hidden for a flight on the ground, assembling, intercepting or landing, and

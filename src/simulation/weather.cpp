@@ -75,18 +75,20 @@ void post_report(core::Game& game, std::string text) {
     core::Post_Message(game);
 }
 
-// The landing and bombing conditions that follow from low cloud and illumination, in both the
-// weekly and the nightly weather.
-void set_landing_and_bombing(core::Game& game) {
+}  // namespace
+
+void Set_Weather_Effects(core::Game& game) {
     if (auto landing = Landing_Conditions_Of(game.Low_Clouds, game.Illumination)) {
         game.Landing_Conditions = std::move(*landing);
     }
+    Restore_Bombing_Weather(game);
+}
+
+void Restore_Bombing_Weather(core::Game& game) {
     if (auto bombing = Bombing_Weather_Of(game.Low_Clouds, game.Illumination)) {
         game.Bombing_Weather = core::narrow<int16_t>(*bombing);
     }
 }
-
-}  // namespace
 
 std::optional<Sun_Times_Row> Sun_Times_Of_Week(int week) {
     if (!kSunTableWeeks.contains(week)) return std::nullopt;
@@ -260,7 +262,7 @@ void Restore_Sun_Pulses(core::Game& game) {
     game.views().main_window().show_sun_labels(Sun_Labels_Of(game.state()));
 }
 
-void Set_Sun_Times(core::Game& game) {
+void Take_Sun_Times(core::Game& game) {
     if (const auto row = Sun_Times_Of_Week(game.Current_Week)) {
         game.Sunrise_Time = row->Sunrise_Time;
         game.Sunset_Time = row->Sunset_Time;
@@ -268,6 +270,10 @@ void Set_Sun_Times(core::Game& game) {
         game.Sunset_Pulse = row->Sunset_Pulse;
     }
     game.views().main_window().show_sun_labels(Sun_Labels_Of(game.state()));
+}
+
+void Set_Sun_Times(core::Game& game) {
+    Take_Sun_Times(game);
     game.Moon_Phase = core::narrow<int16_t>(game.Moon_Phase + 1);
     if (game.Moon_Phase == 5) game.Moon_Phase = 1;
     // The moon's value stands in Illumination until the cloud is known; a phase without a value
@@ -284,7 +290,7 @@ void Set_Sun_Times(core::Game& game) {
         core::narrow<int16_t>(Weekly_Cloud_Cover(group, true, game.Dieroll, game.Low_Clouds));
     game.Illumination = core::narrow<int16_t>(Illumination_Of(game.Illumination, game.High_Clouds));
 
-    set_landing_and_bombing(game);
+    Set_Weather_Effects(game);
     Show_Weather(game);
 }
 
@@ -312,7 +318,7 @@ void Change_Weather(core::Game& game) {
     } else {
         core::Log_Trace(game, "Weather does not change");
     }
-    set_landing_and_bombing(game);
+    Set_Weather_Effects(game);
 
     const std::string reports[] = {
         "Tonight's Weather... ",

@@ -89,6 +89,18 @@ Sun_Labels Sun_Labels_Of(const core::GameState& state);
 // shows.
 Weather_Display Show_Weather(core::Game& game);
 
+// The landing and bombing conditions that follow from the present low cloud and illumination:
+// every weather change sets them, and so does the weather the other computer sends.
+void Set_Weather_Effects(core::Game& game);
+
+// The bombing conditions alone, after a load: the saved game keeps the landing conditions but
+// not the bombing conditions, which the week's weather gives again.
+void Restore_Bombing_Weather(core::Game& game);
+
+// The sun times, night length and sunset pulse of Current_Week from the sun table, shown on the
+// sun labels: the part of the week's weather that every computer takes from its own table.
+void Take_Sun_Times(core::Game& game);
+
 // The week's weather, at a new game and at every new week: the sun times and night length of
 // Current_Week, the moon's next phase, the week's cloud by two d10, illumination, landing and
 // bombing conditions; then the weather is shown.

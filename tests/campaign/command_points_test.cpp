@@ -266,6 +266,7 @@ TEST_F(CommandPointsTest, TheDirectiveAsksHalfTheAvailableBritishReadyBombers) {
         calculate({kDirectiveEvent, 11});
         EXPECT_EQ(game.Required_Bombers, 12) << "half of 25, cut";
         const std::vector<Sent> expected = {
+            {core::kKindMessage, core::Week_Event_Message(kDirectiveEvent)},
             {core::kKindMessage, core::Directive_Set_Message(31, 12)},
             {core::kKindMessage, core::British_CP_Message(kBritishBase)},
         };
@@ -275,7 +276,7 @@ TEST_F(CommandPointsTest, TheDirectiveAsksHalfTheAvailableBritishReadyBombers) {
 
 // The directive is drawn where the British side is played, by the player or the computer: a
 // German player against the British computer draws it for the computer, one across the network
-// leaves it to the British player's computer.
+// leaves the week's event and its directive to the British player's computer.
 TEST_F(CommandPointsTest, TheDirectiveIsDrawnWhereTheBritishSideIsPlayed) {
     squadron(31, 40);
     for (int ai : {0, core::kBritish}) {
@@ -284,8 +285,9 @@ TEST_F(CommandPointsTest, TheDirectiveIsDrawnWhereTheBritishSideIsPlayed) {
         game.AI_Side = static_cast<int16_t>(ai);
         game.Game_Mode = ai == 0 ? core::kModeHost : core::kModeComputer;
         game.Dieroll = 0;
+        game.Current_Event = 0;
         calculate({kDirectiveEvent, 1});
-        EXPECT_EQ(game.Current_Event, kDirectiveEvent);
+        EXPECT_EQ(game.Current_Event, ai == 0 ? 0 : kDirectiveEvent);
         if (ai == 0) {
             EXPECT_EQ(game.Directive_Target, 0);
             EXPECT_EQ(game.Required_Bombers, 0);
@@ -339,7 +341,8 @@ TEST_F(CommandPointsTest, TheIntelligenceCoupKeepsTheLeadLimit) {
         EXPECT_EQ(game.Research_Level[kBritishAirborneRadarCM], c.after);
         const std::vector<Sent> expected = {
             {core::kKindMessage,
-             core::Research_Result_Message(kBritishAirborneRadarCM, c.after, 4)}};
+             core::Research_Result_Message(kBritishAirborneRadarCM, c.after, 4)},
+            {core::kKindJournalled, core::Intel_Coup_Message()}};
         EXPECT_EQ(views().sent, expected);
     }
 }
@@ -355,10 +358,13 @@ TEST_F(CommandPointsTest, TheIntelligenceCoupIsSentOnceThenEvent1StandsIn) {
     EXPECT_EQ(game.Intel_Coup, 1);
     EXPECT_EQ(game.Research_Level[kBritishAirborneRadarCM], 3);
     const int british_after_coup = kBritishBase + 2;
+    // The event goes to the host, and the coup's advance with it.
     std::vector<Sent> expected = {
         {core::kKindJournalled, core::Intel_Coup_Message()},
+        {core::kKindMessage, core::Week_Event_Message(kIntelligenceEvent)},
         {core::kKindMessage, core::British_CP_Message(british_after_coup)},
         {core::kKindMessage, core::Research_Result_Message(kBritishAirborneRadarCM, 3, 17)},
+        {core::kKindJournalled, core::Intel_Coup_Message()},
     };
     EXPECT_EQ(views().sent, expected);
 
@@ -367,7 +373,8 @@ TEST_F(CommandPointsTest, TheIntelligenceCoupIsSentOnceThenEvent1StandsIn) {
     calculate({kIntelligenceEvent});
     EXPECT_EQ(game.Current_Event, kStandInEvent);
     EXPECT_EQ(game.Research_Level[kBritishAirborneRadarCM], 3);
-    expected = {{core::kKindMessage, core::British_CP_Message(kBritishBase + 1)}};
+    expected = {{core::kKindMessage, core::Week_Event_Message(kStandInEvent)},
+                {core::kKindMessage, core::British_CP_Message(kBritishBase + 1)}};
     EXPECT_EQ(views().sent, expected);
 }
 
@@ -393,7 +400,10 @@ TEST_F(CommandPointsTest, TheReportOpensAfterTheEffectsUnlessTheComputerPlaysBot
     game.Player_Side = core::kGerman;
     game.AI_Side = 0;
     game.Game_Mode = core::kModeHost;
-    calculate({kDaylight20Event, 9});
+    // Across the network the German player's computer takes the event the British one drew.
+    calculate({});
+    game.random().script_rolls({9});
+    Take_Week_Event(game, kDaylight20Event);
     EXPECT_EQ(game.Info_List_Kind, kCommandPointsReport);
     const std::vector<std::string>& calls = views().calls;
     const auto losses = std::find(calls.begin(), calls.end(),
@@ -407,6 +417,7 @@ TEST_F(CommandPointsTest, TheReportOpensAfterTheEffectsUnlessTheComputerPlaysBot
     views().calls.clear();
     views().sent.clear();
     game.Info_List_Kind = 0;
+    game.Game_Mode = core::kModeComputer;
     game.AI_Side = core::kBothSides;
     game.Morale_Check_Result = 1;
     gruppe(9);
@@ -595,6 +606,7 @@ TEST_F(CommandPointsTest, EachEffectActsOnlyForThePlayerOfItsSide) {
         if (c.research) {
             expected.emplace_back(core::kKindMessage,
                                   core::Research_Result_Message(kBritishAirborneRadarCM, 2, 5));
+            expected.emplace_back(core::kKindJournalled, core::Intel_Coup_Message());
         }
         EXPECT_EQ(views().sent, expected);
         if (!c.losses) {

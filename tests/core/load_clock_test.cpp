@@ -1,5 +1,6 @@
 // A loaded game's clock: the load ends by showing the loaded time, so a game saved late in the
-// evening comes back as night, with the night maps; and the loaded week's sun times.
+// evening comes back as night, with the night maps; the loaded week's sun times; and the
+// forecast, which the saved game does not hold, comes back as the loaded weather gives it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "core/save_game.h"
 #include "core/save_game_text.h"
 #include "game/load_game.h"
+#include "simulation/weather.h"
 
 namespace core {
 namespace {
@@ -66,6 +68,32 @@ TEST(LoadClockTest, ALoadedGameShowsItsOwnSunTimes) {
     game.Sunrise_Time = "0420";
     ASSERT_TRUE(game::Load_Game_Text(game, text, "week.btl"));
     EXPECT_EQ(views.of("show_sun_labels"), std::vector<std::string>{"Sunset: 1939 Sunrise: 0431"});
+}
+
+// The weather briefing after a load shows what it showed before the save, whatever forecast the
+// game that loads held before.
+TEST(LoadClockTest, TheBombingForecastComesBackAsItWasSaved) {
+    const struct {
+        int low_clouds;
+        int illumination;
+        const char* rating;
+    } cases[] = {{2, 60, "Good"}, {1, 50, "Very Good"}, {4, 0, "Very Poor"}, {3, 100, "Good"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rating);
+        Game saved;
+        testing_util::fill_mid_campaign(saved);
+        saved.Low_Clouds = static_cast<int16_t>(c.low_clouds);
+        saved.Illumination = static_cast<int16_t>(c.illumination);
+        simulation::Set_Weather_Effects(saved);
+        ASSERT_EQ(simulation::Bombing_Rating(saved.Bombing_Weather), c.rating);
+        const std::string text = Game_File_Text(saved.state(), "forecast.btl");
+
+        Game game;
+        game.Bombing_Weather = 95;
+        ASSERT_TRUE(game::Load_Game_Text(game, text, "forecast.btl"));
+        EXPECT_EQ(game.Bombing_Weather, saved.Bombing_Weather);
+        EXPECT_EQ(game.Landing_Conditions, saved.Landing_Conditions);
+    }
 }
 
 }  // namespace

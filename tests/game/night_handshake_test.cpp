@@ -86,15 +86,17 @@ TEST_F(NightHandshakeTest, TheClientFinishingFirstWaitsAndTheHostStartsTheNightI
     EXPECT_EQ(count_of(host_peer.sent_texts(), session(SessionCode::Host_Ready)), 0);
     EXPECT_EQ(host_nights(), 1);
     EXPECT_EQ(host_peer.of("show_planning_cover").size(), 0u);
-    // The night's messages reach the client, which answers only the week's turn, with its new
-    // week's command points; the host takes them and sends nothing back.
+    // The night's messages reach the client, which answers only the week's turn, with the week's
+    // event it drew and its new week's command points; the host takes them.
     EXPECT_GT(deliver(), 0);
-    EXPECT_EQ(deliver(), 1);
-    EXPECT_EQ(deliver(), 0);
+    EXPECT_EQ(deliver(), 2);
+    deliver_all();
     EXPECT_EQ(client().Current_Week, 2);
+    EXPECT_EQ(host().Current_Event, client().Current_Event);
     EXPECT_EQ(
         client_peer.sent_texts(),
         (std::vector<std::string>{session(SessionCode::Client_Ready),
+                                  core::Week_Event_Message(client().Current_Event),
                                   core::British_CP_Message(client().British_Command_Points)}));
 }
 
@@ -147,11 +149,12 @@ TEST_F(NightHandshakeTest, BothFinishingAtOnceStartOneNightOnTheHost) {
     EXPECT_EQ(host_nights(), 1);
     EXPECT_EQ(count_of(host_peer.sent_texts(), session(SessionCode::Night_Autosave)), 1);
     // The client heard the host was ready and sent nothing more: the host's night messages carry
-    // it on into the next week, where it sends its command points.
+    // it on into the next week, where it sends the week's event and its command points.
     EXPECT_EQ(client().Current_Week, 2);
     EXPECT_EQ(
         client_peer.sent_texts(),
         (std::vector<std::string>{session(SessionCode::Client_Ready),
+                                  core::Week_Event_Message(client().Current_Event),
                                   core::British_CP_Message(client().British_Command_Points)}));
     EXPECT_EQ(client_peer.of("set_network_status").back(),
               status(game::kHostReady, game::kReadyStatusColor));

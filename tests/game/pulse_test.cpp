@@ -261,12 +261,15 @@ TEST_F(PulseTest, TheFirstCallRunsTheClockOnToTheFirstTakeoff) {
 
         std::vector<std::string> night;
         for (const std::string& text : texts()) {
-            // The weather goes twice to the host's peer; the combat reports, sounds, clips and
-            // the flights' positions and icons are the flight steps'.
-            if (text.rfind("220", 0) == 0 || text.rfind("250", 0) == 0 ||
-                text.rfind("240", 0) == 0 || text.rfind("110", 0) == 0 ||
-                text.rfind("111", 0) == 0 || text.rfind("245", 0) == 0)
-                continue;
+            // The weather goes twice to the host's peer; the combat reports, sounds, clips, the
+            // flights' positions and icons and the raid results are the flight steps', and the
+            // units' and courses' changes the pulse's message to the client.
+            bool steps = false;
+            for (const char* type :
+                 {"220", "250", "240", "110", "111", "245", "105", "120", "121", "124", "113"}) {
+                steps = steps || text.rfind(type, 0) == 0;
+            }
+            if (steps) continue;
             night.push_back(text);
         }
         EXPECT_EQ(night, c.expected);

@@ -347,7 +347,8 @@ TEST_F(RaidPlanner, SetRoutePointStoresAWaypointAndSendsMessage43) {
     peer.sent.clear();
     game.Pending_Action = 90;
     Set_Route_Point(game, slot, 12, 412.5f, 300);
-    EXPECT_EQ(game.Missions[slot].Waypoint3_X, 412.5f);
+    // Held in the whole map units the message carries, as the other computer holds it.
+    EXPECT_EQ(game.Missions[slot].Waypoint3_X, 412.0f);
     EXPECT_EQ(game.Missions[slot].Waypoint3_Y, 300.0f);
     EXPECT_EQ(game.Pending_Action, 0);
     EXPECT_EQ(peer.of(43),
@@ -411,10 +412,12 @@ TEST_F(RaidPlanner, CancellingAMannedRaidSendsOne45ASquadronThen46AndRefundsTwoP
     const int points = game.British_Command_Points;
     peer.sent.clear();
     Cancel_Raid(game, slot);
-    ASSERT_EQ(static_cast<int>(peer.sent.size()), squadrons + 1);
+    // The points given back follow as the side's new total.
+    ASSERT_EQ(static_cast<int>(peer.sent.size()), squadrons + 2);
     for (int i = 0; i < squadrons; ++i) EXPECT_TRUE(peer.sent[i].rfind("45" + kSep, 0) == 0);
-    EXPECT_EQ(peer.sent.back(), msg({"46", core::Str(slot)}));
+    EXPECT_EQ(peer.sent[squadrons], msg({"46", core::Str(slot)}));
     EXPECT_EQ(game.British_Command_Points, points + 2);
+    EXPECT_EQ(peer.sent.back(), msg({"28", " 1", core::Str(points + 2)}));
     EXPECT_EQ(game.Missions[slot].Activity, 0);
     for (int u : core::kUnits) EXPECT_NE(game.Units[u].Assigned_Mission, slot);
 
@@ -514,8 +517,10 @@ TEST_F(RaidPlanner, LeavingCancelsEveryRaidInUseWithoutAircraft) {
     peer.sent.clear();
     Cancel_Incomplete_Raids(game);
     EXPECT_EQ(game.British_Command_Points, points + 4);
-    EXPECT_EQ(peer.sent, (std::vector<std::string>{msg({"46", core::Str(typed)}),
-                                                   msg({"46", core::Str(untyped)})}));
+    EXPECT_EQ(peer.sent,
+              (std::vector<std::string>{
+                  msg({"46", core::Str(typed)}), msg({"28", " 1", core::Str(points + 2)}),
+                  msg({"46", core::Str(untyped)}), msg({"28", " 1", core::Str(points + 4)})}));
     EXPECT_EQ(game.Missions[manned].Activity, core::kActivityOrdered);
     EXPECT_EQ(RaidExists(game), manned);
     EXPECT_TRUE(Incomplete_Raids(game).empty());

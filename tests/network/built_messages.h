@@ -69,6 +69,7 @@ inline std::vector<std::string> Every_Built_Message(const core::GameState& s) {
         add(Mission_Position_Message(slot, m));
         add(Mission_Icon_Message(slot, m));
         add(Mission_Strength_Message(slot, m.Aircraft));
+        add(Mission_Course_Message(slot, m));
     }
     for (int unit : kGermanUnits) {
         const Mission& m = s.Missions[unit];
@@ -104,6 +105,7 @@ inline std::vector<std::string> Every_Built_Message(const core::GameState& s) {
     for (int unit : kUnits) {
         const Unit& u = s.Units[unit];
         add(Unit_Aircraft_Message(unit, u));
+        add(Unit_Night_Message(unit, u));
         add(Unit_Record_Message(unit, u));
         add(Unit_Reset_Message(unit));
         add(New_Ace_Message(unit, u.Aces));
@@ -128,6 +130,8 @@ inline std::vector<std::string> Every_Built_Message(const core::GameState& s) {
     add(Directive_Set_Message(s.Directive_Target, s.Required_Bombers));
     add(Intel_Coup_Message());
     add(British_CP_Message(s.British_Command_Points));
+    for (int side : {kBritish, kGerman}) add(Command_Points_Message(side, 7));
+    for (int event : kWeekEvents) add(Week_Event_Message(event));
     for (int category : kResearchCategories) {
         add(Research_Result_Message(category, s.Research_Level[category],
                                     s.Research_Points[category]));

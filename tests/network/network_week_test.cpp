@@ -1,27 +1,36 @@
-// A host and a client of one network game play week 1 headless over a real session: the British
-// player plans the week's raids on the client with the raid planner, the German player places
-// flak, moves a Gruppe and rests another on the host, both leave planning, the host flies the
-// night with German orders and the week turns on both. Every message goes through the session
-// and the pump into Receive_Message. After every pulse the client shows the host's flights,
-// clock and weather; the strengths the host sends arrive whole; after the roll-over the two
-// saved games agree but for a few lines, each with its reason; the client sends only its
-// player's orders and neither side refuses anything. The stream is stored and compared; the same
+// Two computers of one network game in step: a host and a client play two weeks headless over a
+// real session, each player through its own order procedures: every planning order of both
+// sides (raids planned, a waypoint moved, a take-off put back, a squadron taken off and one stood
+// down, a raid cleared by standing its squadron down, a raid cancelled, flak added and taken
+// away, a Gruppe moved and one rested) and the German orders of the night (interceptions from
+// the ground, a patrol, a patrol moved, a re-tasked interception, a return to base, a Wilde Sau
+// sortie). Every message goes through the session and the pump into Receive_Message. Before every
+// pulse and after every roll-over the two games agree in every field either player sees
+// (support/game_in_step.h). It is played with the German side hosting a new campaign and with
+// the British side hosting a saved game; the first week's stream is stored and compared, and that
 // week is played once more over ENet on 127.0.0.1.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "../simulation/night_transcript.h"
+#include "../support/busy_night.h"
 #include "../support/campaign_driver.h"
+#include "../support/game_in_step.h"
 #include "../support/network_week.h"
 #include "core/game.h"
-#include "core/save_game_text.h"
+#include "core/game_messages.h"
+#include "core/save_game.h"
+#include "core/send_message.h"
+#include "game/load_game.h"
+#include "game/night_driver.h"
+#include "network/game_transfer.h"
+#include "panels/logic/fighter_orders.h"
+#include "panels/logic/night_orders.h"
 #include "platform/net/enet_transport.h"
 
 namespace network {
@@ -29,158 +38,181 @@ namespace {
 
 namespace util = simulation::testing_util;
 namespace net = platform::net;
+using test_support::In_Step_Moment;
 using test_support::Lines_Of;
 using test_support::WeekPair;
 
-// What the client shows of the host's night: every flight on the map whose position the host
-// has sent (a flight that took off this pulse is sent after it), the clock and the weather.
-void Expect_Night_Mirrored(core::Game& host, core::Game& client, std::set<int>& flying) {
-    EXPECT_EQ(client.Game_Hour, host.Game_Hour);
-    EXPECT_EQ(client.Game_Minute, host.Game_Minute);
-    EXPECT_EQ(client.Illumination, host.Illumination);
-    EXPECT_EQ(client.High_Clouds, host.High_Clouds);
-    EXPECT_EQ(client.Low_Clouds, host.Low_Clouds);
-    EXPECT_EQ(client.Moon_Phase, host.Moon_Phase);
-    std::set<int> now_flying;
-    for (int slot : core::kMissionSlots) {
-        const core::Mission& h = host.Missions[slot];
-        const core::Mission& c = client.Missions[slot];
-        if (h.Activity <= 0) continue;
-        now_flying.insert(slot);
-        if (!flying.contains(slot)) continue;
-        SCOPED_TRACE("mission " + std::to_string(slot));
-        EXPECT_EQ(c.X, std::nearbyint(h.X));
-        EXPECT_EQ(c.Y, std::nearbyint(h.Y));
-        EXPECT_EQ(c.Side, h.Side);
-        EXPECT_EQ(c.Mission_Type, h.Mission_Type);
-    }
-    flying = std::move(now_flying);
-}
+// The orders of the night a test needs each week to have seen given.
+struct Orders_Given {
+    int intercepts = 0, patrols = 0, moves = 0, retasks = 0, returns = 0, wilde_sau = 0;
+};
 
-void Expect_Strengths_Equal(core::Game& host, core::Game& client, int unit) {
-    SCOPED_TRACE("unit " + std::to_string(unit));
-    for (int g : core::kGroups) {
-        EXPECT_EQ(client.Units[unit].AC_Ready[g], host.Units[unit].AC_Ready[g]);
-        EXPECT_EQ(client.Units[unit].AC_In_Repair[g], host.Units[unit].AC_In_Repair[g]);
-    }
-}
-
-// Plays week 1 on the pair, checking as it goes; the stream it carried.
-void Play_Network_Week(WeekPair& pair) {
-    core::Game& host = pair.host();
-    core::Game& client = pair.client();
-    test_support::Plan_Week(pair);
-    if (::testing::Test::HasFatalFailure()) return;
-    pair.carry_all();
-    for (int slot : core::kBritishRaids) {
-        SCOPED_TRACE("raid " + std::to_string(slot));
-        EXPECT_EQ(host.Missions[slot].Mission_Type, client.Missions[slot].Mission_Type);
-        EXPECT_EQ(host.Missions[slot].Target, client.Missions[slot].Target);
-        EXPECT_EQ(host.Missions[slot].Aircraft, client.Missions[slot].Aircraft);
-        EXPECT_EQ(host.Missions[slot].Unit_Count, client.Missions[slot].Unit_Count);
-    }
-    EXPECT_GT(host.Missions[core::kBritishRaids.first].Mission_Type, 0) << "no raid was planned";
-    for (int t : core::kLocations) {
-        EXPECT_EQ(client.Targets[t].Flak_Strength, host.Targets[t].Flak_Strength) << "city " << t;
-        EXPECT_EQ(client.Targets[t].Based_Unit, host.Targets[t].Based_Unit) << "airfield " << t;
-    }
-    for (int unit : core::kGermanUnits) {
-        EXPECT_EQ(client.Units[unit].Status, host.Units[unit].Status) << "Gruppe " << unit;
-        EXPECT_EQ(client.Units[unit].Airfield, host.Units[unit].Airfield) << "Gruppe " << unit;
-    }
-
-    // Both leave planning, the client first; the host starts the night.
-    pair.client_exits();
-    pair.carry_all();
-    pair.host_exits();
-    pair.carry_all();
-    ASSERT_NE(host.Game_State, core::kStatePlanning) << "the host's night did not start";
-    ASSERT_NE(client.Game_State, core::kStatePlanning) << "the client's night did not start";
-    const std::size_t client_planning_messages = pair.client_types.size();
-    std::set<int> flying;
-
-    // The host flies the night with German orders; before each pulse both computers are stepped:
-    // the messages carried, the client's own timers run, and the client compared with the host.
-    int pulses = 0;
-    test_support::Campaign_Options options;
-    options.player_side = core::kGerman;
-    options.gruppen_per_raid = 2;
-    options.before_pulse = [&](core::Game&) {
-        pair.carry_all();
-        game::Run_Timers(client, 1);
-        ++pulses;
-        SCOPED_TRACE("pulse " + std::to_string(host.Current_Pulse));
-        Expect_Night_Mirrored(host, client, flying);
-        for (int unit : pair.strengths_sent) Expect_Strengths_Equal(host, client, unit);
-        pair.strengths_sent.clear();
-    };
-    const test_support::Week_Played played = test_support::Play_Week(host, options);
-    pair.carry_all();
-    EXPECT_GT(pulses, 20);
-    EXPECT_GT(played.sorties, 0) << "no raid flew";
-    EXPECT_EQ(played.next_week, played.week + 1);
-    EXPECT_EQ(client.Current_Week, host.Current_Week);
-    // The client sent its player's planning and the handshake, and at the roll-over its new
-    // week's command points; nothing of the host's rules.
-    const std::set<int> planning = {0, 40, 41, 42, 43, 44, 45, 46};
-    for (std::size_t i = 0; i < pair.client_types.size(); ++i) {
-        const int type = pair.client_types[i];
-        if (i < client_planning_messages) {
-            EXPECT_TRUE(planning.contains(type)) << "the client sent message " << type;
-        } else {
-            EXPECT_EQ(type, 49) << "the client sent message " << type << " in the night";
+// The German player's orders of the night, given before each pulse on the German player's
+// computer: interceptions from the ground against every plotted raid (two Gruppen each), and,
+// from the first pulse a raid is plotted on, a patrol near it and a Wilde Sau sortie over the
+// first city; two pulses later the patrol moves, two more and it turns to intercept the raid,
+// and one Gruppe sent against a raid turns for home.
+class Night_Orders {
+public:
+    void operator()(core::Game& german) {
+        const int raid = plotted_raid(german);
+        if (raid == 0) return;
+        const int before = count_sorties(german);
+        m_intercepts(german);
+        m_given.intercepts += count_sorties(german) - before;
+        const core::Mission& target = german.Missions[raid];
+        const int pulse = german.Current_Pulse;
+        if (m_first_pulse == 0) {
+            m_first_pulse = pulse;
+            m_patrol = test_support::Free_Gruppe_Nearest(german, raid);
+            if (m_patrol != 0) {
+                panels::Order_Fighter_Mission(german, m_patrol, 0, target.X + 40.4F,
+                                              target.Y - 20.6F, panels::kOrderCodePatrol);
+                ++m_given.patrols;
+            }
+            if (const int single = single_engine_gruppe(german)) {
+                const core::Target& city =
+                    german.Targets[test_support::Nth_Location(german, core::kKindCity, 1)];
+                panels::Order_Fighter_Mission(german, single, 0, city.X, city.Y,
+                                              panels::kOrderCodeSingleEngine);
+                ++m_given.wilde_sau;
+            }
+        } else if (pulse == m_first_pulse + 2 && airborne(german, m_patrol)) {
+            panels::Order_Fighter_Mission(german, m_patrol, 0, target.X - 30.5F, target.Y + 10.5F,
+                                          panels::kOrderCodePatrol);
+            ++m_given.moves;
+        } else if (pulse == m_first_pulse + 4 && airborne(german, m_patrol)) {
+            if (panels::Order_Gruppe_Intercept(german, m_patrol, raid) ==
+                panels::Intercept_Result::Retasked) {
+                ++m_given.retasks;
+            }
+        } else if (pulse >= m_first_pulse + 5 && m_given.returns == 0) {
+            for (int unit : core::kGermanUnits) {
+                if (unit == m_patrol || !panels::Can_Return_Gruppe(german, unit)) continue;
+                panels::Return_To_Base(german, unit);
+                ++m_given.returns;
+                break;
+            }
         }
     }
 
-    // The roll-over: every unit as strong on the client as on the host, and the saved games equal
-    // line for line but for what each computer keeps of its own.
-    for (int unit : core::kUnits) Expect_Strengths_Equal(host, client, unit);
-    core::GameState host_state = host.state();
-    core::GameState client_state = client.state();
-    // What the two computers keep apart by design, taken over from the host before comparing.
-    const struct {
-        const char* what;
-        void (*take)(const core::GameState& from, core::GameState& to);
-    } kept_apart[] = {
-        // The client journals every message it receives, of kind 5 and 6; the host journals the
-        // kind-6 messages it sends.
-        {"the journal",
-         [](const core::GameState& from, core::GameState& to) {
-             to.Replay_Count = from.Replay_Count;
-             to.Replay_List = from.Replay_List;
-         }},
-        // The client skips the week's sun times at the roll-over; only the moon, the clouds and
-        // the light reach it (220).
-        {"sunrise and sunset",
-         [](const core::GameState& from, core::GameState& to) {
-             to.Sunrise_Time = from.Sunrise_Time;
-             to.Sunset_Time = from.Sunset_Time;
-         }},
-        // The week's summary (160) carries the totals but the client computes only the week's
-        // rates from them, not the campaign's.
-        {"the campaign's British loss rate",
-         [](const core::GameState& from, core::GameState& to) {
-             to.British_Loss_Rate = from.British_Loss_Rate;
-         }},
-        // A raid result (105) carries no week.
-        {"the week of each raid result",
-         [](const core::GameState& from, core::GameState& to) {
-             for (std::size_t r = 1; r < to.Raid_Results.size() && r < from.Raid_Results.size();
-                  ++r) {
-                 to.Raid_Results[r].Week = from.Raid_Results[r].Week;
-             }
-         }},
-    };
-    for (const auto& k : kept_apart) k.take(host_state, client_state);
-    const std::vector<std::string> host_lines =
-        Lines_Of(core::Game_File_Text(host_state, "Week 2.btl"));
-    const std::vector<std::string> client_lines =
-        Lines_Of(core::Game_File_Text(client_state, "Week 2.btl"));
-    ASSERT_EQ(host_lines.size(), client_lines.size());
-    for (std::size_t i = 0; i < host_lines.size(); ++i) {
-        EXPECT_EQ(client_lines[i], host_lines[i]) << "line " << i + 1 << " of the saved game";
+    const Orders_Given& given() const { return m_given; }
+
+private:
+    static int plotted_raid(const core::Game& game) {
+        for (int raid : core::kBritishRaids) {
+            const core::Mission& m = game.Missions[raid];
+            if (m.Plotted > 0 && m.Activity == core::kActivityFlying) return raid;
+        }
+        return 0;
+    }
+    static int count_sorties(const core::Game& game) {
+        int n = 0;
+        for (int unit : core::kGermanSorties) n += game.Missions[unit].Activity > 0 ? 1 : 0;
+        return n;
+    }
+    static bool airborne(const core::Game& game, int unit) {
+        if (unit == 0) return false;
+        const int activity = game.Missions[unit].Activity;
+        return activity >= core::kActivityFlying && activity < core::kActivityFlyingHome;
+    }
+    static int single_engine_gruppe(const core::Game& game) {
+        for (int unit : core::kGermanUnits) {
+            const core::Unit& u = game.Units[unit];
+            if (core::Unit_Available(game, unit, core::kGerman) &&
+                core::Has_SingleEngine(game, unit) && core::kLocations.contains(u.Airfield) &&
+                game.Missions[unit].Activity == core::kActivityFree) {
+                return unit;
+            }
+        }
+        return 0;
     }
 
+    test_support::Busy_Night_Orders m_intercepts{2};
+    Orders_Given m_given;
+    int m_first_pulse = 0;
+    int m_patrol = 0;
+};
+
+std::string When(const core::Game& host, const std::string& what) {
+    return "week " + std::to_string(host.Current_Week) + ", " + what;
+}
+
+// Checks the pair in step, once a run: the first difference is told and the rest of the run
+// goes on without flooding the log.
+class Step_Checker {
+public:
+    explicit Step_Checker(WeekPair& pair) : m_pair(pair) {}
+    void operator()(In_Step_Moment moment, const std::string& when) {
+        if (m_failed) return;
+        const ::testing::AssertionResult in_step =
+            test_support::Games_In_Step(m_pair.host(), m_pair.client(), moment, when);
+        if (!in_step) {
+            m_failed = true;
+            ADD_FAILURE() << in_step.message();
+        }
+    }
+
+private:
+    WeekPair& m_pair;
+    bool m_failed = false;
+};
+
+// Plays `weeks` weeks on the pair from its planning phase, checking it in step as it goes; the
+// stream of the first week is kept in `first_week`.
+void Play_Network_Weeks(WeekPair& pair, int weeks, std::string* first_week = nullptr) {
+    core::Game& host = pair.host();
+    core::Game& client = pair.client();
+    Step_Checker check(pair);
+    for (int played = 0; played < weeks; ++played) {
+        const int week = host.Current_Week;
+        SCOPED_TRACE("week " + std::to_string(week));
+        test_support::Plan_Week(pair);
+        if (::testing::Test::HasFatalFailure()) return;
+        pair.carry_all();
+        check(In_Step_Moment::After_Roll_Over, When(host, "planned"));
+
+        // Both leave planning, the client first; the host starts the night.
+        pair.client_exits();
+        pair.carry_all();
+        pair.host_exits();
+        pair.carry_all();
+        ASSERT_NE(host.Game_State, core::kStatePlanning) << "the host's night did not start";
+        ASSERT_NE(client.Game_State, core::kStatePlanning) << "the client's night did not start";
+
+        // Before each pulse: the messages carried, the client's own timers run, the two
+        // compared; the German player's orders given and carried; the two compared again.
+        Night_Orders orders;
+        int pulses = 0;
+        test_support::Campaign_Options options;
+        options.player_side = host.Player_Side;
+        options.before_pulse = [&](core::Game&) {
+            pair.carry_all();
+            game::Run_Timers(client, 1);
+            ++pulses;
+            const std::string pulse = "pulse " + std::to_string(host.Current_Pulse);
+            check(In_Step_Moment::Between_Pulses, When(host, "before " + pulse));
+            orders(pair.german());
+            pair.carry_all();
+            check(In_Step_Moment::Between_Pulses, When(host, pulse + ", the orders given"));
+        };
+        const test_support::Week_Played night = test_support::Play_Week(host, options);
+        pair.carry_all();
+        EXPECT_GT(pulses, 20);
+        EXPECT_GT(night.sorties, 0) << "no raid flew";
+        ASSERT_EQ(night.next_week, week + 1);
+        ASSERT_EQ(client.Current_Week, host.Current_Week);
+        check(In_Step_Moment::After_Roll_Over, When(host, "after the roll-over"));
+
+        const Orders_Given& given = orders.given();
+        EXPECT_GT(given.intercepts, 0);
+        EXPECT_EQ(given.patrols, 1);
+        EXPECT_EQ(given.moves, 1);
+        EXPECT_EQ(given.retasks, 1);
+        EXPECT_EQ(given.returns, 1);
+        EXPECT_EQ(given.wilde_sau, 1);
+        if (played == 0 && first_week != nullptr) *first_week = pair.stream;
+    }
     EXPECT_EQ(pair.refusals(), std::vector<std::string>{});
 }
 
@@ -197,31 +229,50 @@ std::string Sent_By(const std::string& stream, const std::string& side) {
     return lines;
 }
 
-TEST(NetworkWeek, HostAndClientHoldOneCampaignThroughWeekOne) {
+TEST(NetworkWeek, TheGermanHostAndTheBritishClientStayInStepForTwoWeeks) {
     WeekPair pair;
-    Play_Network_Week(pair);
+    std::string first_week;
+    Play_Network_Weeks(pair, 2, &first_week);
 
-    // The stream is the same every run: a change to what the computers tell each other shows
-    // here first.
+    // The first week's stream is the same every run: a change to what the computers tell each
+    // other shows here first.
     const std::filesystem::path stored = Stored_Stream();
     if (util::updating()) {
         std::filesystem::create_directories(stored.parent_path());
-        std::ofstream(stored, std::ios::binary) << pair.stream;
+        std::ofstream(stored, std::ios::binary) << first_week;
     }
-    EXPECT_TRUE(util::read_file(stored) == pair.stream)
+    EXPECT_TRUE(util::read_file(stored) == first_week)
         << "the stream differs from " << stored << " (VARNMOOR_UPDATE_SNAPSHOTS=1 stores it)";
 }
 
-TEST(NetworkWeek, TheSameWeekOverEnetOnLoopback) {
+TEST(NetworkWeek, ABritishHostOfASavedGameAndTheGermanClientStayInStep) {
+    WeekPair pair(core::kBritish);
+    core::Game& host = pair.host();
+    core::Game& client = pair.client();
+    // The host loads its saved game and sends it; the client loads what arrived.
+    const std::filesystem::path saved = host.data_folder() / "Saved Games" / "Hosted.btl";
+    std::filesystem::create_directories(saved.parent_path());
+    ASSERT_TRUE(game::Game_File(host, core::kGameFileSave, saved));
+    ASSERT_TRUE(game::Game_File(host, core::kGameFileLoad, saved));
+    host.Game_File_Path = saved.string();
+    Send_Game_State(host, "Hosted.btl");
+    core::Send_Message(host, core::kKindMessage, core::Load_Sent_Game_Message(core::kBritish));
+    pair.carry_all();
+    ASSERT_EQ(client.Current_Week, host.Current_Week);
+    Play_Network_Weeks(pair, 2);
+}
+
+TEST(NetworkWeek, TheFirstWeekOverEnetOnLoopback) {
     WeekPair pair([] { return std::make_unique<net::EnetTransport>(); });
     if (::testing::Test::HasFatalFailure()) return;
-    Play_Network_Week(pair);
+    std::string first_week;
+    Play_Network_Weeks(pair, 1, &first_week);
 
     // What each side sent is what it sent over the in-memory network; only how the two
     // directions interleave may differ.
     const std::string stored = util::read_file(Stored_Stream());
-    EXPECT_TRUE(Sent_By(pair.stream, "host") == Sent_By(stored, "host"));
-    EXPECT_TRUE(Sent_By(pair.stream, "client") == Sent_By(stored, "client"));
+    EXPECT_TRUE(Sent_By(first_week, "host") == Sent_By(stored, "host"));
+    EXPECT_TRUE(Sent_By(first_week, "client") == Sent_By(stored, "client"));
 }
 
 }  // namespace

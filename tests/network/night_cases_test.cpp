@@ -60,11 +60,16 @@ TEST_F(NightCases, TheStateAndTheFlights) {
 }
 
 TEST_F(NightCases, TheWeatherAndTheClock) {
+    state().Bombing_Weather = 0;
+    state().Landing_Conditions = "Very Good";
     ASSERT_TRUE(journalled(core::Weather_Message(40, 2, 3, 4)));
     EXPECT_EQ(state().Illumination, 40);
     EXPECT_EQ(state().High_Clouds, 2);
     EXPECT_EQ(state().Low_Clouds, 3);
     EXPECT_EQ(state().Moon_Phase, 4);
+    // The forecast follows the weather as on the sender: broken low cloud, 40 % light.
+    EXPECT_EQ(state().Bombing_Weather, 40 / 4 + 50);
+    EXPECT_EQ(state().Landing_Conditions, "Poor");
 
     // The client steps the tick and the clock and never runs a pulse.
     state().Game_Hour = 16;
@@ -76,7 +81,15 @@ TEST_F(NightCases, TheWeatherAndTheClock) {
     ASSERT_TRUE(journalled(core::Clock_Pulse_Message()));
     EXPECT_EQ(state().Game_Minute, 10);
     EXPECT_EQ(state().Pulse_Tick, 1);
-    EXPECT_EQ(state().Current_Pulse, pulse);
+    // Each clock step is a pulse of the sender's night.
+    EXPECT_EQ(state().Current_Pulse, pulse + 1);
+
+    // Before the sender's timer has ticked at all, its first pulse runs at once: the hand stays.
+    state().Pulse_Tick = 0;
+    ASSERT_TRUE(journalled(core::Clock_Pulse_Message()));
+    EXPECT_EQ(state().Game_Minute, 20);
+    EXPECT_EQ(state().Pulse_Tick, 0);
+    EXPECT_EQ(state().Current_Pulse, pulse + 2);
     EXPECT_TRUE(views().sent.empty()) << "the client sent " << views().sent.front().second;
 }
 

@@ -8,7 +8,9 @@
 
 #include "case_fixture.h"
 #include "core/game_messages.h"
+#include "core/numbers.h"
 #include "core/records.h"
+#include "core/utilities.h"
 
 namespace network {
 namespace {
@@ -26,6 +28,17 @@ protected:
         state().Units[41].AC_Ready[1] = 9;
         state().Units[41].Status = core::kStatusAlert;
         state().Flak_Reserves = 3;
+        // Raid 34 waits for squadron 42; Gruppe 4 flies its sortie.
+        core::Mission& waiting = state().Missions[34];
+        waiting = core::Mission{};
+        waiting.Mission_Type = core::kMissionMainForce;
+        waiting.Activity = 1;
+        state().Units[42].Assigned_Mission = 0;
+        state().Units[42].In_Use = 1;
+        state().Units[42].AC_Ready[1] = 10;
+        state().Units[4].In_Use = 1;
+        state().Units[4].Assigned_Mission = 4;
+        state().Missions[4].Activity = core::kActivityFlying;
     }
 };
 
@@ -59,6 +72,25 @@ TEST_F(PlanningOrderCases, EachOrderIsAppliedInRange) {
              EXPECT_EQ(s.Missions[33].Aircraft, 0);
              EXPECT_EQ(s.Missions[33].Unit_Count, 0);
          }},
+        {"44 squadron 42 joins raid 34 alone", core::kModeHost,
+         fields({"44", " 34", " 0", " 0", " 42"}),
+         [](core::GameState& s) { EXPECT_EQ(s.Missions[34].Unit_Count, 1); }},
+        {"23 alert takes it off too, and the raid it left empty is cleared", core::kModeHost,
+         core::Unit_Status_Message(42, core::kStatusAlert),
+         [](core::GameState& s) {
+             EXPECT_EQ(s.Units[42].Status, core::kStatusAlert);
+             EXPECT_EQ(s.Units[42].Assigned_Mission, 0);
+             EXPECT_EQ(s.Missions[34].Mission_Type, 0);
+             EXPECT_EQ(s.Missions[34].Unit_Count, 0);
+             EXPECT_EQ(s.Missions[34].Aircraft, 0);
+         }},
+        {"23 a Gruppe lets go of its sortie slot, the sortie flies on", core::kModeClient,
+         core::Unit_Status_Message(4, core::kStatusRest),
+         [](core::GameState& s) {
+             EXPECT_EQ(s.Units[4].Status, core::kStatusRest);
+             EXPECT_EQ(s.Units[4].Assigned_Mission, 0);
+             EXPECT_EQ(s.Missions[4].Activity, core::kActivityFlying);
+         }},
         {"26 withdrawal", core::kModeHost, core::Unit_Withdrawal_Message(41, 30),
          [](core::GameState& s) { EXPECT_EQ(s.Units[41].Departure_Turn, 30); }},
         {"40 mission type", core::kModeHost, core::Mission_Type_Message(35, 1, "K"),
@@ -86,10 +118,10 @@ TEST_F(PlanningOrderCases, EachOrderIsAppliedInRange) {
              EXPECT_EQ(s.Missions[33].Aircraft, 9);
              EXPECT_EQ(s.Missions[33].Unit_Count, 1);
          }},
-        {"45 squadron leaves, its status kept", core::kModeHost, core::Unit_Removed_Message(33, 41),
+        {"45 squadron leaves, back on Alert", core::kModeHost, core::Unit_Removed_Message(33, 41),
          [](core::GameState& s) {
              EXPECT_EQ(s.Units[41].Assigned_Mission, 0);
-             EXPECT_EQ(s.Units[41].Status, core::kStatusCommitted);
+             EXPECT_EQ(s.Units[41].Status, core::kStatusAlert);
              EXPECT_EQ(s.Missions[33].Aircraft, 0);
              EXPECT_EQ(s.Missions[33].Unit_Count, 0);
          }},
@@ -240,16 +272,62 @@ TEST_F(PlanningOrderCases, ASortieAimedAtTheShownRaidRefreshesTheRaidPanelForThe
         EXPECT_EQ(sortie.Target_Mission, 35);
         EXPECT_EQ(sortie.Activity, 1);
         EXPECT_EQ(sortie.Side, core::kGerman);
-        EXPECT_EQ(sortie.Mission_Type, core::kMissionGermanNightfighter);
-        EXPECT_EQ(sortie.Dest_X, 300);
-        EXPECT_EQ(sortie.Dest_Y, 310);
-        EXPECT_EQ(sortie.Speed, 250);
-        EXPECT_EQ(sortie.Gruppe, 4);
         EXPECT_EQ(sortie.Name, "I./NJG 4");
         EXPECT_EQ(state().Units[4].Status, core::kStatusCommitted);
         EXPECT_EQ(state().Units[4].Assigned_Mission, 4);
         EXPECT_EQ(views().of("show_raid_panel").empty(), side == core::kBritish);
         EXPECT_EQ(views().of("set_mission_bitmaps"), (std::vector<std::string>{"4 123 122"}));
+    }
+}
+
+// The sortie the sender built (Launch_Sortie) is built here alike: from the unit's airfield, at
+// the sender's speed, its kind and fuel by the Gruppe's aircraft, its sorties counted.
+TEST_F(PlanningOrderCases, ASortieIsBuiltAsTheSenderBuiltIt) {
+    game().Game_Mode = core::kModeClient;
+    core::Unit& unit = state().Units[4];
+    unit.In_Use = 1;
+    const core::Target& airfield = state().Targets[unit.Airfield];
+    const int sorties = unit.Total_Sorties;
+    int ready = 0;
+    for (int g : core::kGroups) ready += unit.AC_Ready[g];
+    const struct {
+        const char* name;
+        int category;
+        int kind;
+        int fuel;
+        std::vector<std::string> icons;
+    } cases[] = {
+        {"twin-engine aircraft fly a night-fighter sortie",
+         2,
+         core::kMissionGermanNightfighter,
+         core::CInt(core::Unit_Range(game(), 4)),
+         {"4 123 122"}},
+        {"single-engine aircraft fly Wilde Sau",
+         1,
+         core::kMissionWildeSau,
+         state().Aircraft_Types[unit.AC_Type[1]].Max_Range,
+         {"4 125 124"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int g : core::kGroups) state().Aircraft_Types[unit.AC_Type[g]].Category = 2;
+        state().Aircraft_Types[unit.AC_Type[1]].Category = static_cast<int16_t>(c.category);
+        unit.Total_Sorties = static_cast<int16_t>(sorties);
+        views().calls.clear();
+        ASSERT_TRUE(
+            receive(core::Fighter_Sortie_Message(4, 300.4F, 310.6F, 0, core::kOrderPatrol)));
+        const core::Mission& sortie = state().Missions[4];
+        EXPECT_EQ(sortie.Mission_Type, c.kind);
+        EXPECT_EQ(sortie.Speed, 270);
+        EXPECT_EQ(sortie.X, airfield.X);
+        EXPECT_EQ(sortie.Y, airfield.Y);
+        EXPECT_EQ(sortie.Dest_X, 300);
+        EXPECT_EQ(sortie.Dest_Y, 311);
+        EXPECT_EQ(sortie.Order, core::kOrderPatrol);
+        EXPECT_EQ(sortie.Aircraft, ready);
+        EXPECT_EQ(sortie.Fuel, c.fuel);
+        EXPECT_EQ(unit.Total_Sorties, sorties + ready);
+        EXPECT_EQ(views().of("set_mission_bitmaps"), c.icons);
     }
 }
 
@@ -261,12 +339,15 @@ TEST_F(PlanningOrderCases, TheSortiesOrders) {
     EXPECT_EQ(state().Missions[4].Target_Mission, 35);
     EXPECT_EQ(state().Missions[4].Dest_X, 250);
     EXPECT_EQ(state().Missions[4].Order, core::kOrderIntercept);
+    EXPECT_EQ(state().Missions[4].Activity, core::kActivityIntercepting);
 
+    // Sent to a point, a night-fighter sortie patrols there, as on the sender.
+    state().Missions[4].Mission_Type = core::kMissionGermanNightfighter;
     ASSERT_TRUE(receive(core::Fighter_Move_Message(4, 100, 120)));
     EXPECT_EQ(state().Missions[4].Target_Mission, 0);
     EXPECT_EQ(state().Missions[4].Activity, 6);
     EXPECT_EQ(state().Missions[4].Speed, 270);
-    EXPECT_EQ(state().Missions[4].Order, core::kOrderIntercept);
+    EXPECT_EQ(state().Missions[4].Order, core::kOrderPatrol);
 
     // Home to its airfield, or, without one, where it is.
     ASSERT_TRUE(receive(fields({"53", " 4"})));
@@ -278,6 +359,19 @@ TEST_F(PlanningOrderCases, TheSortiesOrders) {
     ASSERT_TRUE(receive(fields({"53", " 4"})));
     EXPECT_EQ(state().Missions[4].Dest_X, state().Missions[4].X);
     EXPECT_EQ(state().Missions[4].Dest_Y, state().Missions[4].Y);
+}
+
+// The sender's orders leave its side's command points; the other computer holds the same.
+TEST_F(PlanningOrderCases, TheOtherSidesCommandPoints) {
+    game().Game_Mode = core::kModeHost;
+    state().Player_Side = core::kGerman;
+    ASSERT_TRUE(receive(core::Command_Points_Message(core::kBritish, 6)));
+    EXPECT_EQ(state().British_Command_Points, 6);
+    game().Game_Mode = core::kModeClient;
+    ASSERT_TRUE(receive(core::Command_Points_Message(core::kGerman, 4)));
+    EXPECT_EQ(state().German_Command_Points, 4);
+    expect_refused(
+        {{"side 0", core::Command_Points_Message(0, 4), "side 0 has no command points"}});
 }
 
 TEST_F(PlanningOrderCases, RoutePointsArriveInWholeMapUnits) {

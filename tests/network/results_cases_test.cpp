@@ -41,18 +41,19 @@ TEST_F(ResultsCases, ARaidResultRecordCutsTheListToItself) {
     record.German_Destroyed = 2;
     record.British_Damaged = 3;
     record.British_Destroyed = 4;
-    const int16_t week = state().Raid_Results[3].Week;
+    // The record is of the night this computer is in, as on the sender.
+    state().Raid_Results[3].Week = 1;
     ASSERT_TRUE(receive(core::Raid_Result_Record_Message(3, record)));
     EXPECT_EQ(state().Raid_Result_Count, 3);
     ASSERT_EQ(state().Raid_Results.size(), 4u);
-    record.Week = week;
+    record.Week = state().Current_Week;
     EXPECT_EQ(state().Raid_Results[3], record);
     EXPECT_EQ(state().Missions[34].Result_Index, 3);
 
     // The next record grows it by one; one beyond that is refused.
     ASSERT_TRUE(receive(core::Raid_Result_Record_Message(4, record)));
     EXPECT_EQ(state().Raid_Result_Count, 4);
-    EXPECT_EQ(state().Raid_Results[4].Week, 0);
+    EXPECT_EQ(state().Raid_Results[4].Week, state().Current_Week);
     expect_refused({{"a record beyond the next", core::Raid_Result_Record_Message(6, record),
                      "record 6 beyond the next one, 5"}});
 }
@@ -114,12 +115,17 @@ TEST_F(ResultsCases, ANewAceIsAnnouncedOnlyToItsOwnSideInTheNoticeBox) {
 }
 
 TEST_F(ResultsCases, BombingAndAirfields) {
+    views().calls.clear();
     ASSERT_TRUE(receive(core::Bombing_Result_Message(12, 900, 40, 34, 77)));
     EXPECT_EQ(state().Targets[12].Intact_Acres, 900);
     EXPECT_EQ(state().Targets[12].Status, 40);
     EXPECT_EQ(state().Missions[34].Bomb_Damage, 77);
     EXPECT_EQ(state().Missions[34].Has_Bombed, 1);
     EXPECT_EQ(state().Missions[34].Identified, 1);
+    // The city's marks show the bombing at once, as on the computer that bombed it.
+    const std::vector<std::string> marks = views().of("show_location_marks");
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].rfind("12 ", 0), 0u) << marks[0];
 
     ASSERT_TRUE(receive(fields({"140", " 70", " 90"}), core::kKindJournalled));
     EXPECT_EQ(state().Targets[70].Status, 90);
@@ -147,6 +153,8 @@ TEST_F(ResultsCases, TheWeeksChecksSummaryAndStatistics) {
         EXPECT_EQ(state().Penalty_Points, 3);
         const core::Week_Stats& week = state().Campaign_Weeks[12];
         EXPECT_FLOAT_EQ(week.British_Loss_Rate, 5.0f);
+        // The campaign's rate too, from the same totals.
+        EXPECT_FLOAT_EQ(state().British_Loss_Rate, 5.0f);
         EXPECT_FLOAT_EQ(week.Night_Loss_Rate, 4.0f);
         EXPECT_EQ(week.Sorties, 100);
         EXPECT_EQ(week.Area_Destroyed, 5000);
@@ -154,6 +162,7 @@ TEST_F(ResultsCases, TheWeeksChecksSummaryAndStatistics) {
     // Nothing flown gives a rate of 0.
     ASSERT_TRUE(receive(week_summary(0, 0, 0, 0, 0)));
     EXPECT_EQ(state().Campaign_Weeks[12].British_Loss_Rate, 0.0f);
+    EXPECT_EQ(state().British_Loss_Rate, 0.0f);
     EXPECT_EQ(state().Campaign_Weeks[12].Night_Loss_Rate, 0.0f);
 
     ASSERT_TRUE(receive(fields({"161", " 12", " 3", " 31", " 0"})));

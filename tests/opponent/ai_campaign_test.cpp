@@ -312,6 +312,9 @@ TEST(AICampaign, AGameSavedInWeek20PlaysOnToTheEndWithTheComputerOnBothSides) {
         before.game.Units[unit].Area = after.game.Units[unit].Area;
         before.game.Units[unit].AC_Type_Sum = after.game.Units[unit].AC_Type_Sum;
     }
+    // Nor is the computer's posture, which weighs its research before the turn chooses it
+    // again: a loaded game starts from a new game's posture, and so does the game played on.
+    before.game.AI_Posture = after.game.AI_Posture;
 
     std::vector<std::string> finals;
     for (core::Game* game : {&before.game, &after.game}) {

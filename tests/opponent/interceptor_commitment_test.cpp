@@ -407,6 +407,8 @@ TEST_F(WildeSau, TwinEngineBusyUnbasedAndUnpredictedGruppenStayDown) {
 TEST_F(WildeSau, APatrollingGruppeFliesFromWhereItIs) {
     place(100, 2000);
     sortie(6, 1200, 900, core::kActivityPatrolling, core::kOrderPatrol);
+    // A single-engine Gruppe's sortie is a Wilde Sau sortie, which goes on patrolling.
+    game.Missions[6].Mission_Type = core::kMissionWildeSau;
     game.Units[6].Status = core::kStatusAlert;
     AI_Direct_Wilde_Sau(game, kRaid, kLevelMedium);
     EXPECT_EQ(game.Missions[6].Dest_Y, 800);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/numbers.h"
+#include "core/utilities.h"
 #include "flight_fixture.h"
 
 namespace simulation {
@@ -33,24 +35,35 @@ TEST_F(FighterOrdersTest, AnOrderToNoGermanUnitDoesNothing) {
     EXPECT_TRUE(game.Units == before.Units);
 }
 
-TEST_F(FighterOrdersTest, APointOrderLaunchesANewSortieByItsCode) {
+// The sortie's kind, fuel and icons follow the Gruppe's aircraft, whatever button gave the order,
+// so that the other computer, which learns only the point, builds the same sortie.
+TEST_F(FighterOrdersTest, APointOrderLaunchesANewSortieByTheGruppesAircraft) {
     struct Case {
+        const char* name;
         int code;
+        bool single_engine_staffel;
         int type;
-        int fuel;
         const char* bitmaps;
-        int sound;
     };
-    // Group 1 flies a twin-engine type of range 20, group 2 a single-engine type of range 8.
+    // Group 1 flies a twin-engine type of range 20; group 2 the same, or a single-engine type.
     const Case cases[] = {
-        {panels::kOrderCodePatrol, core::kMissionGermanNightfighter, 8, "5 123 122", 10},
-        {panels::kOrderCodeSingleEngine, core::kMissionWildeSau, 20, "5 125 124", 10},
+        {"a patrol of twin-engine aircraft", panels::kOrderCodePatrol, false,
+         core::kMissionGermanNightfighter, "5 123 122"},
+        {"a patrol with a single-engine Staffel", panels::kOrderCodePatrol, true,
+         core::kMissionWildeSau, "5 125 124"},
+        {"a Wilde Sau order", panels::kOrderCodeSingleEngine, true, core::kMissionWildeSau,
+         "5 125 124"},
     };
-    game.Units[kUnit].AC_Type[2] = testing_util::kSingleEngineType;
+    const int twin_type = game.Units[kUnit].AC_Type[2];
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
+        SCOPED_TRACE(c.name);
         sent.clear();
         views.calls.clear();
+        game.Units[kUnit].AC_Type[2] = static_cast<int16_t>(
+            c.single_engine_staffel ? testing_util::kSingleEngineType : twin_type);
+        const int fuel = c.type == core::kMissionWildeSau
+                             ? game.Aircraft_Types[game.Units[kUnit].AC_Type[1]].Max_Range
+                             : core::CInt(core::Unit_Range(game, kUnit));
         game.Units[kUnit].Total_Sorties = 100;
         sortie() = core::Mission{};
         panels::Order_Fighter_Mission(game, kUnit, 0, 300, 420, c.code);
@@ -60,7 +73,7 @@ TEST_F(FighterOrdersTest, APointOrderLaunchesANewSortieByItsCode) {
         EXPECT_EQ(m.Activity, core::kActivityOrdered);
         EXPECT_EQ(m.X, kAirfieldX);
         EXPECT_EQ(m.Y, kAirfieldY);
-        EXPECT_EQ(m.Name, "II./NJG 1           ") << "the name as stored, 20 characters";
+        EXPECT_EQ(m.Name, "II./NJG 1");
         EXPECT_EQ(m.Aircraft, 18);
         EXPECT_EQ(m.Side, core::kGerman);
         EXPECT_EQ(m.Mission_Type, c.type);
@@ -71,13 +84,12 @@ TEST_F(FighterOrdersTest, APointOrderLaunchesANewSortieByItsCode) {
         EXPECT_EQ(m.Speed, 270);
         EXPECT_EQ(m.Order, core::kOrderPatrol);
         EXPECT_EQ(m.Gruppe, kUnit);
-        EXPECT_EQ(m.Fuel, c.fuel);
+        EXPECT_EQ(m.Fuel, fuel);
         const core::Unit& u = game.Units[kUnit];
         EXPECT_EQ(u.Assigned_Mission, kUnit);
         EXPECT_EQ(u.Total_Sorties, 118);
         EXPECT_EQ(u.Status, core::kStatusCommitted);
         EXPECT_EQ(views.of("set_mission_bitmaps"), std::vector<std::string>{c.bitmaps});
-        EXPECT_EQ(sounds(), std::vector<int>{c.sound});
     }
 }
 
@@ -102,22 +114,28 @@ TEST_F(FighterOrdersTest, APointOrderRedirectsASortieOrderedOrInTheAir) {
         int code;
         int activity_after;
         int order_after;
+        bool wilde_sau = false;
     };
     const Case cases[] = {
-        // An intercepting sortie told to patrol patrols; it must not chase a raid it dropped.
+        // An intercepting sortie sent to a point patrols there; it must not chase a raid it
+        // dropped. The other computer, told only the point, does the same.
         {"patrol to an interceptor", core::kActivityIntercepting, core::kOrderIntercept,
          panels::kOrderCodePatrol, core::kActivityFlying, core::kOrderPatrol},
         {"patrol to one waiting for take-off", core::kActivityOrdered, core::kOrderPatrol,
          panels::kOrderCodePatrol, core::kActivityFlying, core::kOrderPatrol},
         {"single-engine order to an interceptor", core::kActivityIntercepting,
-         core::kOrderIntercept, panels::kOrderCodeSingleEngine, core::kActivityIntercepting,
-         core::kOrderIntercept},
+         core::kOrderIntercept, panels::kOrderCodeSingleEngine, core::kActivityFlying,
+         core::kOrderPatrol},
+        // A Wilde Sau sortie goes on as it was, whatever the order's button.
+        {"patrol to a Wilde Sau sortie", core::kActivityPatrolling, core::kOrderPatrol,
+         panels::kOrderCodePatrol, core::kActivityPatrolling, core::kOrderPatrol, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sent.clear();
         core::Mission& m = flying_sortie(500, 500, 700, 300, c.order);
         m.Activity = static_cast<int16_t>(c.activity);
+        if (c.wilde_sau) m.Mission_Type = core::kMissionWildeSau;
         m.Target_Mission = kRaid;
         m.Speed = 100;
         panels::Order_Fighter_Mission(game, kUnit, 0, 300, 420, c.code);

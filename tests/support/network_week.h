@@ -19,6 +19,7 @@
 #include "campaign_driver.h"
 #include "core/game.h"
 #include "core/records.h"
+#include "core/utilities.h"
 #include "map/orders/raid_planner.h"
 #include "network/message_parser.h"
 #include "network/network_session.h"
@@ -48,7 +49,8 @@ inline int type_of(const std::string& text) {
 // everything sent has arrived.
 class WeekPair : public PeerPair {
 public:
-    WeekPair() = default;
+    // The host plays `host_side_played` (the German side unless said).
+    explicit WeekPair(int host_side_played = core::kGerman) : PeerPair(host_side_played) {}
     // Over ENet: real time passes between the passes of the pump.
     explicit WeekPair(const TransportMaker& make)
         : PeerPair(make, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }),
@@ -137,45 +139,92 @@ private:
     std::size_t to_host = 0;
 };
 
-// The week's planning on both computers, each through its own player's order procedures.
+// A new raid planned in the raid planner on the British player's computer: its type, target and
+// up to `squadrons` squadrons that may fly it. The slot, or 0 when the planner refuses.
+inline int Plan_Raid(core::Game& british, int type, int target, int squadrons) {
+    if (british.British_Command_Points < kRaidCommandPoints) return 0;
+    if (map::Create_Raid(british) != map::Create_Result::Created) return 0;
+    const int slot = british.Current_Mission;
+    map::Set_Mission_Type(british, slot, type);
+    map::Choose_Target(british, slot, target);
+    int linked = 0;
+    for (int unit : core::kBritishUnits) {
+        if (linked == squadrons) break;
+        if (map::Squadron_Eligible(british, unit, slot) &&
+            map::Assign_Squadron(british, slot, unit))
+            ++linked;
+    }
+    return slot;
+}
+
+// The squadrons flying raid `slot`, in unit order.
+inline std::vector<int> Squadrons_Of(const core::Game& game, int slot) {
+    std::vector<int> units;
+    for (int unit : core::kBritishUnits) {
+        if (game.Units[unit].Assigned_Mission == slot) units.push_back(unit);
+    }
+    return units;
+}
+
+// The week's planning on both computers, each through its own player's order procedures. The
+// British player plans the raids of the campaign script in the raid planner, moves a waypoint of
+// the first and puts its take-off back a pulse, takes one squadron off it and stands another
+// down; plans a raid of one squadron and stands that squadron down too (the raid is cleared and
+// its points come back); plans a raid and cancels it. The German player adds two guns to the first
+// city and takes one away again, moves a Gruppe to a free airfield and stands another down to
+// rest.
 inline void Plan_Week(WeekPair& pair) {
-    // The British raids of the campaign script, planned in the raid planner.
-    core::Game& client = pair.client();
-    for (const Scripted_Raid& raid : Weekly_Raids(client)) {
-        if (map::Create_Raid(client) != map::Create_Result::Created) break;
-        const int slot = client.Current_Mission;
-        map::Set_Mission_Type(client, slot, raid.type);
-        map::Choose_Target(client, slot, raid.target);
-        int linked = 0;
-        for (int unit : core::kBritishUnits) {
-            if (linked == raid.squadrons) break;
-            if (map::Squadron_Eligible(client, unit, slot) &&
-                map::Assign_Squadron(client, slot, unit))
-                ++linked;
+    core::Game& british = pair.british();
+    int first = 0;
+    for (const Scripted_Raid& raid : Weekly_Raids(british)) {
+        const int slot = Plan_Raid(british, raid.type, raid.target, raid.squadrons);
+        if (first == 0) first = slot;
+    }
+    ASSERT_NE(first, 0) << "no raid was planned";
+    core::Mission& raid = british.Missions[first];
+    british.Game_State = core::kStateRaidPlanner;
+    map::Set_Route_Point(british, first, 12, raid.Waypoint3_X + 13.6F, raid.Waypoint3_Y - 7.3F);
+    map::Takeoff_Later(british, first);
+    const std::vector<int> squadrons = Squadrons_Of(british, first);
+    ASSERT_GE(squadrons.size(), 3u) << "the first raid has too few squadrons";
+    map::Remove_Squadron(british, first, squadrons[0]);
+    british.Units[squadrons[1]].Status = core::kStatusRest;
+    panels::Change_Alert(british, squadrons[1]);
+
+    const int city = Nth_Location(british, core::kKindCity, 2);
+    if (const int alone = Plan_Raid(british, core::kMissionMainForce, city, 1)) {
+        const std::vector<int> crew = Squadrons_Of(british, alone);
+        if (!crew.empty()) {
+            british.Units[crew.front()].Status = core::kStatusTraining;
+            panels::Change_Alert(british, crew.front());
         }
     }
-    map::End_MissionPlanning(client);
+    if (const int dropped = Plan_Raid(british, core::kMissionMainForce, city, 1)) {
+        map::Cancel_Raid(british, dropped);
+    }
+    british.Current_Mission = static_cast<int16_t>(first);
+    map::End_MissionPlanning(british);
 
-    // The German orders: two guns more for the first city, a Gruppe moved to a free airfield,
-    // another stood down to rest.
-    core::Game& host = pair.host();
-    host.Selected_Target = static_cast<int16_t>(Nth_Location(host, core::kKindCity, 1));
-    panels::imgChangeFlak_Click(host, panels::kAddFlak);
-    panels::imgChangeFlak_Click(host, panels::kAddFlak);
+    core::Game& german = pair.german();
+    german.Selected_Target = static_cast<int16_t>(Nth_Location(german, core::kKindCity, 1));
+    panels::imgChangeFlak_Click(german, panels::kAddFlak);
+    panels::imgChangeFlak_Click(german, panels::kAddFlak);
+    panels::imgChangeFlak_Click(german, panels::kRemoveFlak);
     std::vector<int> gruppen;
     for (int unit : core::kGermanUnits) {
-        if (core::Unit_Available(host, unit, core::kGerman) &&
-            host.Units[unit].Status == core::kStatusAlert) {
+        if (core::Unit_Available(german, unit, core::kGerman) &&
+            german.Units[unit].Status == core::kStatusAlert &&
+            !core::Has_SingleEngine(german, unit)) {
             gruppen.push_back(unit);
         }
     }
     ASSERT_GE(gruppen.size(), 2u);
-    host.Current_Unit = static_cast<int16_t>(gruppen[0]);
-    const std::vector<std::string> free = panels::Free_Airfields(host.state());
+    german.Current_Unit = static_cast<int16_t>(gruppen[0]);
+    const std::vector<std::string> free = panels::Free_Airfields(german.state());
     ASSERT_FALSE(free.empty());
-    panels::cboAirfield_Click(host, 0, free.front());
-    host.Units[gruppen[1]].Status = core::kStatusRest;
-    panels::Change_Alert(host, gruppen[1]);
+    panels::cboAirfield_Click(german, 0, free.front());
+    german.Units[gruppen[1]].Status = core::kStatusRest;
+    panels::Change_Alert(german, gruppen[1]);
 }
 
 inline std::vector<std::string> Lines_Of(const std::string& text) {
@@ -188,7 +237,9 @@ inline std::vector<std::string> Lines_Of(const std::string& text) {
 }  // namespace network_week_detail
 
 using network_week_detail::Lines_Of;
+using network_week_detail::Plan_Raid;
 using network_week_detail::Plan_Week;
+using network_week_detail::Squadrons_Of;
 using network_week_detail::WeekPair;
 
 }  // namespace test_support

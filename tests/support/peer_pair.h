@@ -51,13 +51,16 @@ public:
     }
 };
 
-// A fresh campaign on two computers: the host plays the German side, the client the British, no
-// computer opponent; both in planning, nobody finished.
+// A fresh campaign on two computers: the host plays the German side, the client the British (or
+// the other way round with `host_side_played` British), no computer opponent; both in planning,
+// nobody finished.
 class PeerPair {
 public:
-    PeerPair() : host_side(options("host")), client_side(options("client")) {
-        set_up(host_side.game, core::kModeHost, core::kGerman);
-        set_up(client_side.game, core::kModeClient, core::kBritish);
+    explicit PeerPair(int host_side_played = core::kGerman)
+        : host_side(options("host")), client_side(options("client")) {
+        set_up(host_side.game, core::kModeHost, host_side_played);
+        set_up(client_side.game, core::kModeClient,
+               host_side_played == core::kGerman ? core::kBritish : core::kGerman);
         link.connect(host(), client());
         record(host(), host_peer);
         record(client(), client_peer);
@@ -88,6 +91,9 @@ public:
 
     core::Game& host() { return host_side.game; }
     core::Game& client() { return client_side.game; }
+    // The computer of each side's player.
+    core::Game& british() { return host().Player_Side == core::kBritish ? host() : client(); }
+    core::Game& german() { return host().Player_Side == core::kGerman ? host() : client(); }
 
     // The player of that computer answers "Yes" to leaving the planning phase.
     void host_exits() { exit_planning(host_side); }

@@ -25,6 +25,8 @@ struct CommandState {
     // Not saved: the text of this week's event as the command points report shows it, the
     // event's own text unless its effect wrote another (the Gruppe that fought in daylight).
     FixedString<150> Week_Event_Text;
+
+    bool operator==(const CommandState&) const = default;
 };
 
 // Research categories: 1..4 British (ground radar countermeasures, airborne radar
@@ -45,6 +47,8 @@ struct ResearchState {
     // Block 11.
     IndexedArray<int16_t, kResearchCategories.first, kResearchCategories.last> Research_Points;
     IndexedArray<int16_t, kReportedPositions.first, kReportedPositions.last> Reported_Level;
+
+    bool operator==(const ResearchState&) const = default;
 };
 
 // Base type codes: 1 Wellington, 2 Stirling, 3 Halifax, 4 Lancaster, 5 Mosquito, 6 Beaufighter,
@@ -62,6 +66,8 @@ struct PoolState {
     // Block 10.
     int16_t Flak_Reserves = 0;
     int16_t Flak_In_Transit = 0;
+
+    bool operator==(const PoolState&) const = default;
 };
 
 struct StatisticsState {
@@ -83,6 +89,8 @@ struct StatisticsState {
     // Block 11.
     int16_t German_Bonus_Points = 0;
     int16_t Main_Force_Roll_Total = 0, Main_Force_Roll_Count = 0;
+
+    bool operator==(const StatisticsState&) const = default;
 };
 
 }  // namespace core

@@ -27,6 +27,8 @@ struct ClockState {
     int16_t Game_Minute = 0;
     std::string Game_Time;
     std::string Sunrise_Time, Sunset_Time;
+
+    bool operator==(const ClockState&) const = default;
 };
 
 struct WeatherState {
@@ -35,6 +37,8 @@ struct WeatherState {
     int16_t Low_Clouds = 0;
     int16_t Illumination = 0;
     std::string Landing_Conditions;
+
+    bool operator==(const WeatherState&) const = default;
 };
 
 }  // namespace core

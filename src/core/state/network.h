@@ -1,12 +1,15 @@
 // The game-message journal is saved in block 9, its count in block 1; what its entries take in a
 // save, the planning handshake, the replay switch, the turn a client awaits, the message being
-// built and the network status list are not saved.
+// built, the network status list and the positions last sent are not saved.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "core/indexed_array.h"
+#include "core/records.h"
 
 namespace core {
 
@@ -30,6 +33,9 @@ struct NetworkState {
     // The message list of the network status window: what arrived, newest first, at most 101
     // lines (a list above 100 lines is emptied before the next line goes on top).
     std::vector<std::string> Lobby_Messages;
+    // The last position message this computer sent of each mission slot, so that the end of a
+    // pulse sends again only a flight that changed after its last one.
+    IndexedArray<std::string, kMissionSlots.first, kMissionSlots.last> Positions_Sent;
 };
 
 }  // namespace core

@@ -26,6 +26,8 @@ struct NightState {
     bool Night_Starting = false;
     // Which of the main window's night timers are on.
     NightTimerFlags Timers_On{};
+
+    bool operator==(const NightState&) const = default;
 };
 
 struct TallyState {
@@ -37,6 +39,8 @@ struct TallyState {
     CauseArray<int16_t> German_Damaged;
     int16_t Nachtjagd_Interceptions = 0;
     int16_t Nachtjagd_Attacks = 0;
+
+    bool operator==(const TallyState&) const = default;
 };
 
 }  // namespace core

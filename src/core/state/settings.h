@@ -21,6 +21,8 @@ struct ScenarioState {
     int16_t AI_Fighter_Factor = 0;
     int16_t NF_Ammo = 0;
     int16_t Flak_Transit_Limit = 0;
+
+    bool operator==(const ScenarioState&) const = default;
 };
 
 }  // namespace core

@@ -23,6 +23,8 @@ struct TurnState {
     int16_t RD_Investment = 0;
     int16_t Victory_Points = 0;
     int16_t Victory_Level = 0;
+
+    bool operator==(const TurnState&) const = default;
 };
 
 }  // namespace core

@@ -62,6 +62,9 @@ void Raid_Icon(core::Game& game, int slot) {
     // follows the host, never tells it back.
     if (game.Game_Mode != core::kModeClient) {
         core::Send_Message(game, core::kKindJournalled, core::Mission_Icon_Message(slot, m));
+        // What the other computer holds of the slot now.
+        std::string& sent = game.Positions_Sent[slot];
+        if (!sent.empty()) sent = core::Position_With_Icon(sent, m);
     }
 }
 

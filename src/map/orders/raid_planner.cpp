@@ -409,8 +409,9 @@ void Set_Route_Point(core::Game& game, int slot, int code, float x, float y) {
             {&m.Waypoint5_X, &m.Waypoint5_Y}, {&m.Waypoint6_X, &m.Waypoint6_Y},
         };
         const auto waypoint = static_cast<std::size_t>(code - kWaypointCodes.first);
-        *points[waypoint][0] = x;
-        *points[waypoint][1] = y;
+        // The point travels in whole map units, so both computers hold it whole.
+        *points[waypoint][0] = static_cast<float>(core::CInt(x));
+        *points[waypoint][1] = static_cast<float>(core::CInt(y));
         send_in_network_game(game, core::Route_Point_Message(slot, code, x, y));
         map::Calc_Raid_Distance(game, slot);
     }

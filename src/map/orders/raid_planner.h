@@ -125,9 +125,10 @@ void Assign_All(core::Game& game, int slot);
 // Every squadron of raid `slot` leaves it, each with message 45 first; Aircraft and Unit_Count 0.
 void Remove_All(core::Game& game, int slot);
 
-// Stores waypoint `code` (10..15 for waypoints 1..6) of raid `slot` at (x, y) while Game_State is
-// 13: message 43 in a network game, the route measured again. A slot outside 1..45, another code
-// or a coordinate that is not finite stores nothing. Pending_Action is 0 afterwards, always.
+// Stores waypoint `code` (10..15 for waypoints 1..6) of raid `slot` at (x, y), in the whole map
+// units message 43 carries, while Game_State is 13: message 43 in a network game, the route
+// measured again. A slot outside 1..45, another code or a coordinate that is not finite stores
+// nothing. Pending_Action is 0 afterwards, always.
 void Set_Route_Point(core::Game& game, int slot, int code, float x, float y);
 
 // The tooltip of route point `point` (1..6 the waypoints, 7 the target, 8 home) of the shown

@@ -51,12 +51,23 @@ void release_selected_raid(core::Game& game, int unit) {
     if (game.Player_Side != core::kBritish) map::Get_Raid(game, chased);
 }
 
-// A fresh sortie of `unit` at its airfield, taking off at the next pulse.
-core::Mission& new_sortie(core::Game& game, int unit) {
+}  // namespace
+
+void Move_To_Point(core::Mission& sortie) {
+    sortie.Target_Mission = 0;
+    if (sortie.Mission_Type == core::kMissionWildeSau) return;
+    sortie.Activity = core::kActivityFlying;
+    sortie.Order = core::kOrderPatrol;
+}
+
+core::Mission& Launch_Sortie(core::Game& game, int unit, float x, float y, int raid, int order) {
     core::Zero_Raid(game, unit);
     core::Mission& m = game.Missions[unit];
-    const core::Unit& u = game.Units[unit];
+    core::Unit& u = game.Units[unit];
     const core::Target& airfield = game.Targets[u.Airfield];
+    // An interception is always flown as a night-fighter sortie; a sortie sent to a point flies
+    // the kind its Gruppe's aircraft make it.
+    const bool single_engine = order != core::kOrderIntercept && core::Has_SingleEngine(game, unit);
     m.Activity = core::kActivityOrdered;
     m.X = airfield.X;
     m.Y = airfield.Y;
@@ -65,18 +76,27 @@ core::Mission& new_sortie(core::Game& game, int unit) {
     m.Aircraft = core::narrow<int16_t>(ready_aircraft(u));
     m.Speed = simulation::kFighterSpeed;
     m.Gruppe = core::narrow<int16_t>(unit);
+    m.Name = u.Name.trimmed();
+    m.Mission_Type = static_cast<int16_t>(single_engine ? core::kMissionWildeSau
+                                                        : core::kMissionGermanNightfighter);
+    m.Dest_X = x;
+    m.Dest_Y = y;
+    m.Target_Mission = core::narrow<int16_t>(raid);
+    m.Order = core::narrow<int16_t>(order);
+    m.Fuel = single_engine ? game.Aircraft_Types[u.AC_Type[core::kGroups.first]].Max_Range
+                           : core::narrow<int16_t>(core::CInt(core::Unit_Range(game, unit)));
+    u.Assigned_Mission = core::narrow<int16_t>(unit);
+    u.Total_Sorties = core::narrow<int16_t>(u.Total_Sorties + m.Aircraft);
+    u.Status = core::kStatusCommitted;
+    if (single_engine) {
+        game.views().main_window().set_mission_bitmaps(unit, kSingleEngineIconFull,
+                                                       kSingleEngineIconHalf);
+    } else {
+        game.views().main_window().set_mission_bitmaps(unit, kPatrolIconFull, kPatrolIconHalf);
+    }
+    map::Refresh_Airfield_Icons(game);
     return m;
 }
-
-// The unit now flies the sortie in its own slot.
-void commit_unit(core::Game& game, int unit) {
-    core::Unit& u = game.Units[unit];
-    u.Assigned_Mission = core::narrow<int16_t>(unit);
-    u.Total_Sorties = core::narrow<int16_t>(u.Total_Sorties + game.Missions[unit].Aircraft);
-    u.Status = core::kStatusCommitted;
-}
-
-}  // namespace
 
 void Order_Fighter_Mission(core::Game& game, int unit, int /*other*/, float x, float y, int code) {
     if (!core::kGermanUnits.contains(unit)) return;
@@ -89,14 +109,11 @@ void Order_Fighter_Mission(core::Game& game, int unit, int /*other*/, float x, f
         return;
     }
 
-    if (code == kOrderCodePatrol) release_selected_raid(game, unit);
+    if (point_order) release_selected_raid(game, unit);
     if (point_order && airborne) {
-        m.Target_Mission = 0;
-        if (code == kOrderCodePatrol) {
-            m.Activity = core::kActivityFlying;
-            // A sortie that was chasing a raid patrols the new point instead.
-            m.Order = core::kOrderPatrol;
-        }
+        // A sortie sent to a point chases no raid; a night-fighter sortie patrols there, a Wilde
+        // Sau sortie goes on as it was (Move_To_Point, which the other computer runs too).
+        Move_To_Point(m);
         m.Dest_X = x;
         m.Dest_Y = y;
         m.Speed = simulation::kFighterSpeed;
@@ -104,26 +121,7 @@ void Order_Fighter_Mission(core::Game& game, int unit, int /*other*/, float x, f
     } else if (point_order) {
         core::Send_Message(game, core::kKindMessage,
                            core::Fighter_Sortie_Message(unit, x, y, 0, core::kOrderPatrol));
-        core::Mission& sortie = new_sortie(game, unit);
-        const core::Unit& u = game.Units[unit];
-        sortie.Name = u.Name.str();
-        sortie.Mission_Type =
-            code == kOrderCodePatrol ? core::kMissionGermanNightfighter : core::kMissionWildeSau;
-        sortie.Dest_X = x;
-        sortie.Dest_Y = y;
-        sortie.Target_Mission = 0;
-        sortie.Order = core::kOrderPatrol;
-        sortie.Fuel = code == kOrderCodePatrol
-                          ? core::CInt(core::Unit_Range(game, unit))
-                          : game.Aircraft_Types[u.AC_Type[core::kGroups.first]].Max_Range;
-        commit_unit(game, unit);
-        core::MainWindowView& view = game.views().main_window();
-        if (code == kOrderCodePatrol) {
-            view.set_mission_bitmaps(unit, kPatrolIconFull, kPatrolIconHalf);
-            map::Refresh_Airfield_Icons(game);
-        } else {
-            view.set_mission_bitmaps(unit, kSingleEngineIconFull, kSingleEngineIconHalf);
-        }
+        Launch_Sortie(game, unit, x, y, 0, core::kOrderPatrol);
     }
 
     // The player's own Gruppe comes up in the unit panel; the computer's orders show nothing.
@@ -147,17 +145,7 @@ void Commit_Interceptors(core::Game& game, int unit, int raid) {
     core::Send_Message(
         game, core::kKindMessage,
         core::Fighter_Sortie_Message(unit, target.X, target.Y, raid, core::kOrderIntercept));
-    core::Mission& sortie = new_sortie(game, unit);
-    sortie.Name = core::Trim(game.Units[unit].Name.view());
-    sortie.Mission_Type = core::kMissionGermanNightfighter;
-    sortie.Target_Mission = core::narrow<int16_t>(raid);
-    sortie.Dest_X = target.X;
-    sortie.Dest_Y = target.Y;
-    sortie.Order = core::kOrderIntercept;
-    sortie.Fuel = core::CInt(core::Unit_Range(game, unit));
-    commit_unit(game, unit);
-    game.views().main_window().set_mission_bitmaps(unit, kPatrolIconFull, kPatrolIconHalf);
-    map::Refresh_Airfield_Icons(game);
+    Launch_Sortie(game, unit, target.X, target.Y, raid, core::kOrderIntercept);
 }
 
 Intercept_Result Order_Gruppe_Intercept(core::Game& game, int unit, int raid) {

@@ -6,7 +6,8 @@
 
 namespace core {
 class Game;
-}
+struct Mission;
+}  // namespace core
 
 namespace panels {
 
@@ -21,9 +22,23 @@ inline constexpr int kSingleEngineIconFull = 125, kSingleEngineIconHalf = 124;
 // The sound of an order refused to a Gruppe that has no airfield to take off from.
 inline constexpr int kRefusedOrderSound = 101;
 
+// The new sortie of German unit `unit` (1..30, based at an airfield) to (x, y), against raid
+// `raid` (0 none) with order `order` (1 intercept, 2 patrol), taking off from the unit's airfield
+// at the next pulse, as the computer that gives the order builds it and the other computer
+// builds it again from message 50 (whose point is whole map units): the sortie's kind, fuel and
+// icons follow the order (an interception is a night-fighter sortie) and, for a point, the Gruppe's
+// aircraft (single-engine aircraft fly a Wilde Sau sortie there), and the unit
+// is committed with its sorties counted. Nothing is sent.
+core::Mission& Launch_Sortie(core::Game& game, int unit, float x, float y, int raid, int order);
+
+// A sortie in the air sent to a point: it lets go of its raid, and a night-fighter sortie patrols
+// there (activity 6, patrol order) while a Wilde Sau sortie goes on as it was. The order's own
+// computer and the other one (message 52) both run it.
+void Move_To_Point(core::Mission& sortie);
+
 // A point order to German unit `unit` (1..30; any other does nothing): a sortie already ordered
-// or flying is redirected to (x, y) ("52"), a patrol order making it patrol there; otherwise a
-// new sortie takes off from the unit's airfield at the next pulse ("50"). A Gruppe without an
+// or flying is redirected to (x, y) (Move_To_Point, "52"); otherwise a new sortie takes off from
+// the unit's airfield at the next pulse ("50", Launch_Sortie). A Gruppe without an
 // airfield gets no new sortie (the player hears sound 101). `other` is not read. Codes other than
 // 16 and 51 change no record. Then the unit panel shows the unit and the engines are heard,
 // unless the computer gives the order.

@@ -60,7 +60,15 @@ std::string aircraft_type_name(const core::GameState& state, int type) {
     return state.Aircraft_Types[type].Name.trimmed();
 }
 
-core::Order_Buttons_Display order_buttons(const core::GameState& state, const core::Mission& m) {
+// The kind of sortie a Gruppe flies: its sortie's own once ordered, else the one its aircraft
+// would fly (single-engine aircraft fly Wilde Sau).
+int sortie_kind(const core::GameState& state, int unit, const core::Mission& m) {
+    if (m.Activity > 0) return m.Mission_Type;
+    return core::Has_SingleEngine(state, unit) ? kWildeSauSortie : kNightFighterSortie;
+}
+
+core::Order_Buttons_Display order_buttons(const core::GameState& state, const core::Mission& m,
+                                          int kind) {
     core::Order_Buttons_Display b;
     if (m.Activity >= 0 && m.Activity <= 16) {
         b.faces = kOrderFaces;
@@ -72,10 +80,10 @@ core::Order_Buttons_Display order_buttons(const core::GameState& state, const co
     } else if (m.Activity >= 17 && m.Activity <= 50) {
         b.faces = kOrderGreyedFaces;
     }
-    if (m.Mission_Type == kNightFighterSortie) {
+    if (kind == kNightFighterSortie) {
         b.intercept_visible = night(state);
         b.city_order_visible = false;
-    } else if (m.Mission_Type == kWildeSauSortie) {
+    } else if (kind == kWildeSauSortie) {
         b.intercept_visible = false;
         b.city_order_visible = false;
     }
@@ -168,7 +176,9 @@ core::Unit_Panel_Display Unit_Panel_Of(const core::GameState& state, int unit) {
         d.insignia_fallback = kBritishCrest;
     }
 
-    if (sortie && Has_Tab_Status(u.Status)) d.order_buttons = order_buttons(state, *sortie);
+    if (sortie && Has_Tab_Status(u.Status)) {
+        d.order_buttons = order_buttons(state, *sortie, sortie_kind(state, unit, *sortie));
+    }
     return d;
 }
 
@@ -188,7 +198,9 @@ void Get_Unit(core::Game& game, int unit, int /*mode*/) {
         return;
     }
     const bool gruppe = core::kGermanSorties.contains(unit);
-    if (u.Side == core::kGerman && gruppe) {
+    // A sortie flies the kind its aircraft make it; a free slot stays empty, as on the other
+    // computer, and the panel takes the kind from the aircraft.
+    if (u.Side == core::kGerman && gruppe && game.Missions[unit].Activity > 0) {
         game.Missions[unit].Mission_Type = static_cast<int16_t>(
             core::Has_SingleEngine(game, unit) ? kWildeSauSortie : kNightFighterSortie);
     }

@@ -55,8 +55,11 @@ TEST_F(UnitPanel, AGruppesRecordLines) {
     EXPECT_EQ(d.lblNSorties, "Total Sorties:  3");
     EXPECT_EQ(d.lblAirfield, "Airfield: Venlo");
     EXPECT_EQ(d.lblActivity, "Activity: " + core::Activity_Name(0));
-    EXPECT_EQ(game.Missions[3].Mission_Type, 15)
-        << "a twin-engine Gruppe flies a night-fighter sortie";
+    // A Gruppe on the ground has no sortie: its slot stays empty, as on the other computer of a
+    // network game, and the panel takes the sortie's kind from the aircraft.
+    EXPECT_EQ(game.Missions[3].Mission_Type, 0);
+    ASSERT_TRUE(d.order_buttons);
+    EXPECT_EQ(d.order_buttons->intercept_visible, true) << "a twin-engine Gruppe's buttons";
 }
 
 TEST_F(UnitPanel, AGruppeWithoutRaidOrAirfieldNamesNone) {
@@ -172,7 +175,7 @@ TEST_F(UnitPanel, TabAndOrderButtonsFollowTheSortiesActivity) {
 TEST_F(UnitPanel, AWildeSauGruppeHasNoInterceptButtons) {
     gruppe(24, kTwinType).AC_Type[2] = kSingleType;
     Get_Unit(game, 24, 1);
-    EXPECT_EQ(game.Missions[24].Mission_Type, 16);
+    EXPECT_EQ(game.Missions[24].Mission_Type, 0) << "no sortie, no kind written";
     ASSERT_TRUE(shown().order_buttons);
     EXPECT_EQ(shown().order_buttons->intercept_visible, false);
     EXPECT_EQ(shown().order_buttons->city_order_visible, false);
