@@ -178,6 +178,15 @@ std::optional<std::string> Check_Ownership(const core::GameState& state, const M
         case Type::Intel_Coup_Event:
         case Type::British_CP:
             return judge.side_order(core::kBritish);
+        case Type::Week_Event:
+            // The week's event is drawn on the British player's computer.
+            return judge.side_order(core::kBritish);
+        case Type::Command_Points:
+            // What a player's own order left to his own side; its case refuses any other side.
+            if (message.number(2) != core::kBritish && message.number(2) != core::kGerman) {
+                return std::nullopt;
+            }
+            return judge.side_order(message.number(2));
         case Type::Unit_Assigned:
         case Type::Unit_Removed:
             return judge.side_unit_order(core::kBritish, 5);

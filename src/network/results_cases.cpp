@@ -3,6 +3,7 @@
 // totals and statistics.
 #include <string>
 
+#include "campaign/checks.h"
 #include "campaign/command_points.h"
 #include "campaign/units.h"
 #include "campaign/victory.h"
@@ -160,9 +161,12 @@ bool airfield_repair(core::Game& game, const ParsedMessage& m) {
     return true;
 }
 
-// The result travels in field 2, where every sender writes it.
+// The result travels in field 2, where every sender writes it. The host's check left the
+// strength it judged by in Required_Bombers, which this computer works out alike from the same
+// squadrons.
 bool morale_check(core::Game& game, const ParsedMessage& m) {
     game.Morale_Check_Result = static_cast<int16_t>(m.number(2));
+    game.Required_Bombers = core::narrow<int16_t>(campaign::Directive_Strength(game));
     return true;
 }
 

@@ -368,10 +368,16 @@ TEST_F(PlanningOrderCases, TheOtherSidesCommandPoints) {
     ASSERT_TRUE(receive(core::Command_Points_Message(core::kBritish, 6)));
     EXPECT_EQ(state().British_Command_Points, 6);
     game().Game_Mode = core::kModeClient;
+    state().Player_Side = core::kBritish;
     ASSERT_TRUE(receive(core::Command_Points_Message(core::kGerman, 4)));
     EXPECT_EQ(state().German_Command_Points, 4);
+    // Nobody sets another player's points.
+    state().British_Command_Points = 9;
     expect_refused(
-        {{"side 0", core::Command_Points_Message(0, 4), "side 0 has no command points"}});
+        {{"side 0", core::Command_Points_Message(0, 4), "side 0 has no command points"},
+         {"the receiver's own side", core::Command_Points_Message(core::kBritish, 30),
+          "an order of the British side"}});
+    EXPECT_EQ(state().British_Command_Points, 9);
 }
 
 TEST_F(PlanningOrderCases, RoutePointsArriveInWholeMapUnits) {

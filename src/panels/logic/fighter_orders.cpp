@@ -65,9 +65,9 @@ core::Mission& Launch_Sortie(core::Game& game, int unit, float x, float y, int r
     core::Mission& m = game.Missions[unit];
     core::Unit& u = game.Units[unit];
     const core::Target& airfield = game.Targets[u.Airfield];
-    // An interception is always flown as a night-fighter sortie; a sortie sent to a point flies
-    // the kind its Gruppe's aircraft make it.
-    const bool single_engine = order != core::kOrderIntercept && core::Has_SingleEngine(game, unit);
+    // The sortie flies the kind its Gruppe's aircraft make it, as the German player's unit panel
+    // shows it, so that both computers build it alike.
+    const bool single_engine = core::Has_SingleEngine(game, unit);
     m.Activity = core::kActivityOrdered;
     m.X = airfield.X;
     m.Y = airfield.Y;

@@ -26,8 +26,7 @@ inline constexpr int kRefusedOrderSound = 101;
 // `raid` (0 none) with order `order` (1 intercept, 2 patrol), taking off from the unit's airfield
 // at the next pulse, as the computer that gives the order builds it and the other computer
 // builds it again from message 50 (whose point is whole map units): the sortie's kind, fuel and
-// icons follow the order (an interception is a night-fighter sortie) and, for a point, the Gruppe's
-// aircraft (single-engine aircraft fly a Wilde Sau sortie there), and the unit
+// icons follow the Gruppe's aircraft (single-engine aircraft fly a Wilde Sau sortie), and the unit
 // is committed with its sorties counted. Nothing is sent.
 core::Mission& Launch_Sortie(core::Game& game, int unit, float x, float y, int raid, int order);
 

@@ -1,10 +1,13 @@
 #include <cmath>
+#include <string>
 
 #include "core/event_loop.h"
 #include "core/game.h"
+#include "core/game_messages.h"
 #include "core/log.h"
 #include "core/names.h"
 #include "core/numbers.h"
+#include "core/send_message.h"
 #include "core/sound_effects.h"
 #include "core/text.h"
 #include "core/utilities.h"
@@ -14,6 +17,7 @@
 #include "map/logic/night_map.h"
 #include "map/logic/target_data.h"
 #include "panels/logic/unit_and_raid_panels.h"
+#include "simulation/map_position.h"
 #include "simulation/movement.h"
 
 namespace panels {
@@ -182,6 +186,29 @@ core::Unit_Panel_Display Unit_Panel_Of(const core::GameState& state, int unit) {
     return d;
 }
 
+namespace {
+
+// The panel looks at the Gruppe's fuel too. The computer running the night may turn the sortie
+// home here, between pulses, and tells the other computer as its pulses tell their own changes;
+// the network client leaves the fuel to the host's pulses.
+void check_fuel_between_pulses(core::Game& game, int unit) {
+    if (game.Game_Mode == core::kModeClient) return;
+    const std::string course = core::Mission_Course_Message(unit, game.Missions[unit]);
+    const int16_t status = game.Units[unit].Status;
+    simulation::Check_Fuel(game, unit);
+    if (game.Game_Mode != core::kModeHost) return;
+    if (course == core::Mission_Course_Message(unit, game.Missions[unit]) &&
+        status == game.Units[unit].Status) {
+        return;
+    }
+    simulation::Send_Position(game, unit);
+    core::Send_Message(game, core::kKindMessage,
+                       core::Mission_Course_Message(unit, game.Missions[unit]));
+    core::Send_Message(game, core::kKindMessage, core::Unit_Record_Message(unit, game.Units[unit]));
+}
+
+}  // namespace
+
 void Get_Unit(core::Game& game, int unit, int /*mode*/) {
     if (unit < 1 || unit > core::kUnits.last) {
         core::Play_SFX(game, kRefusalSound);
@@ -214,7 +241,7 @@ void Get_Unit(core::Game& game, int unit, int /*mode*/) {
 
     if (game.Player_Side == core::kGerman) {
         if (gruppe) {
-            simulation::Check_Fuel(game, unit);
+            check_fuel_between_pulses(game, unit);
             map::Draw_RangeRing(game, unit);
             const core::Mission& sortie = game.Missions[unit];
             const bool day = game.Game_State <= kLastDayState;
