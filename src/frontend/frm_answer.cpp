@@ -1,5 +1,6 @@
 #include "frontend/frm_answer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/game.h"
@@ -20,6 +21,8 @@ namespace render = platform::render;
 namespace {
 
 constexpr int kButtonTop = 64;
+constexpr int kMessageTop = 32;
+constexpr int kMessageHeight = 33;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 28;
 // Left edges: the two buttons of a pair sit either side of the middle, a single OK in it.
@@ -49,7 +52,7 @@ frmAnswer::frmAnswer(ui::Application& app, core::Game& game)
     }
     Lay_Out_Line_Frame(shpWindow, linWindow, kInnerWidth, kInnerHeight, kTitleHeight);
 
-    lblMsg.Move(16, 32, 353, 33);
+    lblMsg.Move(16, kMessageTop, 353, kMessageHeight);
     lblMsg.BackStyle(0);
     lblMsg.ForeColor(kMessageInk);
     lblMsg.Alignment(2);
@@ -115,7 +118,20 @@ void frmAnswer::Form_Load() {
     }
 
     lblMsg.Caption(g.Answer_Text);
+    Fit_Message();
     core::Play_SFX(g, core::kOpeningSound);
+}
+
+void frmAnswer::Fit_Message() {
+    const int needed =
+        static_cast<int>(lblMsg.lines().size()) * app().fonts().line_height(lblMsg.Font());
+    // The design's room for the text reaches down to the buttons.
+    const int extra = std::max(0, needed - (kButtonTop - kMessageTop));
+    if (extra == 0) return;
+    lblMsg.Height(kMessageHeight + extra);
+    for (int i = 0; i <= 3; ++i) imgButton[i].Top(kButtonTop + extra);
+    Height((kInnerHeight + extra) * ui::kTwipsPerPixel);
+    Lay_Out_Line_Frame(shpWindow, linWindow, ScaleWidth(), ScaleHeight(), kTitleHeight);
 }
 
 void frmAnswer::Show_Buttons(bool cancel, bool ok, bool yes, bool no) {

@@ -244,8 +244,10 @@ public:
     // "Start Email" on the planning panel of a play-by-e-mail game: the mail program opens on a
     // new message (frontend::Open_Mail) through the window's document opener.
     void Command10_Click();
-    // The opener "Start Email" uses; null (the default) for the desktop's own. Not owned.
+    // The opener "Start Email" and the help buttons use; null (the default) for the desktop's
+    // own. Not owned.
     void set_document_opener(platform::shell::DocumentOpener* opener) { m_opener = opener; }
+    platform::shell::DocumentOpener* document_opener() const { return m_opener; }
     // The research and development window, at a place in twips, shown modally.
     void Show_Research(int left_twips, int top_twips);
     // The one-line notice of Info_Message in the question box.
