@@ -387,6 +387,8 @@ void tmrGame_Timer(core::Game& game) {
         core::Send_Message(game, core::kKindMessage, game.Net_Message);
         return;
     }
+    // A question or notice in front of the player holds the night: no pulse passes unseen.
+    if (game.clock_held()) return;
     if (game.Game_Speed == kNormalSpeed)
         show_speed_button(game, Speed_Button_Of(game.state(), false));
     Game_Timer_Tick(game);
