@@ -380,7 +380,7 @@ bool Next_Tick_Runs_Pulse(const core::GameState& state) {
 void tmrGame_Timer(core::Game& game) {
     if (!game.Game_Running) {
         core::Pause_Display paused = simulation::Pause_Display_Of(game.state());
-        paused.lblMPStatus = "Game Paused";
+        paused.lblMPStatus = simulation::Paused_Status_Text(game.state(), "Game Paused");
         paused.lblMPStatus_BackColor = kPausedStatusColour;
         game.views().main_window().show_pause(paused);
         game.Net_Message = core::Pause_State_Message(kFoundPaused);

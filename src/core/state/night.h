@@ -26,6 +26,9 @@ struct NightState {
     bool Night_Starting = false;
     // Which of the main window's night timers are on.
     NightTimerFlags Timers_On{};
+    // A press on the maps or unit panels went unheeded while the night is paused: the status
+    // line says why until the night is resumed or paused again.
+    bool Paused_Press_Refused = false;
 };
 
 struct TallyState {
