@@ -40,6 +40,9 @@ struct TallyState {
     CauseArray<int16_t> German_Damaged;
     int16_t Nachtjagd_Interceptions = 0;
     int16_t Nachtjagd_Attacks = 0;
+    // Tonight's share of those two of each British raid, for the raid's own report.
+    IndexedArray<int16_t, kBritishRaids.first, kBritishRaids.last> Raid_Interceptions{};
+    IndexedArray<int16_t, kBritishRaids.first, kBritishRaids.last> Raid_Attacks{};
 };
 
 }  // namespace core

@@ -77,10 +77,10 @@ std::string tag_text(const core::Week_Stats& w, int series) {
     }
 }
 
-// The average of the die rolls, or " 0" before any was rolled.
+// The average of the die rolls with its tenths ("3.0", "3.5"), or " 0" before any was rolled.
 std::string die_roll_average(int total, int count) {
     if (total > 0 && count > 0) {
-        return core::Format(static_cast<double>(total) / static_cast<double>(count), "#.#");
+        return core::Format(static_cast<double>(total) / static_cast<double>(count), "0.0");
     }
     return " 0";
 }
