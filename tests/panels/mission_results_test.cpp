@@ -360,7 +360,7 @@ TEST_F(CampaignChartTest, TagTextsAndColours) {
     const struct {
         float rate;
         const char* text;
-    } rates[] = {{5.26F, "5.3%"}, {12.0F, "12.%"}, {0.5F, ".5%"}, {0.0F, ".%"}};
+    } rates[] = {{5.26F, "5.3%"}, {12.0F, "12.0%"}, {0.5F, "0.5%"}, {0.0F, "0.0%"}};
     for (const auto& r : rates) {
         SCOPED_TRACE(r.text);
         w.British_Loss_Rate = r.rate;

@@ -66,10 +66,11 @@ std::string tag_text(const core::Week_Stats& w, int series) {
     switch (series) {
         case kSeriesSorties:
             return core::Number_Text(w.Sorties) + " sorties";
+        // Loss rates with a digit before the point and their tenths: "0.0%", "0.5%", "12.0%".
         case kSeriesNightLoss:
-            return core::Format(w.Night_Loss_Rate, "##.#") + "%";
+            return core::Format(w.Night_Loss_Rate, "0.0") + "%";
         case kSeriesAverageLoss:
-            return core::Format(w.British_Loss_Rate, "##.#") + "%";
+            return core::Format(w.British_Loss_Rate, "0.0") + "%";
         case kSeriesAcres:
             return core::Number_Text(w.Area_Destroyed) + " acres";
         default:
