@@ -52,8 +52,12 @@ std::vector<std::string> Raid_Report_Lines(const core::GameState& state, int mis
                                         ? state.Targets[raid.Target].Name.str()
                                         : std::string(20, ' ');
     const std::string damage_unit = raid.Mission_Type == core::kMissionIntruder ? "%" : " acres";
+    // A percentage with its tenths and a digit before the point: "0.4%", "15.0%".
     const std::string rate_text =
-        rate > 0 ? core::Format(static_cast<double>(rate), "##.#") + "%" : "0%";
+        rate > 0 ? core::Format(static_cast<double>(rate), "0.0") + "%" : "0%";
+    const bool raid_slot = core::kBritishRaids.contains(mission);
+    const int interceptions = raid_slot ? state.Raid_Interceptions[mission] : 0;
+    const int attacks = raid_slot ? state.Raid_Attacks[mission] : 0;
     const auto& destroyed = raid.British_Destroyed;
     const auto& damaged = raid.British_Damaged;
     using core::kCauseBomberFire, core::kCauseDayFighter, core::kCauseFlak, core::kCauseLanding,
@@ -86,8 +90,8 @@ std::vector<std::string> Raid_Report_Lines(const core::GameState& state, int mis
         "    Bomber Fire:  " + Str(raid.German_Damaged[kCauseBomberFire]),
         "    Nightfighters: " + Str(raid.German_Damaged[kCauseNightFighter]),
         "",
-        "Nachtjagd Interceptions: " + Str(state.Nachtjagd_Interceptions),
-        "Nachtjagd Attacks:         " + Str(state.Nachtjagd_Attacks),
+        "Nachtjagd Interceptions: " + Str(interceptions),
+        "Nachtjagd Attacks:         " + Str(attacks),
         std::string(70, '*'),
         "",
     };

@@ -17,7 +17,7 @@ namespace campaign {
 float Raid_Loss_Rate(const core::GameState& state, int mission);
 
 // The 31 lines of the report of raid `mission` (31..45) as the diary takes them, from the state
-// as it is; the night's interception and attack totals are tonight's so far.
+// as it is; the interceptions and attacks are those German units made on this raid tonight.
 std::vector<std::string> Raid_Report_Lines(const core::GameState& state, int mission);
 
 // Reports raid `mission` as its flight ends (landing, the end of the night, its last aircraft

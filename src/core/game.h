@@ -83,6 +83,15 @@ public:
     uint64_t game_generation() const { return m_game_generation; }
     void next_game_generation() { ++m_game_generation; }
 
+    // Whether the night's clock is held: while a question, a notice or the game's settings are
+    // up in front of the player, the game timer's ticks pass without moving the night (not
+    // saved, and kept by a load, which a dialog may run). ClockHold holds it.
+    bool clock_held() const { return m_clock_holds > 0; }
+    void hold_clock() { ++m_clock_holds; }
+    void release_clock() {
+        if (m_clock_holds > 0) --m_clock_holds;
+    }
+
     // The state alone, e.g. to copy into a staging copy and back.
     GameState& state() { return *this; }
     const GameState& state() const { return *this; }
@@ -99,6 +108,19 @@ private:
     // Last, so that it goes first, while the views it removes itself from are still there.
     std::unique_ptr<PeerLinkView> m_network_service;
     uint64_t m_game_generation = 0;
+    int m_clock_holds = 0;
+};
+
+// Holds the night's clock for as long as it lives (holds nest).
+class ClockHold {
+public:
+    explicit ClockHold(Game& game) : m_game(game) { m_game.hold_clock(); }
+    ~ClockHold() { m_game.release_clock(); }
+    ClockHold(const ClockHold&) = delete;
+    ClockHold& operator=(const ClockHold&) = delete;
+
+private:
+    Game& m_game;
 };
 
 }  // namespace core

@@ -52,6 +52,8 @@ void Set_New_Game_Values(Game& game) {
     game.British_Losses_Today = 0;
     game.Nachtjagd_Interceptions = 0;
     game.Nachtjagd_Attacks = 0;
+    game.Raid_Interceptions.fill(0);
+    game.Raid_Attacks.fill(0);
     game.British_Sorties = 0;
     game.British_Losses = 0;
     game.British_Loss_Rate = 0;

@@ -278,6 +278,8 @@ public:
     virtual void show_alert_tab(int tab) {}
     // The raid panel shows a raid as computed.
     virtual void show_raid_panel(const Raid_Panel_Display& panel) {}
+    // The raid panel shows no raid: its texts, times and icon blank, its place kept.
+    virtual void show_empty_raid_panel() {}
     // The airplane data panel filled, placed, shown and in front.
     virtual void show_plane_data(const Plane_Data_Display& panel) {}
     // The airplane data panel hidden.

@@ -165,6 +165,7 @@ frmAMessage* Show_Notice(core::Game& game) {
         box.Show(0);
         return &box;
     }
+    const core::ClockHold hold(game);
     box.Show(1);
     return nullptr;
 }

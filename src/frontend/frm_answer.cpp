@@ -174,6 +174,7 @@ void Open_Question_Box(core::Game& game, int top_mode) {
     const double left = core::Get_Form_Left(game, 1, box.Width());
     const double top = core::Get_Form_Top(game, top_mode, box.Height());
     box.Move(core::to_whole(std::round(left)), core::to_whole(std::round(top)));
+    const core::ClockHold hold(game);
     box.Show(1);
 }
 

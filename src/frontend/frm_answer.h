@@ -54,6 +54,8 @@ private:
     void imgButton_Click(int index);
     void picExit_Closed();
     void Show_Buttons(bool cancel, bool ok, bool yes, bool no);
+    // A message of more lines than the design's two makes the box taller by the lines it needs
+    // more, its buttons below them, so that none of it is cut off.
     void Fit_Message();
 
     // Set once a button has answered: a second click or the close box during the pause before

@@ -166,6 +166,7 @@ void Open_Game_Options(core::Game& game, std::function<void(int unit)> draw_rang
     const double left = core::Get_Form_Left(game, 1, window.Width());
     const double top = core::Get_Form_Top(game, 0, window.Height());
     window.Move(core::to_whole(std::round(left)), core::to_whole(std::round(top)));
+    const core::ClockHold hold(game);
     window.Show(1);
 }
 

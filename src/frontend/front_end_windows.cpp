@@ -28,9 +28,13 @@ void Show_About_Box(core::Game& game) {
     Open_About_Box(game);
 }
 
-void Show_Help(core::Game& game) {
+void Show_Help(core::Game& game, platform::shell::DocumentOpener* opener) {
     map::Load_Cursor(game, 1);
-    Open_Help(game);
+    if (opener != nullptr) {
+        Open_Help(game, *opener);
+    } else {
+        Open_Help(game);
+    }
 }
 
 void Show_Load_Dialog(core::Game& game) {

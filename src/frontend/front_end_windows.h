@@ -8,6 +8,9 @@
 namespace core {
 class Game;
 }
+namespace platform::shell {
+class DocumentOpener;
+}
 
 namespace frontend {
 
@@ -21,8 +24,8 @@ void Show_Game_Options(core::Game& game);
 void Show_About_Box(core::Game& game);
 
 // The help button: the normal pointer, no pending map action, the help document of the install
-// folder in the desktop's viewer.
-void Show_Help(core::Game& game);
+// folder in the viewer that `opener` finds (the desktop's when none is given).
+void Show_Help(core::Game& game, platform::shell::DocumentOpener* opener = nullptr);
 
 // The load dialog (File_Dialog_Mode 1), modal; it loads the chosen game.
 void Show_Load_Dialog(core::Game& game);

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/log.h"
 #include "frontend/frm_answer.h"
+#include "frontend/open_request.h"
 #include "platform/files/game_path.h"
 #include "platform/shell/desktop_opener.h"
 
@@ -16,12 +17,27 @@ std::filesystem::path Help_Document_Path(const std::filesystem::path& path) {
     return document;
 }
 
+std::optional<std::string> Help_Failure_Text(const platform::shell::OpenResult& result,
+                                             const std::filesystem::path& document) {
+    if (result.accepted()) return std::nullopt;
+    std::string why;
+    if (!result.started) {
+        why = "Nothing on this computer opens documents. Open this file in a web browser:";
+    } else if (result.code == platform::shell::kOpenFileNotFound) {
+        why = "The help document is missing:";
+    } else {
+        why = "No program to show it is set up. Open this file in a web browser:";
+    }
+    return std::string(kHelpLoadFailed) + "\n" + why + "\n" + Path_Text(document);
+}
+
 int Load_Help_Document(core::Game& game, const std::filesystem::path& path,
                        platform::shell::DocumentOpener& opener) {
     core::Log_Trace(game, "** Load Document...");
-    const platform::shell::OpenResult result = opener.open(Help_Document_Path(path));
-    if (!result.started) {
-        game.Answer_Text = kHelpLoadFailed;
+    const std::filesystem::path document = Help_Document_Path(path);
+    const platform::shell::OpenResult result = Await_Open(game, opener.open(document));
+    if (const std::optional<std::string> text = Help_Failure_Text(result, document)) {
+        game.Answer_Text = *text;
         game.Answer_Title = kTitleVarnmoor;
         game.Answer_Buttons = kButtonsOK;
         game.Answer_Style = 0;

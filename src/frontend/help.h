@@ -3,13 +3,16 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace core {
 class Game;
 }
 namespace platform::shell {
 class DocumentOpener;
-}
+struct OpenResult;
+}  // namespace platform::shell
 
 namespace frontend {
 
@@ -20,10 +23,16 @@ inline constexpr const char* kHelpLoadFailed = "Cannot load help file!";
 // a ".chm" file opens the HTML document of the same name beside it; any other path is kept.
 std::filesystem::path Help_Document_Path(const std::filesystem::path& path);
 
-// Opens a document through `opener` and returns its code: above 32 when the request was taken,
-// 2 for a missing file (nothing is shown: the game goes on). Only when the opener cannot be
-// started at all is the player told "Cannot load help file!". Below test level 1 the log gets
-// "** Load Document..." first.
+// What the player is told when the help could not be shown: "Cannot load help file!", why, and
+// the document's path so that it can be opened by hand; nothing when the request was taken.
+std::optional<std::string> Help_Failure_Text(const platform::shell::OpenResult& result,
+                                             const std::filesystem::path& document);
+
+// Opens a document through `opener`, waits a moment for the desktop's answer with the windows
+// alive (Await_Open), and returns its code: above 32 when the request was taken, 2 for a missing
+// file, 31 when no viewer could show it. Any failure is told in the question box
+// (Help_Failure_Text); the game goes on. Below test level 1 the log gets "** Load Document..."
+// first.
 int Load_Help_Document(core::Game& game, const std::filesystem::path& path,
                        platform::shell::DocumentOpener& opener);
 // The same through the desktop's own opener.

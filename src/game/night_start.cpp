@@ -30,6 +30,7 @@
 #include "platform/files/data_folder.h"
 #include "platform/files/game_path.h"
 #include "simulation/clock.h"
+#include "simulation/routes.h"
 
 namespace game {
 
@@ -218,7 +219,20 @@ void Show_First_Selection(core::Game& game) {
         return;
     }
     game.Current_Mission = kFirstRaidSlot;
-    if (game.Missions[kFirstRaidSlot].Mission_Type > 0) map::Get_Raid(game, kFirstRaidSlot);
+    const bool british = game.Player_Side == core::kBritish;
+    if (game.Missions[kFirstRaidSlot].Mission_Type > 0) {
+        map::Get_Raid(game, kFirstRaidSlot);
+        // The British player sees the raid's own times at once, not those left from planning;
+        // measured without touching the raid, which the night flies as planned.
+        if (british) {
+            if (const auto measure = simulation::Raid_Route_Measure_Of(game, kFirstRaidSlot)) {
+                game.views().main_window().show_raid_route_texts(measure->texts);
+            }
+        }
+    } else if (british) {
+        // No raid to show until the player picks one: nothing of the planning's last raid.
+        game.views().main_window().show_empty_raid_panel();
+    }
 }
 
 }  // namespace

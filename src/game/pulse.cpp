@@ -388,13 +388,15 @@ bool Next_Tick_Runs_Pulse(const core::GameState& state) {
 void tmrGame_Timer(core::Game& game) {
     if (!game.Game_Running) {
         core::Pause_Display paused = simulation::Pause_Display_Of(game.state());
-        paused.lblMPStatus = "Game Paused";
+        paused.lblMPStatus = simulation::Paused_Status_Text(game.state(), "Game Paused");
         paused.lblMPStatus_BackColor = kPausedStatusColour;
         game.views().main_window().show_pause(paused);
         game.Net_Message = core::Pause_State_Message(kFoundPaused);
         core::Send_Message(game, core::kKindMessage, game.Net_Message);
         return;
     }
+    // A question or notice in front of the player holds the night: no pulse passes unseen.
+    if (game.clock_held()) return;
     if (game.Game_Speed == kNormalSpeed)
         show_speed_button(game, Speed_Button_Of(game.state(), false));
     Game_Timer_Tick(game);

@@ -120,6 +120,8 @@ void Clear_For_New_Week(core::Game& game) {
     game.British_Damaged.fill(0);
     game.Nachtjagd_Interceptions = 0;
     game.Nachtjagd_Attacks = 0;
+    game.Raid_Interceptions.fill(0);
+    game.Raid_Attacks.fill(0);
     game.RD_Investment = 0;
     game.British_RD_Investment = 0;
     game.German_RD_Investment = 0;

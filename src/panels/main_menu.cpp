@@ -23,6 +23,7 @@
 #include "network/leave_game.h"
 #include "panels/logic/night_orders.h"
 #include "panels/logic/unit_stepping.h"
+#include "panels/main_window/frm_qrv.h"
 #include "panels/main_window/main_window_faces.h"
 #include "platform/ui/application.h"
 #include "simulation/clock.h"
@@ -56,6 +57,13 @@ void ask(core::Game& game, const char* buttons, const char* text) {
 
 bool network_game(const core::Game& game) {
     return game.Game_Mode == core::kModeHost || game.Game_Mode == core::kModeClient;
+}
+
+// The document opener the main window was given, if any.
+platform::shell::DocumentOpener* main_window_opener(const core::Game& game) {
+    ui::Application* app = frontend::Application_Of(game);
+    frmQRV* window = app != nullptr ? app->loaded<frmQRV>() : nullptr;
+    return window != nullptr ? window->document_opener() : nullptr;
 }
 
 }  // namespace
@@ -158,7 +166,7 @@ void imgMMenu_Click(core::Game& game, int Index) {
         case kHelp:
         case kStatusHelp:
             game.Pending_Action = 0;
-            frontend::Show_Help(game);
+            frontend::Show_Help(game, main_window_opener(game));
             break;
         case kPause:
             if (game.Game_State == core::kStatePulse || game.Game_State == core::kStateReplaying ||

@@ -115,8 +115,12 @@ std::string type_name(const core::Game& game, int type) {
     return core::Trim(game.Aircraft_Types[type].Name.view());
 }
 
-void add_attack(core::Game& game) {
+// A German attack that got into position, counted for the night and for the raid it was on.
+void add_attack(core::Game& game, int raid) {
     game.Nachtjagd_Attacks = core::narrow<int16_t>(game.Nachtjagd_Attacks + 1);
+    if (core::kBritishRaids.contains(raid)) {
+        game.Raid_Attacks[raid] = core::narrow<int16_t>(game.Raid_Attacks[raid] + 1);
+    }
 }
 
 }  // namespace
@@ -196,7 +200,7 @@ Attack_Outcome Resolve_Attack(core::Game& game, const Attack_Run& run) {
         return out;
     }
     out.in_position = true;
-    if (game.Units[run.attacking_unit].Side == core::kGerman) add_attack(game);
+    if (game.Units[run.attacking_unit].Side == core::kGerman) add_attack(game, run.target_mission);
 
     out.firepower = attacker.Main_Guns;
     out.gun_mode = kGunsForward;

@@ -20,6 +20,8 @@ namespace {
 constexpr int32_t kPausedColour = 255;
 constexpr int32_t kPausingColour = 0x80FFFF;
 constexpr int kPauseSound = 100;
+// A refused order's sound, heard on this computer only.
+constexpr int kRefusedOrderSound = 100;
 
 // The sweep hand by tick 1..8.
 constexpr std::array<Hand_Point, 8> kSweepHand = {
@@ -132,17 +134,33 @@ core::Pause_Display Pause_Display_Of(const core::GameState& state) {
     display.Maps_Enabled = state.Player_Side == core::kGerman && state.German_Pause;
     display.Pause_Tooltip = "Resume Game";
     if (state.Game_Mode == core::kModeHost || state.Game_Mode == core::kModeClient) {
-        display.lblMPStatus = "Pausing Game...";
+        display.lblMPStatus = Paused_Status_Text(state, "Pausing Game...");
         display.lblMPStatus_BackColor = kPausingColour;
     } else {
-        display.lblMPStatus = "Game Paused";
+        display.lblMPStatus = Paused_Status_Text(state, "Game Paused");
         display.lblMPStatus_BackColor = kPausedColour;
     }
     return display;
 }
 
+std::string Paused_Status_Text(const core::GameState& state, std::string usual) {
+    const bool panels_usable = state.Player_Side == core::kGerman && state.German_Pause;
+    if (state.Game_Running || !state.Paused_Press_Refused || panels_usable) return usual;
+    return state.Player_Side == core::kGerman ? kPausedPressGerman : kPausedPressBritish;
+}
+
+void Paused_Press_Refused(core::Game& game) {
+    const core::Pause_Display now = Pause_Display_Of(game.state());
+    if (!now.Paused || now.Maps_Enabled) return;
+    core::Play_SFX(game, kRefusedOrderSound);
+    if (game.Paused_Press_Refused) return;
+    game.Paused_Press_Refused = true;
+    game.views().main_window().show_pause(Pause_Display_Of(game.state()));
+}
+
 void Pause_Game(core::Game& game) {
     game.Game_Running = !game.Game_Running;
+    game.Paused_Press_Refused = false;
     if (game.Play_Sound) {
         if (game.Game_Running) {
             core::Play_Buffer(game, core::kAmbienceBuffer, true, true);

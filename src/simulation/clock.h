@@ -40,6 +40,18 @@ Clock_Display Update_Clock_Display(core::Game& game);
 // a network game).
 core::Pause_Display Pause_Display_Of(const core::GameState& state);
 
+// The status line's words after a press on the disabled maps or unit panels of a paused night:
+// why nothing happened, and for the German player the option that keeps them usable.
+inline constexpr const char* kPausedPressGerman = "Paused: see German Pause Feature";
+inline constexpr const char* kPausedPressBritish = "Paused: resume to give orders";
+// The status line of a paused night: those words once a press went unheeded, else `usual`.
+std::string Paused_Status_Text(const core::GameState& state, std::string usual);
+
+// A press on the maps or unit panels that the pause has disabled: the refusal sound, and the
+// status line says why (Paused_Status_Text) until the night is resumed. Nothing when the night
+// is not paused or the panels are usable.
+void Paused_Press_Refused(core::Game& game);
+
 // Pauses a running night or resumes a paused one: the night ambience stops or plays again from
 // its start, the other computer hears "12¦1¦" or "12¦0¦", the main window shows the pause, and
 // after the pause sound the game waits a second (the player's input may run in the wait).

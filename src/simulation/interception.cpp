@@ -398,7 +398,11 @@ void Interception_Check2(core::Game& game, int target, int attacker, int attacke
         if (!running()) return;
 
         for (int e = 1; e <= n; ++e) {
-            if (german) add_to(game.Nachtjagd_Interceptions, 1);
+            if (german) {
+                add_to(game.Nachtjagd_Interceptions, 1);
+                if (core::kBritishRaids.contains(target))
+                    add_to(game.Raid_Interceptions[target], 1);
+            }
             const Target_Group aim =
                 german ? draw_squadron(game, candidates) : draw_staffel(game, target);
             if (aim.type < 1 || aim.aircraft <= 0) {

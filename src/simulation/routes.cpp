@@ -109,9 +109,9 @@ void Plot_Initial_Route(core::Game& game, int mission, int target) {
     map::Draw_Raid_Route(game, mission, -1);
 }
 
-std::optional<Raid_Route_Texts> Measure_Raid_Route(core::Game& game, int mission) {
+std::optional<Raid_Route_Measure> Raid_Route_Measure_Of(const core::Game& game, int mission) {
     if (mission == 0) return std::nullopt;
-    core::Mission& m = game.Missions[mission];
+    const core::Mission& m = game.Missions[mission];
     if (m.Side != core::kBritish) return std::nullopt;
 
     const std::string takeoff_time = Pulse_To_Time(m.Takeoff_Pulse);
@@ -121,8 +121,7 @@ std::optional<Raid_Route_Texts> Measure_Raid_Route(core::Game& game, int mission
     for (int leg = 1; leg <= 3; ++leg) total = core::CInt(total + leg_length(points, leg));
     const int outbound = total;
 
-    m.Speed = kRaidSpeed;
-    const double pulse_distance = Pulse_Distance(m.Speed);
+    const double pulse_distance = Pulse_Distance(kRaidSpeed);
     const int outbound_pulses = whole_pulses(outbound, pulse_distance) + kFormingUpPulses;
     const std::string over_target_time =
         Pulse_To_Time(core::narrow<int16_t>(m.Takeoff_Pulse + outbound_pulses));
@@ -134,20 +133,33 @@ std::optional<Raid_Route_Texts> Measure_Raid_Route(core::Game& game, int mission
     const int patrol = m.Mission_Type == core::kMissionNightfighter ? kNightfighterPatrolPulses : 0;
     const std::string landing_time =
         Pulse_To_Time(core::narrow<int16_t>(m.Takeoff_Pulse + flight_pulses + patrol));
-    m.Fuel = core::narrow<int16_t>(flight_pulses);
 
-    const int miles = static_cast<int>(core::Int(total * kMilesPerMapUnit));
-    Raid_Route_Texts texts;
-    texts.lblTakeoff = takeoff_time + " hrs";
-    texts.lblTOT = over_target_time + " hrs";
-    texts.lblLanding = landing_time + " hrs";
-    texts.lblTDistance = "Distance: " + core::Str(miles) + " miles";
-    texts.lblMenu0 = " Target #" + core::Str(m.Target) + " -- FlightPulses: " + core::Str(m.Fuel);
+    Raid_Route_Measure measure;
+    measure.Fuel = core::narrow<int16_t>(flight_pulses);
+    measure.Time_Over_Target = over_target_time + " hrs";
+    measure.texts.lblMenu0 =
+        " Target #" + core::Str(m.Target) + " -- FlightPulses: " + core::Str(measure.Fuel);
+    // A raid without a target yet has no route to time: its times and distance stand blank.
+    if (core::kLocations.contains(m.Target)) {
+        const int miles = static_cast<int>(core::Int(total * kMilesPerMapUnit));
+        measure.texts.lblTakeoff = takeoff_time + " hrs";
+        measure.texts.lblTOT = over_target_time + " hrs";
+        measure.texts.lblLanding = landing_time + " hrs";
+        measure.texts.lblTDistance = "Distance: " + core::Str(miles) + " miles";
+    }
+    return measure;
+}
 
+std::optional<Raid_Route_Texts> Measure_Raid_Route(core::Game& game, int mission) {
+    const std::optional<Raid_Route_Measure> measure = Raid_Route_Measure_Of(game, mission);
+    if (!measure) return std::nullopt;
+    core::Mission& m = game.Missions[mission];
+    m.Speed = kRaidSpeed;
+    m.Fuel = measure->Fuel;
     // A raid without a target yet has no location to tell its flight time to.
     if (core::kLocations.contains(m.Target)) game.Targets[m.Target].Pulses_To_Target = m.Fuel;
-    m.Time_Over_Target = over_target_time + " hrs";
-    return texts;
+    m.Time_Over_Target = measure->Time_Over_Target;
+    return measure->texts;
 }
 
 float Route_Distance(core::Game& game, int mission, int point) {

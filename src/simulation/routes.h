@@ -51,10 +51,22 @@ void Plot_Initial_Route(core::Game& game, int mission, int target);
 // The route texts of the raid panel (and of the raid planner while it is open).
 using Raid_Route_Texts = core::Raid_Route_Texts;
 
-// Measures British raid `mission`: speed 170, Fuel (the flight pulses: the outbound leg's pulses
-// plus the 3 of forming up, plus the return's, a Nightfighter raid's patrol not counted), the
-// time over target, and the target's Pulses_To_Target, and gives the route texts the panels show.
-// Slot 0 and a slot not flown by the British side change nothing and give none.
+// What measuring a raid's route gives: the texts the panels show (times and distance blank while
+// the raid has no target), its flight pulses (Fuel: the outbound leg's pulses plus the 3 of
+// forming up, plus the return's, a Nightfighter raid's patrol not counted) and its time over
+// target ("HHMM hrs").
+struct Raid_Route_Measure {
+    Raid_Route_Texts texts;
+    int16_t Fuel = 0;
+    std::string Time_Over_Target;
+};
+// Measures British raid `mission` at 170 miles an hour without changing anything. Slot 0 and a
+// slot not flown by the British side give none.
+std::optional<Raid_Route_Measure> Raid_Route_Measure_Of(const core::Game& game, int mission);
+
+// Measures British raid `mission` and keeps the measure: speed 170, Fuel, the time over target,
+// and the target's Pulses_To_Target; gives the route texts the panels show. Slot 0 and a slot not
+// flown by the British side change nothing and give none.
 std::optional<Raid_Route_Texts> Measure_Raid_Route(core::Game& game, int mission);
 
 // The pulse at which raid `mission` reaches route point `point` (codes 1..8): the take-off pulse

@@ -209,9 +209,11 @@ std::string Low_Cloud_Text(int cover) {
     return "Low Clouds: " + Cloud_Cover_Name(cover);
 }
 
-Weather_Display Weather_Display_Of(const core::GameState& state) {
+namespace {
+
+Weather_Display weather_display(const core::GameState& state, bool night) {
     Weather_Display display;
-    if (state.Day_Night != "Day") {
+    if (night) {
         display.imgMoon = picture_of(kNightMoonFirst, state.Moon_Phase, core::kMoonPhases);
         display.imgClouds = picture_of(kNightHighCloudFirst, state.High_Clouds, core::kCloudCovers);
         display.ImgLClouds = picture_of(kNightLowCloudFirst, state.Low_Clouds, core::kCloudCovers);
@@ -237,6 +239,16 @@ Weather_Display Weather_Display_Of(const core::GameState& state) {
     display.lblCloud = High_Cloud_Text(state.High_Clouds);
     display.lblLowClouds = Low_Cloud_Text(state.Low_Clouds);
     return display;
+}
+
+}  // namespace
+
+Weather_Display Weather_Display_Of(const core::GameState& state) {
+    return weather_display(state, state.Day_Night != "Day");
+}
+
+Weather_Display Tonight_Weather_Display_Of(const core::GameState& state) {
+    return weather_display(state, true);
 }
 
 Sun_Labels Sun_Labels_Of(const core::GameState& state) {
@@ -309,6 +321,9 @@ void Change_Weather(core::Game& game) {
         core::narrow<int16_t>(Nightly_Cloud_Cover(group, game.Dieroll, game.Low_Clouds));
     game.Illumination = core::narrow<int16_t>(Illumination_Of(game.Illumination, game.High_Clouds));
     game.Game_Time = "1600";
+    // The panel agrees with the report from its first line, also while the clock still stands
+    // in the afternoon's daylight.
+    game.views().main_window().show_weather(Tonight_Weather_Display_Of(game.state()));
 
     // Each report may wait, and a game replaced meanwhile hears no more of this one's weather.
     const core::StillRunning running(game);

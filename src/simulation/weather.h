@@ -80,6 +80,8 @@ using core::Weather_Display;
 
 // The weather display for the state: by day or by night as Day_Night says.
 Weather_Display Weather_Display_Of(const core::GameState& state);
+// The night's weather as the night shows it, whatever the hour: moon, clouds and illumination.
+Weather_Display Tonight_Weather_Display_Of(const core::GameState& state);
 
 // The sun labels of the main window: "Sunset: 1951" and "Sunrise: 0420".
 using core::Sun_Labels;
@@ -113,8 +115,8 @@ void Set_Sun_Times(core::Game& game);
 void Restore_Sun_Pulses(core::Game& game);
 
 // Tonight's weather, in the first pulse of a night: the cloud changes by two d10 under the
-// present moon, the clock reads 1600, the weather report goes to the combat reports and the
-// weather is shown.
+// present moon, the clock reads 1600, the weather panel shows tonight's weather as the report of
+// it goes to the combat reports, and then the weather is shown for the hour.
 void Change_Weather(core::Game& game);
 
 }  // namespace simulation

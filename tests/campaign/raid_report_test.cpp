@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/numbers.h"
 
 namespace campaign {
 namespace {
@@ -46,8 +47,11 @@ protected:
         game.Raid_Result_Count = 2;
         game.Raid_Results[2] = core::Raid_Result{
             .Mission = kRaid, .Week = 5, .Mission_Type = 1, .Target = kHamburg, .Aircraft = 20};
-        game.Nachtjagd_Interceptions = 7;
-        game.Nachtjagd_Attacks = 5;
+        // The night's totals run higher than this raid's share of them.
+        game.Nachtjagd_Interceptions = 343;
+        game.Nachtjagd_Attacks = 19;
+        game.Raid_Interceptions[kRaid] = 7;
+        game.Raid_Attacks[kRaid] = 5;
         game.war_diary().open_in_memory();
     }
     core::Mission& raid() { return game.Missions[kRaid]; }
@@ -64,7 +68,7 @@ TEST_F(RaidReportTest, WritesTheWholeReportToTheDiaryAndTheJournal) {
         "Target Name: Hamburg             ",
         "Time Over Target: 0110",
         "Target Damage:  212 acres",
-        "Raid Loss Rate:  15.%",
+        "Raid Loss Rate:  15.0%",
         "",
         "RAF Aircraft Destroyed:  3",
         "    Flak:             1",
@@ -106,9 +110,10 @@ TEST_F(RaidReportTest, LossRateLine) {
         int destroyed, aircraft;
         const char* line;
     } cases[] = {
-        {3, 20, "Raid Loss Rate:  15.%"},     // a whole rate keeps its point
+        {3, 20, "Raid Loss Rate:  15.0%"},    // a whole rate keeps its tenths
         {1, 3, "Raid Loss Rate:  33.3%"},     //
-        {1, 200, "Raid Loss Rate:  .5%"},     // no zero before the point
+        {1, 200, "Raid Loss Rate:  0.5%"},    // a zero before the point
+        {1, 250, "Raid Loss Rate:  0.4%"},    //
         {37, 300, "Raid Loss Rate:  12.3%"},  //
         {0, 20, "Raid Loss Rate:  0%"},       //
         {5, 0, "Raid Loss Rate:  0%"},        // a record of no aircraft
@@ -119,6 +124,22 @@ TEST_F(RaidReportTest, LossRateLine) {
         raid().British_Destroyed_Total = static_cast<int16_t>(c.destroyed);
         game.Raid_Results[2].Aircraft = static_cast<int16_t>(c.aircraft);
         EXPECT_EQ(rate_line(), c.line);
+    }
+}
+
+// The interceptions and attacks are the raid's own, not the night's: a raid no Gruppe met reports
+// none, whatever the others met.
+TEST_F(RaidReportTest, InterceptionsAndAttacksAreTheRaidsOwn) {
+    const struct {
+        int raid, interceptions, attacks;
+    } cases[] = {{kRaid, 7, 5}, {34, 0, 0}, {45, 2, 1}};
+    game.Raid_Interceptions[45] = 2;
+    game.Raid_Attacks[45] = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.raid);
+        const Lines lines = Raid_Report_Lines(game, c.raid);
+        EXPECT_EQ(lines[27], "Nachtjagd Interceptions: " + core::Str(c.interceptions));
+        EXPECT_EQ(lines[28], "Nachtjagd Attacks:         " + core::Str(c.attacks));
     }
 }
 

@@ -237,6 +237,39 @@ TEST_F(AnswerBoxTest, BoxIsCentredAcrossTheMainWindowAtTheCallersHeight) {
     }
 }
 
+// A message of more lines than the design's two (a notice that names a file) is not cut off: the
+// box grows by the lines it needs more, its buttons and frame below them; one or two lines keep
+// the design's size.
+TEST_F(AnswerBoxTest, ALongMessageMakesTheBoxTallerWithItsButtonsBelowIt) {
+    const struct {
+        const char* name;
+        std::string text;
+        bool taller;
+    } cases[] = {
+        {"one line", "Are you sure?", false},
+        {"two lines", "Cannot load help file!\nThe help document is missing:", false},
+        {"four lines",
+         "Cannot load help file!\nNo program to show it is set up. Open this file in a web "
+         "browser:\n/home/player/varnmoor/game/Help/QRV Help.html",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_question("OK", c.text);
+        ask([&](frmAnswer& box) {
+            const int line_height = app.fonts().line_height(box.lblMsg.Font());
+            const int lines = static_cast<int>(box.lblMsg.lines().size());
+            EXPECT_LE(lines * line_height, box.lblMsg.Height()) << "the message is cut off";
+            const platform::ui::Image& ok = box.imgButton[frmAnswer::kOK];
+            EXPECT_GE(ok.Top(), box.lblMsg.Top() + lines * line_height) << "a button on the text";
+            EXPECT_LE(ok.Top() + ok.Height(), box.ScaleHeight());
+            EXPECT_EQ(box.ScaleHeight() > frmAnswer::kInnerHeight, c.taller);
+            EXPECT_EQ(box.linWindow[3].Y1(), box.ScaleHeight() - 3) << "the frame's bottom line";
+            driver.click(ok);
+        });
+    }
+}
+
 // A window whose timer counts its ticks, standing for the game going on under the box.
 class TickingWindow : public platform::ui::Form {
 public:

@@ -1,6 +1,6 @@
-// The help document: the compiled-help path turned into our HTML document, the codes the opener
-// gives back, the message only when the opener cannot be started, the trace line below test
-// level 1, and the help buttons' pointer and pending action.
+// The help document: the compiled-help path turned into our HTML document, the desktop's answer
+// awaited and every failure told with the document's path, the trace line below test level 1,
+// and the help buttons' pointer and pending action.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "core/game.h"
 #include "frontend/frm_answer.h"
 #include "frontend/help.h"
+#include "frontend/open_request.h"
 #include "frontend_fixture.h"
 #include "platform/shell/recording_opener.h"
 
@@ -49,49 +50,94 @@ TEST(HelpDocumentPath, CompiledHelpBecomesTheHtmlDocumentBesideIt) {
     for (const auto& c : cases) EXPECT_EQ(Help_Document_Path(c.asked), fs::path(c.opened));
 }
 
-TEST_F(HelpDocumentTest, CodesPassThroughAndOnlyAnOpenerThatCannotStartIsReported) {
+// The desktop's answer is awaited with the windows alive: a taken request shows nothing; any
+// failure, also one the opener reports a moment later, is told with why and the document's path,
+// so that the player can open it by hand. An opener that never answers (its viewer stays in front
+// of it) is taken once the wait is over.
+TEST_F(HelpDocumentTest, TheDesktopsAnswerIsAwaitedAndEveryFailureToldWithThePath) {
     const struct {
         const char* name;
         bool present;
         OpenResult answer;
+        int looks_first;
         int code;
         bool launched;
-        bool message;
+        const char* why;  // the second line of the message; none when nothing is told
     } cases[] = {
-        {"taken", true, {42, true}, 42, true, false},
-        {"no viewer", true, {31, true}, 31, true, false},
-        {"missing file", false, {42, true}, 2, false, false},
-        {"opener not started", true, {31, false}, 31, true, true},
+        {"taken", true, {42, true}, 0, 42, true, nullptr},
+        {"taken a moment later", true, {42, true}, 3, 42, true, nullptr},
+        {"no viewer",
+         true,
+         {31, true},
+         0,
+         31,
+         true,
+         "No program to show it is set up. Open this file in a web browser:"},
+        {"no viewer, said a moment later",
+         true,
+         {31, true},
+         3,
+         31,
+         true,
+         "No program to show it is set up. Open this file in a web browser:"},
+        {"missing file", false, {42, true}, 0, 2, false, "The help document is missing:"},
+        {"opener not started",
+         true,
+         {31, false},
+         0,
+         31,
+         true,
+         "Nothing on this computer opens documents. Open this file in a web browser:"},
+        {"never answers", true, {31, true}, -1, 42, true, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        opener.answer(c.answer);
-        const size_t launched_before = opener.launched().size();
-        bool box_shown = false;
-        std::string text;
-        if (c.message) {
-            driver.call([&] {
-                frmAnswer* box = app.loaded<frmAnswer>();
-                ASSERT_NE(box, nullptr);
-                box_shown = true;
-                text = box->lblMsg.Caption();
-                EXPECT_EQ(box->lblTopic.Caption(), "  Varnmoor");
-                EXPECT_TRUE(box->imgButton[frmAnswer::kOK].Visible());
-                driver.click(box->imgButton[frmAnswer::kOK]);
-            });
+        if (c.looks_first < 0) {
+            opener.never_answer();
+        } else {
+            opener.answer(c.answer, c.looks_first);
         }
+        const size_t launched_before = opener.launched().size();
+        const int looks_before = opener.looks();
+        answered.clear();
+        // The box comes up only once the answer has come, after the looks' waits.
+        if (c.why != nullptr) queue_answer("OK", {}, 1000);
         const fs::path asked = c.present ? installed_help() : game_dir() / "Help" / "None.html";
         EXPECT_EQ(Load_Help_Document(game, asked, opener), c.code);
         driver.run();
-        EXPECT_EQ(box_shown, c.message);
-        if (c.message) {
-            EXPECT_EQ(text, "Cannot load help file!");
+        if (c.why != nullptr) {
+            ASSERT_EQ(answered.size(), 1u) << "no notice";
+            EXPECT_EQ(answered[0],
+                      std::string("Cannot load help file!\n") + c.why + "\n" + asked.string());
+            EXPECT_EQ(game.Answer_Title, "  Varnmoor");
+            EXPECT_EQ(game.Answer_Buttons, "OK");
+        } else {
+            EXPECT_TRUE(answered.empty());
         }
         EXPECT_EQ(opener.launched().size() - launched_before, c.launched ? 1u : 0u);
         if (c.launched) {
             EXPECT_EQ(opener.launched().back(), installed_help());
         }
+        if (c.looks_first > 0) {
+            EXPECT_EQ(opener.looks() - looks_before, c.looks_first + 1) << "looked until answered";
+        }
+        if (c.looks_first < 0) {
+            // Looked at for a bounded while, the loop running between the looks.
+            EXPECT_GT(opener.looks() - looks_before, 1);
+            EXPECT_LE(opener.looks() - looks_before, kOpenAnswerWaitMs / kOpenLookMs + 1);
+        }
     }
+}
+
+// The help's failure texts begin with the help's own words and end with the path, in the game's
+// text (the windows draw Windows-1252).
+TEST(HelpFailureText, NamesTheDocumentInTheGamesText) {
+    const fs::path document = fs::path("/home/J\xC3\xBCrgen") / "Help" / "QRV Help.html";
+    const auto text = Help_Failure_Text({31, true}, document);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->rfind("Cannot load help file!\n", 0), 0u);
+    EXPECT_EQ(text->substr(text->rfind('\n') + 1), "/home/J\xFCrgen/Help/QRV Help.html");
+    EXPECT_FALSE(Help_Failure_Text({42, true}, document).has_value());
 }
 
 TEST_F(HelpDocumentTest, TraceLineOnlyBelowTestLevelOne) {

@@ -321,6 +321,9 @@ struct Report_Seen {
     std::string text;
     std::map<int, Raid_Counters> raids;
     std::map<int, int> sortie_targets;
+    // The night's interceptions and attacks by German units so far.
+    int interceptions = 0;
+    int attacks = 0;
 };
 
 // Watches the combat-report list as the main window would: each report posted is kept with the
@@ -336,7 +339,11 @@ public:
         m_journalled = m_game.Replay_Count;
         const std::string& entry = m_game.Replay_List[static_cast<std::size_t>(m_journalled)];
         if (entry.rfind(m_report_type, 0) != 0) return;
-        Report_Seen report{simulation::testing_util::report_text(entry), {}, {}};
+        Report_Seen report{simulation::testing_util::report_text(entry),
+                           {},
+                           {},
+                           m_game.Nachtjagd_Interceptions,
+                           m_game.Nachtjagd_Attacks};
         for (int slot : core::kBritishRaids) {
             const core::Mission& m = m_game.Missions[slot];
             if (m.Side == core::kBritish) report.raids[slot] = counters_of(m);
@@ -640,7 +647,7 @@ std::map<std::string, std::vector<int>> raid_report_numbers(const std::vector<st
     const auto start = std::find(diary.begin(), diary.end(), frame + "Raid " + name + frame);
     if (start == diary.end()) return numbers;
     std::string section;
-    for (auto line = start + 1; line != diary.end() && line != start + 26; ++line) {
+    for (auto line = start + 1; line != diary.end() && line != start + 28; ++line) {
         const std::size_t colon = line->find(':');
         if (colon == std::string::npos) continue;
         std::string label = core::Trim(line->substr(0, colon));
@@ -850,6 +857,34 @@ TEST(FixtureNight, EveryRaidsLossCountersEqualItsReports) {
     // The night has combat: the raids lose aircraft and so do the Gruppen that attack them.
     EXPECT_GT(british_losses, 0);
     EXPECT_GT(german_losses, 0);
+}
+
+// Each raid's report tells the interceptions and attacks made on that raid alone: together they
+// are the night's totals, however many raids were met and whichever reports first.
+TEST(FixtureNight, EachRaidReportsItsOwnInterceptionsAndAttacks) {
+    const Flown_Night night = fly_fixture_night("shares");
+    int night_interceptions = 0;
+    int night_attacks = 0;
+    for (const Report_Seen& report : night.seen) {
+        night_interceptions = std::max(night_interceptions, report.interceptions);
+        night_attacks = std::max(night_attacks, report.attacks);
+    }
+    ASSERT_GT(night_attacks, 0) << "the night has no German attack to share out";
+    int interceptions = 0;
+    int attacks = 0;
+    int raids_met = 0;
+    for (const test_support::Fixture_Raid& raid : test_support::kFixtureRaids) {
+        SCOPED_TRACE(std::string("Raid ") + raid.name);
+        auto numbers = raid_report_numbers(night.diary, raid.name);
+        ASSERT_EQ(numbers["Nachtjagd Interceptions"].size(), 1u);
+        ASSERT_EQ(numbers["Nachtjagd Attacks"].size(), 1u);
+        interceptions += numbers["Nachtjagd Interceptions"].front();
+        attacks += numbers["Nachtjagd Attacks"].front();
+        if (numbers["Nachtjagd Interceptions"].front() > 0) ++raids_met;
+    }
+    EXPECT_EQ(interceptions, night_interceptions);
+    EXPECT_EQ(attacks, night_attacks);
+    EXPECT_GT(raids_met, 1) << "the shares of one raid alone prove nothing";
 }
 
 // 20 nights from 20 seeds: every unit stays within its limits and every counter at 0 or above,

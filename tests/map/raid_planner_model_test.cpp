@@ -28,12 +28,11 @@ protected:
     Planner_Display d;
 };
 
-TEST_F(PlannerModel, TheResetGreysEveryStepAndKeepsThePlannersOwnTimes) {
-    d.route.lblTakeoff = "1820 hrs";
+TEST_F(PlannerModel, TheResetGreysEveryStepAndBlanksThePreviousRaidsTimes) {
+    d.route = {"1820 hrs", "2310 hrs", "0150 hrs", "Distance:  880 miles", ""};
     d.steps_ink = Step_Ink::Open;
     d.squadrons.assigned.push_back({"Sqdn", 40});
     Reset_Planner(d);
-    EXPECT_EQ(d.route.lblTakeoff, "1820 hrs");
     EXPECT_EQ(d.steps_ink, Step_Ink::Grey);
     EXPECT_EQ(d.mission_type_ink, Step_Ink::Grey);
     EXPECT_EQ(d.mission_type.text, "None");
@@ -56,8 +55,10 @@ TEST_F(PlannerModel, TheResetGreysEveryStepAndKeepsThePlannersOwnTimes) {
     }
     EXPECT_EQ(d.outbound_line, 0);
     EXPECT_FALSE(d.by_name || d.by_type || d.by_name_enabled || d.by_type_enabled);
-    EXPECT_EQ(Reset_Raid_Panel_Texts(),
-              (core::Raid_Route_Texts{"1600 hrs", "TBD", "TBD", "Distance: 0 miles", ""}));
+    // A raid without a target has no times: the labels stand blank, in the panel and the
+    // planner alike, whatever the raid shown before had.
+    EXPECT_EQ(Reset_Raid_Panel_Texts(), core::Raid_Route_Texts{});
+    EXPECT_EQ(d.route, core::Raid_Route_Texts{});
 }
 
 TEST_F(PlannerModel, PreviousAndNextFollowWhetherAnyRaidHasAType) {

@@ -1,6 +1,6 @@
 // The unit command panel, the flak and the repair buttons in the real main window: the buttons'
-// faces, the replacement button held down, the status chosen for several selected units, and a
-// flak point moved by a click.
+// faces, the replacement button held down, the status chosen for several selected units and the
+// unit panel following it, and a flak point moved by a click.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -90,6 +90,47 @@ TEST_F(MainWindowUnitOrders, StatusChosenForTheSelectedRowsLeavesTheLastOneSelec
     EXPECT_TRUE(w.lstInfo.Selected(3));
     EXPECT_EQ(game.Info_List_Row, 4);
     EXPECT_NE(w.lstInfo.List(3).find("Rest"), std::string::npos) << w.lstInfo.List(3);
+}
+
+// The Gruppe Status panel follows a status change at once, whether by the keys 1, 2, 3 or by the
+// status list: it shows the changed Gruppe with its new status, as the unit list does.
+TEST_F(MainWindowUnitOrders, TheUnitPanelShowsTheNewStatusOfTheGruppeChanged) {
+    open_list(5);
+    frmQRV& w = window();
+    ASSERT_GE(w.lstInfo.ListCount(), 2);
+    // The first row picked as a player picks it: its Gruppe is the one the panel shows.
+    game.Units[game.Info_Unit_Ids[1]].Status = core::kStatusAlert;
+    driver.click_at(w.lstInfo, 10, 5);
+    run_for(300);
+    const int shown = game.Info_Unit_Ids[1];
+    ASSERT_EQ(game.Current_Unit, shown);
+    ASSERT_EQ(w.lblStatus.Caption(), "Status: Alert");
+    const struct {
+        const char* how;
+        int status;
+        const char* caption;
+    } cases[] = {{"key 2", core::kStatusTraining, "Status: Training"},
+                 {"key 3", core::kStatusRest, "Status: Rest"},
+                 {"key 1", core::kStatusAlert, "Status: Alert"},
+                 {"list", core::kStatusRest, "Status: Rest"},
+                 {"list", core::kStatusTraining, "Status: Training"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.how) + " " + c.caption);
+        if (std::string(c.how) == "list") {
+            click(w.imgUnitS[2]);
+            run_for(300);
+            driver.call([&w, &c] { w.cboUStatus.ListIndex(c.status); });
+        } else {
+            driver.key('1' + c.status);
+        }
+        run_for(300);
+        ASSERT_EQ(game.Current_Unit, shown);
+        EXPECT_EQ(game.Units[shown].Status, c.status);
+        EXPECT_EQ(w.lblStatus.Caption(), c.caption);
+        EXPECT_NE(w.lstInfo.List(0).find(c.caption + std::string("Status: ").size()),
+                  std::string::npos)
+            << w.lstInfo.List(0);
+    }
 }
 
 TEST_F(MainWindowUnitOrders, FlakButtonMovesAPointToTheSelectedCity) {

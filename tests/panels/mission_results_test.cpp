@@ -360,7 +360,7 @@ TEST_F(CampaignChartTest, TagTextsAndColours) {
     const struct {
         float rate;
         const char* text;
-    } rates[] = {{5.26F, "5.3%"}, {12.0F, "12.%"}, {0.5F, ".5%"}, {0.0F, ".%"}};
+    } rates[] = {{5.26F, "5.3%"}, {12.0F, "12.0%"}, {0.5F, "0.5%"}, {0.0F, "0.0%"}};
     for (const auto& r : rates) {
         SCOPED_TRACE(r.text);
         w.British_Loss_Rate = r.rate;
@@ -387,7 +387,8 @@ TEST_F(CampaignChartTest, DieRollAverages) {
     const struct {
         int total, count;
         const char* shown;
-    } cases[] = {{0, 0, " 0"}, {0, 5, " 0"}, {7, 0, " 0"}, {173, 50, "3.5"}, {8, 2, "4."}};
+    } cases[] = {{0, 0, " 0"},     {0, 5, " 0"},  {7, 0, " 0"},
+                 {173, 50, "3.5"}, {8, 2, "4.0"}, {3, 1, "3.0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         game.Main_Force_Roll_Total = static_cast<int16_t>(c.total);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "night_fixture.h"
@@ -305,6 +306,49 @@ TEST_F(WeatherTest, AChangeOfLightIsAnnouncedBeforeTheReport) {
     EXPECT_EQ(game.war_diary().lines()[2], "    High Clouds: Overcast");
     EXPECT_EQ(game.war_diary().lines()[8], "    Landing:       Very Good");
     EXPECT_TRUE(game.program_log().lines().empty()) << "no trace at test level 1";
+}
+
+// The weather panel while the night's weather is reported at 16:00, still daylight in August:
+// from the report's first line on it shows tonight's weather as the report gives it, not the
+// week's forecast nor the afternoon's full light; once reported, the weather is shown for the
+// hour as always.
+TEST_F(WeatherTest, ThePanelShowsTonightsWeatherAsItIsReported) {
+    struct Watcher : core::MainWindowView {
+        explicit Watcher(core::Game& g) : game(g) {}
+        void show_weather(const core::Weather_Display& shown) override { last = shown; }
+        void combat_reports_changed(const core::CombatReportView&) override {
+            at_report.emplace_back(game.Message_Text, last);
+        }
+        core::Game& game;
+        std::optional<core::Weather_Display> last;
+        std::vector<std::pair<std::string, std::optional<core::Weather_Display>>> at_report;
+    } watcher(game);
+    game.views().install(static_cast<core::MainWindowView&>(watcher));
+    // The week's forecast: half moon, clear skies; the panel shows it by day.
+    set_weather("Aug", 2, kClear, kScattered, 80);
+    game.Day_Night = "Day";
+    Show_Weather(game);
+    // August's 8s double both covers: tonight is scattered above and overcast below.
+    game.random().script_rolls({8, 8});
+    Change_Weather(game);
+    ASSERT_EQ(game.Illumination, 60);
+
+    const auto tonight = [](const core::Weather_Display& d) {
+        return d.lblIllumination == "Illumination:  60%" &&
+               d.lblCloud == "High Clouds: Scattered" && d.lblLowClouds == "Low Clouds: Overcast" &&
+               d.Show_Moon_And_Clouds;
+    };
+    ASSERT_FALSE(watcher.at_report.empty());
+    for (const auto& [report, shown] : watcher.at_report) {
+        SCOPED_TRACE(report);
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_TRUE(tonight(*shown)) << shown->lblIllumination << " / " << shown->lblLowClouds;
+    }
+    // Then as the hour shows it: by day the full light, with tonight's clouds.
+    ASSERT_TRUE(watcher.last.has_value());
+    EXPECT_EQ(watcher.last->lblIllumination, "Illumination: 100%");
+    EXPECT_EQ(watcher.last->lblLowClouds, "Low Clouds: Overcast");
+    game.views().remove(static_cast<const core::MainWindowView&>(watcher));
 }
 
 TEST(WeatherDisplay, PicturesBarAndFrameByNightAndByDay) {

@@ -57,7 +57,8 @@ enum class In_Step_Moment { Between_Pulses, After_Roll_Over };
 //   summary, which reaches the other computer as diary lines; not saved;
 // and these variables of the groups that are compared:
 // - Execution_Seconds: real seconds this computer's night has run;
-// - Night_Starting, Timers_On: this computer's own flags of its night start and its timers;
+// - Night_Starting, Timers_On, Paused_Press_Refused: this computer's own flags of its night
+//   start, its timers and its player's press refused in a paused night;
 // - AI_Patrol_Pulse: the computer opponent's patrol pulse;
 // - Game_File_Path, Aircraft_File_Path, Last_Folder, Last_Drive, Password_Buffer: this
 //   computer's files and the password its player typed.
@@ -585,6 +586,7 @@ inline std::optional<In_Step_Difference> First_Difference(
         core::NightState b = second;
         b.Execution_Seconds = a.Execution_Seconds;
         b.Night_Starting = a.Night_Starting;
+        b.Paused_Press_Refused = a.Paused_Press_Refused;
         b.Timers_On = a.Timers_On;
         b.AI_Patrol_Pulse = a.AI_Patrol_Pulse;
         c.record("the night", a, b, night_fields);

@@ -26,6 +26,9 @@ struct NightState {
     bool Night_Starting = false;
     // Which of the main window's night timers are on.
     NightTimerFlags Timers_On{};
+    // A press on the maps or unit panels went unheeded while the night is paused: the status
+    // line says why until the night is resumed or paused again.
+    bool Paused_Press_Refused = false;
 
     bool operator==(const NightState&) const = default;
 };
@@ -39,6 +42,9 @@ struct TallyState {
     CauseArray<int16_t> German_Damaged;
     int16_t Nachtjagd_Interceptions = 0;
     int16_t Nachtjagd_Attacks = 0;
+    // Tonight's share of those two of each British raid, for the raid's own report.
+    IndexedArray<int16_t, kBritishRaids.first, kBritishRaids.last> Raid_Interceptions{};
+    IndexedArray<int16_t, kBritishRaids.first, kBritishRaids.last> Raid_Attacks{};
 
     bool operator==(const TallyState&) const = default;
 };

@@ -60,14 +60,14 @@ const std::vector<std::string>& Plane_Filter_Items() {
 }
 
 core::Raid_Route_Texts Reset_Raid_Panel_Texts() {
-    return {"1600 hrs", "TBD", "TBD", "Distance: 0 miles", ""};
+    // A raid without a target has no times or distance yet: the labels stand blank.
+    return {};
 }
 
 void Reset_Planner(Planner_Display& d) {
-    const core::Raid_Route_Texts route = d.route;
     const Button_Face previous = d.previous, next = d.next, cancel = d.cancel;
     d = Planner_Display{};
-    d.route = route;
+    d.route = Reset_Raid_Panel_Texts();
     d.previous = previous;
     d.next = next;
     d.cancel = cancel;

@@ -97,10 +97,12 @@ struct Planner_Display {
     bool operator==(const Planner_Display&) const = default;
 };
 
-// The raid panel's route labels as the planner's reset leaves them.
+// The raid panel's route labels as the planner's reset leaves them: blank, as for any raid
+// without a target.
 core::Raid_Route_Texts Reset_Raid_Panel_Texts();
 
-// Every field back to its defaults (Reset_Planner); the planner's own time labels keep their text.
+// Every field back to its defaults (Reset_Planner); the planner's own time labels blank too, so
+// that a raid just created shows none of the raid shown before.
 void Reset_Planner(Planner_Display& d);
 // Previous and next take clicks while any raid has a type; cancel follows them without its face.
 void Enable_Raid_Buttons(Planner_Display& d, const core::GameState& state);

@@ -66,10 +66,11 @@ std::string tag_text(const core::Week_Stats& w, int series) {
     switch (series) {
         case kSeriesSorties:
             return core::Number_Text(w.Sorties) + " sorties";
+        // Loss rates with a digit before the point and their tenths: "0.0%", "0.5%", "12.0%".
         case kSeriesNightLoss:
-            return core::Format(w.Night_Loss_Rate, "##.#") + "%";
+            return core::Format(w.Night_Loss_Rate, "0.0") + "%";
         case kSeriesAverageLoss:
-            return core::Format(w.British_Loss_Rate, "##.#") + "%";
+            return core::Format(w.British_Loss_Rate, "0.0") + "%";
         case kSeriesAcres:
             return core::Number_Text(w.Area_Destroyed) + " acres";
         default:
@@ -77,10 +78,10 @@ std::string tag_text(const core::Week_Stats& w, int series) {
     }
 }
 
-// The average of the die rolls, or " 0" before any was rolled.
+// The average of the die rolls with its tenths ("3.0", "3.5"), or " 0" before any was rolled.
 std::string die_roll_average(int total, int count) {
     if (total > 0 && count > 0) {
-        return core::Format(static_cast<double>(total) / static_cast<double>(count), "#.#");
+        return core::Format(static_cast<double>(total) / static_cast<double>(count), "0.0");
     }
     return " 0";
 }

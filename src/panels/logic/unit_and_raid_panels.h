@@ -33,6 +33,11 @@ core::Unit_Panel_Display Unit_Panel_Of(const core::GameState& state, int unit);
 // `mode` is not read (callers pass 1).
 void Get_Unit(core::Game& game, int unit, int mode);
 
+// The unit panel shows Current_Unit again as it now stands (after its status changed), with the
+// Gruppen's tab counts; nothing else of Get_Unit (no map view, markers or fuel check) is redone.
+// Nothing for a unit outside 1..200 or of the other side.
+void Refresh_Unit_Panel(core::Game& game);
+
 // The tab filter of the unit stepping: Alert_Tab set and the tab strip showing it.
 void lblAlert_Click(core::Game& game, int Index);
 

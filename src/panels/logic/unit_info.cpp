@@ -275,6 +275,14 @@ void Get_Unit(core::Game& game, int unit, int /*mode*/) {
     }
 }
 
+void Refresh_Unit_Panel(core::Game& game) {
+    const int unit = game.Current_Unit;
+    if (unit < 1 || unit > core::kUnits.last) return;
+    if (game.Units[unit].Side != game.Player_Side) return;
+    game.views().main_window().show_unit_panel(Unit_Panel_Of(game, unit));
+    if (game.Player_Side == core::kGerman) map::Count_Fighter_Units(game);
+}
+
 void lblAlert_Click(core::Game& game, int Index) {
     game.Alert_Tab = static_cast<int16_t>(Index);
     if (Index >= 0 && Index <= 2) game.views().main_window().show_alert_tab(Index);

@@ -213,6 +213,8 @@ int Set_Selected_Readiness(core::Game& game, const std::vector<int>& rows, int s
         Change_Alert(game, u);
         last = row;
     }
+    // The unit panel shows the last of them, with its new status.
+    if (last > 0) Refresh_Unit_Panel(game);
     return last;
 }
 

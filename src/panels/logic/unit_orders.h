@@ -72,7 +72,8 @@ void Refresh_Unit_List(core::Game& game);
 
 // Readiness `status` (0 Alert, 1 Training, 2 Rest) for the units of the unit list's selected
 // rows (1-based), in list order, each made current and carried through Change_Alert; a unit in
-// Recovery keeps its status. Gives the last changed row, 0 when none changed.
+// Recovery keeps its status. The unit panel then shows the last changed unit as it now stands.
+// Gives the last changed row, 0 when none changed.
 int Set_Selected_Readiness(core::Game& game, const std::vector<int>& rows, int status);
 
 // The status `status` (0 Alert, 1 Training, 2 Rest; another does nothing) chosen for the units of

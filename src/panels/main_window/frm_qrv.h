@@ -212,6 +212,7 @@ public:
     void show_unit_panel(const core::Unit_Panel_Display& panel) override;
     void show_alert_tab(int tab) override;
     void show_raid_panel(const core::Raid_Panel_Display& panel) override;
+    void show_empty_raid_panel() override;
     void show_plane_data(const core::Plane_Data_Display& panel) override;
     void hide_plane_data() override;
     void frame_staffel(int group) override;
@@ -244,8 +245,10 @@ public:
     // "Start Email" on the planning panel of a play-by-e-mail game: the mail program opens on a
     // new message (frontend::Open_Mail) through the window's document opener.
     void Command10_Click();
-    // The opener "Start Email" uses; null (the default) for the desktop's own. Not owned.
+    // The opener "Start Email" and the help buttons use; null (the default) for the desktop's
+    // own. Not owned.
     void set_document_opener(platform::shell::DocumentOpener* opener) { m_opener = opener; }
+    platform::shell::DocumentOpener* document_opener() const { return m_opener; }
     // The research and development window, at a place in twips, shown modally.
     void Show_Research(int left_twips, int top_twips);
 

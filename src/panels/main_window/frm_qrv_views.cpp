@@ -556,6 +556,10 @@ void frmQRV::show_alert_tab(int tab) {
     Apply_Alert_Tab(*this, tab);
 }
 
+void frmQRV::show_empty_raid_panel() {
+    panels::Empty_Raid_Panel(*this);
+}
+
 void frmQRV::show_raid_panel(const core::Raid_Panel_Display& panel) {
     Apply_Raid_Panel(*this, panel);
 }

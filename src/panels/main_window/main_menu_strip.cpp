@@ -10,6 +10,7 @@
 #include "panels/main_window/main_window_faces.h"
 #include "panels/main_window/panel_style.h"
 #include "platform/ui/application.h"
+#include "simulation/clock.h"
 
 namespace panels {
 
@@ -96,6 +97,12 @@ void Design_Main_Menu_Strip(frmQRV& w) {
     w.imgMMenu.MouseMove = [&game](int Index, int, int, float, float) {
         imgMMenu_MouseMove(game, Index);
     };
+    // The maps and unit panels a pause disables say why when pressed.
+    for (ui::Control* panel :
+         {static_cast<ui::Control*>(&w.picMap), static_cast<ui::Control*>(&w.picMap2),
+          static_cast<ui::Control*>(&w.picUnitData), static_cast<ui::Control*>(&w.PicUnitData2)}) {
+        panel->DisabledPress = [&game] { simulation::Paused_Press_Refused(game); };
+    }
 }
 
 void imgMaxW_Click(frmQRV& window) {

@@ -111,6 +111,10 @@ void Apply_Raid_Panel(frmQRV& w, const core::Raid_Panel_Display& p) {
 
 void Clear_Raid_Panel(frmQRV& w) {
     w.picRaids.Visible(false);
+    Empty_Raid_Panel(w);
+}
+
+void Empty_Raid_Panel(frmQRV& w) {
     for (ui::Label* l : {&w.lblRaidNumber, &w.lblMType, &w.lblMAircraftN, &w.lblMHeading,
                          &w.lblMTarget, &w.lblTakeoff, &w.lblTOT, &w.lblLanding, &w.lblTDistance}) {
         l->Caption("");

@@ -43,5 +43,8 @@ void Apply_Raid_Panel(frmQRV& w, const core::Raid_Panel_Display& panel);
 
 // The raid panel as the window starts: hidden, no raid's lines, icon or interceptors in it.
 void Clear_Raid_Panel(frmQRV& w);
+// The raid panel showing no raid: no raid's lines, times, icon or interceptors; its place and
+// visibility kept.
+void Empty_Raid_Panel(frmQRV& w);
 
 }  // namespace panels

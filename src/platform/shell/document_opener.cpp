@@ -4,9 +4,10 @@
 
 namespace platform::shell {
 
-OpenResult DocumentOpener::open(const std::filesystem::path& document) {
+OpenRequest DocumentOpener::open(const std::filesystem::path& document) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(document, error)) return {kOpenFileNotFound, true};
+    if (!std::filesystem::is_regular_file(document, error))
+        return OpenResult{kOpenFileNotFound, true};
     return launch(document);
 }
 
@@ -20,8 +21,8 @@ bool DocumentOpener::is_mail_address(std::string_view address) {
     return true;
 }
 
-OpenResult DocumentOpener::open_address(std::string_view address) {
-    if (!is_mail_address(address)) return {kOpenNoViewer, true};
+OpenRequest DocumentOpener::open_address(std::string_view address) {
+    if (!is_mail_address(address)) return OpenResult{kOpenNoViewer, true};
     return launch_address(std::string(address));
 }
 

@@ -467,7 +467,10 @@ void Application::mouse_down(const backend::InputEvent& event) {
     m_mouse = {event.x, event.y};
     m_tooltip.pressed();
     Control* target = m_capture ? m_capture : control_at(event.x, event.y);
-    if (!target) return;
+    if (!target) {
+        if (!m_capture) refused_press(event.x, event.y);
+        return;
+    }
     BusyGuard guard(target->form());
     if (target->can_focus()) set_focus(target);
     // The focus change may have removed the control.
@@ -487,6 +490,17 @@ void Application::mouse_down(const backend::InputEvent& event) {
     m_pressed_button = event.button;
     m_last_press = target;
     target->on_mouse_down(event.button, event.shift, event.x - o.x, event.y - o.y);
+}
+
+void Application::refused_press(int x, int y) {
+    for (Control* c = shown_control_at(*this, x, y); c != nullptr; c = c->Container()) {
+        if (c->Enabled() || !c->DisabledPress) continue;
+        BusyGuard guard(c->form());
+        // A copy: the handler may replace it or unload the form.
+        const std::function<void()> handler = c->DisabledPress;
+        handler();
+        return;
+    }
 }
 
 void Application::mouse_up(const backend::InputEvent& event) {

@@ -171,6 +171,9 @@ private:
     void service_pump();
     Form* key_form() const;
     void mouse_down(const backend::InputEvent& event);
+    // A press that a disabled control swallowed: the nearest disabled control around the
+    // pressed point that has a DisabledPress handler hears of it.
+    void refused_press(int x, int y);
     void mouse_up(const backend::InputEvent& event);
     void mouse_move(const backend::InputEvent& event);
     void key_down(const backend::InputEvent& event);

@@ -94,6 +94,9 @@ public:
     std::function<void(int& KeyAscii)> KeyPress;
     std::function<void()> GotFocus;
     std::function<void()> LostFocus;
+    // A press on this control, or on one inside it, while this control is disabled: the press
+    // does nothing else, but the program may say why.
+    std::function<void()> DisabledPress;
 
     // What kind of control this is, for the framework: windowed controls (picture boxes, lists,
     // combos, buttons, text boxes) are drawn above the light ones (images, labels, shapes,

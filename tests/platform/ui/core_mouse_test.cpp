@@ -110,6 +110,22 @@ TEST_F(MouseTest, DisabledAndHiddenControlsGetNothingAndNeitherDoesTheirContaine
                                              "frmTest click"}));
 }
 
+// The disabled box still swallows the press, but may say why: its DisabledPress hears of a
+// press on it or inside it, once a press; an enabled control's handler never runs.
+TEST_F(MouseTest, APressADisabledControlSwallowsReachesItsDisabledPress) {
+    for (Control* c : {static_cast<Control*>(&form.picOff), static_cast<Control*>(&form.picA)}) {
+        std::string n = c->Name();
+        c->DisabledPress = [this, n] { log.push_back(n + " disabled press"); };
+    }
+    driver.click(form.picOff);
+    driver.click(form.inner);
+    driver.click(form.picA);
+    driver.run();
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"picOff disabled press", "picOff disabled press",
+                                        "picA down 1 0 50,25", "picA up 50,25", "picA click"}));
+}
+
 TEST_F(MouseTest, MoveWithoutButtonReachesTheControlUnderTheMouse) {
     driver.move_at(form.picB, 3, 4);
     driver.run();
