@@ -304,7 +304,7 @@ TEST_F(GameTransferTest, AReceivedGameNeverReplacesThePlayersOwn) {
     EXPECT_EQ(read(client_saved("Week 9-2.btl")), "my other game\r\n");
     EXPECT_TRUE(read(client_saved("Week 9-3.btl")) == writer_file(host().state(), "Week 9.btl"));
     EXPECT_EQ(core::Trim(client().Game_File_Path.view()),
-              client_saved("Week 9-3.btl").string().substr(0, 100));
+              core::Trim(client_saved("Week 9-3.btl").string().substr(0, 100)));
     EXPECT_TRUE(without_journal(client().state()) == without_journal(host().state()));
 }
 
