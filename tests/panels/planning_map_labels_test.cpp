@@ -11,6 +11,7 @@
 #include "frontend/frm_popup.h"
 #include "map/logic/flight_map.h"
 #include "night_play_fixture.h"
+#include "panels/frm_qrvcp.h"
 #include "panels/logic/info_window.h"
 
 namespace panels {
@@ -19,7 +20,9 @@ namespace {
 namespace render = platform::render;
 namespace ui = platform::ui;
 
+constexpr int kWeatherForecast = 0;
 constexpr int kPlanRaid = 2;
+constexpr int kResearch = 7;
 constexpr int kExitPlanner = 6;
 
 class PlanningMapLabels : public testing_util::NightPlayWindow {
@@ -38,6 +41,43 @@ protected:
             }
         }
     }
+
+    // The forecast and the research window name nothing on the map: while each is up and after
+    // it has gone, the map keeps the names of the phase and side.
+    void check_forecast_and_research(int side) {
+        const int kind = side == core::kBritish ? core::kKindCity : core::kKindAirfield;
+        begin_campaign(side);
+        frmQRV& w = window();
+        {
+            SCOPED_TRACE("the weather forecast up");
+            click(w.imgPButton[kWeatherForecast]);
+            ASSERT_TRUE(w.picInfo.Visible());
+            expect_names_of(kind);
+        }
+        {
+            SCOPED_TRACE("the weather forecast closed");
+            click_past_notices(w.imgExit[testing_util::kCloseInfoButton]);
+            ASSERT_FALSE(w.picInfo.Visible());
+            expect_names_of(kind);
+        }
+        bool research_up = false;
+        driver.click(w.imgPButton[kResearch]);
+        driver.advance(100);
+        driver.call([this, kind, &research_up] {
+            frmQRVCP* research = app.loaded<frmQRVCP>();
+            ASSERT_NE(research, nullptr) << "the research window did not open";
+            research_up = true;
+            SCOPED_TRACE("the research window up");
+            expect_names_of(kind);
+            driver.click(research->imgButton[frmQRVCP::kCancel]);
+        });
+        driver.run();
+        run_for(50);
+        ASSERT_TRUE(research_up);
+        ASSERT_EQ(app.loaded<frmQRVCP>(), nullptr);
+        SCOPED_TRACE("the research window closed");
+        expect_names_of(kind);
+    }
 };
 
 TEST_F(PlanningMapLabels, TheGermanAirfieldsKeepTheirNamesAfterTheCommandPointsReport) {
@@ -54,6 +94,14 @@ TEST_F(PlanningMapLabels, TheGermanAirfieldsKeepTheirNamesAfterTheCommandPointsR
     click_past_notices(w.imgExit[testing_util::kCloseInfoButton]);
     EXPECT_FALSE(w.picInfo.Visible());
     expect_names_of(core::kKindAirfield);
+}
+
+TEST_F(PlanningMapLabels, TheForecastAndTheResearchWindowLeaveTheBritishCitiesNamed) {
+    check_forecast_and_research(core::kBritish);
+}
+
+TEST_F(PlanningMapLabels, TheForecastAndTheResearchWindowLeaveTheGermanAirfieldsNamed) {
+    check_forecast_and_research(core::kGerman);
 }
 
 TEST_F(PlanningMapLabels, TheBritishPlannerShowsTheCitiesAndLeavesThePlannedRaidOnTheMap) {
