@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "../support/busy_night.h"
 #include "core/scenario_settings.h"
 #include "core/text.h"
 #include "frontend/frm_popup.h"
@@ -132,6 +133,45 @@ TEST_F(PlanningMapLabels, TheBritishPlannerShowsTheCitiesAndLeavesThePlannedRaid
         EXPECT_EQ(w.linRaid2[k].Y2(), route->half_points[k].Y);
     }
     EXPECT_TRUE(w.imgTargetM2.shown_on_screen());
+}
+
+// The planner as a player meets it: a city pressed before the raid can take a target gets a
+// word on the status line; a city's name picks the target as its icon does; and a waypoint picked
+// up and dropped on a name of the half map lands where the pointer was.
+TEST_F(PlanningMapLabels, TheRaidPlannerTakesACitysNameAndSaysWhatItNeedsFirst) {
+    begin_campaign(core::kBritish);
+    frmQRV& w = window();
+    game.British_Command_Points = 10;
+    click(w.imgPButton[kPlanRaid]);
+    ASSERT_TRUE(w.picBMission.Visible());
+    const int city = test_support::Nth_Location(game, core::kKindCity, 1);
+    ASSERT_TRUE(w.lblTarget2[city].shown_on_screen());
+
+    click(w.imgTarget2[city]);
+    EXPECT_TRUE(w.lblMPStatus.Visible());
+    EXPECT_EQ(w.lblMPStatus.Caption(), "Create a Raid first");
+    click(w.imgNewM);
+    EXPECT_FALSE(w.lblMPStatus.Visible()) << "the word goes with the next step";
+    click(w.lblTarget2[city]);
+    EXPECT_EQ(w.lblMPStatus.Caption(), "Choose the mission type first");
+    choose(w.CboMissionT, 0);
+
+    click(w.lblTarget2[city]);
+    const int slot = game.Current_Mission;
+    EXPECT_EQ(game.Missions[slot].Target, city);
+    EXPECT_EQ(w.cboTargets.Text(), game.Targets[city].Name.trimmed());
+    EXPECT_FALSE(w.lblMPStatus.Visible());
+
+    // A waypoint picked by its button and dropped on a name of the half map.
+    const int other = test_support::Nth_Location(game, core::kKindCity, 2);
+    const ui::Label& name = w.lblTarget2[other];
+    ASSERT_TRUE(name.shown_on_screen());
+    click(w.imgpCP[1]);
+    driver.click_at(name, 3, 2);
+    run_for(50);
+    EXPECT_FLOAT_EQ(game.Missions[slot].Waypoint2_X, 2.0F * (name.Left() + 3));
+    EXPECT_FLOAT_EQ(game.Missions[slot].Waypoint2_Y, 2.0F * (name.Top() + 2));
+    EXPECT_EQ(game.Missions[slot].Target, city) << "the drop picks no target";
 }
 
 TEST_F(PlanningMapLabels, TheWeekOneAssistantCoversNoTargetOfThePlanner) {
