@@ -30,6 +30,7 @@
 #include "core/text.h"
 #include "game/load_game.h"
 #include "game/night_start.h"
+#include "map/logic/location_icons.h"
 #include "map/logic/map_display.h"
 #include "map/logic/mission_icons.h"
 #include "map/logic/night_map.h"
@@ -292,6 +293,9 @@ void Roll_Over(core::Game& game) {
         core::Send_Message(game, core::kKindMessage, game.Net_Message);
     }
     campaign::Calculate_CommandPoints(game);
+    // The planning map's own city pictures from its first frame: last night's bombing marks
+    // go, and this week's directive city shows, whether or not the report is closed first.
+    map::Show_Cities(game, map::kCitiesNormal);
     campaign::Monthly_Replacements(game);
     if (game.AI_Side == core::kBothSides) core::Set_Timer(game, core::NightTimer::Test, true);
 }

@@ -50,6 +50,26 @@ protected:
     }
 };
 
+// The installed notes walk the planner's steps in the order the planner opens them, and say
+// that a waypoint moves by two clicks, as the map takes it.
+TEST_F(AssistantTest, TheNotesFollowThePlannersSteps) {
+    frmPopUp* popup = Open_Assistant(game);
+    ASSERT_NE(popup, nullptr);
+    const std::string text = popup->RichTextBox1.Text();
+    const char* steps[] = {"Create a Raid",    "mission type",  "Choose a target",
+                           "Assign squadrons", "take-off time", "Check the route"};
+    size_t previous = 0;
+    for (const char* step : steps) {
+        SCOPED_TRACE(step);
+        const size_t at = text.find(step);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_GT(at, previous);
+        previous = at;
+    }
+    EXPECT_NE(text.find("click its marker on the map"), std::string::npos);
+    EXPECT_EQ(text.find("Drag"), std::string::npos);
+}
+
 TEST_F(AssistantTest, ShowsTheInstalledNotesUnderTheSidesHeaderAboveTheOtherWindows) {
     ASSERT_TRUE(fs::exists(game_dir() / "Data" / "Assistant.txt"))
         << "the build installs the notes";

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "core/night_timers.h"
 #include "core/records.h"
 #include "core/sound_effects.h"
+#include "map/logic/location_icons.h"
 
 namespace campaign {
 namespace {
@@ -253,6 +255,37 @@ TEST_F(NewTurnTest, TheWeekRollsOverToThePlanningOfTheNext) {
     ASSERT_FALSE(views.of("show_map_pictures").empty());
     EXPECT_EQ(views.of("show_map_pictures").back(), "1");
     EXPECT_FALSE(views.of("show_clock").empty());
+}
+
+// Whatever the night left on a city's icons (the bombing's mark), the next week's planning map
+// shows each city as planning does (the directive's city, if one was drawn, in its own picture)
+// from its first frame, so closing the week's report changes none of them.
+TEST_F(NewTurnTest, TheNewWeeksMapShowsThePlanningPictureOfEveryCity) {
+    constexpr int kBombed = 7;
+    game.Targets[kBombed].Kind = core::kKindCity;
+    game.Targets[kBombed].Size_Acres = 1000;
+    game.Targets[kBombed].Intact_Acres = 800;
+    game.Targets[kBombed].X = 500;
+    game.Targets[kBombed].Y = 400;
+    flown(31, kBombed, 100);
+
+    game::New_Turn(game);
+
+    ASSERT_EQ(game.Game_State, core::kStatePlanning);
+    std::map<int, std::string> last_shown;
+    for (const std::string& call : views.of("set_location_icons")) {
+        const auto blank = call.find(' ');
+        last_shown[std::stoi(call.substr(0, blank))] = call.substr(blank + 1);
+    }
+    int cities = 0;
+    for (int t : core::kLocations) {
+        if (game.Targets[t].Kind != core::kKindCity) continue;
+        SCOPED_TRACE(t);
+        ++cities;
+        const map::Location_Icons planning = map::City_Icon_Files(game.state(), t, 0);
+        EXPECT_EQ(last_shown[t], planning.large + " " + planning.small);
+    }
+    EXPECT_GT(cities, 0);
 }
 
 // What each side is shown of the other's research until the next turn is taken at the roll-over:

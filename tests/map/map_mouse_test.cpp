@@ -84,8 +84,8 @@ TEST_F(MapMouse, EachControlGivesTheMapPointOfItsPress) {
         // The half map's icon takes the full map icon's place, its offset not doubled.
         {"imgTarget2", [&] { w().imgTarget2.MouseDown(kLocation, 1, 0, 3, 4); }, 203, 154},
         {"lblTarget", [&] { w().lblTarget.MouseDown(kLocation, 1, 0, 3, 4); }, 223, 148},
-        // The half map's label: the full map label's place plus the doubled offset.
-        {"lblTarget2", [&] { w().lblTarget2.MouseDown(kLocation, 1, 0, 3, 4); }, 226, 152},
+        // The half map's label is placed on its own: the point under the pointer on that map.
+        {"lblTarget2", [&] { w().lblTarget2.MouseDown(kLocation, 1, 0, 3, 4); }, 206, 140},
         {"imgBombing", [&] { w().imgBombing.MouseDown(1, 0, 3, 4); }, 303, 314},
         {"imgBombing2", [&] { w().imgBombing2.MouseDown(1, 0, 3, 4); }, 306, 318},
         {"imgD", [&] { w().imgD.MouseDown(1, 0, 3, 4); }, 323, 334},

@@ -100,7 +100,7 @@ protected:
                 Target_MouseDown(game, kCity, button, x, y);
                 break;
             case Control::Label:
-                Label_MouseDown(game, x, y);
+                Label_MouseDown(game, kCity, button, x, y);
                 break;
             case Control::Overlay:
                 Overlay_MouseDown(game, true, x, y);
@@ -227,6 +227,30 @@ TEST_F(MapOrders, AWaypointDropEndsTheModeSoThatTheIconPressPicksNoTarget) {
     EXPECT_FLOAT_EQ(game.Missions[slot].Waypoint2_X, 300);
 }
 
+// A city's name stands for the city: in the planner it picks the raid's target as the icon does,
+// and on the planning map it selects the city.
+TEST_F(MapOrders, ACitysNameIsPressedAsItsIcon) {
+    game.Player_Side = core::kBritish;
+    game.Game_State = core::kStateRaidPlanner;
+    game.British_Command_Points = 10;
+    Start_Planning(game);
+    ASSERT_EQ(Create_Raid(game), Create_Result::Created);
+    const int slot = game.Current_Mission;
+    Set_Mission_Type(game, slot, core::kMissionMainForce);
+    game.Pending_Action = kModePickTarget;
+    const Map_Press_Follow_Up follow_up = Label_MouseDown(game, kCity, kLeftButton, 300, 200);
+    EXPECT_EQ(game.Missions[slot].Target, kCity);
+    EXPECT_TRUE(follow_up.raid_target_chosen);
+    EXPECT_EQ(follow_up.target_text, game.Targets[kCity].Name.trimmed());
+    EXPECT_EQ(game.Pending_Action, kModePickTarget) << "the next press picks again";
+
+    game.Game_State = core::kStatePlanning;
+    game.Pending_Action = kModeNone;
+    game.Selected_Target = 0;
+    Label_MouseDown(game, kCity, kLeftButton, 300, 200);
+    EXPECT_EQ(game.Selected_Target, kCity);
+}
+
 // "Move Waypoint 3" (code 12) and a press on the map move the third waypoint of the shown raid,
 // here in slot 33, and tell the peer the code before the slot.
 TEST_F(MapOrders, MovingWaypointThreeSendsItsCodeThePointAndTheSlot) {
@@ -280,7 +304,7 @@ TEST_F(MapOrders, WildeSauIsTakenOnAnAirfieldLabelButRefusedOnItsIcon) {
     EXPECT_EQ(game.Pending_Action, kModeWildeSau) << "the refusal leaves the mode";
     EXPECT_EQ(game.Missions[kGruppe].Activity, 0);
 
-    Label_MouseDown(game, 210, 190);
+    Label_MouseDown(game, kFreeAirfield, kLeftButton, 210, 190);
     EXPECT_EQ(game.Missions[kGruppe].Activity, core::kActivityOrdered);
     EXPECT_FLOAT_EQ(game.Missions[kGruppe].Dest_X, 210);
     EXPECT_EQ(game.Pending_Action, kModeNone);
@@ -717,10 +741,12 @@ TEST_F(MapOrders, WhileTheRadioTakesTheKeysPressesOnlySelect) {
     EXPECT_EQ(game.Pending_Action, kModeRadioTyping);
     Radio_Message_Sent(game);
     EXPECT_EQ(game.Pending_Action, kModePatrol);
-    // A label ends even this mode.
+    // A name is pressed as its icon is: it selects and the mode stays.
     Begin_Radio_Typing(game);
-    Label_MouseDown(game, 1, 1);
-    EXPECT_EQ(game.Pending_Action, kModeNone);
+    game.Selected_Target = 0;
+    Label_MouseDown(game, kCity, kLeftButton, 1, 1);
+    EXPECT_EQ(game.Selected_Target, kCity);
+    EXPECT_EQ(game.Pending_Action, kModeRadioTyping);
 }
 
 }  // namespace

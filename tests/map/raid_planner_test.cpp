@@ -121,6 +121,34 @@ TEST_F(RaidPlanner, TwoPointsExactlyMakeARaidAndClearThePendingOrder) {
     EXPECT_FALSE(game.Raid_Planning_Complete);
 }
 
+// What the status line says of a press on a location that the planner cannot take as the shown
+// raid's target, step by step.
+TEST_F(RaidPlanner, APressTheTargetStepCannotTakeGetsAWord) {
+    core::GameState& state = game;
+    const int city = test_support::Nth_Location(game, core::kKindCity, 1);
+    const int airfield = test_support::Nth_Location(game, core::kKindAirfield, 1);
+    EXPECT_EQ(Planner_Target_Word(state, city), "Create a Raid first");
+    ASSERT_EQ(Create_Raid(game), Create_Result::Created);
+    const int slot = game.Current_Mission;
+    EXPECT_EQ(Planner_Target_Word(state, city), "Choose the mission type first");
+    struct Case {
+        int type, location;
+        const char* word;
+    };
+    const Case cases[] = {
+        {core::kMissionMainForce, city, ""},
+        {core::kMissionMainForce, airfield, "This raid needs a city"},
+        {core::kMissionSpoof, airfield, "This raid needs a city"},
+        {core::kMissionIntruder, city, "This raid needs an airfield"},
+        {core::kMissionNightfighter, airfield, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        game.Missions[slot].Mission_Type = static_cast<int16_t>(c.type);
+        EXPECT_EQ(Planner_Target_Word(state, c.location), c.word);
+    }
+}
+
 TEST_F(RaidPlanner, CreatingTwiceInARowCancelsTheEmptyRaidAndRefundsIt) {
     ASSERT_EQ(Create_Raid(game), Create_Result::Created);
     game.Plane_Type_Filter = 4;

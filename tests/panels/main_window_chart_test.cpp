@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "../support/startup_test_fixture.h"
 #include "campaign/weekly_stats.h"
@@ -76,6 +78,56 @@ TEST_F(MainWindowChart, TheWeeksNotYetFlownShowNoMarkerOrFigure) {
         if (!flown) {
             EXPECT_EQ(w.imgBomb[week].Left(), kOffScreen);
             EXPECT_EQ(w.Label18[week].Left(), kOffScreen);
+        }
+    }
+}
+
+// The latest week's tags stand each in its own scale column, wide enough for its figure and unit
+// (on two lines when one is too wide), so that close values, as in the first weeks when every
+// line starts near the bottom, never put one scale's tag over another's.
+TEST_F(MainWindowChart, EachTagStandsWithinItsScaleColumnClearOfTheOthers) {
+    struct Case {
+        const char* name;
+        int sorties, acres, points;
+        float loss;
+    };
+    const Case cases[] = {
+        {"the RAF's first week", 34, 700, 34, 2.9F},
+        {"the Luftwaffe's first week", 120, 435, 12, 4.1F},
+        {"every scale at its top", 1725, 17250, 1725, 17.2F},
+        {"nothing yet", 0, 0, 0, 0},
+    };
+    frmQRV& w = laid_out();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Week_Stats& week = game.Campaign_Weeks[1];
+        week.Sorties = static_cast<int16_t>(c.sorties);
+        week.Area_Destroyed = c.acres;
+        week.Victory_Points = static_cast<int16_t>(c.points);
+        week.British_Loss_Rate = c.loss;
+        week.Night_Loss_Rate = c.loss;
+        game.Current_Week = 2;
+
+        panels::Apply_Campaign_Chart(w, panels::Campaign_Chart_Of(game));
+
+        std::vector<platform::render::Rect> placed;
+        for (int tag : {0, 1, 2, 4, 5}) {
+            SCOPED_TRACE(tag);
+            platform::ui::Label& label = w.lblAAR[tag];
+            ASSERT_TRUE(label.Visible());
+            EXPECT_EQ(label.Width(), panels::kTagWidth);
+            // Every line of the caption fits the tag.
+            for (const std::string& line : label.lines()) {
+                EXPECT_LE(app.fonts().measure(label.Font(), line).w, label.Width()) << line;
+            }
+            const platform::render::Rect r{label.Left(), label.Top(), label.Width(),
+                                           label.Height()};
+            // The two loss rates share their column; every other pair stands apart.
+            for (const platform::render::Rect& other : placed) {
+                if (other.x == r.x) continue;
+                EXPECT_TRUE(r.intersect(other).empty()) << label.Caption();
+            }
+            placed.push_back(r);
         }
     }
 }

@@ -6,11 +6,13 @@
 
 #include <string>
 
+#include "../support/busy_night.h"
 #include "core/scenario_settings.h"
 #include "core/text.h"
 #include "frontend/frm_popup.h"
 #include "map/logic/flight_map.h"
 #include "night_play_fixture.h"
+#include "panels/frm_qrvcp.h"
 #include "panels/logic/info_window.h"
 
 namespace panels {
@@ -19,7 +21,9 @@ namespace {
 namespace render = platform::render;
 namespace ui = platform::ui;
 
+constexpr int kWeatherForecast = 0;
 constexpr int kPlanRaid = 2;
+constexpr int kResearch = 7;
 constexpr int kExitPlanner = 6;
 
 class PlanningMapLabels : public testing_util::NightPlayWindow {
@@ -38,6 +42,43 @@ protected:
             }
         }
     }
+
+    // The forecast and the research window name nothing on the map: while each is up and after
+    // it has gone, the map keeps the names of the phase and side.
+    void check_forecast_and_research(int side) {
+        const int kind = side == core::kBritish ? core::kKindCity : core::kKindAirfield;
+        begin_campaign(side);
+        frmQRV& w = window();
+        {
+            SCOPED_TRACE("the weather forecast up");
+            click(w.imgPButton[kWeatherForecast]);
+            ASSERT_TRUE(w.picInfo.Visible());
+            expect_names_of(kind);
+        }
+        {
+            SCOPED_TRACE("the weather forecast closed");
+            click_past_notices(w.imgExit[testing_util::kCloseInfoButton]);
+            ASSERT_FALSE(w.picInfo.Visible());
+            expect_names_of(kind);
+        }
+        bool research_up = false;
+        driver.click(w.imgPButton[kResearch]);
+        driver.advance(100);
+        driver.call([this, kind, &research_up] {
+            frmQRVCP* research = app.loaded<frmQRVCP>();
+            ASSERT_NE(research, nullptr) << "the research window did not open";
+            research_up = true;
+            SCOPED_TRACE("the research window up");
+            expect_names_of(kind);
+            driver.click(research->imgButton[frmQRVCP::kCancel]);
+        });
+        driver.run();
+        run_for(50);
+        ASSERT_TRUE(research_up);
+        ASSERT_EQ(app.loaded<frmQRVCP>(), nullptr);
+        SCOPED_TRACE("the research window closed");
+        expect_names_of(kind);
+    }
 };
 
 TEST_F(PlanningMapLabels, TheGermanAirfieldsKeepTheirNamesAfterTheCommandPointsReport) {
@@ -54,6 +95,14 @@ TEST_F(PlanningMapLabels, TheGermanAirfieldsKeepTheirNamesAfterTheCommandPointsR
     click_past_notices(w.imgExit[testing_util::kCloseInfoButton]);
     EXPECT_FALSE(w.picInfo.Visible());
     expect_names_of(core::kKindAirfield);
+}
+
+TEST_F(PlanningMapLabels, TheForecastAndTheResearchWindowLeaveTheBritishCitiesNamed) {
+    check_forecast_and_research(core::kBritish);
+}
+
+TEST_F(PlanningMapLabels, TheForecastAndTheResearchWindowLeaveTheGermanAirfieldsNamed) {
+    check_forecast_and_research(core::kGerman);
 }
 
 TEST_F(PlanningMapLabels, TheBritishPlannerShowsTheCitiesAndLeavesThePlannedRaidOnTheMap) {
@@ -84,6 +133,45 @@ TEST_F(PlanningMapLabels, TheBritishPlannerShowsTheCitiesAndLeavesThePlannedRaid
         EXPECT_EQ(w.linRaid2[k].Y2(), route->half_points[k].Y);
     }
     EXPECT_TRUE(w.imgTargetM2.shown_on_screen());
+}
+
+// The planner as a player meets it: a city pressed before the raid can take a target gets a
+// word on the status line; a city's name picks the target as its icon does; and a waypoint picked
+// up and dropped on a name of the half map lands where the pointer was.
+TEST_F(PlanningMapLabels, TheRaidPlannerTakesACitysNameAndSaysWhatItNeedsFirst) {
+    begin_campaign(core::kBritish);
+    frmQRV& w = window();
+    game.British_Command_Points = 10;
+    click(w.imgPButton[kPlanRaid]);
+    ASSERT_TRUE(w.picBMission.Visible());
+    const int city = test_support::Nth_Location(game, core::kKindCity, 1);
+    ASSERT_TRUE(w.lblTarget2[city].shown_on_screen());
+
+    click(w.imgTarget2[city]);
+    EXPECT_TRUE(w.lblMPStatus.Visible());
+    EXPECT_EQ(w.lblMPStatus.Caption(), "Create a Raid first");
+    click(w.imgNewM);
+    EXPECT_FALSE(w.lblMPStatus.Visible()) << "the word goes with the next step";
+    click(w.lblTarget2[city]);
+    EXPECT_EQ(w.lblMPStatus.Caption(), "Choose the mission type first");
+    choose(w.CboMissionT, 0);
+
+    click(w.lblTarget2[city]);
+    const int slot = game.Current_Mission;
+    EXPECT_EQ(game.Missions[slot].Target, city);
+    EXPECT_EQ(w.cboTargets.Text(), game.Targets[city].Name.trimmed());
+    EXPECT_FALSE(w.lblMPStatus.Visible());
+
+    // A waypoint picked by its button and dropped on a name of the half map.
+    const int other = test_support::Nth_Location(game, core::kKindCity, 2);
+    const ui::Label& name = w.lblTarget2[other];
+    ASSERT_TRUE(name.shown_on_screen());
+    click(w.imgpCP[1]);
+    driver.click_at(name, 3, 2);
+    run_for(50);
+    EXPECT_FLOAT_EQ(game.Missions[slot].Waypoint2_X, 2.0F * (name.Left() + 3));
+    EXPECT_FLOAT_EQ(game.Missions[slot].Waypoint2_Y, 2.0F * (name.Top() + 2));
+    EXPECT_EQ(game.Missions[slot].Target, city) << "the drop picks no target";
 }
 
 TEST_F(PlanningMapLabels, TheWeekOneAssistantCoversNoTargetOfThePlanner) {

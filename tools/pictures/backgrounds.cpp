@@ -285,8 +285,9 @@ Bitmap background(FontCache& fonts, std::string_view which, int w, int h,
     }
     olive_plate(b, unsigned(w * 31 + h));
     if (which == "rd") {
+        // The title bar names the window; the plate keeps the row under it free for the
+        // command points' frame.
         c.fill_rect({16, 52, w - 32, 152}, with_alpha(kOliveDeep, 200));
-        title_text(c, fonts, "Research and Development", {0, 14, w, 14}, 10, kTanLight);
     } else if (which == "chart") {
         campaign_chart(b, fonts);
         return b;

@@ -309,10 +309,16 @@ Map_Press_Follow_Up Target_MouseDown(core::Game& game, int location, int Button,
     return follow_up;
 }
 
-void Label_MouseDown(core::Game& game, float x, float y) {
-    drop_waypoint(game, x, y);
-    if (point_order(game.Pending_Action)) fighter_order(game, x, y);
-    end_mode(game);
+Map_Press_Follow_Up Label_MouseDown(core::Game& game, int location, int Button, float x, float y) {
+    // A name stands for its location as the icon does, but for a picked-up waypoint and the
+    // orders given at a point, which take the point under the pointer whatever the location.
+    if (game.Moving_Waypoint > 0 || point_order(game.Pending_Action)) {
+        drop_waypoint(game, x, y);
+        if (point_order(game.Pending_Action)) fighter_order(game, x, y);
+        end_mode(game);
+        return {};
+    }
+    return Target_MouseDown(game, location, Button, x, y);
 }
 
 void Overlay_MouseDown(core::Game& game, bool bombing, float x, float y) {

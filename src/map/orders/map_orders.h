@@ -58,9 +58,10 @@ Map_Press_Follow_Up Map_MouseDown(core::Game& game, Map_Picture picture, int But
 // below 90, and lets the German player select the Gruppe based there.
 Map_Press_Follow_Up Target_MouseDown(core::Game& game, int location, int Button, float x, float y);
 
-// A press on a location's name label, any button: the waypoint drop, the orders of modes 16 and
-// 51 at the point (no city test), and the mode ended.
-void Label_MouseDown(core::Game& game, float x, float y);
+// A press on location `location`'s name label: with a waypoint picked up, or in modes 16 and 51,
+// any button drops the waypoint and gives the order at the point (no city test) and ends the
+// mode; otherwise the press is the icon's.
+Map_Press_Follow_Up Label_MouseDown(core::Game& game, int location, int Button, float x, float y);
 
 // A press on the bombing overlay (`bombing` true) or the destination marker, any button: the
 // orders of modes 16 and 51 at the point, on the overlay in mode 50 the first British raid in the

@@ -215,6 +215,17 @@ int Target_Kind_Of(int mission_type) {
                : core::kKindCity;
 }
 
+std::string Planner_Target_Word(const core::GameState& state, int location) {
+    const int slot = state.Current_Mission;
+    if (!Raid_Slot_In_Use(state, slot)) return "Create a Raid first";
+    const int type = state.Missions[slot].Mission_Type;
+    if (type == 0) return "Choose the mission type first";
+    if (!core::kLocations.contains(location)) return {};
+    const int wanted = Target_Kind_Of(type);
+    if (state.Targets[location].Kind == wanted) return {};
+    return wanted == core::kKindCity ? "This raid needs a city" : "This raid needs an airfield";
+}
+
 void Set_Mission_Type(core::Game& game, int slot, int mission_type) {
     if (!core::kBritishRaids.contains(slot)) return;
     core::Mission& m = game.Missions[slot];

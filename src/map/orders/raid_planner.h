@@ -80,6 +80,12 @@ int Mission_Type_Of_Index(int list_index);
 // Nightfighter raids, cities otherwise.
 int Target_Kind_Of(int mission_type);
 
+// The word the status line gives a press on location `location` that the open planner cannot
+// take as the shown raid's target: "Create a Raid first" with no raid shown, "Choose the mission
+// type first" before the raid has one, "This raid needs a city" or "This raid needs an airfield"
+// for a location of the other kind; empty when the press picks the target.
+std::string Planner_Target_Word(const core::GameState& state, int location);
+
 // Raid `slot` takes `mission_type`: message 40 in a network game, the location labels of its
 // kind shown, Pending_Action 90 (a map click picks the target), Game_State 13, edge scrolling on.
 void Set_Mission_Type(core::Game& game, int slot, int mission_type);

@@ -54,6 +54,8 @@ void frmQRV::Lay_Out_Main_Window() {
     for (int n = 1; n <= 6; ++n) park(imgCP2[n]);
     park(linFacing[0]);
     park(linFacing2[0]);
+    park(linLabel[0]);
+    park(linLabel2[0]);
 
     for (int n : core::kMissionSlots) {
         create_parked(imgMission, n);
@@ -66,6 +68,8 @@ void frmQRV::Lay_Out_Main_Window() {
         create_parked(lblTarget, n);
         create_parked(imgTarget2, n);
         create_parked(lblTarget2, n);
+        create_parked(linLabel, n);
+        create_parked(linLabel2, n);
         create_parked(shpRCircle, n);
         create_parked(shpRCircle2, n);
     }

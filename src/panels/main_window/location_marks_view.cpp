@@ -4,6 +4,7 @@
 #include "core/map_marks.h"
 #include "core/numbers.h"
 #include "panels/main_window/frm_qrv.h"
+#include "panels/main_window/map_labels_view.h"
 #include "platform/files/game_path.h"
 
 namespace panels {
@@ -38,13 +39,22 @@ void Raise_Location_Marks(frmQRV& window, int location) {
 }
 
 void Place_Selection_Markers(frmQRV& window, const core::Selection_Marker_Place& place) {
+    const ui::Control& marker = window.shpID2;
+    const int left = marker.Left(), top = marker.Top();
+    const bool shown = marker.Visible();
     place_marker(window.shpID, place.left, place.top, place.size);
     place_marker(window.shpID2, place.half_left, place.half_top, place.half_size);
+    // The names keep clear of the ring where it now stands.
+    if (marker.Left() != left || marker.Top() != top || marker.Visible() != shown) {
+        Arrange_Map_Labels(window);
+    }
 }
 
 void Park_Selection_Markers(frmQRV& window) {
+    const bool on_map = window.shpID2.Left() != panels::kOffScreen;
     window.shpID.Move(panels::kOffScreen, panels::kOffScreen);
     window.shpID2.Move(panels::kOffScreen, panels::kOffScreen);
+    if (on_map) Arrange_Map_Labels(window);
 }
 
 }  // namespace panels

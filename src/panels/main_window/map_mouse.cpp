@@ -66,21 +66,40 @@ void design_presses(frmQRV& w) {
     // Both maps take the full map icon's place; the half map's offset is not doubled.
     const auto icon_press = [&w](int Index, int Button, int, float X, float Y) {
         const ui::Image& icon = w.imgTarget[Index];
-        apply(w, map::Target_MouseDown(w.game(), Index, Button, Full_Map_Point(icon.Left(), X),
-                                       Full_Map_Point(icon.Top(), Y)));
+        const bool dropping_waypoint = w.game().Moving_Waypoint > 0;
+        const map::Map_Press_Follow_Up follow_up = map::Target_MouseDown(
+            w.game(), Index, Button, Full_Map_Point(icon.Left(), X), Full_Map_Point(icon.Top(), Y));
+        apply(w, follow_up);
+        if (Button == map::kLeftButton && !dropping_waypoint) {
+            Planner_Target_Press(w, Index, follow_up.raid_target_chosen);
+        }
     };
     w.imgTarget.MouseDown = icon_press;
     w.imgTarget2.MouseDown = icon_press;
-    w.lblTarget.MouseDown = [&w](int Index, int, int, float X, float Y) {
-        const ui::Label& label = w.lblTarget[Index];
-        map::Label_MouseDown(w.game(), Full_Map_Point(label.Left(), X),
-                             Full_Map_Point(label.Top(), Y));
+    // A name, and the line that leads it to its icon, are pressed at the point under the
+    // pointer: each map's own name stands where that map's placement put it.
+    const auto name_press = [&w](ui::Control& control, int Index, int Button, float X, float Y,
+                                 bool half) {
+        const auto point = half ? Half_Map_Point : Full_Map_Point;
+        const bool dropping_waypoint = w.game().Moving_Waypoint > 0;
+        const map::Map_Press_Follow_Up follow_up = map::Label_MouseDown(
+            w.game(), Index, Button, point(control.Left(), X), point(control.Top(), Y));
+        apply(w, follow_up);
+        if (Button == map::kLeftButton && !dropping_waypoint) {
+            Planner_Target_Press(w, Index, follow_up.raid_target_chosen);
+        }
     };
-    // The half map's label: the full map label's place plus the doubled offset.
-    w.lblTarget2.MouseDown = [&w](int Index, int, int, float X, float Y) {
-        const ui::Label& label = w.lblTarget[Index];
-        map::Label_MouseDown(w.game(), Full_Map_Point(label.Left(), 2 * X),
-                             Full_Map_Point(label.Top(), 2 * Y));
+    w.lblTarget.MouseDown = [&w, name_press](int Index, int Button, int, float X, float Y) {
+        name_press(w.lblTarget[Index], Index, Button, X, Y, false);
+    };
+    w.lblTarget2.MouseDown = [&w, name_press](int Index, int Button, int, float X, float Y) {
+        name_press(w.lblTarget2[Index], Index, Button, X, Y, true);
+    };
+    w.linLabel.MouseDown = [&w, name_press](int Index, int Button, int, float X, float Y) {
+        name_press(w.linLabel[Index], Index, Button, X, Y, false);
+    };
+    w.linLabel2.MouseDown = [&w, name_press](int Index, int Button, int, float X, float Y) {
+        name_press(w.linLabel2[Index], Index, Button, X, Y, true);
     };
     const auto overlay = [&w](ui::Image& control, bool bombing, bool half) {
         control.MouseDown = [&w, &control, bombing, half](int, int, float X, float Y) {

@@ -35,6 +35,7 @@ struct MapItems {
     ui::ControlArray<ui::Line>& routes;
     ui::ControlArray<ui::Shape>& rings;
     ui::ControlArray<ui::Label>& labels;
+    ui::ControlArray<ui::Line>& leaders;
     ui::ControlArray<ui::Line>& facings;
 };
 
@@ -62,6 +63,8 @@ void design_map(ui::Form& form, ui::PictureBox& map, MapItems items) {
     label.AutoSize(true);
     label.UseMnemonic(false);
     label.Visible(false);
+    items.leaders[0].BorderColor(kLabelInk);
+    items.leaders[0].Visible(false);
     items.facings[0].BorderColor(kRouteInk);
     items.facings[0].Visible(false);
 }
@@ -84,6 +87,7 @@ MapPanels::MapPanels(ui::Form& form, ui::PictureBox& background)
       shpRCircle(form.add_array<ui::Shape>(picMap, "shpRCircle", 0)),
       imgTarget(form.add_array<ui::Image>(picMap, "imgTarget", 0)),
       lblTarget(form.add_array<ui::Label>(picMap, "lblTarget", 0)),
+      linLabel(form.add_array<ui::Line>(picMap, "linLabel", 0)),
       imgMission(form.add_array<ui::Image>(picMap, "imgMission", 0)),
       linFacing(form.add_array<ui::Line>(picMap, "linFacing", 0)),
       imgUKBase2(form.add<ui::Image>(picMap2, "imgUKBase2")),
@@ -96,6 +100,7 @@ MapPanels::MapPanels(ui::Form& form, ui::PictureBox& background)
       shpRCircle2(form.add_array<ui::Shape>(picMap2, "shpRCircle2", 0)),
       imgTarget2(form.add_array<ui::Image>(picMap2, "imgTarget2", 0)),
       lblTarget2(form.add_array<ui::Label>(picMap2, "lblTarget2", 0)),
+      linLabel2(form.add_array<ui::Line>(picMap2, "linLabel2", 0)),
       imgMission2(form.add_array<ui::Image>(picMap2, "imgMission2", 0)),
       linFacing2(form.add_array<ui::Line>(picMap2, "linFacing2", 0)),
       tmrMapMove(form.add_array<ui::TimerControl>(form, "tmrMapMove", 1)) {}
@@ -116,10 +121,11 @@ void Design_Map_Panels(frmQRV& w) {
     w.shpOutline.BorderWidth(2);
 
     design_map(w, w.picMap,
-               {w.imgUKBase, w.shpID, w.imgCP, w.linRaid, w.shpRCircle, w.lblTarget, w.linFacing});
-    design_map(
-        w, w.picMap2,
-        {w.imgUKBase2, w.shpID2, w.imgCP2, w.linRaid2, w.shpRCircle2, w.lblTarget2, w.linFacing2});
+               {w.imgUKBase, w.shpID, w.imgCP, w.linRaid, w.shpRCircle, w.lblTarget, w.linLabel,
+                w.linFacing});
+    design_map(w, w.picMap2,
+               {w.imgUKBase2, w.shpID2, w.imgCP2, w.linRaid2, w.shpRCircle2, w.lblTarget2,
+                w.linLabel2, w.linFacing2});
     // A planned route's markers are the same size on both maps.
     ui::PictureSource& pictures = w.app().pictures();
     for (ui::ControlArray<ui::Image>* waypoints : {&w.imgCP, &w.imgCP2}) {

@@ -37,6 +37,8 @@ struct MapPanels {
     platform::ui::ControlArray<platform::ui::Shape>& shpRCircle;
     platform::ui::ControlArray<platform::ui::Image>& imgTarget;
     platform::ui::ControlArray<platform::ui::Label>& lblTarget;
+    // The line from a name that stands off its icon to the icon, one for each location.
+    platform::ui::ControlArray<platform::ui::Line>& linLabel;
     platform::ui::ControlArray<platform::ui::Image>& imgMission;
     platform::ui::ControlArray<platform::ui::Line>& linFacing;
     // Items of the overview map.
@@ -50,6 +52,7 @@ struct MapPanels {
     platform::ui::ControlArray<platform::ui::Shape>& shpRCircle2;
     platform::ui::ControlArray<platform::ui::Image>& imgTarget2;
     platform::ui::ControlArray<platform::ui::Label>& lblTarget2;
+    platform::ui::ControlArray<platform::ui::Line>& linLabel2;
     platform::ui::ControlArray<platform::ui::Image>& imgMission2;
     platform::ui::ControlArray<platform::ui::Line>& linFacing2;
 

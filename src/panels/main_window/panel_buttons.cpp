@@ -188,6 +188,9 @@ void Wire_Planning_Buttons(frmQRV& w) {
         }
         game.Info_List_Kind = core::kInfoWeather;
         View_Info(game);
+        // The forecast stands beside the map and names nothing on it: the map keeps the names
+        // of the phase and side.
+        map::Show_Layout_Labels(game);
     });
     on(1, [&game] {
         game.Selected_Target = kFirstCityListed;
@@ -210,7 +213,12 @@ void Wire_Planning_Buttons(frmQRV& w) {
         game.Info_List_Kind = core::kInfoUnits;
         View_Info(game);
     });
-    on(7, [&w] { w.Show_Research(kResearchLeftTwips, kResearchTopTwips); });
+    // The research window names nothing on the map either: the names stay while it is up and
+    // after it has gone.
+    on(7, [&w, &game] {
+        map::Show_Layout_Labels(game);
+        w.Show_Research(kResearchLeftTwips, kResearchTopTwips);
+    });
 
     const auto pressed_before = w.imgPButton.MouseDown;
     w.imgPButton.MouseDown = [&w, pressed_before](int Index, int Button, int Shift, float X,

@@ -10,6 +10,7 @@
 #include "core/questions.h"
 #include "core/sound_effects.h"
 #include "frontend/frm_popup.h"
+#include "frontend/palette.h"
 #include "map/logic/cursors.h"
 #include "map/logic/map_display.h"
 #include "map/logic/night_map.h"
@@ -126,6 +127,12 @@ void open_assistant(frmQRV& w) {
     if (frontend::frmPopUp* popup = frontend::Open_Assistant(w.game())) Place_Assistant(w, *popup);
 }
 
+void clear_planner_word(frmQRV& w) {
+    if (!w.planner_word_shown) return;
+    w.planner_word_shown = false;
+    w.lblMPStatus.Visible(false);
+}
+
 // Raid_GUI: every step of the shown raid opened and its squadrons listed.
 void Raid_GUI(frmQRV& w) {
     core::Game& game = w.game();
@@ -150,6 +157,7 @@ void Enable_Raid_Buttons_Panel(frmQRV& w) {
 void imgNewM_Click(frmQRV& w) {
     core::Game& game = w.game();
     core::Play_SFX(game, core::kClickSound);
+    clear_planner_word(w);
     const bool raid_shown = game.Current_Mission > 0;
     const map::Create_Result result = map::Create_Raid(game);
     if (raid_shown) Reset_Planner_Panel(w);
@@ -194,6 +202,7 @@ void CboMissionT_Click(frmQRV& w) {
     core::Play_SFX(game, core::kClickSound);
     const int type = map::Mission_Type_Of_Index(w.CboMissionT.ListIndex());
     if (type == 0 || !core::kBritishRaids.contains(shown(w))) return;
+    clear_planner_word(w);
     map::Set_Mission_Type(game, shown(w), type);
     show(w, [&](map::Planner_Display& d) {
         d.mission_type.text = w.CboMissionT.List(w.CboMissionT.ListIndex());
@@ -222,6 +231,7 @@ void cboTargets_Click(frmQRV& w) {
     const int row = w.cboTargets.ListIndex();
     if (row < 0 || !core::kBritishRaids.contains(shown(w))) return;
     const int target = w.cboTargets.ItemData(row);
+    clear_planner_word(w);
     w.planner_display.targets.text = w.cboTargets.List(row);
     Raid_GUI(w);
     map::Choose_Target(game, shown(w), target);
@@ -397,6 +407,21 @@ void Connect_Route_Markers(frmQRV& w) {
 }
 
 }  // namespace
+
+void Planner_Target_Press(frmQRV& w, int location, bool target_chosen) {
+    if (!w.picBMission.Visible()) return;
+    const std::string word =
+        target_chosen ? std::string{} : map::Planner_Target_Word(w.game().state(), location);
+    if (word.empty()) {
+        clear_planner_word(w);
+        return;
+    }
+    w.lblMPStatus.Caption(word);
+    w.lblMPStatus.BackColor(palette::kPaleYellow);
+    w.lblMPStatus.Visible(true);
+    w.lblMPStatus.ZOrder(0);
+    w.planner_word_shown = true;
+}
 
 void Show_Map_Target(frmQRV& w, const std::string& target_text) {
     w.planner_display.targets.text = target_text;
@@ -606,6 +631,7 @@ void imgExit6_Click(frmQRV& w) {
         Enable_Raid_Buttons_Panel(w);
     }
     map::End_MissionPlanning(game);
+    clear_planner_word(w);
     if (game.Current_Week == 1) frontend::Close_Assistant(game);
     w.picBMission.Visible(false);
     w.picPlanning.Visible(true);

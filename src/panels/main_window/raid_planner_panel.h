@@ -61,6 +61,8 @@ struct RaidPlannerPanel {
     map::Planner_Display planner_display;
     // True while the display is applied, so that the controls' own events do not act.
     bool planner_applying = false;
+    // True while the status line shows the planner's word on a press it could not take.
+    bool planner_word_shown = false;
 };
 
 // The planner's design: its controls with their captions, items, faces and tooltips, and the
@@ -85,5 +87,10 @@ void Show_Squadron_Lists(frmQRV& w, const core::Squadron_Lists& lists);
 // A target picked on the map for the shown raid: every step of the raid opened, its squadrons
 // listed and the target box showing `target_text` (only the text, not a choice of the box).
 void Show_Map_Target(frmQRV& w, const std::string& target_text);
+
+// A left press on location `location` on a map while the planner is open: when it picked no
+// target (`target_chosen` false) the status line says what the planner needs first; once a
+// target is picked, a raid created or the planner closed, the word goes.
+void Planner_Target_Press(frmQRV& w, int location, bool target_chosen);
 
 }  // namespace panels

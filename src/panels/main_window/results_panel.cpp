@@ -72,8 +72,12 @@ void Design_Results_Panel(frmQRV& w) {
     w.imgChange.Click = [&w](int Index) { imgChange_Click(w.game(), Index); };
 
     // The tags and averages wait off the chart until a full showing places them.
+    // A figure and its unit wrap onto two lines within the tag's column.
     label_style(w.lblAAR[0], render::kBlack, 7);
     w.lblAAR[0].BackStyle(1);
+    w.lblAAR[0].Alignment(2);
+    w.lblAAR[0].Width(kTagWidth);
+    w.lblAAR[0].WordWrap(true);
     w.lblAAR[0].AutoSize(true);
     w.lblAAR[0].Move(kOffScreen, kOffScreen);
     for (int i = 1; i < kTagCount; ++i) w.lblAAR.Load(i);

@@ -34,8 +34,10 @@ struct ResultsPanel {
 // Where the report stands on the campaign status, and its size.
 inline constexpr int kOpsBriefingLeft = 655, kOpsBriefingTop = 154;
 inline constexpr int kOpsBriefingWidth = 253, kOpsBriefingHeight = 125;
-// The chart's week tags lblAAR(0..5).
+// The chart's week tags lblAAR(0..5), each as wide as the scale column it stands in, so that
+// the tags of two scales never cover each other.
 inline constexpr int kTagCount = 6;
+inline constexpr int kTagWidth = 30;
 
 // The report's and the tags' design, and the handlers of the report's buttons and of the weeks'
 // bomb markers.

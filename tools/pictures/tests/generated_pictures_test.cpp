@@ -1,6 +1,7 @@
 // Every picture of the manifest as the game will find it in the install folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -105,6 +106,30 @@ TEST(GeneratedPictures, PressedFacesDifferAndDisabledFacesAreGrey) {
         }
     }
     EXPECT_GT(pairs, 60);
+}
+
+// The research window lays its own title bar and its command points' frame over the top of its
+// background: a heading painted into that band would run over the frame. The band from the top
+// rim down to the panel's plate is bare ground, no pixel much brighter than the row's darkest.
+TEST(GeneratedPictures, TheResearchBackgroundLeavesItsTopBandBare) {
+    platform::resources::ResourceStore store(kGame);
+    auto picture = store.named("RD_BACKGROUND");
+    ASSERT_NE(picture, nullptr);
+    const Bitmap& b = picture->pixels();
+    ASSERT_EQ(b.width(), 346);
+    constexpr int kRim = 6, kPlateTop = 52;
+    auto brightness = [&](int x, int y) {
+        auto p = b.pixel(x, y);
+        return p.r + p.g + p.b;
+    };
+    for (int y = kRim; y < kPlateTop; ++y) {
+        int darkest = 3 * 255, brightest = 0;
+        for (int x = kRim; x < b.width() - kRim; ++x) {
+            darkest = std::min(darkest, brightness(x, y));
+            brightest = std::max(brightest, brightness(x, y));
+        }
+        EXPECT_LT(brightest - darkest, 60) << "something is drawn on row " << y;
+    }
 }
 
 TEST(GeneratedPictures, DataTablesFindTheirPictures) {
