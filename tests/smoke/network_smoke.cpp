@@ -734,12 +734,17 @@ private:
             return m_game.Current_Week == 2 && m_game.Game_State == core::kStatePlanning &&
                    main_window().picPlanning.shown_on_screen();
         });
-        step("the command points report read and closed", 5000, [this] {
+        // The week's event is drawn on the British player's computer: the German player's report
+        // opens when it arrives, once the joiner's week has turned too.
+        step("the command points report read and closed", 15000, [this] {
             if (answer_notice()) return false;
             panels::frmQRV& w = main_window();
-            if (w.picPlanning.Enabled() && !w.picInfo.shown_on_screen()) return true;
-            press_until_done(w.imgExit[kCloseInfoPanel]);
-            return false;
+            if (w.picInfo.shown_on_screen()) {
+                m_report_read = true;
+                press_until_done(w.imgExit[kCloseInfoPanel]);
+                return false;
+            }
+            return m_report_read && w.picPlanning.Enabled();
         });
     }
 
@@ -994,6 +999,8 @@ private:
     // What Weather Forecast and Campaign Status showed in week 2, and the last notice answered.
     std::string m_briefings;
     std::string m_notice;
+    // The week's command points report has been seen and closed.
+    bool m_report_read = false;
     // The British raid planned, and its target.
     int m_raid = 0;
     int m_target = 0;
