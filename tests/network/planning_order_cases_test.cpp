@@ -373,10 +373,9 @@ TEST_F(PlanningOrderCases, TheOtherSidesCommandPoints) {
     EXPECT_EQ(state().German_Command_Points, 4);
     // Nobody sets another player's points.
     state().British_Command_Points = 9;
-    expect_refused(
-        {{"side 0", core::Command_Points_Message(0, 4), "side 0 has no command points"},
-         {"the receiver's own side", core::Command_Points_Message(core::kBritish, 30),
-          "an order of the British side"}});
+    expect_refused({{"side 0", core::Command_Points_Message(0, 4), "side 0 has no command points"},
+                    {"the receiver's own side", core::Command_Points_Message(core::kBritish, 30),
+                     "an order of the British side"}});
     EXPECT_EQ(state().British_Command_Points, 9);
 }
 
