@@ -186,6 +186,18 @@ void Calculate_CommandPoints(core::Game& game) {
     game.Morale_Check_Result = 0;
 }
 
+void Start_Email_German_Week(core::Game& game) {
+    // The British computer worked out the week's points and drew its event and directive as its
+    // week turned, and its planning spent points and ran the directive and morale checks: the
+    // turn file carries all of it, and drawing again here would give the German player another
+    // week than the British player's. Only the event's German effects and the report are left.
+    show_player_points(game);
+    if (game.Current_Week == 1 || game.AI_Side == core::kBothSides) return;
+    game.Info_List_Kind = kCommandPointsReport;
+    Apply_Week_Event(game);
+    game.views().main_window().view_info();
+}
+
 void Take_Week_Event(core::Game& game, int event) {
     game.Current_Event = core::narrow<int16_t>(event);
     apply_event(game);
