@@ -7,13 +7,14 @@
 // every pulse, flies the night and saves the ".njg"; the British computer loads that, plays the
 // night back from its journal and turns the week. After each exchange the two computers hold one
 // game, compared field by field as two network computers are after a roll-over:
-// - the ".raf": the German computer, its week started, against the British game as it was saved;
+// - the ".raf": the German computer, the file loaded, against the British game as it was saved;
 // - the ".njg": the British computer, the night played back and the week turned, against a
-//   witness British computer that loads the same ".njg" and turns the week without playing the
-//   night back. The German computer does not turn the week in a game by e-mail: its night ends
-//   in the turn file, so the witness stands for the German game carried one step further, and
-//   any difference is one the play-back made to the night the German computer saved. Before the
-//   play-back the loaded game is also compared with the German game as it was saved.
+//   witness that takes the German game as it was saved and turns the week as the British
+//   computer turns it, with the generator the file carries. The German computer does not turn
+//   the week in a game by e-mail (its night ends in the turn file), so the witness stands for the
+//   German game carried one step further, and a difference is one the file or the play-back made
+//   to the night the German computer flew. Before the play-back the loaded game is also compared
+//   with the German game as it was saved, in what the file stores.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -32,6 +33,7 @@
 #include "campaign/command_points.h"
 #include "core/game.h"
 #include "core/save_game_blocks.h"
+#include "core/save_game_text.h"
 #include "game/file_dialog_actions.h"
 #include "game/night_driver.h"
 #include "game/night_start.h"
@@ -99,18 +101,28 @@ std::string Difference_Text(const In_Step_Difference& d, const char* first, cons
 // `from` into `to`:
 // - RD_Investment: the count of the research window open now on this computer, set again from
 //   the side's own investment (which the file carries) whenever the window opens;
-// - the kind of a German sortie slot with nothing flying: every load gives each slot its
-//   Gruppe's kind (night fighter or single-engine) from the aircraft the file holds, and an order
-//   that sends the Gruppe out sets the kind again; an idle slot's kind shows nowhere.
+// - a unit's AC_Type_Sum: the sort key the computer's upgrade pass works out for itself each time
+//   it runs, on the computer where it runs; not saved, and shown nowhere;
+// - First_Takeoff_Pulse: worked out from the raids by the computer that flies the night, at its
+//   first pulse, and kept past the night; not saved. The British computer of a game by e-mail
+//   flies no pulse: the play-back takes the night's speed and clock from the journal.
 core::GameState Without_Own_Values(const core::GameState& from, core::GameState to) {
     to.RD_Investment = from.RD_Investment;
-    for (int slot : core::kGermanSorties) {
-        core::Mission& m = to.Missions[slot];
-        if (m.Activity == 0 && from.Missions[slot].Activity == 0) {
-            m.Mission_Type = from.Missions[slot].Mission_Type;
-        }
-    }
+    to.First_Takeoff_Pulse = from.First_Takeoff_Pulse;
+    for (int unit : core::kUnits) to.Units[unit].AC_Type_Sum = from.Units[unit].AC_Type_Sum;
     return to;
+}
+
+// `saved` as a turn file carries it: written and read back over itself, so that what the file
+// stores is as a load reads it (a Single keeps the seven digits a saved game writes; each German
+// sortie slot gets its Gruppe's kind, as every load gives it) and what it does not store is as the
+// sender left it.
+core::GameState As_Carried(const core::GameState& saved) {
+    core::GameState read = saved;
+    const core::GameFileReadResult result =
+        core::Read_Game_File_Text(read, core::Game_File_Text(saved, "x"));
+    EXPECT_FALSE(result.failure.has_value()) << "the game does not read back";
+    return read;
 }
 
 // The fields of a mission record a saved game stores, walked in the file's order: each field's
@@ -147,15 +159,40 @@ Record Stored_From(Record saved, Record read, Line line) {
     return saved;
 }
 
-// `loaded` with every record field a saved game does not store taken from `saved`: the night's
-// counters, losses and radar fields of each flight and each unit, which the week's results add
-// up and the file carries, and the map areas every computer works out for itself; and the clock's
-// text, which a load writes again from the hour and minute the file holds (the German computer
-// saves "1600" with the clock set to 15:50, and the play-back starts the night at 16:00 anyway).
-// What a load can be compared in.
-core::GameState Stored_Records(const core::GameState& saved, const core::GameState& loaded) {
+// The game as `saved`, with everything a saved game stores taken from `loaded`: what a load can
+// be compared in. Left as saved are what a turn file does not carry by design: the night's
+// counters, losses and radar fields of each flight and each unit (the week's results, which the
+// file carries, add them up), the night's running values (its pulse and tallies, started afresh
+// by the play-back), the map areas and the derived values every computer works out for itself.
+// The clock's text is left too: a load writes it again from the hour and minute the file holds
+// (the German computer saves "1600" with the clock at 15:50; the play-back starts the night at
+// 16:00 anyway).
+core::GameState Stored_State(const core::GameState& saved, const core::GameState& loaded) {
     namespace file = core::game_file;
-    core::GameState taken = loaded;
+    core::GameState taken = saved;
+    core::GameState read = loaded;
+    auto blocks = [](Stored_Fields& io, core::GameState& state) {
+        std::string path;
+        int32_t entries = 0;
+        int16_t results = 0;
+        file::Block_1(io, state, path, entries, results);
+        file::Block_2(io, state);
+        file::Block_3(io, state);
+        file::Block_10(io, state);
+        file::Block_11(io, state);
+    };
+    {
+        Stored_Fields to;
+        Stored_Fields from;
+        blocks(to, taken);
+        blocks(from, read);
+        // The path and the two counts are the walk's own locals: skip them.
+        for (std::size_t i = 0; i < to.at.size(); ++i) {
+            const bool local = i == 0 || i == 6 || i == 7;
+            if (!local) to.copy[i](to.at[i], from.at[i]);
+        }
+    }
+    taken.Game_Time = saved.Game_Time;
     for (int slot : core::kMissionSlots) {
         taken.Missions[slot] =
             Stored_From(saved.Missions[slot], loaded.Missions[slot],
@@ -171,8 +208,24 @@ core::GameState Stored_Records(const core::GameState& saved, const core::GameSta
             Stored_From(saved.Targets[t], loaded.Targets[t],
                         [](Stored_Fields& io, core::Target& r) { file::Target_Line(io, r); });
     }
-    taken.Game_Time = saved.Game_Time;
+    taken.Campaign_Weeks = loaded.Campaign_Weeks;
+    taken.Raid_Results = loaded.Raid_Results;
+    taken.Raid_Result_Count = loaded.Raid_Result_Count;
+    taken.Replay_List = loaded.Replay_List;
+    taken.Replay_Count = loaded.Replay_Count;
+    taken.Aircraft_Types = loaded.Aircraft_Types;
+    taken.Week_Events = loaded.Week_Events;
+    taken.Map_Regions = loaded.Map_Regions;
     return taken;
+}
+
+// `loaded` with the week's event of `saved`: a saved game does not hold the event or its text,
+// so each computer of a game by e-mail draws the week's event for its own player, the British
+// computer as its week turns and the German one as it starts the week of the file it loaded.
+core::GameState With_Week_Event(const core::GameState& saved, core::GameState loaded) {
+    loaded.Current_Event = saved.Current_Event;
+    loaded.Week_Event_Text = saved.Week_Event_Text;
+    return loaded;
 }
 
 class EmailCampaign : public ::testing::Test {
@@ -212,11 +265,12 @@ protected:
             ADD_FAILURE() << "week " << week << ": the German computer could not load the .raf";
             return std::nullopt;
         }
-        campaign::Start_Email_German_Week(game);
         const std::string when = "week " + std::to_string(week) + ", the .raf";
-        if (!same(british.desk.saved_state, game.state(), "British", "German", when)) {
+        const core::GameState sent = As_Carried(british.desk.saved_state);
+        if (!same(sent, With_Week_Event(sent, game.state()), "British", "German", when)) {
             return std::nullopt;
         }
+        campaign::Start_Email_German_Week(game);
 
         german.desk.next_file = german.saves() / ("Week" + std::to_string(week) + ".njg");
         german.desk.saved_text.clear();
@@ -231,8 +285,8 @@ protected:
         return Mail_Turn_File(german.desk.next_file, british.saves());
     }
 
-    // The British computer loads the ".njg", plays it back and turns the week; a witness turns
-    // it from the same file without the play-back.
+    // The British computer loads the ".njg", plays it back and turns the week; the witness turns
+    // the German game as it was saved.
     bool british_playback(int week, const fs::path& njg) {
         core::Game& game = british.side.game;
         Fresh_Game(game, core::kBritish);
@@ -242,19 +296,20 @@ protected:
             return false;
         }
         const std::string when = "week " + std::to_string(week) + ", the .njg";
-        if (!same(german.desk.saved_state, Stored_Records(german.desk.saved_state, game.state()),
-                  "German", "British", when + " loaded")) {
+        const core::GameState sent = As_Carried(german.desk.saved_state);
+        if (!same(sent, Stored_State(sent, game.state()), "German", "British",
+                  when + " loaded")) {
             return false;
         }
         Replay_PBEM_Turn(game);
 
+        // The German computer's night as it saved it, turned as the British computer turns the
+        // week, with the generator the turn file carries.
         test_support::RulesHarness witness(options("witness"));
         Fresh_Game(witness.game, core::kBritish);
-        if (test_support::Load_Turn_File(witness.game, njg, kBritishPassword) !=
-            game::LoadOutcome::Loaded) {
-            ADD_FAILURE() << "week " << week << ": the witness could not load the .njg";
-            return false;
-        }
+        witness.game.state() = sent;
+        witness.game.random().set_state(german.desk.saved_dice);
+        witness.game.Player_Side = core::kBritish;
         game::New_Turn(witness.game);
         if (!same(witness.game.state(), game.state(), "German", "British",
                   when + " played back, the week turned")) {

@@ -38,6 +38,7 @@ public:
     std::string password;
     std::string saved_text;
     core::GameState saved_state;
+    core::RandomState saved_dice;
     std::vector<std::string> night_clocks;
 
     void show_clock(const core::Clock_Display& clock) override {
@@ -51,6 +52,7 @@ public:
         }
         saved_text = platform::files::read_file(next_file).value_or("");
         saved_state = game->state();
+        saved_dice = game->random().state();
         return core::FileDialogResult::Saved;
     }
 };
