@@ -105,8 +105,14 @@ std::string Difference_Text(const In_Step_Difference& d, const char* first, cons
 //   it runs, on the computer where it runs; not saved, and shown nowhere;
 // - First_Takeoff_Pulse: worked out from the raids by the computer that flies the night, at its
 //   first pulse, and kept past the night; not saved. The British computer of a game by e-mail
-//   flies no pulse: the play-back takes the night's speed and clock from the journal.
+//   flies no pulse: the play-back takes the night's speed and clock from the journal;
+// - the four technology gaps: not saved, and worked out from the research levels (which the file
+//   carries) before each use, as the research window opens and as the night starts.
 core::GameState Without_Own_Values(const core::GameState& from, core::GameState to) {
+    to.Ground_Radar_Gap = from.Ground_Radar_Gap;
+    to.Airborne_Radar_Gap = from.Airborne_Radar_Gap;
+    to.Doctrine_Gap = from.Doctrine_Gap;
+    to.Total_Tech_Gap = from.Total_Tech_Gap;
     to.RD_Investment = from.RD_Investment;
     to.First_Takeoff_Pulse = from.First_Takeoff_Pulse;
     for (int unit : core::kUnits) to.Units[unit].AC_Type_Sum = from.Units[unit].AC_Type_Sum;
@@ -297,8 +303,7 @@ protected:
         }
         const std::string when = "week " + std::to_string(week) + ", the .njg";
         const core::GameState sent = As_Carried(german.desk.saved_state);
-        if (!same(sent, Stored_State(sent, game.state()), "German", "British",
-                  when + " loaded")) {
+        if (!same(sent, Stored_State(sent, game.state()), "German", "British", when + " loaded")) {
             return false;
         }
         Replay_PBEM_Turn(game);
@@ -311,8 +316,11 @@ protected:
         witness.game.random().set_state(german.desk.saved_dice);
         witness.game.Player_Side = core::kBritish;
         game::New_Turn(witness.game);
-        if (!same(witness.game.state(), game.state(), "German", "British",
-                  when + " played back, the week turned")) {
+        // After the last week no new week draws an event: each keeps the one it last drew.
+        const core::GameState& turned = witness.game.state();
+        const bool over = game.Current_Week > kLastWeek;
+        if (!same(turned, over ? With_Week_Event(turned, game.state()) : game.state(), "German",
+                  "British", when + " played back, the week turned")) {
             return false;
         }
         EXPECT_EQ(game.Current_Week, week + 1);
