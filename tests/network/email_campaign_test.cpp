@@ -253,8 +253,9 @@ protected:
         core::Game& game = british.side.game;
         british.desk.next_file = british.saves() / ("Week" + std::to_string(week) + ".raf");
         british.desk.saved_text.clear();
-        british_computer.plan(game);
+        raids += british_computer.plan(game).raids;
         Press_Planning_Button(british.side);
+        if (british.desk.saved_state.Directive_Target > 0) ++directives;
         EXPECT_FALSE(british.desk.saved_text.empty()) << "no British turn file";
         return Mail_Turn_File(british.desk.next_file, german.saves());
     }
@@ -282,7 +283,9 @@ protected:
         german.desk.saved_text.clear();
         german_computer.plan(game);
         Press_Planning_Button(german.side);
-        const game::Pulse_Hook orders = [&](core::Game& g) { german_computer.night(g); };
+        const game::Pulse_Hook orders = [&](core::Game& g) {
+            night_orders += static_cast<int>(german_computer.night(g).orders.size());
+        };
         game::Run_Timers(game, test_support::kEmailNightTimerEvents, orders);
         if (german.desk.saved_text.empty()) {
             ADD_FAILURE() << "week " << week << ": no German turn file";
@@ -306,7 +309,16 @@ protected:
         if (!same(sent, Stored_State(sent, game.state()), "German", "British", when + " loaded")) {
             return false;
         }
+        const std::size_t lines_before = game.program_log().lines().size();
         Replay_PBEM_Turn(game);
+        for (std::size_t i = lines_before; i < game.program_log().lines().size(); ++i) {
+            const std::string& line = game.program_log().lines()[i];
+            EXPECT_EQ(line.find("not played back"), std::string::npos) << line;
+            EXPECT_EQ(line.find("refused"), std::string::npos) << line;
+        }
+        for (std::size_t r = 1; r < game.Raid_Results.size(); ++r) {
+            sorties += game.Raid_Results[r].Aircraft;
+        }
 
         // The German computer's night as it saved it, turned as the British computer turns the
         // week, with the generator the turn file carries.
@@ -332,6 +344,12 @@ protected:
     Computer_Player british_computer{core::kBritish, 12};
     Computer_Player german_computer{core::kGerman, 11};
     int differences = 0;
+    // What the campaign played: the raids the British computer planned, the German computer's
+    // night orders, the aircraft that took off, the weeks with a bombing directive.
+    int raids = 0;
+    int night_orders = 0;
+    int sorties = 0;
+    int directives = 0;
 };
 
 TEST_F(EmailCampaign, FortyFourWeeksOfTurnFilesKeepBothComputersInOneGame) {
@@ -349,6 +367,10 @@ TEST_F(EmailCampaign, FortyFourWeeksOfTurnFilesKeepBothComputersInOneGame) {
     }
     std::cout << "by e-mail: " << weeks << " weeks, " << differences << " differences\n";
     EXPECT_EQ(weeks, kLastWeek);
+    EXPECT_GT(raids, kLastWeek) << "the British computer planned too little";
+    EXPECT_GT(night_orders, kLastWeek) << "the German computer gave too few night orders";
+    EXPECT_GT(sorties, 0);
+    EXPECT_GT(directives, 0) << "no week had a bombing directive to carry";
 }
 
 }  // namespace
