@@ -186,6 +186,28 @@ void Calculate_CommandPoints(core::Game& game) {
     game.Morale_Check_Result = 0;
 }
 
+void Start_Email_German_Week(core::Game& game) {
+    // The British computer worked out its side's points and the directive as its week turned,
+    // and its planning spent the points and judged the plan: the turn file carries all of it,
+    // and a fresh draw here would take the directive away (so that no penalty is ever scored)
+    // and give the British back the points they spent. The week's event is not in the file:
+    // the German computer draws its own, for the German points and the German report.
+    game.German_Command_Points = game.German_CP_Base;
+    if (game.Current_Week == 1) {
+        show_player_points(game);
+        return;
+    }
+    game.Current_Event = core::narrow<int16_t>(drawn_event(game));
+    const core::Week_Event& event = game.Week_Events[game.Current_Event];
+    if (event.Side == core::kGerman) add_points(game.German_Command_Points, event.Value);
+    show_player_points(game);
+    if (game.AI_Side != core::kBothSides) {
+        game.Info_List_Kind = kCommandPointsReport;
+        Apply_Week_Event(game);
+        game.views().main_window().view_info();
+    }
+}
+
 void Take_Week_Event(core::Game& game, int event) {
     game.Current_Event = core::narrow<int16_t>(event);
     apply_event(game);

@@ -402,8 +402,8 @@ void frmPlayerSide::Form_Unload(int& /*Cancel*/) {
     } else if (game.Game_Mode == core::kModeEmail) {
         Hide();
         if (gave_up) return;
-        // The German player of an e-mail game starts the week: its points and event.
-        campaign::Calculate_CommandPoints(game);
+        // The German player of an e-mail game starts the week the British turn file brought.
+        campaign::Start_Email_German_Week(game);
         Show_Scenario_Settings(game);
     } else if (game.Current_Week != 1) {
         Hide();

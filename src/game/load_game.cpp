@@ -18,6 +18,7 @@
 #include "core/video_clips.h"
 #include "platform/files/text_file.h"
 #include "simulation/clock.h"
+#include "simulation/routes.h"
 #include "simulation/weather.h"
 
 namespace game {
@@ -61,6 +62,15 @@ void Recompute_Loaded_Game(core::Game& game) {
     // Neither the points and level nor the week's production models are saved.
     campaign::Victory_Status(game);
     campaign::Set_Current_Models(game);
+    // Nor is a raid's time over its target, which its report gives: it follows from the route
+    // and take-off the file holds, as the raid planner worked it out.
+    for (int slot : core::kBritishRaids) {
+        const core::Mission& raid = game.Missions[slot];
+        if (raid.Mission_Type <= 0 || !core::kLocations.contains(raid.Target)) continue;
+        if (const auto measure = simulation::Raid_Route_Measure_Of(game, slot)) {
+            game.Missions[slot].Time_Over_Target = measure->Time_Over_Target;
+        }
+    }
 }
 
 void Take_Loaded_Game(core::Game& game, core::GameState&& staged,

@@ -185,6 +185,46 @@ TEST_F(CommandPointsTest, TheEventsPointsGoToItsSideAndTheLabelShowsThePlayersSi
     }
 }
 
+// The German computer of a game by e-mail starts the week of a British turn file: what the
+// British computer drew and spent and how its plan was judged stay as the file brought them (a
+// draw here would clear the directive, so that the night never scores its penalty); the German
+// points are the base and those of the event this computer draws for its own player.
+TEST_F(CommandPointsTest, TheGermanEmailWeekKeepsTheBritishPointsAndDirective) {
+    const struct {
+        int event;
+        int german;
+        const char* shown;
+    } cases[] = {
+        {kGermanPointsEvent, kGermanBase + 2, " Command Points:  10"},
+        {kBritishPointsEvent, kGermanBase, " Command Points:  8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "event " << c.event);
+        game.Game_Mode = core::kModeEmail;
+        game.Player_Side = core::kGerman;
+        game.AI_Side = 0;
+        game.British_Command_Points = 3;
+        game.German_Command_Points = 1;
+        game.Directive_Target = 31;
+        game.Required_Bombers = 240;
+        game.Directive_Failed = 1;
+        game.Morale_Check_Result = 1;
+        views().calls.clear();
+        game.random().script_rolls({c.event});
+        Start_Email_German_Week(game);
+        EXPECT_EQ(game.Current_Event, c.event);
+        EXPECT_EQ(game.British_Command_Points, 3);
+        EXPECT_EQ(game.German_Command_Points, c.german);
+        EXPECT_EQ(game.Directive_Target, 31);
+        EXPECT_EQ(game.Required_Bombers, 240);
+        EXPECT_EQ(game.Directive_Failed, 1);
+        EXPECT_EQ(game.Morale_Check_Result, 1);
+        EXPECT_EQ(views().of("set_command_points_caption"), std::vector<std::string>{c.shown});
+        EXPECT_EQ(game.Info_List_Kind, kCommandPointsReport);
+        drop_rolls();
+    }
+}
+
 TEST_F(CommandPointsTest, AFailedMoraleCheckForcesTheDirectiveOnlyWhileTheBritishWin) {
     const struct {
         const char* name;

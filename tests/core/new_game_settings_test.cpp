@@ -437,7 +437,8 @@ TEST(NewGameScenarioTest, RaidsThatTheScenarioPlansStay) {
     EXPECT_EQ(planned.Side, kBritish);
     EXPECT_EQ(game.Units[31].Assigned_Mission, 33);
     EXPECT_EQ(planned.Pulses_Flown, 0);
-    EXPECT_EQ(planned.Time_Over_Target, "0");
+    // Not the last campaign's: the scenario's route and take-off give it.
+    EXPECT_EQ(planned.Time_Over_Target, "1800 hrs");
     EXPECT_EQ(game.Missions[40].Activity, 0);
     EXPECT_EQ(game.Units[35].Attacks_Made, 0);
 }

@@ -16,6 +16,7 @@
 #include "core/text.h"
 #include "game/load_game.h"
 #include "platform/files/text_file.h"
+#include "simulation/routes.h"
 
 namespace core {
 namespace {
@@ -68,7 +69,17 @@ TEST(SaveGameRoundTripTest, EveryStoredFieldComesBackIntoAFreshGame) {
     for (int u = 1; u <= 200; ++u) ASSERT_EQ(original.Units[u], copy.Units[u]) << "unit " << u;
     for (int t = 1; t <= 100; ++t)
         ASSERT_EQ(original.Targets[t], copy.Targets[t]) << "location " << t;
-    for (int m = 1; m <= 45; ++m) ASSERT_EQ(original.Missions[m], copy.Missions[m]) << "slot " << m;
+    // Except a planned raid's time over target, which the load works out from its route.
+    for (int m = 1; m <= 45; ++m) {
+        Mission expected = original.Missions[m];
+        if (kBritishRaids.contains(m) && expected.Mission_Type > 0 &&
+            kLocations.contains(expected.Target)) {
+            expected.Time_Over_Target =
+                simulation::Raid_Route_Measure_Of(original, m)->Time_Over_Target;
+            EXPECT_NE(expected.Time_Over_Target, "0") << "slot " << m;
+        }
+        ASSERT_EQ(expected, copy.Missions[m]) << "slot " << m;
+    }
     EXPECT_EQ(original.Campaign_Weeks, copy.Campaign_Weeks);
     EXPECT_EQ(original.Raid_Results, copy.Raid_Results);
     EXPECT_EQ(original.Replay_List, copy.Replay_List);

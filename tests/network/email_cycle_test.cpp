@@ -167,6 +167,25 @@ TEST_F(EmailCycle, TwoWeeksOfTurnFilesBetweenTheBritishAndTheGermanComputer) {
     }
 }
 
+// A saved game does not hold a raid's time over its target, which the raid's report gives on the
+// German computer that flies the night: the load works it out again from the route and take-off
+// the British planner left.
+TEST_F(EmailCycle, TheGermanComputerHoldsEachRaidsTimeOverTarget) {
+    Fresh_Email_Game(british, core::kBritish);
+    british_desk.next_file = british_saves / "Week1.raf";
+    test_support::Play_British_Turn(british_side);
+    const fs::path raf = Mail_Turn_File(british_desk.next_file, german_saves);
+    Fresh_Email_Game(german, core::kGerman);
+    ASSERT_EQ(test_support::Load_Turn_File(german, raf, ""), game::LoadOutcome::Loaded);
+    for (const test_support::Fixture_Raid& raid : test_support::kFixtureRaids) {
+        SCOPED_TRACE(raid.name);
+        const std::string& planned = british_desk.saved_state.Missions[raid.slot].Time_Over_Target;
+        EXPECT_TRUE(planned.ends_with(" hrs")) << planned;
+        EXPECT_EQ(german.Missions[raid.slot].Time_Over_Target, planned);
+    }
+    EXPECT_EQ(german.Missions[34].Time_Over_Target, "0") << "a free slot has no time";
+}
+
 // The week after a German turn file is turned with the random generator the file carries: British
 // computers whose own generators differ, or one computer loading the file twice, draw the same
 // event and points and end in the same game, whatever their sound and film preferences make the

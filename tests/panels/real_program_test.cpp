@@ -148,9 +148,9 @@ TEST_F(RealProgram, AWrongTurnPasswordReturnsToTheSetupMenuWithAFreshGame) {
     expect_a_fresh_game();
 }
 
-// The set-up menu's hand-over starts the week's command points and event only for the German
-// e-mail player, whose turn begins with them; a saved game loaded against the computer keeps the
-// points it was saved with.
+// The set-up menu's hand-over starts the week's German command points and event only for the
+// German e-mail player, whose turn begins with them; a saved game loaded against the computer keeps
+// the points it was saved with.
 class SetupMenuHandOver : public RealProgram {
 protected:
     // Accepts the scenario settings once they come up, a few passes of the loop after the load.
@@ -180,6 +180,7 @@ protected:
         other.British_Command_Points = 0;
         // By e-mail the German player loads only a British turn, planned and not yet flown.
         if (mode == core::kModeEmail) core::testing_util::make_british_turn(other);
+        sent_directive = other.Directive_Target;
         ASSERT_TRUE(core::Save_Game_File(other, game.data_folder() / "Saved Games" / file));
 
         click(m.imgPOption[mode == core::kModeEmail ? 4 : 1]);
@@ -191,6 +192,9 @@ protected:
         ASSERT_EQ(app.loaded<frmPlayerSide>(), nullptr) << "the set-up menu did not hand over";
         ASSERT_EQ(game.Current_Week, 23);
     }
+
+    // The directive the saved game holds.
+    int sent_directive = 0;
 };
 
 TEST_F(SetupMenuHandOver, TheGermanEmailPlayerStartsTheLoadedWeekWithItsPointsAndEvent) {
@@ -200,7 +204,10 @@ TEST_F(SetupMenuHandOver, TheGermanEmailPlayerStartsTheLoadedWeekWithItsPointsAn
     const core::Week_Event& event = game.Week_Events[game.Current_Event];
     const int german = game.German_CP_Base + (event.Side == core::kGerman ? event.Value : 0);
     EXPECT_EQ(game.German_Command_Points, german);
-    EXPECT_EQ(game.Directive_Target, 0) << "a German computer draws no directive";
+    // The British computer's directive and points as spent stay as the turn file brought them.
+    EXPECT_GT(sent_directive, 0);
+    EXPECT_EQ(game.Directive_Target, sent_directive);
+    EXPECT_EQ(game.British_Command_Points, 0);
     EXPECT_EQ(game.Info_List_Kind, 5) << "the command points report";
     EXPECT_EQ(main_window()->lblCPoints.Caption(), " Command Points: " + core::Str(german));
 }

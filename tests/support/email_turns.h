@@ -27,7 +27,8 @@ namespace test_support {
 inline constexpr int kEmailNightTimerEvents = 20000;
 
 // The file dialog of one computer: a save writes the game as `next_file` with `password`, as the
-// dialog's save does, and keeps what it wrote. It also keeps the clock as the main window showed
+// dialog's save does, and keeps what it wrote and the game as it stood when it wrote it (the
+// computer resets to a fresh game right after). It also keeps the clock as the main window showed
 // it while a night ran or was played back (time, day and month).
 class MailDesk : public RecordingViews {
 public:
@@ -36,6 +37,8 @@ public:
     std::filesystem::path next_file;
     std::string password;
     std::string saved_text;
+    core::GameState saved_state;
+    core::RandomState saved_dice;
     std::vector<std::string> night_clocks;
 
     void show_clock(const core::Clock_Display& clock) override {
@@ -48,6 +51,8 @@ public:
             return core::FileDialogResult::Cancelled;
         }
         saved_text = platform::files::read_file(next_file).value_or("");
+        saved_state = game->state();
+        saved_dice = game->random().state();
         return core::FileDialogResult::Saved;
     }
 };
@@ -76,11 +81,11 @@ inline void Play_British_Turn(RulesHarness& side) {
     game::Exit_Planning(game);
 }
 
-// The German computer's week from a loaded British turn file: the week's points, "Exit Planning
+// The German computer's week from a loaded British turn file: the week started, "Exit Planning
 // Phase" answered "Yes", and the night flown to its end, where the turn file is saved.
 inline void Play_German_Turn(RulesHarness& side) {
     core::Game& game = side.game;
-    campaign::Calculate_CommandPoints(game);
+    campaign::Start_Email_German_Week(game);
     side.scripted.answers = {core::kAnswerYes};
     game::Exit_Planning(game);
     game::Run_Timers(game, kEmailNightTimerEvents);
