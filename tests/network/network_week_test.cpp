@@ -86,6 +86,12 @@ public:
                 panels::Intercept_Result::Retasked) {
                 ++m_given.retasks;
             }
+        } else if (pulse == m_first_pulse + 6 && airborne(german, m_patrol) &&
+                   german.Missions[m_patrol].Target_Mission != 0) {
+            // The sortie chasing a raid sent to a point: it lets go of the raid and patrols.
+            panels::Order_Fighter_Mission(german, m_patrol, 0, target.X + 20.5F, target.Y + 30.5F,
+                                          panels::kOrderCodePatrol);
+            ++m_given.moves;
         } else if (pulse >= m_first_pulse + 5 && m_given.returns == 0) {
             for (int unit : core::kGermanUnits) {
                 if (unit == m_patrol || !panels::Can_Return_Gruppe(german, unit)) continue;
@@ -207,7 +213,7 @@ void Play_Network_Weeks(WeekPair& pair, int weeks, std::string* first_week = nul
         const Orders_Given& given = orders.given();
         EXPECT_GT(given.intercepts, 0);
         EXPECT_EQ(given.patrols, 1);
-        EXPECT_EQ(given.moves, 1);
+        EXPECT_EQ(given.moves, 2) << "a patrol moved, and a sortie chasing a raid sent to a point";
         EXPECT_EQ(given.retasks, 1);
         EXPECT_EQ(given.returns, 1);
         EXPECT_EQ(given.wilde_sau, 1);
