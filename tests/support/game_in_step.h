@@ -61,7 +61,12 @@ enum class In_Step_Moment { Between_Pulses, After_Roll_Over };
 //   start, its timers and its player's press refused in a paused night;
 // - AI_Patrol_Pulse: the computer opponent's patrol pulse;
 // - Game_File_Path, Aircraft_File_Path, Last_Folder, Last_Drive, Password_Buffer: this
-//   computer's files and the password its player typed.
+//   computer's files and the password its player typed;
+// - British_RD_Investment, German_RD_Investment: the research points a side has put in this
+//   week, which only that side's research window reads, on its own player's computer; the
+//   other computer never learns them (the results travel, the count does not);
+// - of each unit, AC_Type_Sum: the computer opponent's sort key for its upgrades, written where
+//   the player asks the computer for help with upgrades and read by the computer alone.
 //
 // Compared after the roll-over only, the night's accounting: what the computer running the night
 // counts as it goes and sends whole with the week's results (105, 160, 165) when the night ends,
@@ -119,6 +124,13 @@ inline void take_night_accounting(const core::GameState& from, core::GameState& 
     to.Main_Force_Roll_Count = from.Main_Force_Roll_Count;
     to.Other_Raid_Roll_Total = from.Other_Raid_Roll_Total;
     to.Other_Raid_Roll_Count = from.Other_Raid_Roll_Count;
+}
+
+// `to` given `from`'s values that each computer keeps of its own among the compared groups.
+inline void take_own_values(const core::GameState& from, core::GameState& to) {
+    to.British_RD_Investment = from.British_RD_Investment;
+    to.German_RD_Investment = from.German_RD_Investment;
+    for (int unit : core::kUnits) to.Units[unit].AC_Type_Sum = from.Units[unit].AC_Type_Sum;
 }
 
 inline std::string text_of(const std::string& value) {
@@ -308,7 +320,6 @@ inline void unit_fields(Comparison& c, const std::string& record, const core::Un
     VARNMOOR_IN_STEP_FIELD(Night_Kills);
     VARNMOOR_IN_STEP_FIELD(Area);
     VARNMOOR_IN_STEP_FIELD(Attacks_Made);
-    VARNMOOR_IN_STEP_FIELD(AC_Type_Sum);
 }
 
 inline void industry_fields(Comparison& c, const std::string& record, const core::Industry_Slot& a,
@@ -456,8 +467,6 @@ inline void command_fields(Comparison& c, const std::string& record, const core:
 inline void research_fields(Comparison& c, const std::string& record, const core::ResearchState& a,
                             const core::ResearchState& b) {
     VARNMOOR_IN_STEP_ARRAY(Research_Level);
-    VARNMOOR_IN_STEP_FIELD(British_RD_Investment);
-    VARNMOOR_IN_STEP_FIELD(German_RD_Investment);
     VARNMOOR_IN_STEP_ARRAY(Research_Points);
     VARNMOOR_IN_STEP_ARRAY(Reported_Level);
 }
@@ -536,14 +545,9 @@ inline std::optional<In_Step_Difference> First_Difference(
     const core::GameState& first, const core::GameState& given_second, In_Step_Moment moment,
     std::vector<In_Step_Difference>* survey = nullptr) {
     using namespace in_step_detail;
-    core::GameState taken;
-    const core::GameState* second_state = &given_second;
-    if (moment == In_Step_Moment::Between_Pulses) {
-        taken = given_second;
-        take_night_accounting(first, taken);
-        second_state = &taken;
-    }
-    const core::GameState& second = *second_state;
+    core::GameState second = given_second;
+    take_own_values(first, second);
+    if (moment == In_Step_Moment::Between_Pulses) take_night_accounting(first, second);
     Comparison c;
     c.survey = survey;
     // The records the players see on the maps, the panels and the briefings; a flight's position
