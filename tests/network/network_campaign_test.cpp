@@ -74,7 +74,7 @@ void Play_Campaign(WeekPair& pair, int last, Step_Counter& check) {
     Computer_Player british_computer{core::kBritish, 12};
     test_support::Computer_Week_Hooks hooks;
     hooks.planned = [&](const test_support::Planning_Given&, const test_support::Planning_Given&) {
-        check(In_Step_Moment::After_Roll_Over, "planned");
+        check(In_Step_Moment::After_Planning, "planned");
     };
     hooks.before_orders = [&] {
         check(In_Step_Moment::Between_Pulses, "before pulse " + std::to_string(host.Current_Pulse));

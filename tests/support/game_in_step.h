@@ -33,8 +33,9 @@ struct In_Step_Difference {
 
 namespace in_step_detail {
 
-// When two computers are compared: between two pulses of a night, or after the weekly turn.
-enum class In_Step_Moment { Between_Pulses, After_Roll_Over };
+// When two computers are compared: between two pulses of a night, after the weekly turn, or
+// after both sides have planned and before the night starts.
+enum class In_Step_Moment { Between_Pulses, After_Roll_Over, After_Planning };
 
 // What two computers keep apart by design. Each is this computer's own and no game state either
 // player sees, or it reaches the other computer whole at a fixed moment. Nothing else is left out.
@@ -64,9 +65,20 @@ enum class In_Step_Moment { Between_Pulses, After_Roll_Over };
 //   computer's files and the password its player typed;
 // - British_RD_Investment, German_RD_Investment: the research points a side has put in this
 //   week, which only that side's research window reads, on its own player's computer; the
-//   other computer never learns them (the results travel, the count does not);
+//   other computer never learns them (the results travel, the count does not: a success
+//   clears the category's points, so the count cannot be told from what arrives);
+// - RD_Investment: the count of the research window open on this computer, set from its own
+//   side's count as the window opens; not saved;
 // - of each unit, AC_Type_Sum: the computer opponent's sort key for its upgrades, written where
 //   the player asks the computer for help with upgrades and read by the computer alone.
+//
+// Compared from the night's start on, not after planning: the research gaps (Ground_Radar_Gap,
+// Airborne_Radar_Gap, Doctrine_Gap, Total_Tech_Gap). A research result changes the levels on
+// both computers at once but the gaps only where they are next worked out: as a research window
+// opens on the computer of the side that researches, and on both as the night starts and after
+// the roll-over. Every reader works them out first (the research window, the night, the
+// computer opponent's research), and no screen shows them, so they may differ in planning
+// without a player seeing it.
 //
 // Compared after the roll-over only, the night's accounting: what the computer running the night
 // counts as it goes and sends whole with the week's results (105, 160, 165) when the night ends,
@@ -130,6 +142,7 @@ inline void take_night_accounting(const core::GameState& from, core::GameState& 
 inline void take_own_values(const core::GameState& from, core::GameState& to) {
     to.British_RD_Investment = from.British_RD_Investment;
     to.German_RD_Investment = from.German_RD_Investment;
+    to.RD_Investment = from.RD_Investment;
     for (int unit : core::kUnits) to.Units[unit].AC_Type_Sum = from.Units[unit].AC_Type_Sum;
 }
 
@@ -548,6 +561,12 @@ inline std::optional<In_Step_Difference> First_Difference(
     core::GameState second = given_second;
     take_own_values(first, second);
     if (moment == In_Step_Moment::Between_Pulses) take_night_accounting(first, second);
+    if (moment == In_Step_Moment::After_Planning) {
+        second.Ground_Radar_Gap = first.Ground_Radar_Gap;
+        second.Airborne_Radar_Gap = first.Airborne_Radar_Gap;
+        second.Doctrine_Gap = first.Doctrine_Gap;
+        second.Total_Tech_Gap = first.Total_Tech_Gap;
+    }
     Comparison c;
     c.survey = survey;
     // The records the players see on the maps, the panels and the briefings; a flight's position
