@@ -81,7 +81,13 @@ void Calculate_CommandPoints(core::Game& game);
 
 // The week's event `event` (1..15) drawn on the other computer: its points to its side, the
 // label, and, unless the computer plays both sides, its effects and the command points report.
+// Then the turn's replacements (Monthly_Replacements), which wait for the event there.
 void Take_Week_Event(core::Game& game, int event);
+
+// Whether this computer takes the week's event from the other one: the German player's computer
+// of a network game from week 2 on. Its weekly turn leaves the turn's replacements to the
+// event's arrival, since an event may withhold either side's aircraft.
+bool Week_Event_From_Other_Computer(const core::Game& game);
 
 // The week's event text when daylight operations cost Gruppe `gruppe` all but `kept` % of its
 // aircraft.

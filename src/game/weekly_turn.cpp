@@ -296,7 +296,7 @@ void Roll_Over(core::Game& game) {
     // The planning map's own city pictures from its first frame: last night's bombing marks
     // go, and this week's directive city shows, whether or not the report is closed first.
     map::Show_Cities(game, map::kCitiesNormal);
-    campaign::Monthly_Replacements(game);
+    if (!campaign::Week_Event_From_Other_Computer(game)) campaign::Monthly_Replacements(game);
     if (game.AI_Side == core::kBothSides) core::Set_Timer(game, core::NightTimer::Test, true);
 }
 

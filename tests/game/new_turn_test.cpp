@@ -374,8 +374,9 @@ TEST_F(NewTurnTest, AfterWeek44NoPointsOrReplacementsAreDrawn) {
         SCOPED_TRACE(week);
         recorder.sent.clear();
         views.calls.clear();
+        // The British host draws the week's event and adds the replacements in its own turn.
         game.Game_Mode = core::kModeHost;
-        game.Player_Side = core::kGerman;
+        game.Player_Side = core::kBritish;
         game.Test_Level = 2;
         game.Current_Week = static_cast<int16_t>(week);
         game.Game_Day = 22;
