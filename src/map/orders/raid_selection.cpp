@@ -64,7 +64,11 @@ std::optional<simulation::Raid_Route_Texts> Calc_Raid_Distance(core::Game& game,
 void Show_Raid_Distance(core::Game& game, int mission) {
     const std::optional<simulation::Raid_Route_Measure> measured =
         simulation::Raid_Route_Measure_Of(game, mission);
-    if (measured) show_route(game, mission, measured->texts);
+    if (!measured) return;
+    // The raid's report tells the time the panel shows, also for a raid loaded from a saved
+    // game, which keeps no time over target.
+    game.Missions[mission].Time_Over_Target = measured->Time_Over_Target;
+    show_route(game, mission, measured->texts);
 }
 
 void Next_Raid(core::Game& game) {

@@ -18,10 +18,10 @@ namespace map {
 // flown by the British side change nothing and give none.
 std::optional<simulation::Raid_Route_Texts> Calc_Raid_Distance(core::Game& game, int mission);
 
-// Shows British raid `mission` as Calc_Raid_Distance does, changing nothing in the game: the
-// raid's measure and its target's flight time stay as the last change of its route left them,
-// as the other computer holds them. For the steps from raid to raid and the night's refresh of
-// the raid panel on the British player's computer.
+// Shows British raid `mission` as Calc_Raid_Distance does and sets its time over target, which a
+// saved game does not keep; the raid's measure and its target's flight time stay as the last
+// change of its route left them, as the other computer holds them. For the steps from raid to raid
+// and the night's refresh of the raid panel on the British player's computer.
 void Show_Raid_Distance(core::Game& game, int mission);
 
 // Move Current_Mission to the next (previous) raid slot that may be shown, wrapping between 45
