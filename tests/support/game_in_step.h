@@ -86,6 +86,9 @@ enum class In_Step_Moment { Between_Pulses, After_Roll_Over, After_Planning };
 // mission slots at the roll-over:
 // - of each mission, its radar quality and alert, its contact checks and pulses, its contacts,
 //   the pulses it has flown and its losses and damage by cause with their totals;
+// - of each raid, Perceived_Type: what the German side makes of it from the night fighters it
+//   meets, written by the interceptions on the computer running the night for that computer's
+//   own fighter control; no screen shows it and a saved game does not keep it;
 // - of each raid result, the bomb damage and the losses and damage of both sides that the raid's
 //   report writes as it lands (the record itself is opened on both at take-off);
 // - the campaign's sorties, losses of both sides (of the night, too), area destroyed, the acres
@@ -101,6 +104,7 @@ inline void take_night_accounting(const core::GameState& from, core::GameState& 
         const core::Mission& f = from.Missions[slot];
         core::Mission& t = to.Missions[slot];
         t.Radar_Quality = f.Radar_Quality;
+        t.Perceived_Type = f.Perceived_Type;
         t.Radar_Alerted = f.Radar_Alerted;
         t.Intercept_Checks = f.Intercept_Checks;
         t.Intercept_Pulses = f.Intercept_Pulses;
