@@ -118,7 +118,7 @@ TEST(NetworkCampaign, DISABLED_TheGermanHostAndTheBritishClientStayInStepToTheCa
               << " pulses compared, " << check.differences << " differences\n";
 }
 
-TEST(NetworkCampaign, DISABLED_ABritishHostOfASavedGameAndTheGermanClientStayInStepToWeek12) {
+TEST(NetworkCampaign, ABritishHostOfASavedGameAndTheGermanClientStayInStepToWeek12) {
     WeekPair pair(core::kBritish);
     core::Game& host = pair.host();
     core::Game& client = pair.client();
