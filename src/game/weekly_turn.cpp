@@ -278,6 +278,14 @@ void Roll_Over(core::Game& game) {
         core::Send_Message(game, core::kKindMessage, game.Net_Message);
     }
 
+    // The client turns the week when the host tells it to, the last one too, so that it ends
+    // the campaign with the host.
+    if (!client) {
+        game.Net_Message = core::Game_State_Change_Message(core::kStatePlanning);
+        core::Send_Message(game, core::kKindMessage, game.Net_Message);
+        game.Net_Message = core::Run_New_Turn_Message();
+        core::Send_Message(game, core::kKindMessage, game.Net_Message);
+    }
     if (Campaign_Over(game)) {
         if (game.Test_Level < 1) {
             End_Automatic_Game(game);
@@ -285,12 +293,6 @@ void Roll_Over(core::Game& game) {
             game.views().main_window().end_of_game();
         }
         return;
-    }
-    if (!client) {
-        game.Net_Message = core::Game_State_Change_Message(core::kStatePlanning);
-        core::Send_Message(game, core::kKindMessage, game.Net_Message);
-        game.Net_Message = core::Run_New_Turn_Message();
-        core::Send_Message(game, core::kKindMessage, game.Net_Message);
     }
     campaign::Calculate_CommandPoints(game);
     // The planning map's own city pictures from its first frame: last night's bombing marks

@@ -398,7 +398,8 @@ TEST_F(NewTurnTest, AfterWeek44NoPointsOrReplacementsAreDrawn) {
         EXPECT_EQ(game.Game_Day, ended ? 22 : 29);
         const std::vector<std::string> types = types_of(sent_texts());
         EXPECT_EQ(std::count(types.begin(), types.end(), "165"), 1);
-        EXPECT_EQ(std::count(types.begin(), types.end(), "101"), ended ? 0 : 1);
+        // The client turns the last week with the host and ends the campaign too.
+        EXPECT_EQ(std::count(types.begin(), types.end(), "101"), 1);
     }
 }
 

@@ -95,10 +95,7 @@ void Play_Campaign(WeekPair& pair, int last, Step_Counter& check) {
     }
 }
 
-// Held back while the two computers still part in week 2: the research gaps one computer works
-// out when its research window opens and the other never does, the open window's count, and the
-// client's end of the campaign after week 44.
-TEST(NetworkCampaign, DISABLED_TheGermanHostAndTheBritishClientStayInStepToTheCampaignsEnd) {
+TEST(NetworkCampaign, TheGermanHostAndTheBritishClientStayInStepToTheCampaignsEnd) {
     WeekPair pair;
     test_support::Prepare_For_Computers(pair);
     Step_Counter check(pair);
