@@ -69,7 +69,7 @@ void BM_NetworkCampaign(benchmark::State& state) {
         test_support::Computer_Week_Hooks hooks;
         hooks.planned = [&](const test_support::Planning_Given&,
                             const test_support::Planning_Given&) {
-            check(test_support::In_Step_Moment::After_Roll_Over);
+            check(test_support::In_Step_Moment::After_Planning);
         };
         hooks.before_orders = [&] { check(test_support::In_Step_Moment::Between_Pulses); };
         hooks.orders_given = [&](const test_support::Night_Given&) {
