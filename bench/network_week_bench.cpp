@@ -13,6 +13,8 @@
 #include "network/receive_message.h"
 #include "simulation/night_transcript.h"
 #include "support/campaign_driver.h"
+#include "support/computer_campaign.h"
+#include "support/game_in_step.h"
 #include "support/network_week.h"
 
 namespace {
@@ -44,6 +46,53 @@ void BM_NetworkWeek(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NetworkWeek)->Unit(benchmark::kMillisecond);
+
+// The whole campaign over the network, both sides played by the computer through the players'
+// orders, the German side hosting, 44 weeks; with the argument 1 the two computers compared as
+// the campaign test compares them (after planning, before each pulse and after its orders, after
+// each roll-over). Counts the comparisons and those that found a difference.
+void BM_NetworkCampaign(benchmark::State& state) {
+    const bool compare = state.range(0) != 0;
+    int64_t compared = 0;
+    int64_t differed = 0;
+    for (auto _ : state) {
+        test_support::WeekPair pair;
+        test_support::Prepare_For_Computers(pair);
+        test_support::Computer_Player german{core::kGerman, 11};
+        test_support::Computer_Player british{core::kBritish, 12};
+        const auto check = [&](test_support::In_Step_Moment moment) {
+            if (!compare) return;
+            ++compared;
+            if (test_support::First_Difference(pair.host().state(), pair.client().state(), moment))
+                ++differed;
+        };
+        test_support::Computer_Week_Hooks hooks;
+        hooks.planned = [&](const test_support::Planning_Given&,
+                            const test_support::Planning_Given&) {
+            check(test_support::In_Step_Moment::After_Planning);
+        };
+        hooks.before_orders = [&] { check(test_support::In_Step_Moment::Between_Pulses); };
+        hooks.orders_given = [&](const test_support::Night_Given&) {
+            check(test_support::In_Step_Moment::Between_Pulses);
+        };
+        while (pair.host().Current_Week <= 44) {
+            const int week = pair.host().Current_Week;
+            const test_support::Computer_Week played =
+                test_support::Play_Computer_Week(pair, german, british, hooks);
+            if (!played.night_started || played.played.next_week != week + 1) {
+                state.SkipWithError("a week of the network campaign did not turn");
+                break;
+            }
+            check(test_support::In_Step_Moment::After_Roll_Over);
+        }
+        benchmark::DoNotOptimize(pair.client().Current_Week);
+    }
+    state.counters["compared"] =
+        benchmark::Counter(static_cast<double>(compared), benchmark::Counter::kAvgIterations);
+    state.counters["differed"] =
+        benchmark::Counter(static_cast<double>(differed), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_NetworkCampaign)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The messages the host sent in the stored week, as they went over the wire.
 std::vector<Message> Stored_Host_Messages() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "campaign/checks.h"
+#include "campaign/replacements.h"
 #include "campaign/research.h"
 #include "campaign/units.h"
 #include "core/game.h"
@@ -165,7 +166,7 @@ void Calculate_CommandPoints(core::Game& game) {
 
     // In a network game the British player's computer draws the week's event and sends it; the
     // German player's computer takes it as it arrives (Take_Week_Event).
-    if (network_game(game) && !plays_british_side(game)) {
+    if (Week_Event_From_Other_Computer(game)) {
         show_player_points(game);
         game.Morale_Check_Result = 0;
         return;
@@ -208,9 +209,15 @@ void Start_Email_German_Week(core::Game& game) {
     }
 }
 
+bool Week_Event_From_Other_Computer(const core::Game& game) {
+    return game.Current_Week > 1 && network_game(game) && !plays_british_side(game);
+}
+
 void Take_Week_Event(core::Game& game, int event) {
     game.Current_Event = core::narrow<int16_t>(event);
     apply_event(game);
+    // The turn's replacements waited for the event, which may withhold one side's aircraft.
+    if (Week_Event_From_Other_Computer(game)) Monthly_Replacements(game);
 }
 
 void Adjust_CommandPoints(core::Game& game, int side, int amount) {

@@ -79,15 +79,21 @@ int Directive_City(int roll, int week, int damage);
 // playing the British side tells the other computer when the intelligence coup is drawn ("48").
 void Calculate_CommandPoints(core::Game& game);
 
-// The week's event `event` (1..15) drawn on the other computer: its points to its side, the
-// label, and, unless the computer plays both sides, its effects and the command points report.
 // The German computer of a game by e-mail starts the week of the British turn file it loaded:
 // the British points and directive the file carries are kept; the German points are the base
 // and, from week 2, those of the week's event, which this computer draws (the file does not
 // carry it), applies for the German side and shows in the command points report.
 void Start_Email_German_Week(core::Game& game);
 
+// The week's event `event` (1..15) drawn on the other computer: its points to its side, the
+// label, and, unless the computer plays both sides, its effects and the command points report.
+// Then the turn's replacements (Monthly_Replacements), which wait for the event there.
 void Take_Week_Event(core::Game& game, int event);
+
+// Whether this computer takes the week's event from the other one: the German player's computer
+// of a network game from week 2 on. Its weekly turn leaves the turn's replacements to the
+// event's arrival, since an event may withhold either side's aircraft.
+bool Week_Event_From_Other_Computer(const core::Game& game);
 
 // The week's event text when daylight operations cost Gruppe `gruppe` all but `kept` % of its
 // aircraft.

@@ -116,6 +116,7 @@ bool take_off_raid(core::Game& game, int slot) {
     m.Intercept_Checks = 0;
     if (m.Mission_Type == core::kMissionNightfighter) m.Patrol_Time = kNightfighterPatrolPulses;
 
+    const int16_t planned = m.Aircraft;
     m.Aircraft = 0;
     for (int unit : core::kBritishUnits) {
         core::Unit& u = game.Units[unit];
@@ -123,6 +124,12 @@ bool take_off_raid(core::Game& game, int slot) {
         add_to(m.Aircraft, u.AC_Ready[1]);
         add_to(u.Total_Sorties, u.AC_Ready[1]);
         u.Attacks_Made = 0;
+    }
+    // A squadron refitted or reinforced after the raid was planned flies what it has now; the
+    // client, which counted the raid when it was planned, is told the count that took off.
+    if (m.Aircraft != planned && game.Game_Mode == core::kModeHost) {
+        game.Net_Message = core::Mission_Strength_Message(slot, m.Aircraft);
+        core::Send_Message(game, core::kKindMessage, game.Net_Message);
     }
 
     game.Raid_Result_Count = core::narrow<int16_t>(game.Raid_Result_Count + 1);

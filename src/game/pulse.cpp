@@ -313,7 +313,7 @@ void refresh_panels(core::Game& game) {
         const core::Mission& shown = game.Missions[game.Current_Mission];
         if (game.Player_Side == core::kBritish && shown.Mission_Type > 0) {
             map::Get_Raid(game, game.Current_Mission);
-            map::Calc_Raid_Distance(game, game.Current_Mission);
+            map::Show_Raid_Distance(game, game.Current_Mission);
         } else if (game.Player_Side == core::kGerman && shown.Mission_Type > 0 &&
                    shown.Plotted > 0) {
             map::Get_Raid(game, game.Current_Mission);

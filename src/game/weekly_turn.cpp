@@ -278,6 +278,14 @@ void Roll_Over(core::Game& game) {
         core::Send_Message(game, core::kKindMessage, game.Net_Message);
     }
 
+    // The client turns the week when the host tells it to, the last one too, so that it ends
+    // the campaign with the host.
+    if (!client) {
+        game.Net_Message = core::Game_State_Change_Message(core::kStatePlanning);
+        core::Send_Message(game, core::kKindMessage, game.Net_Message);
+        game.Net_Message = core::Run_New_Turn_Message();
+        core::Send_Message(game, core::kKindMessage, game.Net_Message);
+    }
     if (Campaign_Over(game)) {
         if (game.Test_Level < 1) {
             End_Automatic_Game(game);
@@ -286,17 +294,11 @@ void Roll_Over(core::Game& game) {
         }
         return;
     }
-    if (!client) {
-        game.Net_Message = core::Game_State_Change_Message(core::kStatePlanning);
-        core::Send_Message(game, core::kKindMessage, game.Net_Message);
-        game.Net_Message = core::Run_New_Turn_Message();
-        core::Send_Message(game, core::kKindMessage, game.Net_Message);
-    }
     campaign::Calculate_CommandPoints(game);
     // The planning map's own city pictures from its first frame: last night's bombing marks
     // go, and this week's directive city shows, whether or not the report is closed first.
     map::Show_Cities(game, map::kCitiesNormal);
-    campaign::Monthly_Replacements(game);
+    if (!campaign::Week_Event_From_Other_Computer(game)) campaign::Monthly_Replacements(game);
     if (game.AI_Side == core::kBothSides) core::Set_Timer(game, core::NightTimer::Test, true);
 }
 

@@ -161,12 +161,17 @@ bool airfield_repair(core::Game& game, const ParsedMessage& m) {
     return true;
 }
 
-// The result travels in field 2, where every sender writes it. The host's check left the
-// strength it judged by in Required_Bombers, which this computer works out alike from the same
-// squadrons.
+// The result travels in field 2, where every sender writes it. The host's check as the night
+// starts left the strength it judged by in Required_Bombers, which this computer works out alike
+// from the same squadrons. The follow-up roll after the night (sent while this computer is still
+// in the night) leaves the strength as the check left it, as on the host, whatever the night
+// did to the squadrons.
 bool morale_check(core::Game& game, const ParsedMessage& m) {
     game.Morale_Check_Result = static_cast<int16_t>(m.number(2));
-    game.Required_Bombers = core::narrow<int16_t>(campaign::Directive_Strength(game));
+    const bool night = game.Game_State == core::kStatePulse ||
+                       game.Game_State == core::kStateNightRunning ||
+                       game.Game_State == core::kStateReplaying;
+    if (!night) game.Required_Bombers = core::narrow<int16_t>(campaign::Directive_Strength(game));
     return true;
 }
 

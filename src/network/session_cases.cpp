@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "campaign/research.h"
 #include "campaign/war_diary.h"
 #include "core/computer_name.h"
 #include "core/game.h"
@@ -167,6 +168,10 @@ bool night_begins(core::Game& game, const ParsedMessage&) {
     map::Show_Cities(game, 0);
     game.Execution_Seconds = 0;
     core::Set_Timer(game, core::NightTimer::Time, true);
+    // The research gaps of the night, worked out from the levels planning left, as the host
+    // works them out when it starts the night: each side's research of the week reached both
+    // computers' levels, but the gaps only where a research window opened since.
+    campaign::Update_Tech_Difference(game);
     return true;
 }
 

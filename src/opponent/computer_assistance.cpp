@@ -2,7 +2,9 @@
 
 #include "campaign/command_points.h"
 #include "core/game.h"
+#include "core/game_messages.h"
 #include "core/numbers.h"
+#include "core/send_message.h"
 #include "core/sound_effects.h"
 #include "core/views.h"
 #include "core/wait.h"
@@ -27,7 +29,17 @@ void Computer_Assistance(core::Game& game, int index) {
         panels::Refresh_Unit_List(game);
         view.hide_plane_data();
     } else {
+        const int before = campaign::Side_Command_Points(game, game.Player_Side);
         AI_Upgrade_Units(game, game.Player_Side);
+        // The conversions cost the side's points: the other computer of a network game holds
+        // the points left, as after the player's own orders.
+        const int left = campaign::Side_Command_Points(game, game.Player_Side);
+        const bool network =
+            game.Game_Mode == core::kModeHost || game.Game_Mode == core::kModeClient;
+        if (network && left != before) {
+            core::Send_Message(game, core::kKindMessage,
+                               core::Command_Points_Message(game.Player_Side, left));
+        }
         panels::Refresh_Unit_List(game);
         view.hide_plane_data();
         view.flash_command_points();

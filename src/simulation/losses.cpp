@@ -431,13 +431,13 @@ void Assess_Loss(core::Game& game, const Loss& loss) {
     }
 
     const core::Mission& m = game.Missions[loss.losing_mission];
-    if (m.Aircraft > 0) {
-        if (game.Game_Mode == core::kModeHost) {
-            game.Net_Message = core::Mission_Strength_Message(loss.losing_mission, m.Aircraft);
-            core::Send_Message(game, core::kKindMessage, game.Net_Message);
-        }
-        return;
+    // The client holds the flight's count too, down to none: a flight that lost its last
+    // aircraft shows none on both computers, whatever the loss brings about next.
+    if (game.Game_Mode == core::kModeHost) {
+        game.Net_Message = core::Mission_Strength_Message(loss.losing_mission, m.Aircraft);
+        core::Send_Message(game, core::kKindMessage, game.Net_Message);
     }
+    if (m.Aircraft > 0) return;
     mission_lost(game, loss.losing_mission);
 }
 

@@ -14,6 +14,7 @@
 
 #include "../support/recording_views.h"
 #include "../support/rules_harness.h"
+#include "campaign/replacements.h"
 #include "campaign/research.h"
 #include "core/data_files.h"
 #include "core/game.h"
@@ -471,6 +472,43 @@ TEST_F(CommandPointsTest, TheReportOpensAfterTheEffectsUnlessTheComputerPlaysBot
 }
 
 // ---- Points spent and given back
+
+// Across the network the German player's computer adds the turn's replacements only when the
+// British computer's event arrives, so that an event withholding either side's aircraft counts
+// on both computers alike.
+TEST_F(CommandPointsTest, TheGermanNetworkComputersReplacementsFollowTheArrivingEvent) {
+    const MonthlyRow& october = *monthly_replacement_row("Oct");
+    struct Case {
+        const char* name;
+        int kind;
+        int bf110_added, lancaster_added;
+    };
+    const Case cases[] = {
+        {"an event that withholds nothing", 0, october.bf110, october.lancaster},
+        {"the German aircraft withheld", kEventGermanAircraftWithheld, 0, october.lancaster},
+        {"the British aircraft withheld", kEventBritishAircraftWithheld, october.bf110, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.Game_Mode = core::kModeHost;
+        game.Player_Side = core::kGerman;
+        game.AI_Side = 0;
+        game.Game_Month = "Oct";
+        core::Week_Event& event = game.Week_Events[kPlainEvent];
+        event.Kind = static_cast<decltype(event.Kind)>(c.kind);
+        game.Replacement_Pool[kBaseBf110] = 3;
+        game.Replacement_Pool[kBaseLancaster] = 4;
+        game.Flak_Reserves = 0;
+        game.Flak_Replacements = 0;
+        game.Flak_In_Transit = 0;
+        calculate({});
+        EXPECT_EQ(game.Replacement_Pool[kBaseBf110], 3) << "nothing before the event arrives";
+        Take_Week_Event(game, kPlainEvent);
+        EXPECT_EQ(game.Replacement_Pool[kBaseBf110], 3 + c.bf110_added);
+        EXPECT_EQ(game.Replacement_Pool[kBaseLancaster], 4 + c.lancaster_added);
+        EXPECT_EQ(game.Flak_Reserves, october.flak);
+    }
+}
 
 TEST_F(CommandPointsTest, SpendingFloorsAtZeroAndCancelsAWaitingOrder) {
     ASSERT_TRUE(core::Init_DirectSound(game));

@@ -16,6 +16,7 @@
 #include "../simulation/replacing_loop.h"
 #include "core/event_loop.h"
 #include "core/game.h"
+#include "core/game_messages.h"
 #include "game/mission_movement.h"
 
 namespace simulation {
@@ -157,6 +158,42 @@ TEST_F(FlightStepsTest, TakeOffPlacesTheRaidHomeCountsTheSquadronsAndOpensAResul
     expected.Target = kCity;
     expected.Aircraft = 20;
     EXPECT_EQ(game.Raid_Results[2], expected);
+}
+
+// The count planned and the count that takes off part when a squadron was refitted or
+// reinforced after the planning: the host tells the client the count that flies.
+TEST_F(FlightStepsTest, TheHostTellsTheClientARaidsCountWhenItDiffersAtTakeOff) {
+    struct Case {
+        const char* name;
+        int16_t mode;
+        int planned;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {"the host, a count changed since planning",
+         core::kModeHost,
+         15,
+         {core::Mission_Strength_Message(simulation::testing_util::kRaid, 12)}},
+        {"the host, the count planned", core::kModeHost, 12, {}},
+        {"against the computer, nobody to tell", core::kModeComputer, 15, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent.clear();
+        game.Game_Mode = c.mode;
+        core::Mission& m = planned_raid(core::kMissionMainForce, 20);
+        m.Aircraft = static_cast<int16_t>(c.planned);
+        squadron(kSquadron, 12);
+        game.Raid_Result_Count = 0;
+        game.Raid_Results.assign(1, core::Raid_Result{});
+
+        ASSERT_TRUE(game::Step_British_Raids(game));
+
+        EXPECT_EQ(m.Aircraft, 12);
+        std::vector<std::string> told;
+        for (const auto& s : sent_of_type("112")) told.push_back(s.second);
+        EXPECT_EQ(told, c.told);
+    }
 }
 
 TEST_F(FlightStepsTest, TheRecordCountIsLoggedBelowTestLevelOne) {

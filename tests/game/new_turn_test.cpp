@@ -374,8 +374,9 @@ TEST_F(NewTurnTest, AfterWeek44NoPointsOrReplacementsAreDrawn) {
         SCOPED_TRACE(week);
         recorder.sent.clear();
         views.calls.clear();
+        // The British host draws the week's event and adds the replacements in its own turn.
         game.Game_Mode = core::kModeHost;
-        game.Player_Side = core::kGerman;
+        game.Player_Side = core::kBritish;
         game.Test_Level = 2;
         game.Current_Week = static_cast<int16_t>(week);
         game.Game_Day = 22;
@@ -397,7 +398,8 @@ TEST_F(NewTurnTest, AfterWeek44NoPointsOrReplacementsAreDrawn) {
         EXPECT_EQ(game.Game_Day, ended ? 22 : 29);
         const std::vector<std::string> types = types_of(sent_texts());
         EXPECT_EQ(std::count(types.begin(), types.end(), "165"), 1);
-        EXPECT_EQ(std::count(types.begin(), types.end(), "101"), ended ? 0 : 1);
+        // The client turns the last week with the host and ends the campaign too.
+        EXPECT_EQ(std::count(types.begin(), types.end(), "101"), 1);
     }
 }
 

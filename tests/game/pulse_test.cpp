@@ -265,8 +265,8 @@ TEST_F(PulseTest, TheFirstCallRunsTheClockOnToTheFirstTakeoff) {
             // flights' positions and icons and the raid results are the flight steps', and the
             // units' and courses' changes the pulse's message to the client.
             bool steps = false;
-            for (const char* type :
-                 {"220", "250", "240", "110", "111", "245", "105", "120", "121", "124", "113"}) {
+            for (const char* type : {"220", "250", "240", "110", "111", "112", "245", "105", "120",
+                                     "121", "124", "113"}) {
                 steps = steps || text.rfind(type, 0) == 0;
             }
             if (steps) continue;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "map/orders/raid_selection.h"
 #include "simulation/clock.h"
 #include "simulation/routes.h"
 
@@ -600,6 +602,36 @@ TEST_F(RaidPlanner, AgainstTheComputerNothingGoesToThePeer) {
     Set_Route_Point(game, slot, 10, 300, 400);
     Cancel_Raid(game, slot);
     EXPECT_TRUE(peer.sent.empty());
+}
+
+// Stepping from raid to raid shows each raid's route as measured now without writing the
+// target's flight time, which the last change of a route set on both computers; the raid's time
+// over target, which a saved game does not keep, is set for its report.
+TEST_F(RaidPlanner, SteppingToARaidKeepsItsTargetsFlightTimeAndSetsItsTimeOverTarget) {
+    const int first = planned_raid();
+    Assign_All(game, first);
+    const int second = planned_raid();
+    ASSERT_NE(first, second);
+    core::Mission& shown = game.Missions[first];
+    ASSERT_EQ(shown.Target, game.Missions[second].Target);
+    // The first raid's route lies elsewhere than when it was measured, and a load left its
+    // time over target blank.
+    shown.Waypoint1_Y = static_cast<float>(shown.Waypoint1_Y + 200);
+    shown.Time_Over_Target = "0";
+    const int16_t flight_time = game.Targets[shown.Target].Pulses_To_Target;
+    const int16_t fuel = shown.Fuel;
+
+    game.Current_Mission = static_cast<int16_t>(second);
+    for (int step = 0; step < 2 && game.Current_Mission != first; ++step) Previous_Raid(game);
+    ASSERT_EQ(game.Current_Mission, first);
+
+    EXPECT_EQ(game.Targets[shown.Target].Pulses_To_Target, flight_time);
+    EXPECT_EQ(shown.Fuel, fuel);
+    const std::optional<simulation::Raid_Route_Measure> now =
+        simulation::Raid_Route_Measure_Of(game, first);
+    ASSERT_TRUE(now.has_value());
+    EXPECT_NE(now->Fuel, fuel) << "the route moved far enough to measure otherwise";
+    EXPECT_EQ(shown.Time_Over_Target, now->Time_Over_Target);
 }
 
 }  // namespace

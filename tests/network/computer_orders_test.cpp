@@ -16,12 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "../support/computer_campaign.h"
 #include "../support/computer_orders.h"
 #include "../support/network_week.h"
-#include "core/data_files.h"
 #include "core/game.h"
 #include "core/target_damage.h"
-#include "game/night_driver.h"
 #include "map/logic/map_regions.h"
 #include "opponent/ai_game_turn.h"
 
@@ -175,12 +174,7 @@ struct Sides {
 class ComputerCampaign : public ::testing::TestWithParam<Sides> {
 protected:
     void SetUp() override {
-        for (core::Game* game : {&pair.host(), &pair.client()}) {
-            // What the program's start-up gives every game: the week's events and the map's
-            // areas, which the computer's judgement of forces and raids reads.
-            core::Data_File_IO(*game, core::kLoadEventsFile);
-            map::Build_Map_Regions(*game);
-        }
+        test_support::Prepare_For_Computers(pair);
         if (!GetParam().host_german) {
             // A game the British player hosts, as a saved game sent by the host may be.
             pair.host().Player_Side = core::kBritish;
@@ -206,45 +200,31 @@ TEST_P(ComputerCampaign, BothComputersPlanAndFlyTwoWeeksThroughThePlayersOrders)
         SCOPED_TRACE("week " + std::to_string(week));
         ASSERT_EQ(host.Current_Week, week);
 
-        const Planning_Given british_given = british_computer.plan(british());
-        pair.carry_all();
-        const Planning_Given german_given = german_computer.plan(german());
-        pair.carry_all();
-        EXPECT_EQ(Planning_Differences(host, client), "") << "after planning";
-        EXPECT_GT(british_given.raids, 0);
-        EXPECT_GT(british_given.squadrons, british_given.raids);
-        EXPECT_GT(german_given.statuses + german_given.flak_added + german_given.transfers, 0);
-        EXPECT_GT(british_given.research_points + german_given.research_points, 0);
-
-        pair.client_exits();
-        pair.carry_all();
-        pair.host_exits();
-        pair.carry_all();
-        ASSERT_NE(host.Game_State, core::kStatePlanning) << "the host's night did not start";
-
-        // Before each pulse the client catches up, the German computer gives its orders, and
-        // they reach the other computer before the host flies the pulse.
-        Night_Given night;
+        test_support::Computer_Week_Hooks hooks;
+        hooks.planned = [&](const Planning_Given& british_given,
+                            const Planning_Given& german_given) {
+            EXPECT_EQ(Planning_Differences(host, client), "") << "after planning";
+            EXPECT_GT(british_given.raids, 0);
+            EXPECT_GT(british_given.squadrons, british_given.raids);
+            EXPECT_GT(german_given.statuses + german_given.flak_added + german_given.transfers, 0);
+            EXPECT_GT(british_given.research_points + german_given.research_points, 0);
+        };
         int checks = 0;
         const std::size_t sent_before = german_peer().sent.size();
-        test_support::Campaign_Options options;
-        options.player_side = host.Player_Side;
-        options.before_pulse = [&](core::Game&) {
-            pair.carry_all();
-            game::Run_Timers(client, 1);
-            const Night_Given given = german_computer.night(german());
-            pair.carry_all();
+        hooks.orders_given = [&](const Night_Given& given) {
             for (const auto& [unit, order] : given.orders) {
                 SCOPED_TRACE("pulse " + std::to_string(host.Current_Pulse));
                 EXPECT_EQ(Order_Differences(host, client, unit, order), "");
             }
-            night += given;
             for (int raid : core::kBritishRaids) {
                 checks = std::max<int>(checks, host.Missions[raid].Intercept_Checks);
             }
         };
-        const test_support::Week_Played played = test_support::Play_Week(host, options);
-        pair.carry_all();
+        const test_support::Computer_Week computers =
+            test_support::Play_Computer_Week(pair, german_computer, british_computer, hooks);
+        ASSERT_TRUE(computers.night_started) << "the host's night did not start";
+        const test_support::Week_Played& played = computers.played;
+        const Night_Given& night = computers.night;
 
         EXPECT_GT(played.sorties, 0) << "no raid flew";
         EXPECT_GT(night.count(Night_Order::Intercept), 0) << "no Gruppe was sent against a raid";

@@ -3,8 +3,10 @@
 // in range and refused whole for a record this game cannot take.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
+#include "campaign/checks.h"
 #include "case_fixture.h"
 #include "core/game_messages.h"
 #include "core/records.h"
@@ -131,6 +133,26 @@ TEST_F(ResultsCases, BombingAndAirfields) {
     EXPECT_EQ(state().Targets[70].Status, 90);
     expect_refused({{"140 a city", fields({"140", " 12", " 90"}), "location 12 is no airfield"}},
                    core::kKindJournalled);
+}
+
+// The check as the night starts sets the strength it judged by, as the host's check did; the
+// follow-up roll after the night, which arrives while the night still runs here, leaves it.
+TEST_F(ResultsCases, TheMoraleCheckSetsTheStrengthItJudgedByAndTheFollowUpLeavesIt) {
+    const int strength = campaign::Directive_Strength(game());
+    ASSERT_GT(strength, 0);
+    state().Game_State = core::kStatePlanning;
+    state().Required_Bombers = 0;
+    ASSERT_TRUE(receive(core::Morale_Check_Message(1)));
+    EXPECT_EQ(state().Required_Bombers, strength);
+
+    for (const int16_t night : {core::kStatePulse, core::kStateNightRunning}) {
+        SCOPED_TRACE(night);
+        state().Game_State = night;
+        state().Required_Bombers = 12;
+        ASSERT_TRUE(receive(core::Morale_Check_Message(3)));
+        EXPECT_EQ(state().Morale_Check_Result, 3);
+        EXPECT_EQ(state().Required_Bombers, 12);
+    }
 }
 
 TEST_F(ResultsCases, TheWeeksChecksSummaryAndStatistics) {

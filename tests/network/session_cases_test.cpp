@@ -62,10 +62,19 @@ TEST_F(SessionCases, TheSideAndTheNightsBeginning) {
     EXPECT_EQ(state().Player_Side, core::kGerman);
     expect_refused({{"no side", core::Set_Side_Message(0), "side 0 is no side to play"}});
 
+    // A research result of the week raised a level; the gaps follow as the night begins.
+    state().Research_Level[2] = 2;
+    state().Research_Level[6] = 1;
+    state().Airborne_Radar_Gap = 0;
+    state().Total_Tech_Gap = 0;
+    const int ground = state().Research_Level[5] - state().Research_Level[1];
+    const int doctrine = state().Research_Level[7] - state().Research_Level[3];
     ASSERT_TRUE(receive(core::Night_Begins_Message(), core::kKindJournalled));
     EXPECT_EQ(state().Game_State, core::kStatePulse);
     EXPECT_TRUE(game().war_diary().is_open());
     EXPECT_TRUE(core::Timer_On(state(), core::NightTimer::Time));
+    EXPECT_EQ(state().Airborne_Radar_Gap, -1);
+    EXPECT_EQ(state().Total_Tech_Gap, ground - 1 + doctrine);
 }
 
 TEST_F(SessionCases, TheScenarioSettingsKeepTheModifiersAndBasingTheHostSent) {

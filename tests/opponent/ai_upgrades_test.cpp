@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "ai_unit_fixture.h"
+#include "core/game_messages.h"
 #include "core/random.h"
+#include "opponent/computer_assistance.h"
+#include "panels/logic/unit_orders.h"
 
 namespace opponent {
 namespace {
@@ -269,6 +272,27 @@ TEST_F(UpgradeTest, NoMessageOutsideANetworkGameAndUnitsOutOfServiceUntouched) {
         EXPECT_EQ(game.Units[41].AC_Type[1], 1);
         EXPECT_TRUE(recorder.sent.empty());
     }
+}
+
+// The player's "Computer Assisted" upgrade spends the side's points as the conversions go: the
+// other computer of a network game is told the points left once the pass is done.
+TEST_F(UpgradeTest, TheAssistedUpgradeTellsTheOtherComputerThePointsLeft) {
+    harness_mode();
+    game.Player_Side = core::kBritish;
+    game.Current_Week = 19;
+    game.British_Command_Points = 10;
+    game.Replacement_Pool[3] = 24;
+    squadron(40, 1, 10);
+    Computer_Assistance(game, panels::kUpgradeButton);
+    ASSERT_EQ(game.Units[40].AC_Type[1], 3);
+    ASSERT_EQ(game.British_Command_Points, 9);
+    ASSERT_FALSE(recorder.sent.empty());
+    EXPECT_EQ(recorder.sent.back().second, core::Command_Points_Message(core::kBritish, 9));
+
+    // A pass that converts nothing spends nothing and tells nothing.
+    recorder.sent.clear();
+    Computer_Assistance(game, panels::kUpgradeButton);
+    EXPECT_TRUE(recorder.sent.empty());
 }
 
 }  // namespace

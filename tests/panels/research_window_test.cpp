@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,31 @@ TEST_F(ResearchWindow, OneMorePointAfterAOnePointCompletion) {
     EXPECT_FALSE(third.Complete_Visible);
     EXPECT_TRUE(third.Exit_Visible);
     EXPECT_TRUE(open_arrows(third).empty());
+}
+
+// The points a completion spends are the side's own order: the other computer of a network
+// game is told the points left, after the results; against the computer nobody is.
+TEST_F(ResearchWindow, ACompletionTellsTheOtherComputerThePointsLeft) {
+    for (const int16_t mode : {core::kModeHost, core::kModeClient, core::kModeComputer}) {
+        SCOPED_TRACE(mode);
+        views.sent.clear();
+        game.Game_Mode = mode;
+        game.British_Command_Points = 10;
+        game.British_RD_Investment = 0;
+        Research_Window_Model m(game);
+        m.Raise(4);
+        m.Raise(4);
+        game.random().script_rolls({8});
+        m.Complete();
+        EXPECT_EQ(game.British_Command_Points, 8);
+        const std::vector<std::string> told = sent();
+        if (mode == core::kModeComputer) {
+            EXPECT_TRUE(told.empty());
+        } else {
+            ASSERT_FALSE(told.empty());
+            EXPECT_EQ(told.back(), core::Command_Points_Message(core::kBritish, 8));
+        }
+    }
 }
 
 TEST_F(ResearchWindow, TheCloseBoxRefundsThePointsAndKeepsTheCount) {

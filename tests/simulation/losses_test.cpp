@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/game_messages.h"
 #include "core/records.h"
 #include "flight_fixture.h"
 #include "simulation/air_combat.h"
@@ -40,6 +41,13 @@ const std::string kAceFrame(46, '+');
 
 class LossesTest : public FlightTest {
 protected:
+    // The texts of the messages of one type sent to the other computer.
+    std::vector<std::string> sent_texts_of(const std::string& type) const {
+        std::vector<std::string> texts;
+        for (const testing_util::Sent& s : sent_of_type(type)) texts.push_back(s.second);
+        return texts;
+    }
+
     // Callable again inside a table: every record and tally starts afresh.
     void SetUp() override {
         game.Units.fill(core::Unit{});
@@ -613,7 +621,9 @@ TEST_F(LastAircraftTest, TheRaidIsReportedItsSquadronsRebuiltAndItsChasersPatrol
     EXPECT_EQ(raid().Activity, core::kActivityLanded);
     EXPECT_EQ(raid().Aircraft, 0);
     EXPECT_EQ(views.of("park_mission_markers"), std::vector<std::string>{"33"});
-    EXPECT_TRUE(sent_of_type("112").empty());
+    // The client is told the raid has no aircraft left.
+    EXPECT_EQ(sent_texts_of("112"),
+              std::vector<std::string>{core::Mission_Strength_Message(33, 0)});
 }
 
 // Only aircraft in the air keep an empty raid going: ready or damaged ones of group 1.
@@ -643,7 +653,8 @@ TEST_F(LastAircraftTest, ARaidWhoseSquadronsStillFlyIsNotDestroyed) {
         EXPECT_EQ(raid().Aircraft, 0);
         EXPECT_EQ(other.Assigned_Mission, kRaid);
         EXPECT_EQ(game.Missions[kUnit].Target_Mission, kRaid);
-        EXPECT_TRUE(sent_of_type("112").empty());
+        EXPECT_EQ(sent_texts_of("112"),
+                  std::vector<std::string>{core::Mission_Strength_Message(kRaid, 0)});
     }
 }
 
@@ -658,7 +669,7 @@ TEST_F(LossesTest, ASortieWithNoAircraftLeftIsFinished) {
     EXPECT_EQ(sortie().Activity, core::kActivityLanded);
     EXPECT_EQ(sortie().Aircraft, 0);
     EXPECT_EQ(views.of("park_mission_markers"), std::vector<std::string>{"5"});
-    EXPECT_TRUE(sent_of_type("112").empty());
+    EXPECT_EQ(sent_texts_of("112"), std::vector<std::string>{core::Mission_Strength_Message(5, 0)});
 }
 
 }  // namespace

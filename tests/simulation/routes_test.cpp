@@ -292,20 +292,29 @@ TEST_F(RaidSelectionTest, StepsToTheNextRaidInUseAndWraps) {
     }
 }
 
+// Stepping to a raid shows the British player its route's times: its time over target is set for
+// its report, and its measure stays as its planning left it, as on the other computer. The
+// German player's steps measure nothing.
 TEST_F(RaidSelectionTest, TheBritishPlayerSeesTheRaidMeasuredTheGermanDoesNot) {
-    game.Player_Side = core::kBritish;
-    game.Current_Mission = 35;
-    map::Next_Raid(game);
-    EXPECT_EQ(game.Current_Mission, 40);
-    EXPECT_EQ(game.Missions[40].Speed, 170);
-    EXPECT_GT(game.Missions[40].Fuel, 0);
-
-    game.Missions[40].Speed = 270;
-    game.Player_Side = core::kGerman;
-    game.Current_Mission = 35;
-    map::Next_Raid(game);
-    EXPECT_EQ(game.Current_Mission, 40);
-    EXPECT_EQ(game.Missions[40].Speed, 270);
+    for (const int side : {core::kBritish, core::kGerman}) {
+        SCOPED_TRACE(side);
+        core::Mission& raid = game.Missions[40];
+        raid.Speed = 270;
+        raid.Fuel = 0;
+        raid.Time_Over_Target = "0";
+        game.Player_Side = static_cast<int16_t>(side);
+        game.Current_Mission = 35;
+        map::Next_Raid(game);
+        EXPECT_EQ(game.Current_Mission, 40);
+        EXPECT_EQ(raid.Speed, 270);
+        EXPECT_EQ(raid.Fuel, 0);
+        if (side == core::kBritish) {
+            EXPECT_NE(raid.Time_Over_Target, "0");
+            EXPECT_TRUE(raid.Time_Over_Target.ends_with(" hrs"));
+        } else {
+            EXPECT_EQ(raid.Time_Over_Target, "0");
+        }
+    }
 }
 
 TEST_F(RaidSelectionTest, WithNoRaidToShowTheSearchGivesUpAfter46Steps) {

@@ -33,8 +33,9 @@ struct In_Step_Difference {
 
 namespace in_step_detail {
 
-// When two computers are compared: between two pulses of a night, or after the weekly turn.
-enum class In_Step_Moment { Between_Pulses, After_Roll_Over };
+// When two computers are compared: between two pulses of a night, after the weekly turn, or
+// after both sides have planned and before the night starts.
+enum class In_Step_Moment { Between_Pulses, After_Roll_Over, After_Planning };
 
 // What two computers keep apart by design. Each is this computer's own and no game state either
 // player sees, or it reaches the other computer whole at a fixed moment. Nothing else is left out.
@@ -61,7 +62,23 @@ enum class In_Step_Moment { Between_Pulses, After_Roll_Over };
 //   start, its timers and its player's press refused in a paused night;
 // - AI_Patrol_Pulse: the computer opponent's patrol pulse;
 // - Game_File_Path, Aircraft_File_Path, Last_Folder, Last_Drive, Password_Buffer: this
-//   computer's files and the password its player typed.
+//   computer's files and the password its player typed;
+// - British_RD_Investment, German_RD_Investment: the research points a side has put in this
+//   week, which only that side's research window reads, on its own player's computer; the
+//   other computer never learns them (the results travel, the count does not: a success
+//   clears the category's points, so the count cannot be told from what arrives);
+// - RD_Investment: the count of the research window open on this computer, set from its own
+//   side's count as the window opens; not saved;
+// - of each unit, AC_Type_Sum: the computer opponent's sort key for its upgrades, written where
+//   the player asks the computer for help with upgrades and read by the computer alone.
+//
+// Compared from the night's start on, not after planning: the research gaps (Ground_Radar_Gap,
+// Airborne_Radar_Gap, Doctrine_Gap, Total_Tech_Gap). A research result changes the levels on
+// both computers at once but the gaps only where they are next worked out: as a research window
+// opens on the computer of the side that researches, and on both as the night starts and after
+// the roll-over. Every reader works them out first (the research window, the night, the
+// computer opponent's research), and no screen shows them, so they may differ in planning
+// without a player seeing it.
 //
 // Compared after the roll-over only, the night's accounting: what the computer running the night
 // counts as it goes and sends whole with the week's results (105, 160, 165) when the night ends,
@@ -69,6 +86,9 @@ enum class In_Step_Moment { Between_Pulses, After_Roll_Over };
 // mission slots at the roll-over:
 // - of each mission, its radar quality and alert, its contact checks and pulses, its contacts,
 //   the pulses it has flown and its losses and damage by cause with their totals;
+// - of each raid, Perceived_Type: what the German side makes of it from the night fighters it
+//   meets, written by the interceptions on the computer running the night for that computer's
+//   own fighter control; no screen shows it and a saved game does not keep it;
 // - of each raid result, the bomb damage and the losses and damage of both sides that the raid's
 //   report writes as it lands (the record itself is opened on both at take-off);
 // - the campaign's sorties, losses of both sides (of the night, too), area destroyed, the acres
@@ -84,6 +104,7 @@ inline void take_night_accounting(const core::GameState& from, core::GameState& 
         const core::Mission& f = from.Missions[slot];
         core::Mission& t = to.Missions[slot];
         t.Radar_Quality = f.Radar_Quality;
+        t.Perceived_Type = f.Perceived_Type;
         t.Radar_Alerted = f.Radar_Alerted;
         t.Intercept_Checks = f.Intercept_Checks;
         t.Intercept_Pulses = f.Intercept_Pulses;
@@ -119,6 +140,14 @@ inline void take_night_accounting(const core::GameState& from, core::GameState& 
     to.Main_Force_Roll_Count = from.Main_Force_Roll_Count;
     to.Other_Raid_Roll_Total = from.Other_Raid_Roll_Total;
     to.Other_Raid_Roll_Count = from.Other_Raid_Roll_Count;
+}
+
+// `to` given `from`'s values that each computer keeps of its own among the compared groups.
+inline void take_own_values(const core::GameState& from, core::GameState& to) {
+    to.British_RD_Investment = from.British_RD_Investment;
+    to.German_RD_Investment = from.German_RD_Investment;
+    to.RD_Investment = from.RD_Investment;
+    for (int unit : core::kUnits) to.Units[unit].AC_Type_Sum = from.Units[unit].AC_Type_Sum;
 }
 
 inline std::string text_of(const std::string& value) {
@@ -308,7 +337,6 @@ inline void unit_fields(Comparison& c, const std::string& record, const core::Un
     VARNMOOR_IN_STEP_FIELD(Night_Kills);
     VARNMOOR_IN_STEP_FIELD(Area);
     VARNMOOR_IN_STEP_FIELD(Attacks_Made);
-    VARNMOOR_IN_STEP_FIELD(AC_Type_Sum);
 }
 
 inline void industry_fields(Comparison& c, const std::string& record, const core::Industry_Slot& a,
@@ -456,8 +484,6 @@ inline void command_fields(Comparison& c, const std::string& record, const core:
 inline void research_fields(Comparison& c, const std::string& record, const core::ResearchState& a,
                             const core::ResearchState& b) {
     VARNMOOR_IN_STEP_ARRAY(Research_Level);
-    VARNMOOR_IN_STEP_FIELD(British_RD_Investment);
-    VARNMOOR_IN_STEP_FIELD(German_RD_Investment);
     VARNMOOR_IN_STEP_ARRAY(Research_Points);
     VARNMOOR_IN_STEP_ARRAY(Reported_Level);
 }
@@ -536,14 +562,15 @@ inline std::optional<In_Step_Difference> First_Difference(
     const core::GameState& first, const core::GameState& given_second, In_Step_Moment moment,
     std::vector<In_Step_Difference>* survey = nullptr) {
     using namespace in_step_detail;
-    core::GameState taken;
-    const core::GameState* second_state = &given_second;
-    if (moment == In_Step_Moment::Between_Pulses) {
-        taken = given_second;
-        take_night_accounting(first, taken);
-        second_state = &taken;
+    core::GameState second = given_second;
+    take_own_values(first, second);
+    if (moment == In_Step_Moment::Between_Pulses) take_night_accounting(first, second);
+    if (moment == In_Step_Moment::After_Planning) {
+        second.Ground_Radar_Gap = first.Ground_Radar_Gap;
+        second.Airborne_Radar_Gap = first.Airborne_Radar_Gap;
+        second.Doctrine_Gap = first.Doctrine_Gap;
+        second.Total_Tech_Gap = first.Total_Tech_Gap;
     }
-    const core::GameState& second = *second_state;
     Comparison c;
     c.survey = survey;
     // The records the players see on the maps, the panels and the briefings; a flight's position

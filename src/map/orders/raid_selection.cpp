@@ -14,6 +14,19 @@ namespace {
 // A search for a raid to show gives up after this many slots.
 constexpr int kRaidSearchSteps = 46;
 
+// The route texts of raid `mission` in the raid panel, and while the British player's planner is
+// open in the planner too, with the squadrons that can fly the route now; the route drawn.
+void show_route(core::Game& game, int mission, const simulation::Raid_Route_Texts& texts) {
+    const bool planner_open =
+        game.Player_Side == core::kBritish && game.Game_State == core::kStateRaidPlanner;
+    core::MainWindowView& view = game.views().main_window();
+    if (planner_open) view.show_planner_route_texts(texts);
+    view.show_raid_route_texts(texts);
+    view.set_developer_title(texts.lblMenu0);
+    Draw_Raid_Route(game, mission, -1);
+    if (planner_open) Get_Available_Units(game, mission);
+}
+
 // Steps the selection one slot at a time until a raid that may be shown, or gives up.
 void step_raid_selection(core::Game& game, int direction) {
     game.Previous_Mission = game.Current_Mission;
@@ -26,7 +39,7 @@ void step_raid_selection(core::Game& game, int direction) {
         const core::Mission& mission = game.Missions[slot];
         if (mission.Side <= 0) continue;
         if (game.Player_Side == core::kBritish) {
-            Calc_Raid_Distance(game, slot);
+            Show_Raid_Distance(game, slot);
             found = true;
         } else {
             // The German side sees only the raids its radar has plotted.
@@ -44,18 +57,18 @@ std::optional<simulation::Raid_Route_Texts> Calc_Raid_Distance(core::Game& game,
     const std::optional<simulation::Raid_Route_Texts> measured =
         simulation::Measure_Raid_Route(game, mission);
     if (!measured) return std::nullopt;
-    const simulation::Raid_Route_Texts& texts = *measured;
-    // The British player's planner, while open, shows the route too and lists the squadrons
-    // that can fly it now.
-    const bool planner_open =
-        game.Player_Side == core::kBritish && game.Game_State == core::kStateRaidPlanner;
-    core::MainWindowView& view = game.views().main_window();
-    if (planner_open) view.show_planner_route_texts(texts);
-    view.show_raid_route_texts(texts);
-    view.set_developer_title(texts.lblMenu0);
-    Draw_Raid_Route(game, mission, -1);
-    if (planner_open) Get_Available_Units(game, mission);
-    return texts;
+    show_route(game, mission, *measured);
+    return measured;
+}
+
+void Show_Raid_Distance(core::Game& game, int mission) {
+    const std::optional<simulation::Raid_Route_Measure> measured =
+        simulation::Raid_Route_Measure_Of(game, mission);
+    if (!measured) return;
+    // The raid's report tells the time the panel shows, also for a raid loaded from a saved
+    // game, which keeps no time over target.
+    game.Missions[mission].Time_Over_Target = measured->Time_Over_Target;
+    show_route(game, mission, measured->texts);
 }
 
 void Next_Raid(core::Game& game) {

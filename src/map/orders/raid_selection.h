@@ -18,6 +18,12 @@ namespace map {
 // flown by the British side change nothing and give none.
 std::optional<simulation::Raid_Route_Texts> Calc_Raid_Distance(core::Game& game, int mission);
 
+// Shows British raid `mission` as Calc_Raid_Distance does and sets its time over target, which a
+// saved game does not keep; the raid's measure and its target's flight time stay as the last
+// change of its route left them, as the other computer holds them. For the steps from raid to raid
+// and the night's refresh of the raid panel on the British player's computer.
+void Show_Raid_Distance(core::Game& game, int mission);
+
 // Move Current_Mission to the next (previous) raid slot that may be shown, wrapping between 45
 // and 31: for the British player any slot in use, for the German player only a raid its side has
 // plotted. After 46 steps without one the search gives up where it stands.

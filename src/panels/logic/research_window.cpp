@@ -1,10 +1,13 @@
 #include "panels/logic/research_window.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "campaign/command_points.h"
 #include "core/game.h"
+#include "core/game_messages.h"
 #include "core/numbers.h"
+#include "core/send_message.h"
 
 namespace panels {
 
@@ -180,6 +183,14 @@ void Research_Window_Model::Complete() {
         investments[static_cast<std::size_t>(slot - 1)] = investment(slot);
     }
     const campaign::ResearchOutcome outcome = campaign::Get_Results(m_game, m_side, investments);
+    // The points put in are spent now: the other computer of a network game holds the side's
+    // points that are left, as after any other order.
+    const bool network =
+        m_game.Game_Mode == core::kModeHost || m_game.Game_Mode == core::kModeClient;
+    if (network && std::ranges::any_of(investments, [](int points) { return points > 0; })) {
+        core::Send_Message(m_game, core::kKindMessage,
+                           core::Command_Points_Message(m_side, side_points16()));
+    }
     const int own = british() ? kBritishOwn : kGermanOwn;
     for (int slot = 1; slot <= campaign::kResearchSlots; ++slot) {
         const auto k = static_cast<std::size_t>(slot - 1);
