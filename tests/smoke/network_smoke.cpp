@@ -43,7 +43,9 @@
 #include <thread>
 #include <vector>
 
+#include "campaign/research.h"
 #include "core/game.h"
+#include "core/numbers.h"
 #include "core/questions.h"
 #include "core/records.h"
 #include "core/startup.h"
@@ -797,6 +799,7 @@ private:
             panels::frmQRV& w = main_window();
             if (w.picVStatus.shown_on_screen() && w.picOpsBriefing.shown_on_screen()) {
                 m_briefings += shown_texts(w.picVStatus, "Campaign Status");
+                m_briefings += research_held();
                 return true;
             }
             press_until_done(w.imgPButton[kCampaignStatusButton]);
@@ -842,6 +845,28 @@ private:
         walk(panel);
         return lines;
     }
+    // What this computer holds of the research rows the other computer shows: its own side's
+    // levels as reported to the other side, and the other side's true levels. Each side sees the
+    // other's research as it stood at the week's start, so a level raised since (by the week's
+    // event, say) differs from what the other side is shown, and the two are compared apart.
+    std::string research_held() const {
+        const int own = m_game.Player_Side == core::kBritish ? core::kBritish : core::kGerman;
+        const int other = own == core::kBritish ? core::kGerman : core::kBritish;
+        std::string lines;
+        for (int slot = 1; slot < campaign::kResearchSlots; ++slot) {
+            lines += "Campaign Status: reported research, " + side_name(own) + " row " +
+                     std::to_string(slot) + "\t" +
+                     core::Str(campaign::Reported_Level_Of(
+                         m_game, campaign::Research_Category(own, slot))) +
+                     "\n";
+            lines += "Campaign Status: research, " + side_name(other) + " row " +
+                     std::to_string(slot) + "\t" +
+                     core::Str(m_game.Research_Level[campaign::Research_Category(other, slot)]) +
+                     "\n";
+        }
+        return lines;
+    }
+    static std::string side_name(int side) { return side == core::kBritish ? "British" : "German"; }
     std::string label_name(const ui::Label& label) const {
         std::string name = label.Name();
         if (label.Index() >= 0) name += "(" + std::to_string(label.Index()) + ")";
@@ -853,7 +878,8 @@ private:
         // The fourth row (bombing accuracy, He 219 production) is shown to its own side only.
         if (row == 0) return {};
         const bool row_british = own == british;
-        return std::string("research, ") + (row_british ? "British" : "German") + " row " +
+        return std::string(own ? "research, " : "reported research, ") +
+               side_name(row_british ? core::kBritish : core::kGerman) + " row " +
                std::to_string(row);
     }
 
