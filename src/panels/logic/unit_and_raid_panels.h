@@ -21,7 +21,7 @@ int Unit_Tab(int activity);
 // A Gruppe whose status sorts it into a tab: Alert, Committed, Returning or Readying.
 bool Has_Tab_Status(int status);
 
-// The loss rate of the unit panel: per cent with one decimal, cut ("33.3%", ".3%", "0%").
+// The loss rate of the unit panel: per cent with one decimal, cut ("33.3%", "0.3%", "0%").
 std::string Loss_Rate_Text(float total_losses, int total_sorties);
 
 // What the unit panel shows of `unit` for the player's side in the present state; the sortie's

@@ -114,7 +114,7 @@ std::string Loss_Rate_Text(float total_losses, int total_sorties) {
             std::floor(static_cast<double>(total_losses) / total_sorties * 1000.0);
         rate = static_cast<float>(per_mille / 10.0);
     }
-    return core::Trim(core::Str(rate) + "%");
+    return rate > 0 ? core::Format(static_cast<double>(rate), "0.0") + "%" : "0%";
 }
 
 core::Unit_Panel_Display Unit_Panel_Of(const core::GameState& state, int unit) {

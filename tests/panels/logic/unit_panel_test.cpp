@@ -25,14 +25,14 @@ protected:
     const core::Unit_Panel_Display& shown() const { return h.recorder.unit_panels.back(); }
 };
 
-TEST_F(UnitPanel, LossRateIsCutToOneDecimalWithoutALeadingZero) {
+TEST_F(UnitPanel, LossRateIsCutToOneDecimalWithItsLeadingZero) {
     struct Case {
         float losses;
         int sorties;
         const char* text;
     };
-    const Case cases[] = {{0, 0, "0%"},    {5, 0, "0%"},    {0, 12, "0%"},
-                          {1, 3, "33.3%"}, {1, 300, ".3%"}, {7, 150, "4.6%"}};
+    const Case cases[] = {{0, 0, "0%"},     {5, 0, "0%"},     {0, 12, "0%"},  {1, 3, "33.3%"},
+                          {1, 300, "0.3%"}, {7, 150, "4.6%"}, {1, 20, "5.0%"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.losses) + " in " + std::to_string(c.sorties));
         EXPECT_EQ(Loss_Rate_Text(c.losses, c.sorties), c.text);
