@@ -8,7 +8,6 @@
 // both. The 44-week run prints one line with the number of comparisons it made.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -16,12 +15,7 @@
 #include "../support/computer_campaign.h"
 #include "../support/game_in_step.h"
 #include "core/game.h"
-#include "core/game_messages.h"
-#include "core/save_game.h"
-#include "core/send_message.h"
-#include "game/load_game.h"
 #include "game/weekly_turn.h"
-#include "network/game_transfer.h"
 
 namespace network {
 namespace {
@@ -120,14 +114,7 @@ TEST(NetworkCampaign, ABritishHostOfASavedGameAndTheGermanClientStayInStepToWeek
     core::Game& host = pair.host();
     core::Game& client = pair.client();
     // The host loads its saved game and sends it; the client loads what arrived.
-    const std::filesystem::path saved = host.data_folder() / "Saved Games" / "Hosted.btl";
-    std::filesystem::create_directories(saved.parent_path());
-    ASSERT_TRUE(game::Game_File(host, core::kGameFileSave, saved));
-    ASSERT_TRUE(game::Game_File(host, core::kGameFileLoad, saved));
-    host.Game_File_Path = saved.string();
-    Send_Game_State(host, "Hosted.btl");
-    core::Send_Message(host, core::kKindMessage, core::Load_Sent_Game_Message(core::kBritish));
-    pair.carry_all();
+    ASSERT_TRUE(test_support::Host_Saved_Game(pair));
     ASSERT_EQ(client.Current_Week, host.Current_Week);
     test_support::Prepare_For_Computers(pair);
 

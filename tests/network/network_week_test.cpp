@@ -23,12 +23,8 @@
 #include "../support/game_in_step.h"
 #include "../support/network_week.h"
 #include "core/game.h"
-#include "core/game_messages.h"
-#include "core/save_game.h"
-#include "core/send_message.h"
 #include "game/load_game.h"
 #include "game/night_driver.h"
-#include "network/game_transfer.h"
 #include "panels/logic/fighter_orders.h"
 #include "panels/logic/night_orders.h"
 #include "platform/net/enet_transport.h"
@@ -256,14 +252,7 @@ TEST(NetworkWeek, ABritishHostOfASavedGameAndTheGermanClientStayInStep) {
     core::Game& host = pair.host();
     core::Game& client = pair.client();
     // The host loads its saved game and sends it; the client loads what arrived.
-    const std::filesystem::path saved = host.data_folder() / "Saved Games" / "Hosted.btl";
-    std::filesystem::create_directories(saved.parent_path());
-    ASSERT_TRUE(game::Game_File(host, core::kGameFileSave, saved));
-    ASSERT_TRUE(game::Game_File(host, core::kGameFileLoad, saved));
-    host.Game_File_Path = saved.string();
-    Send_Game_State(host, "Hosted.btl");
-    core::Send_Message(host, core::kKindMessage, core::Load_Sent_Game_Message(core::kBritish));
-    pair.carry_all();
+    ASSERT_TRUE(test_support::Host_Saved_Game(pair));
     ASSERT_EQ(client.Current_Week, host.Current_Week);
     Play_Network_Weeks(pair, 2);
 }

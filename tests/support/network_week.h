@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -18,9 +19,14 @@
 #include "../simulation/night_transcript.h"
 #include "campaign_driver.h"
 #include "core/game.h"
+#include "core/game_messages.h"
 #include "core/records.h"
+#include "core/save_game.h"
+#include "core/send_message.h"
 #include "core/utilities.h"
+#include "game/load_game.h"
 #include "map/orders/raid_planner.h"
+#include "network/game_transfer.h"
 #include "network/message_parser.h"
 #include "network/network_session.h"
 #include "panels/logic/flak_and_repair.h"
@@ -227,6 +233,22 @@ inline void Plan_Week(WeekPair& pair) {
     panels::Change_Alert(german, gruppen[1]);
 }
 
+// A saved game hosted by the British side: the host saves its game and loads it again, sends it
+// whole with the order to load it, and the client loads what arrived. False when the host could
+// not save or load it.
+inline bool Host_Saved_Game(WeekPair& pair) {
+    core::Game& host = pair.host();
+    const std::filesystem::path saved = host.data_folder() / "Saved Games" / "Hosted.btl";
+    std::filesystem::create_directories(saved.parent_path());
+    if (!game::Game_File(host, core::kGameFileSave, saved)) return false;
+    if (!game::Game_File(host, core::kGameFileLoad, saved)) return false;
+    host.Game_File_Path = saved.string();
+    network::Send_Game_State(host, "Hosted.btl");
+    core::Send_Message(host, core::kKindMessage, core::Load_Sent_Game_Message(core::kBritish));
+    pair.carry_all();
+    return true;
+}
+
 inline std::vector<std::string> Lines_Of(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -236,6 +258,7 @@ inline std::vector<std::string> Lines_Of(const std::string& text) {
 
 }  // namespace network_week_detail
 
+using network_week_detail::Host_Saved_Game;
 using network_week_detail::Lines_Of;
 using network_week_detail::Plan_Raid;
 using network_week_detail::Plan_Week;
