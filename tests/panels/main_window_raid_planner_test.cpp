@@ -158,7 +158,17 @@ TEST_F(MainWindowRaidPlanner, LeavingWithAnEmptyRaidAsksAndOnlyYesCancelsIt) {
     ASSERT_NE(empty, manned);
     const int points = game.British_Command_Points;
 
-    click_and_answer(w.imgExit[kExitPlanner], frmAnswer::kNo);
+    // The names the planner's map shows stay while the question is up.
+    std::vector<int> named;
+    for (int t : core::kLocations) {
+        if (w.lblTarget.exists(t) && w.lblTarget[t].Visible()) named.push_back(t);
+    }
+    ASSERT_FALSE(named.empty());
+    driver.click(w.imgExit[kExitPlanner]);
+    driver.call([&] {
+        for (int t : named) EXPECT_TRUE(w.lblTarget[t].Visible()) << "location " << t;
+    });
+    answer_question(frmAnswer::kNo);
     EXPECT_EQ(game.Answer_Text, "Raid planning is incomplete - Are you sure you want to exit?");
     EXPECT_TRUE(w.picBMission.Visible());
     EXPECT_EQ(game.Missions[empty].Activity, core::kActivityOrdered);

@@ -613,10 +613,9 @@ void imgPButton2_Click(frmQRV& w) {
 void imgExit6_Click(frmQRV& w) {
     core::Game& game = w.game();
     core::Play_SFX(game, core::kClickSound);
-    map::Show_Airfield_Markers(game, false);
-    map::Show_City_Markers(game, false);
     game.Previous_Mission = game.Current_Mission;
     if (!map::Incomplete_Raids(game).empty()) game.Raid_Planning_Complete = false;
+    // The map keeps its names while the question is up: the player may look before answering.
     if (!game.Raid_Planning_Complete) {
         game.Answer_Text = "Raid planning is incomplete - Are you sure you want to exit?";
         game.Answer_Title = core::kTitleVarnmoor;
@@ -627,6 +626,10 @@ void imgExit6_Click(frmQRV& w) {
             map::Show_Layout_Labels(game);
             return;
         }
+    }
+    map::Show_Airfield_Markers(game, false);
+    map::Show_City_Markers(game, false);
+    if (!game.Raid_Planning_Complete) {
         map::Cancel_Incomplete_Raids(game);
         Enable_Raid_Buttons_Panel(w);
     }
