@@ -38,8 +38,10 @@ configure() {
     local dir=$1
     shift
     # ccache keeps its cache in the home folder, so a fresh clone in another folder (CI) reuses
-    # what earlier builds compiled; paths below this folder are hashed relative to it.
-    export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+    # what earlier builds compiled; paths below this folder are hashed relative to it. The normal,
+    # sanitized and fuzzing builds together outgrow ccache's default 5 GB, which would throw out
+    # the sanitized objects between runs and make every CI run compile them again.
+    export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
     cmake -S . -B "$dir" -G Ninja -DVARNMOOR_WERROR="${CI:+ON}" \
         -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
 }
