@@ -55,6 +55,9 @@ build() {
 run_tests() {
     local dir=$1
     ctest --test-dir "$dir" --output-on-failure -j "$(jobs)" --timeout 300
+    # The whole campaigns between two computers say how many pulses they compared; ctest keeps a
+    # passing test's output only in its log, so the lines are printed here for the run's log.
+    grep -h -E '^(campaign in step|by e-mail)' "$dir/Testing/Temporary/LastTest.log" || true
 }
 
 command=${1:-run}
