@@ -116,18 +116,23 @@ void apply_british_research(core::Game& game) {
     }
 }
 
-// The event's points to its side, the label, and, unless the computer plays both sides, the
-// event's effects and the command points report.
-void apply_event(core::Game& game) {
-    const core::Week_Event& event = game.Week_Events[game.Current_Event];
-    if (event.Side == core::kBritish) add_points(game.British_Command_Points, event.Value);
-    if (event.Side == core::kGerman) add_points(game.German_Command_Points, event.Value);
+// The player's points, and, unless the computer plays both sides, the week's event's effects and
+// the command points report.
+void show_week_report(core::Game& game) {
     show_player_points(game);
     if (game.AI_Side != core::kBothSides) {
         game.Info_List_Kind = kCommandPointsReport;
         Apply_Week_Event(game);
         game.views().main_window().view_info();
     }
+}
+
+// The event's points to its side, then the week's report.
+void apply_event(core::Game& game) {
+    const core::Week_Event& event = game.Week_Events[game.Current_Event];
+    if (event.Side == core::kBritish) add_points(game.British_Command_Points, event.Value);
+    if (event.Side == core::kGerman) add_points(game.German_Command_Points, event.Value);
+    show_week_report(game);
 }
 
 }  // namespace
@@ -201,12 +206,7 @@ void Start_Email_German_Week(core::Game& game) {
     game.Current_Event = core::narrow<int16_t>(drawn_event(game));
     const core::Week_Event& event = game.Week_Events[game.Current_Event];
     if (event.Side == core::kGerman) add_points(game.German_Command_Points, event.Value);
-    show_player_points(game);
-    if (game.AI_Side != core::kBothSides) {
-        game.Info_List_Kind = kCommandPointsReport;
-        Apply_Week_Event(game);
-        game.views().main_window().view_info();
-    }
+    show_week_report(game);
 }
 
 bool Week_Event_From_Other_Computer(const core::Game& game) {
