@@ -9,6 +9,7 @@
 #include "campaign/units.h"
 #include "core/game.h"
 #include "core/game_messages.h"
+#include "core/network_mode.h"
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/send_message.h"
@@ -26,10 +27,6 @@ constexpr int kDirectiveVictoryLevel = 4;
 // A follow-up roll of 2 or 3 after a failed morale check forces the directive.
 constexpr int kForcingMoraleResult = 2;
 
-bool network_game(const core::Game& game) {
-    return game.Game_Mode == core::kModeHost || game.Game_Mode == core::kModeClient;
-}
-
 // The British side is played on this computer, by the player or by the computer.
 bool plays_british_side(const core::Game& game) {
     return game.Player_Side == core::kBritish || game.AI_Side == core::kBritish ||
@@ -39,8 +36,7 @@ bool plays_british_side(const core::Game& game) {
 // The British player of a network game, host or client, tells the German computer his side's
 // directive and command points.
 bool plays_british_in_network_game(const core::Game& game) {
-    return (game.Game_Mode == core::kModeHost || game.Game_Mode == core::kModeClient) &&
-           game.Player_Side == core::kBritish;
+    return (core::Network_Mode(game.Game_Mode)) && game.Player_Side == core::kBritish;
 }
 
 void show_player_points(core::Game& game) {
@@ -111,7 +107,7 @@ void apply_british_research(core::Game& game) {
                                       game.Research_Points[kBritishAirborneRadarCM]));
     game.Intel_Coup = 1;
     // The other computer marks the coup as taken too.
-    if (network_game(game)) {
+    if (core::Network_Mode(game.Game_Mode)) {
         core::Send_Message(game, core::kKindJournalled, core::Intel_Coup_Message());
     }
 }
@@ -177,7 +173,7 @@ void Calculate_CommandPoints(core::Game& game) {
         return;
     }
     game.Current_Event = core::narrow<int16_t>(drawn_event(game));
-    if (network_game(game)) {
+    if (core::Network_Mode(game.Game_Mode)) {
         core::Send_Message(game, core::kKindMessage, core::Week_Event_Message(game.Current_Event));
     }
     const core::Week_Event& event = game.Week_Events[game.Current_Event];
@@ -210,7 +206,7 @@ void Start_Email_German_Week(core::Game& game) {
 }
 
 bool Week_Event_From_Other_Computer(const core::Game& game) {
-    return game.Current_Week > 1 && network_game(game) && !plays_british_side(game);
+    return game.Current_Week > 1 && core::Network_Mode(game.Game_Mode) && !plays_british_side(game);
 }
 
 void Take_Week_Event(core::Game& game, int event) {
@@ -236,7 +232,7 @@ void Adjust_CommandPoints(core::Game& game, int side, int amount) {
     }
     game.views().main_window().set_command_points_caption(Command_Points_Caption(total));
     // The other player's computer keeps the same points.
-    const bool network = game.Game_Mode == core::kModeHost || game.Game_Mode == core::kModeClient;
+    const bool network = core::Network_Mode(game.Game_Mode);
     if (network && (side == core::kBritish || side == core::kGerman)) {
         core::Send_Message(game, core::kKindMessage, core::Command_Points_Message(side, total));
     }

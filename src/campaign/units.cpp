@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/game_messages.h"
+#include "core/network_mode.h"
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/send_message.h"
@@ -52,7 +53,7 @@ bool holds_airfield(const core::Game& game, int unit) {
 void place(core::Game& game, int unit, int airfield) {
     game.Units[unit].Airfield = static_cast<int16_t>(airfield);
     game.Targets[airfield].Based_Unit = static_cast<int16_t>(unit);
-    if (game.Game_Mode == core::kModeHost || game.Game_Mode == core::kModeClient) {
+    if (core::Network_Mode(game.Game_Mode)) {
         core::Send_Message(game, core::kKindMessage, core::Airfield_Assign_Message(unit, airfield));
     }
 }

@@ -3,6 +3,7 @@
 #include "core/event_loop.h"
 #include "core/game.h"
 #include "core/game_messages.h"
+#include "core/network_mode.h"
 #include "core/questions.h"
 #include "core/send_message.h"
 #include "core/sound_effects.h"
@@ -40,7 +41,7 @@ void Release_Game_Data(Game& game) {
 void End_Program(Game& game, const Startup_Environment& clock) {
     Log& log = game.program_log();
     log.write_line(">>>>>>> Ending Game...");
-    if (game.Game_Mode == kModeHost || game.Game_Mode == kModeClient) {
+    if (core::Network_Mode(game.Game_Mode)) {
         game.Net_Message = Player_Quit_Message();
         Send_Message(game, kKindMessage, game.Net_Message);
     }

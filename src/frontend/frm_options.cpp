@@ -5,6 +5,7 @@
 #include "core/data_files.h"
 #include "core/game.h"
 #include "core/game_messages.h"
+#include "core/network_mode.h"
 #include "core/numbers.h"
 #include "core/send_message.h"
 #include "core/sound_effects.h"
@@ -137,7 +138,7 @@ void frmQRVOptions::chkOptions_Click(int k) {
             break;
         case kGameVideos:
             // Both players of a network game see the same videos.
-            if (g.Game_Mode == core::kModeHost || g.Game_Mode == core::kModeClient) {
+            if (core::Network_Mode(g.Game_Mode)) {
                 core::Send_Message(g, core::kKindMessage, core::Video_Setting_Message(ticked));
             }
             break;

@@ -3,6 +3,7 @@
 #include "campaign/command_points.h"
 #include "core/game.h"
 #include "core/log.h"
+#include "core/network_mode.h"
 #include "core/numbers.h"
 #include "core/shutdown.h"
 #include "core/sound_effects.h"
@@ -382,7 +383,7 @@ void frmPlayerSide::Form_Unload(int& /*Cancel*/) {
     Timer1.Enabled(false);
     if (game.Quitting) return;
     core::MainWindowView& window = game.views().main_window();
-    const bool network = game.Game_Mode == core::kModeHost || game.Game_Mode == core::kModeClient;
+    const bool network = core::Network_Mode(game.Game_Mode);
     window.prepare_for_game_type(network);
     if (!network) game.Game_State = core::kStatePlanning;
     panels::Select_Side(game);

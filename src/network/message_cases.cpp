@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/game_messages.h"
+#include "core/network_mode.h"
 #include "network/case_support.h"
 #include "network/radio.h"
 
@@ -57,7 +58,7 @@ bool Location_Is(const core::GameState& state, int location, int kind) {
 }
 
 bool Network_Game(const core::GameState& state) {
-    return state.Game_Mode == core::kModeHost || state.Game_Mode == core::kModeClient;
+    return core::Network_Mode(state.Game_Mode);
 }
 
 MessageCase Case_For(const MessageRow& row) {

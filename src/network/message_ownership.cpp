@@ -4,6 +4,7 @@
 
 #include "campaign/research.h"
 #include "core/game_messages.h"
+#include "core/network_mode.h"
 #include "core/records.h"
 #include "core/state.h"
 
@@ -130,8 +131,7 @@ int Other_Side(const core::GameState& state) {
 
 std::optional<std::string> Check_Ownership(const core::GameState& state, const MessageRow& row,
                                            const ParsedMessage& message, Origin origin) {
-    const bool network_game =
-        state.Game_Mode == core::kModeHost || state.Game_Mode == core::kModeClient;
+    const bool network_game = core::Network_Mode(state.Game_Mode);
     if (origin.road != Origin::Road::Network || !network_game) return std::nullopt;
     const Judge judge(state, row, message);
     switch (row.type) {

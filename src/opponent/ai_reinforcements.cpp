@@ -9,6 +9,7 @@
 #include "core/ai_log.h"
 #include "core/game.h"
 #include "core/game_messages.h"
+#include "core/network_mode.h"
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/send_message.h"
@@ -132,7 +133,7 @@ void deliver(core::Game& game, int unit, int group, const Delivery& d) {
                                  core::Str(d.count) + " x " +
                                  core::Trim(game.Aircraft_Types[u.AC_Type[group]].Name.view()));
     }
-    if (game.Game_Mode == core::kModeHost || game.Game_Mode == core::kModeClient) {
+    if (core::Network_Mode(game.Game_Mode)) {
         const core::Equipment_Change change{unit,         group,    0, d.base,
                                             u.Experience, u.Morale, 0, d.count};
         core::Send_Message(

@@ -8,6 +8,7 @@
 #include "core/ai_log.h"
 #include "core/game.h"
 #include "core/game_messages.h"
+#include "core/network_mode.h"
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/send_message.h"
@@ -102,10 +103,6 @@ int base_of(const core::Game& game, int type) {
     return core::kAircraftTypeCodes.contains(type) ? game.Aircraft_Types[type].Base_Type : 0;
 }
 
-bool network_game(const core::Game& game) {
-    return game.Game_Mode == core::kModeHost || game.Game_Mode == core::kModeClient;
-}
-
 void spend_point(int16_t& points) {
     points = core::narrow<int16_t>(std::max(points - 1, 0));
 }
@@ -131,7 +128,7 @@ void convert(core::Game& game, int unit, int group, int new_type, int count, int
     }
     spend_point(u.Side == core::kBritish ? game.British_Command_Points
                                          : game.German_Command_Points);
-    if (network_game(game)) {
+    if (core::Network_Mode(game.Game_Mode)) {
         const core::Equipment_Change change{unit,         group,    new_type,      new_base,
                                             u.Experience, u.Morale, returned_base, count};
         core::Send_Message(

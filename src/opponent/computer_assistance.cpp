@@ -3,6 +3,7 @@
 #include "campaign/command_points.h"
 #include "core/game.h"
 #include "core/game_messages.h"
+#include "core/network_mode.h"
 #include "core/numbers.h"
 #include "core/send_message.h"
 #include "core/sound_effects.h"
@@ -34,8 +35,7 @@ void Computer_Assistance(core::Game& game, int index) {
         // The conversions cost the side's points: the other computer of a network game holds
         // the points left, as after the player's own orders.
         const int left = campaign::Side_Command_Points(game, game.Player_Side);
-        const bool network =
-            game.Game_Mode == core::kModeHost || game.Game_Mode == core::kModeClient;
+        const bool network = core::Network_Mode(game.Game_Mode);
         if (network && left != before) {
             core::Send_Message(game, core::kKindMessage,
                                core::Command_Points_Message(game.Player_Side, left));

@@ -5,6 +5,7 @@
 #include "core/file_dialog.h"
 #include "core/game.h"
 #include "core/game_messages.h"
+#include "core/network_mode.h"
 #include "core/night_timers.h"
 #include "core/questions.h"
 #include "core/send_message.h"
@@ -53,10 +54,6 @@ void ask(core::Game& game, const char* buttons, const char* text) {
     game.Answer_Title = core::kTitleVarnmoor;
     game.Answer_Style = 1;
     core::Show_Question_Box(game);
-}
-
-bool network_game(const core::Game& game) {
-    return game.Game_Mode == core::kModeHost || game.Game_Mode == core::kModeClient;
 }
 
 // The document opener the main window was given, if any.
@@ -138,7 +135,7 @@ void imgMMenu_MouseMove(core::Game& game, int Index) {
 }
 
 void Show_Chat_Window(core::Game& game) {
-    if (network_game(game)) frontend::Show_Radio(game);
+    if (core::Network_Mode(game.Game_Mode)) frontend::Show_Radio(game);
 }
 
 void imgMMenu_Click(core::Game& game, int Index) {
@@ -222,7 +219,7 @@ void Quit_This_Game(core::Game& game) {
     // One click would end a network game on both computers: the player is asked first there too.
     ask(game, core::kButtonsYesNo, "Are you sure you want to quit this game?");
     if (game.Answer_Result != core::kAnswerYes) return;
-    if (network_game(game)) {
+    if (core::Network_Mode(game.Game_Mode)) {
         // The other computer is told, and its player learns why the game ended.
         network::Leave_Network_Game(game, true);
         return;

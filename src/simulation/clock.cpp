@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/game_messages.h"
+#include "core/network_mode.h"
 #include "core/numbers.h"
 #include "core/send_message.h"
 #include "core/sound_effects.h"
@@ -133,7 +134,7 @@ core::Pause_Display Pause_Display_Of(const core::GameState& state) {
     }
     display.Maps_Enabled = state.Player_Side == core::kGerman && state.German_Pause;
     display.Pause_Tooltip = "Resume Game";
-    if (state.Game_Mode == core::kModeHost || state.Game_Mode == core::kModeClient) {
+    if (core::Network_Mode(state.Game_Mode)) {
         display.lblMPStatus = Paused_Status_Text(state, "Pausing Game...");
         display.lblMPStatus_BackColor = kPausingColour;
     } else {

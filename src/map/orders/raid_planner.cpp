@@ -7,6 +7,7 @@
 #include "core/game_messages.h"
 #include "core/log.h"
 #include "core/names.h"
+#include "core/network_mode.h"
 #include "core/numbers.h"
 #include "core/questions.h"
 #include "core/random.h"
@@ -33,10 +34,6 @@ constexpr int kLetters = 26;
 // A mission type of 1..9 marks a raid slot in use.
 constexpr core::IndexRange kRaidTypes{1, 9};
 
-bool network_game(const core::GameState& state) {
-    return state.Game_Mode == core::kModeHost || state.Game_Mode == core::kModeClient;
-}
-
 void send(core::Game& game, const std::string& text) {
     core::Send_Message(game, core::kKindMessage, text);
 }
@@ -44,7 +41,7 @@ void send(core::Game& game, const std::string& text) {
 // Messages 40..45 are only built in a network game; 46 always goes to Send_Message, which drops
 // it outside one.
 void send_in_network_game(core::Game& game, const std::string& text) {
-    if (network_game(game)) send(game, text);
+    if (core::Network_Mode(game.Game_Mode)) send(game, text);
 }
 
 // True when a raid slot other than `slot` holds `letter`.

@@ -6,6 +6,7 @@
 #include "core/file_dialog.h"
 #include "core/game.h"
 #include "core/game_messages.h"
+#include "core/network_mode.h"
 #include "core/numbers.h"
 #include "core/send_message.h"
 #include "core/sound_effects.h"
@@ -17,10 +18,6 @@ namespace panels {
 
 namespace {
 
-bool network_game(const core::Game& game) {
-    return game.Game_Mode == core::kModeHost || game.Game_Mode == core::kModeClient;
-}
-
 void show_flak(core::Game& game, int city) {
     City_Info(game);
     game.views().main_window().show_flak_labels(Flak_Labels_Of(game, city));
@@ -31,7 +28,7 @@ bool add_flak(core::Game& game, core::Target& city, int c) {
     game.Flak_Reserves = core::narrow<int16_t>(game.Flak_Reserves - 1);
     city.Flak_Strength = core::narrow<int16_t>(city.Flak_Strength + 1);
     city.Flak_Max = core::narrow<int16_t>(city.Flak_Max + 1);
-    if (network_game(game)) {
+    if (core::Network_Mode(game.Game_Mode)) {
         core::Send_Message(game, core::kKindMessage, core::Flak_Added_Message(c));
     }
     return true;
@@ -44,7 +41,7 @@ bool remove_flak(core::Game& game, core::Target& city, int c) {
     }
     game.Flak_In_Transit = core::narrow<int16_t>(game.Flak_In_Transit + 1);
     city.Flak_Strength = core::narrow<int16_t>(city.Flak_Strength - 1);
-    if (network_game(game)) {
+    if (core::Network_Mode(game.Game_Mode)) {
         core::Send_Message(game, core::kKindMessage, core::Flak_Removed_Message(c));
     }
     return true;

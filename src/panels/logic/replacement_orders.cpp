@@ -6,6 +6,7 @@
 #include "core/file_dialog.h"
 #include "core/game.h"
 #include "core/game_messages.h"
+#include "core/network_mode.h"
 #include "core/numbers.h"
 #include "core/questions.h"
 #include "core/send_message.h"
@@ -90,10 +91,6 @@ void notice(core::Game& game, const char* title, const std::string& text) {
     game.Answer_Buttons = core::kButtonsOK;
     game.Answer_Style = 0;
     core::Show_Question_Box(game);
-}
-
-bool network_game(const core::Game& game) {
-    return game.Game_Mode == core::kModeHost || game.Game_Mode == core::kModeClient;
 }
 
 int player_points(const core::Game& game) {
@@ -269,7 +266,7 @@ void imgRAc_Click(core::Game& game) {
         if (unit.Morale < kMoraleLevel) ++unit.Morale;
         view(game).set_developer_title("E: " + core::Str(unit.Experience) +
                                        " //M: " + core::Str(unit.Morale));
-        if (network_game(game)) {
+        if (core::Network_Mode(game.Game_Mode)) {
             core::Equipment_Change change;
             change.unit = u;
             change.group = k;

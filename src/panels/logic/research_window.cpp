@@ -6,6 +6,7 @@
 #include "campaign/command_points.h"
 #include "core/game.h"
 #include "core/game_messages.h"
+#include "core/network_mode.h"
 #include "core/numbers.h"
 #include "core/send_message.h"
 
@@ -185,8 +186,7 @@ void Research_Window_Model::Complete() {
     const campaign::ResearchOutcome outcome = campaign::Get_Results(m_game, m_side, investments);
     // The points put in are spent now: the other computer of a network game holds the side's
     // points that are left, as after any other order.
-    const bool network =
-        m_game.Game_Mode == core::kModeHost || m_game.Game_Mode == core::kModeClient;
+    const bool network = core::Network_Mode(m_game.Game_Mode);
     if (network && std::ranges::any_of(investments, [](int points) { return points > 0; })) {
         core::Send_Message(m_game, core::kKindMessage,
                            core::Command_Points_Message(m_side, side_points16()));

@@ -9,6 +9,7 @@
 #include "core/game_messages.h"
 #include "core/info_window.h"
 #include "core/names.h"
+#include "core/network_mode.h"
 #include "core/numbers.h"
 #include "core/record_reset.h"
 #include "core/scenario_settings.h"
@@ -31,10 +32,6 @@ namespace {
 
 // What creating a raid cost the British side, given back when its last squadron leaves it.
 constexpr int kRaidCost = 2;
-
-bool network_game(const core::Game& game) {
-    return game.Game_Mode == core::kModeHost || game.Game_Mode == core::kModeClient;
-}
 
 constexpr int kBritishRefitLockEvent = 3, kGermanRefitLockEvent = 7;
 
@@ -68,7 +65,7 @@ void Refit(core::Game& game, int u) {
     campaign::Adjust_CommandPoints(game, unit.Side, 1);
     view(game).set_developer_title("E: " + core::Str(unit.Experience) +
                                    " //M: " + core::Str(unit.Morale));
-    if (network_game(game)) {
+    if (core::Network_Mode(game.Game_Mode)) {
         core::Send_Message(game, core::kKindMessage, core::Unit_Refit_Message(u));
     }
 }
@@ -270,7 +267,7 @@ void cboAirfield_Click(core::Game& game, int list_index, const std::string& pick
     view(game).show_unit_command_controls(hidden);
     Unit_Info(game);
     if (!free_placement_week(game)) campaign::Adjust_CommandPoints(game, core::kGerman, 1);
-    if (network_game(game)) {
+    if (core::Network_Mode(game.Game_Mode)) {
         core::Send_Message(game, core::kKindMessage, core::Airfield_Assign_Message(u, airfield));
     }
     map::Show_Airfield_Markers(game, false);
@@ -280,7 +277,7 @@ void Change_Alert(core::Game& game, int u) {
     if (!core::kUnits.contains(u)) return;
     core::Unit& unit = game.Units[u];
     if (game.Player_Side == core::kGerman) map::Refresh_Airfield_Icons(game);
-    if (network_game(game)) {
+    if (core::Network_Mode(game.Game_Mode)) {
         core::Send_Message(game, core::kKindMessage, core::Unit_Status_Message(u, unit.Status));
     }
     Leave_Raid(game, u);
