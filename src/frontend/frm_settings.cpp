@@ -160,18 +160,15 @@ void frmGLevel::imgButton_MouseUp(int index) {
     m_accepted = true;
     core::Game& g = game();
     // The joining computer and the German e-mail player only close: their closing steps run
-    // first, while the settings are still applied on this computer below.
+    // first, and the settings are accepted below (the joining computer took the host's as they
+    // arrived).
     if (g.Game_Mode == core::kModeClient) {
         g.views().main_window().hide_planning_cover();
         Unload();
     }
     if (g.Game_Mode == core::kModeEmail && g.Player_Side == core::kGerman) Unload();
 
-    game::Set_Game_Level(g);
-    if (g.Game_Mode == core::kModeHost) {
-        core::Send_Message(g, core::kKindMessage,
-                           core::Scenario_Settings_Message(core::Scenario_Settings_Of(g)));
-    }
+    game::Accept_Scenario_Settings(g);
     core::Wait_Milliseconds(g, 200);
     if (Loaded()) Unload();
 }
@@ -181,19 +178,8 @@ void frmGLevel::Form_Unload(int& /*Cancel*/) {
     if (auto& sound = g.sound_effects()) {
         sound->device().stop(sound->buffer(core::kTitleMusicBuffer));
     }
-    if (g.Game_Mode == core::kModeHost) {
-        // The host always plays the German side.
-        g.Player_Side = core::kGerman;
-        core::Send_Message(g, core::kKindMessage, core::Set_Side_Message(core::kBritish));
-        panels::Select_Side(g);
-        Host_Game_Chosen(g);
-    } else if (g.Game_Mode == core::kModeClient) {
-        core::Send_Message(g, core::kKindMessage, core::Settings_Accepted_Message());
-        core::Send_Message(g, core::kKindMessage, core::Ready_To_Play_Message(g.Player_Nick));
-        core::Set_Timer(g, core::NightTimer::MPStatus, false);
-        g.views().main_window().hide_network_status();
-        core::Play_SFX(g, core::kOpeningSound);
-    }
+    game::Scenario_Settings_Closed(g);
+    if (g.Game_Mode == core::kModeHost) Host_Game_Chosen(g);
 }
 
 frmGLevel* Open_Scenario_Settings(core::Game& game) {

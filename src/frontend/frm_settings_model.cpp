@@ -81,7 +81,7 @@ void Apply_Settings_Defaults(core::GameState& state) {
 }
 
 bool Settings_Locked(const core::GameState& state) {
-    return state.Current_Week > 1 ||
+    return state.Current_Week > 1 || state.Game_Mode == core::kModeClient ||
            (state.Game_Mode == core::kModeEmail && state.Player_Side == core::kGerman);
 }
 

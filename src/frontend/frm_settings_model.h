@@ -39,7 +39,10 @@ std::optional<std::string> Mirrored_Difficulty_Word(int code);
 // German player's Gruppen are "Pure".
 void Apply_Settings_Defaults(core::GameState& state);
 
-// After week 1, and for the German player of a play-by-e-mail game, the settings are only shown.
+// After week 1, for the German player of a play-by-e-mail game, and on the joining computer of a
+// network game, the settings are only shown. The joining computer shows the host's settings: they
+// are the game's on both computers, and a choice of its own would reach neither the host nor
+// the game.
 bool Settings_Locked(const core::GameState& state);
 
 // The player's own difficulty row: 1 (British) for a British player, 0 for any other side.

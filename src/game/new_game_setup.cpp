@@ -14,6 +14,7 @@
 #include "core/save_game.h"
 #include "core/scenario_settings.h"
 #include "core/send_message.h"
+#include "core/sound_effects.h"
 #include "core/utilities.h"
 #include "core/video_clips.h"
 #include "game/load_game.h"
@@ -314,6 +315,30 @@ void Set_Game_Level(core::Game& game) {
     apply_german_setup(game);
     apply_british_night_fighters(game);
     apply_pure_composition(game);
+}
+
+void Accept_Scenario_Settings(core::Game& game) {
+    if (game.Game_Mode == core::kModeClient) return;
+    Set_Game_Level(game);
+    if (game.Game_Mode == core::kModeHost) {
+        core::Send_Message(game, core::kKindMessage,
+                           core::Scenario_Settings_Message(core::Scenario_Settings_Of(game)));
+    }
+}
+
+void Scenario_Settings_Closed(core::Game& game) {
+    if (game.Game_Mode == core::kModeHost) {
+        // The host always plays the German side.
+        game.Player_Side = core::kGerman;
+        core::Send_Message(game, core::kKindMessage, core::Set_Side_Message(core::kBritish));
+        panels::Select_Side(game);
+    } else if (game.Game_Mode == core::kModeClient) {
+        core::Send_Message(game, core::kKindMessage, core::Settings_Accepted_Message());
+        core::Send_Message(game, core::kKindMessage, core::Ready_To_Play_Message(game.Player_Nick));
+        core::Set_Timer(game, core::NightTimer::MPStatus, false);
+        game.views().main_window().hide_network_status();
+        core::Play_SFX(game, core::kOpeningSound);
+    }
 }
 
 void Set_Received_Game_Level(core::Game& game) {

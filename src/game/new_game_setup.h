@@ -28,4 +28,16 @@ void Set_Game_Level(core::Game& game);
 // host's airfield messages carry the basing.
 void Set_Received_Game_Level(core::Game& game);
 
+// The scenario settings window's OK, what it does to the game: the settings applied to the
+// campaign (Set_Game_Level) and, on the network host, sent to the joining computer. The joining
+// computer applies nothing here: it applied the host's settings as they arrived, and a second
+// pass of its own would transform the combat modifiers again and base the Gruppen by its own
+// dice, which the host never learns.
+void Accept_Scenario_Settings(core::Game& game);
+
+// The scenario settings window's closing steps, what they do to the game: the network host takes
+// the German side and tells the joining computer to play the British one; the joining computer
+// tells the host it has accepted the settings and greets it on the radio.
+void Scenario_Settings_Closed(core::Game& game);
+
 }  // namespace game

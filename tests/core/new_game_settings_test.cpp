@@ -249,6 +249,29 @@ TEST_F(NewGameTest, TheNetworkClientSendsNoBasingMessages) {
     EXPECT_TRUE(sent.empty());
 }
 
+// The joining computer's OK: the host's settings arrived applied, the modifiers as the host left
+// them and the Gruppen based by the host's messages. Applying them once more here would negate a
+// "Hard" modifier back and base the Gruppen by this computer's own dice.
+TEST_F(NewGameTest, TheJoiningComputersOkLeavesTheSettingsAsTheHostSentThem) {
+    game.Game_Mode = kModeClient;
+    game.German_Difficulty = kDifficultyHard;
+    game.German_Setup = kSetupRandom;
+    game.German_Intercept_Modifier = -3;
+    const std::vector<int> based = based_gruppen();
+    ASSERT_FALSE(based.empty());
+    const auto airfields = [&] {
+        std::vector<int> fields;
+        for (int g : based) fields.push_back(game.Units[g].Airfield);
+        return fields;
+    };
+    const std::vector<int> before = airfields();
+    game::Accept_Scenario_Settings(game);
+    EXPECT_EQ(game.German_Intercept_Modifier, -3);
+    EXPECT_EQ(based_gruppen(), based);
+    EXPECT_EQ(airfields(), before);
+    EXPECT_TRUE(sent.empty());
+}
+
 // A small world: airfields at locations 3, 7 and 9; Gruppen 1 and 2 in service from week 1,
 // Gruppe 3 from week 5.
 class RandomBasingTest : public NewGameTest {

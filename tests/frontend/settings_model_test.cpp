@@ -36,14 +36,16 @@ TEST(SettingsDefaults, OnlyWeekOneAgainstTheComputerOverridesTheSidesSetting) {
     }
 }
 
-TEST(SettingsLock, LaterWeeksAndTheGermanEmailPlayerOnlySeeTheSettings) {
+// The joining computer of a network game shows the host's settings: a choice of its own would
+// be applied on that computer alone.
+TEST(SettingsLock, LaterWeeksTheGermanEmailPlayerAndTheJoiningComputerOnlySeeTheSettings) {
     const struct {
         int mode, week, side;
         bool locked;
     } cases[] = {
-        {1, 1, 1, false}, {1, 1, 2, false}, {1, 2, 1, true},  {1, 44, 2, true},
-        {4, 1, 2, true},  {4, 1, 1, false}, {4, 2, 1, true},  {2, 1, 2, false},
-        {3, 1, 1, false}, {3, 5, 1, true},  {1, 0, 1, false},
+        {1, 1, 1, false}, {1, 1, 2, false}, {1, 2, 1, true}, {1, 44, 2, true},
+        {4, 1, 2, true},  {4, 1, 1, false}, {4, 2, 1, true}, {2, 1, 2, false},
+        {3, 1, 1, true},  {3, 1, 2, true},  {3, 5, 1, true}, {1, 0, 1, false},
     };
     for (const auto& c : cases) {
         core::GameState state;

@@ -152,7 +152,7 @@ TEST_F(SettingsWindowTest, LockedWindowGreysEveryListAndShowsTheDifficultyAsTheP
     } cases[] = {
         {1, 2, 2, 0, 1, true, 0, "Very Hard"}, {1, 2, 2, 3, 0, true, 0, "Hard"},
         {1, 3, 1, 4, 2, true, 1, "Very Easy"}, {4, 1, 2, 0, 0, true, 0, "Historical"},
-        {4, 1, 1, 0, 3, false, 1, "Hard"},
+        {4, 1, 1, 0, 3, false, 1, "Hard"},     {3, 1, 1, 3, 0, true, 1, "Easy"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message()
