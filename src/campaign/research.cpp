@@ -161,6 +161,10 @@ ResearchOutcome Get_Results(core::Game& game, int side,
     } else {
         game.German_RD_Investment = game.RD_Investment;
     }
+    // The other computer of a network game keeps the side's count too: its save must not let the
+    // side research again this week after a load.
+    core::Send_Message(game, core::kKindMessage,
+                       core::Research_Investment_Message(side, game.RD_Investment));
 
     ResearchOutcome outcome;
     for (int slot = 1; slot <= kResearchSlots; ++slot) {

@@ -60,7 +60,8 @@ struct ResearchOutcome {
 };
 
 // Resolves `side`'s four investments (slot k - 1 holds slot k's, 0..2 each) when its player
-// completes research. RD_Investment becomes the side's count of the turn. Each category is
+// completes research. RD_Investment becomes the side's count of the turn, which goes to the
+// other computer too ("71", side and count). Each category is
 // rolled in turn (Research_Roll): a success raises its level by one and clears its points, a
 // failure adds the investment to its points. Then no side may lead a pair by more than
 // kMostResearchLead: the British categories are cut first, then the German ones, each to its

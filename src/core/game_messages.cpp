@@ -195,7 +195,7 @@ std::string Mission_Course_Message(int slot, const Mission& mission) {
     return join({code(MessageType::Mission_Course), Str(slot), Str(mission.Order),
                  Str(mission.Target_Mission), Str(mission.Speed), Str(mission.Fuel),
                  Str(mission.Heading), Str(mission.Route_Leg), Str(mission.Patrol_Time),
-                 Str(mission.Turnaround)});
+                 Str(mission.Turnaround), Str(mission.Pulses_Flown)});
 }
 
 std::string Pause_State_Message(int state) {
@@ -275,6 +275,10 @@ std::string Command_Points_Message(int side, int points) {
     return join({code(MessageType::Command_Points), Str(side), Str(points)});
 }
 
+std::string Gruppe_Strategy_Message(int strategy) {
+    return join({code(MessageType::Gruppe_Strategy), Str(strategy)});
+}
+
 std::string British_CP_Message(int points) {
     return join({code(MessageType::British_CP), Str(points)});
 }
@@ -282,6 +286,10 @@ std::string British_CP_Message(int points) {
 std::string Research_Result_Message(int category, int level, int points) {
     return join(
         {code(MessageType::Research_Result), Number_Text(category), Str(level), Str(points)});
+}
+
+std::string Research_Investment_Message(int side, int points) {
+    return join({code(MessageType::Research_Investment), Str(side), Str(points)});
 }
 
 std::string Daylight_Losses_Message(int unit, int percent_kept) {

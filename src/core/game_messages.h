@@ -46,6 +46,7 @@ enum class MessageType : int16_t {
     Unit_Withdrawal = 26,      // 2 unit, 3 withdrawal week
     Week_Event = 27,           // 2 the week's event, drawn on the British player's computer
     Command_Points = 28,       // 2 side, 3 that side's command points now
+    Gruppe_Strategy = 29,      // 2 the German side's re-equipping strategy now
     Mission_Type = 40,         // 2 mission, 3 mission type, 4..13 0, 14 raid name
     Mission_Target = 41,       // 2 mission, 3 target
     Mission_Takeoff = 42,      // 2 mission, 3 and 4 0, 5 take-off pulse
@@ -61,13 +62,14 @@ enum class MessageType : int16_t {
     Fighter_Move = 52,         // 2 mission slot, 3 x, 4 y
     Return_To_Base = 53,       // 2 mission slot
     Research_Result = 70,      // 2 research category, 3 level, 4 research points
+    Research_Investment = 71,  // 2 side, 3 that side's research points put in this week
     Game_State_Change = 100,   // 2 new game state
     Run_New_Turn = 101,        // run the new turn
     Raid_Result_Record = 105,  // 2 record number, 3..11 the raid result
     Mission_Position = 110,    // 2 mission, 3..12 position, destination, flags and mission type
     Mission_Icon = 111,        // 2 mission, 3 side, 4 attackers, 5 identified flag
     Mission_Strength = 112,    // 2 mission, 3 aircraft
-    Mission_Course = 113,      // 2 mission, 3 order, 4 target raid, 5 speed, 6 fuel ... 10
+    Mission_Course = 113,      // 2 mission, 3 order, 4 target raid, 5 speed, 6 fuel ... 11
     Unit_Aircraft = 120,       // 2 unit, 3..10 ready and in repair for groups 1 to 4
     Unit_Record = 121,         // 2 unit, 3..11 experience, morale, aces ... status
     Unit_Reset = 122,          // 2 unit
@@ -200,9 +202,9 @@ std::string Mission_Icon_Message(int slot, const Mission& mission);
 std::string Position_With_Icon(std::string_view position, const Mission& mission);
 // Mission_Strength: slot `slot` has `aircraft` aircraft left after a loss, both in the Str form.
 std::string Mission_Strength_Message(int slot, int aircraft);
-// Mission_Course: slot `slot`'s order, target raid, speed, fuel, heading, route leg, patrol time
-// and turnaround, each in the Str form: what a flight does next beyond its position, after a
-// pulse.
+// Mission_Course: slot `slot`'s order, target raid, speed, fuel, heading, route leg, patrol time,
+// turnaround and the pulses it has flown, each in the Str form: what a flight does next beyond
+// its position, after a pulse. The pulses flown against the fuel give a sortie's range ring.
 std::string Mission_Course_Message(int slot, const Mission& mission);
 // Bombing_Marker: the bombing picture over `location`.
 std::string Bombing_Marker_Message(int location);
@@ -239,6 +241,9 @@ std::string Intel_Coup_Message();
 // Command_Points: side `side` (in the Str form) holds `points` command points after an order
 // spent or gave back some.
 std::string Command_Points_Message(int side, int points);
+// Gruppe_Strategy: the German side re-equips its Gruppen by `strategy` (AI_Gruppe_Strategy: 1
+// pure, 2 mixed), as the computer-assisted upgrade on the German player's computer drew it.
+std::string Gruppe_Strategy_Message(int strategy);
 // Week_Event: this week's event `event` (1..15), drawn on the British player's computer.
 std::string Week_Event_Message(int event);
 // British_CP: the British side's command points for the week.
@@ -246,6 +251,9 @@ std::string British_CP_Message(int points);
 // Research_Result: research category `category` (one digit, no blank) stands at `level` with
 // `points` points.
 std::string Research_Result_Message(int category, int level, int points);
+// Research_Investment: side `side` (in the Str form) has put `points` research points in this
+// week (British_RD_Investment or German_RD_Investment), which bounds its research until the turn.
+std::string Research_Investment_Message(int side, int points);
 // Daylight_Losses: `unit` keeps `percent_kept` % of its aircraft after daylight operations.
 std::string Daylight_Losses_Message(int unit, int percent_kept);
 // Morale_Check: the result of the British morale check (1 failed, 0 passed, or its follow-up).

@@ -11,11 +11,13 @@ namespace game {
 
 namespace {
 
-// The course of a flight beyond what its position message carries.
+// The course of a flight beyond what its position message carries. A flight under way changes
+// its pulses flown every pulse, so its course goes with every pulse it flies.
 bool same_course(const core::Mission& a, const core::Mission& b) {
     return a.Order == b.Order && a.Target_Mission == b.Target_Mission && a.Speed == b.Speed &&
            a.Fuel == b.Fuel && a.Heading == b.Heading && a.Route_Leg == b.Route_Leg &&
-           a.Patrol_Time == b.Patrol_Time && a.Turnaround == b.Turnaround;
+           a.Patrol_Time == b.Patrol_Time && a.Turnaround == b.Turnaround &&
+           a.Pulses_Flown == b.Pulses_Flown;
 }
 
 }  // namespace

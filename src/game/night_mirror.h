@@ -1,7 +1,8 @@
 // What the network host tells the client of a pulse beyond the flights' positions: every unit
 // the pulse changed (its strength, records, status and the night's counters) and every flight
-// whose course changed (order, target raid, speed, fuel, heading, leg, patrol and turnaround),
-// so that the client's panels show the night as it is, not as it was at its start.
+// whose course changed (order, target raid, speed, fuel, heading, leg, patrol, turnaround and
+// the pulses it has flown), so that the client's panels and the German player's range rings show
+// the night as it is, not as it was at its start.
 #pragma once
 
 #include <optional>

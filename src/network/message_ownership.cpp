@@ -187,6 +187,14 @@ std::optional<std::string> Check_Ownership(const core::GameState& state, const M
                 return std::nullopt;
             }
             return judge.side_order(message.number(2));
+        case Type::Gruppe_Strategy:
+            return judge.side_order(core::kGerman);
+        case Type::Research_Investment:
+            // Its case refuses any other side.
+            if (message.number(2) != core::kBritish && message.number(2) != core::kGerman) {
+                return std::nullopt;
+            }
+            return judge.side_order(message.number(2));
         case Type::Unit_Assigned:
         case Type::Unit_Removed:
             return judge.side_unit_order(core::kBritish, 5);

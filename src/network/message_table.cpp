@@ -164,6 +164,9 @@ constexpr FieldRule kUnitWithdrawal[] = {num(2, "unit", kUnit), num(3, "week", s
 constexpr FieldRule kWeekEvent[] = {num(2, "event", records(core::kWeekEvents))};
 constexpr FieldRule kCommandPointsOfSide[] = {num(2, "side", saved::kSide),
                                               num(3, "command points", kAny16)};
+constexpr FieldRule kGruppeStrategy[] = {num(2, "strategy", saved::kGruppeStrategy)};
+constexpr FieldRule kResearchInvestment[] = {num(2, "side", saved::kSide),
+                                             num(3, "research points", kCount16)};
 constexpr FieldRule kMissionType[] = {num(2, "mission", kMission),
                                       num(3, "mission type", saved::kMissionType), zeros(4, 13),
                                       text(14, "raid name", kRaidNameBytes)};
@@ -224,7 +227,8 @@ constexpr FieldRule kMissionCourse[] = {num(2, "mission", kMission),
                                         num(7, "heading", saved::kHeading),
                                         num(8, "route leg", saved::kRouteLeg),
                                         num(9, "patrol time", kAny16),
-                                        num(10, "turnaround", kAny16)};
+                                        num(10, "turnaround", kAny16),
+                                        num(11, "pulses flown", kCount16)};
 constexpr FieldRule kUnitNight[] = {num(2, "unit", kUnit),
                                     {.first = 3,
                                      .last = 6,
@@ -405,6 +409,8 @@ const MessageRow kRows[] = {
     row(Type::Unit_Withdrawal, "Unit_Withdrawal", k5, E, false, kUnitWithdrawal),
     row(Type::Week_Event, "Week_Event", k5, E, false, kWeekEvent),
     row(Type::Command_Points, "Command_Points", k5, E, false, kCommandPointsOfSide),
+    // Sent in planning only, by the German player's computer.
+    row(Type::Gruppe_Strategy, "Gruppe_Strategy", k5, E, false, kGruppeStrategy),
     row(Type::Mission_Type, "Mission_Type", k5, E, false, kMissionType),
     row(Type::Mission_Target, "Mission_Target", k5, E, false, kMissionTarget),
     row(Type::Mission_Takeoff, "Mission_Takeoff", k5, E, false, kMissionTakeoff),
@@ -420,6 +426,8 @@ const MessageRow kRows[] = {
     row(Type::Fighter_Move, "Fighter_Move", k5, E, false, kFighterMove),
     row(Type::Return_To_Base, "Return_To_Base", k5, E, false, kMissionOnly),
     row(Type::Research_Result, "Research_Result", k5, E, false, kResearchResult),
+    // Sent in planning only, by the researching side's computer.
+    row(Type::Research_Investment, "Research_Investment", k5, E, false, kResearchInvestment),
     row(Type::Game_State_Change, "Game_State_Change", k5, H, false, kGameStateChange),
     row(Type::Run_New_Turn, "Run_New_Turn", k5, H, false),
     row(Type::Raid_Result_Record, "Raid_Result_Record", k5, H, false, kRaidResultRecord),

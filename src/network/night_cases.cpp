@@ -119,6 +119,7 @@ bool mission_course(core::Game& game, const ParsedMessage& m) {
     mission.Route_Leg = static_cast<int16_t>(m.number(8));
     mission.Patrol_Time = static_cast<int16_t>(m.number(9));
     mission.Turnaround = static_cast<int16_t>(m.number(10));
+    mission.Pulses_Flown = static_cast<int16_t>(m.number(11));
     return true;
 }
 

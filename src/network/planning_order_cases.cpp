@@ -336,6 +336,24 @@ bool command_points(core::Game& game, const ParsedMessage& m) {
     return true;
 }
 
+bool gruppe_strategy(core::Game& game, const ParsedMessage& m) {
+    game.AI_Gruppe_Strategy = static_cast<int16_t>(m.number(2));
+    return true;
+}
+
+bool research_investment(core::Game& game, const ParsedMessage& m) {
+    const int side = m.number(2);
+    const auto points = static_cast<int16_t>(m.number(3));
+    if (side == core::kBritish) {
+        game.British_RD_Investment = points;
+    } else if (side == core::kGerman) {
+        game.German_RD_Investment = points;
+    } else {
+        return Refuse(game, m, "side " + number(side) + " does no research");
+    }
+    return true;
+}
+
 // Only the German computer keeps the British points the other player spends; anywhere else it is
 // understood and changes nothing.
 bool british_command_points(core::Game& game, const ParsedMessage& m) {
@@ -485,6 +503,10 @@ MessageCase Planning_Order_Case(core::MessageType type) {
             return fighter_move;
         case Type::Return_To_Base:
             return return_to_base;
+        case Type::Gruppe_Strategy:
+            return gruppe_strategy;
+        case Type::Research_Investment:
+            return research_investment;
         case Type::Research_Result:
             return research_result;
         default:

@@ -262,10 +262,16 @@ void german_staffel(core::Game& game, int unit, int s, int gruppe_d6) {
 }
 
 void german_pass(core::Game& game) {
+    const int16_t strategy = game.AI_Gruppe_Strategy;
     if (game.Current_Week == 1 || game.AI_Gruppe_Strategy == 0) {
         game.AI_Gruppe_Strategy = core::narrow<int16_t>(static_cast<int>(2 * core::Rnd(game)) + 1);
     }
     if (game.Gruppe_Composition == 1) game.AI_Gruppe_Strategy = kPureGruppe;
+    // The strategy is saved with the game: the other computer of a network game keeps it too.
+    if (game.AI_Gruppe_Strategy != strategy) {
+        core::Send_Message(game, core::kKindMessage,
+                           core::Gruppe_Strategy_Message(game.AI_Gruppe_Strategy));
+    }
     AI_Log(game, [&] {
         return game.AI_Gruppe_Strategy == kPureGruppe ? "  AI Strategy is Pure Gruppe"
                                                       : "  AI Strategy is Mixed Gruppe";

@@ -131,6 +131,11 @@ inline std::vector<std::string> Every_Built_Message(const core::GameState& s) {
     add(Intel_Coup_Message());
     add(British_CP_Message(s.British_Command_Points));
     for (int side : {kBritish, kGerman}) add(Command_Points_Message(side, 7));
+    for (int strategy : {1, 2}) add(Gruppe_Strategy_Message(strategy));
+    for (int side : {kBritish, kGerman}) {
+        add(Research_Investment_Message(
+            side, side == kBritish ? s.British_RD_Investment : s.German_RD_Investment));
+    }
     for (int event : kWeekEvents) add(Week_Event_Message(event));
     for (int category : kResearchCategories) {
         add(Research_Result_Message(category, s.Research_Level[category],

@@ -110,8 +110,12 @@ std::vector<Sent> german_orders(const std::string& because) {
          because},
         {"52 a move", core::Fighter_Move_Message(kGruppe, 300, 300), core::kKindMessage, because},
         {"53 back to base", core::Return_To_Base_Message(kGruppe), core::kKindMessage, because},
+        {"29 the German re-equipping strategy", core::Gruppe_Strategy_Message(2),
+         core::kKindMessage, because},
         {"70 German research set to level 0", core::Research_Result_Message(5, 0, 0),
          core::kKindMessage, "research category 5 is German"},
+        {"71 German research points put in", core::Research_Investment_Message(core::kGerman, 2),
+         core::kKindMessage, because},
         {"125 daylight losses", core::Daylight_Losses_Message(kGruppe, 25), core::kKindMessage,
          because},
         {"140 an airfield wrecked", core::Airfield_Repair_Message(kGruppeAirfield, 0),
@@ -148,6 +152,8 @@ std::vector<Sent> british_orders(const std::string& because) {
         {"49 British command points", core::British_CP_Message(99), core::kKindMessage, because},
         {"70 British research set to level 0", core::Research_Result_Message(2, 0, 0),
          core::kKindMessage, "research category 2 is British"},
+        {"71 British research points put in", core::Research_Investment_Message(core::kBritish, 2),
+         core::kKindMessage, because},
     };
 }
 
@@ -215,7 +221,9 @@ TEST_F(MessageOwnership, EachPlayersOwnOrdersAndTheHostsResultsAreTaken) {
         {"23 a Gruppe on alert", core::Unit_Status_Message(kGruppe, core::kStatusAlert)},
         {"24 a Gruppe moved", core::Airfield_Assign_Message(kGruppe, kFreeAirfield)},
         {"50 a sortie", core::Fighter_Sortie_Message(kGruppe, 300, 300, 0, core::kOrderPatrol)},
+        {"29 the German re-equipping strategy", core::Gruppe_Strategy_Message(1)},
         {"70 German research", core::Research_Result_Message(5, 3, 0)},
+        {"71 German research points put in", core::Research_Investment_Message(core::kGerman, 1)},
         {"140 an airfield repaired", core::Airfield_Repair_Message(kGruppeAirfield, 80),
          core::kKindJournalled},
     };
@@ -225,6 +233,7 @@ TEST_F(MessageOwnership, EachPlayersOwnOrdersAndTheHostsResultsAreTaken) {
         {"41 a raid aimed", core::Mission_Target_Message(35, 12)},
         {"46 a raid cancelled", core::Mission_Cancelled_Message(35)},
         {"70 British research", core::Research_Result_Message(2, 3, 0)},
+        {"71 British research points put in", core::Research_Investment_Message(core::kBritish, 2)},
         {"49 British command points", core::British_CP_Message(21)},
     };
     const std::vector<Sent> results = {

@@ -44,7 +44,7 @@ std::string check(const std::string& text) {
 
 TEST(MessageTable, HoldsEveryMessageOnceAndFindsIt) {
     const auto table = Message_Table();
-    EXPECT_EQ(table.size(), 81u);
+    EXPECT_EQ(table.size(), 83u);
     EXPECT_EQ(
         std::count_if(table.begin(), table.end(),
                       [](const MessageRow& r) { return r.type == core::MessageType::Session; }),

@@ -52,6 +52,7 @@ TEST_F(PlanningOrderCases, EachOrderIsAppliedInRange) {
     const int city = 5;
     const int flak = state().Targets[city].Flak_Strength;
     const int flak_max = state().Targets[city].Flak_Max;
+    const int16_t german_points = state().German_RD_Investment;
     const Case cases[] = {
         {"20 flak added", core::kModeClient, core::Flak_Added_Message(city),
          [&](core::GameState& s) {
@@ -146,6 +147,12 @@ TEST_F(PlanningOrderCases, EachOrderIsAppliedInRange) {
          }},
         {"70 another category changes nothing", core::kModeClient,
          core::Research_Result_Message(9, 4, 250), [](core::GameState&) {}},
+        {"71 the British research points put in", core::kModeHost,
+         core::Research_Investment_Message(core::kBritish, 2),
+         [&](core::GameState& s) {
+             EXPECT_EQ(s.British_RD_Investment, 2);
+             EXPECT_EQ(s.German_RD_Investment, german_points);
+         }},
     };
     state().Intel_Coup = 0;
     for (const Case& c : cases) {
@@ -377,6 +384,21 @@ TEST_F(PlanningOrderCases, TheOtherSidesCommandPoints) {
                     {"the receiver's own side", core::Command_Points_Message(core::kBritish, 30),
                      "an order of the British side"}});
     EXPECT_EQ(state().British_Command_Points, 9);
+}
+
+// What a player's computer keeps for its side beyond the orders themselves: the research points
+// put in this week and the German re-equipping strategy. Side 0 does no research.
+TEST_F(PlanningOrderCases, TheOtherSidesResearchPointsAndReequippingStrategy) {
+    game().Game_Mode = core::kModeClient;
+    state().Player_Side = core::kBritish;
+    ASSERT_TRUE(receive(core::Research_Investment_Message(core::kGerman, 1)));
+    EXPECT_EQ(state().German_RD_Investment, 1);
+    ASSERT_TRUE(receive(core::Gruppe_Strategy_Message(2)));
+    EXPECT_EQ(state().AI_Gruppe_Strategy, 2);
+    expect_refused({{"side 0", core::Research_Investment_Message(0, 1), "side 0 does no research"},
+                    {"a strategy of none of the two", fields({"29", " 3"}), "outside 0..2"}});
+    EXPECT_EQ(state().German_RD_Investment, 1);
+    EXPECT_EQ(state().AI_Gruppe_Strategy, 2);
 }
 
 TEST_F(PlanningOrderCases, RoutePointsArriveInWholeMapUnits) {
