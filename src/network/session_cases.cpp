@@ -80,14 +80,16 @@ bool session_start(core::Game& game, const ParsedMessage&) {
 
 bool night_autosave(core::Game& game, const ParsedMessage&) {
     core::Clear_Replay_List(game);
-    game.Raid_Result_Count = 0;
-    game.Raid_Results.assign(1, core::Raid_Result{});
     map::Load_Cursor(game, kBusyCursor);
     save_in_data_folder(game, game::kNightAutosavePath);
     if (game.Test_Level < 2) {
         const std::string stamp = core::Trim(core::Date_Time_Group(core::Local_Time({})));
         save_in_data_folder(game, "\\Saved Games\\" + stamp + ".btl");
     }
+    // The last night's raid results go only after the save, as on the host: the save keeps the
+    // end of planning, whose results report the player could still open.
+    game.Raid_Result_Count = 0;
+    game.Raid_Results.assign(1, core::Raid_Result{});
     map::Load_Cursor(game, kNormalCursor);
     game.views().main_window().hide_planning_cover();
     return true;

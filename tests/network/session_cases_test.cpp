@@ -13,8 +13,10 @@
 #include "case_fixture.h"
 #include "core/game_messages.h"
 #include "core/night_timers.h"
+#include "core/save_game_text.h"
 #include "core/scenario_settings.h"
 #include "network/leave_game.h"
+#include "platform/files/text_file.h"
 #include "simulation/clock.h"
 
 namespace network {
@@ -38,14 +40,22 @@ TEST_F(SessionCases, TheSessionStartShowsTheSettingsEveryTime) {
     }
 }
 
+// The autosave keeps the end of planning as the host's does, last night's raid results with it;
+// the night then starts without them.
 TEST_F(SessionCases, TheNightsAutosaveAndReset) {
     ASSERT_GT(state().Replay_Count, 0);
+    const int16_t results = state().Raid_Result_Count;
+    ASSERT_GT(results, 0);
     ASSERT_TRUE(receive(session(Code::Night_Autosave)));
     EXPECT_EQ(state().Replay_Count, 0);
     EXPECT_EQ(state().Replay_List.size(), 1u);
     EXPECT_EQ(state().Raid_Result_Count, 0);
     EXPECT_EQ(state().Raid_Results.size(), 1u);
-    EXPECT_TRUE(std::filesystem::exists(side.folder.path() / "Saved Games" / "AutoSave1.btl"));
+    const std::filesystem::path autosave = side.folder.path() / "Saved Games" / "AutoSave1.btl";
+    core::GameState saved;
+    ASSERT_FALSE(core::Read_Game_File_Text(saved, platform::files::read_file(autosave).value_or(""))
+                     .failure);
+    EXPECT_EQ(saved.Raid_Result_Count, results);
 
     state().Planning_Done = 2;
     state().Player_Side = core::kBritish;
