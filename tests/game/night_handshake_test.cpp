@@ -54,6 +54,17 @@ protected:
         return kept;
     }
 
+    // What the client sends, having finished first, by the end of the week's turn: its
+    // readiness, then the intelligence coup when that is the week's event it drew (the host
+    // marks it taken), the event and its new week's command points.
+    std::vector<std::string> after_the_week_turn() {
+        std::vector<std::string> sent = {session(SessionCode::Client_Ready)};
+        if (host().Intel_Coup == 1) sent.push_back(core::Intel_Coup_Message());
+        sent.push_back(core::Week_Event_Message(client().Current_Event));
+        sent.push_back(core::British_CP_Message(client().British_Command_Points));
+        return sent;
+    }
+
     void forget_calls() {
         host_peer.calls.clear();
         client_peer.calls.clear();
@@ -87,17 +98,15 @@ TEST_F(NightHandshakeTest, TheClientFinishingFirstWaitsAndTheHostStartsTheNightI
     EXPECT_EQ(host_nights(), 1);
     EXPECT_EQ(host_peer.of("show_planning_cover").size(), 0u);
     // The night's messages reach the client, which answers only the week's turn, with the week's
-    // event it drew and its new week's command points; the host takes them.
+    // event it drew (and the intelligence coup, when that is the event) and its new week's
+    // command points; the host takes them.
     EXPECT_GT(deliver(), 0);
-    EXPECT_EQ(deliver(), 2);
+    const int handed = deliver();
+    EXPECT_EQ(handed, host().Intel_Coup == 1 ? 3 : 2);
     deliver_all();
     EXPECT_EQ(client().Current_Week, 2);
     EXPECT_EQ(host().Current_Event, client().Current_Event);
-    EXPECT_EQ(
-        client_peer.sent_texts(),
-        (std::vector<std::string>{session(SessionCode::Client_Ready),
-                                  core::Week_Event_Message(client().Current_Event),
-                                  core::British_CP_Message(client().British_Command_Points)}));
+    EXPECT_EQ(client_peer.sent_texts(), after_the_week_turn());
 }
 
 TEST_F(NightHandshakeTest, TheHostFinishingFirstWaitsUntilTheClientsBeginExecution) {
@@ -151,11 +160,7 @@ TEST_F(NightHandshakeTest, BothFinishingAtOnceStartOneNightOnTheHost) {
     // The client heard the host was ready and sent nothing more: the host's night messages carry
     // it on into the next week, where it sends the week's event and its command points.
     EXPECT_EQ(client().Current_Week, 2);
-    EXPECT_EQ(
-        client_peer.sent_texts(),
-        (std::vector<std::string>{session(SessionCode::Client_Ready),
-                                  core::Week_Event_Message(client().Current_Event),
-                                  core::British_CP_Message(client().British_Command_Points)}));
+    EXPECT_EQ(client_peer.sent_texts(), after_the_week_turn());
     EXPECT_EQ(client_peer.of("set_network_status").back(),
               status(game::kHostReady, game::kReadyStatusColor));
     EXPECT_EQ(client().Game_State, core::kStatePlanning);

@@ -26,10 +26,14 @@
 #include "core/utilities.h"
 #include "game/load_game.h"
 #include "map/orders/raid_planner.h"
+#include "map/orders/raid_selection.h"
 #include "network/game_transfer.h"
 #include "network/message_parser.h"
 #include "network/network_session.h"
 #include "panels/logic/flak_and_repair.h"
+#include "panels/logic/info_window.h"
+#include "panels/logic/replacement_orders.h"
+#include "panels/logic/unit_and_raid_panels.h"
 #include "panels/logic/unit_orders.h"
 #include "peer_pair.h"
 
@@ -233,20 +237,27 @@ inline void Plan_Week(WeekPair& pair) {
     panels::Change_Alert(german, gruppen[1]);
 }
 
-// A saved game hosted by the British side: the host saves its game and loads it again, sends it
-// whole with the order to load it, and the client loads what arrived. False when the host could
-// not save or load it.
-inline bool Host_Saved_Game(WeekPair& pair) {
-    core::Game& host = pair.host();
-    const std::filesystem::path saved = host.data_folder() / "Saved Games" / "Hosted.btl";
-    std::filesystem::create_directories(saved.parent_path());
-    if (!game::Game_File(host, core::kGameFileSave, saved)) return false;
-    if (!game::Game_File(host, core::kGameFileLoad, saved)) return false;
-    host.Game_File_Path = saved.string();
-    network::Send_Game_State(host, "Hosted.btl");
-    core::Send_Message(host, core::kKindMessage, core::Load_Sent_Game_Message(core::kBritish));
-    pair.carry_all();
-    return true;
+// The player of `game` busy while the other computer's orders arrive, each through the
+// procedure the player's click calls: a city chosen on the map and shown in the information
+// panel (another each week, so that it is not always the city an order names), one of the
+// player's own units shown with its replacement panel open, and the next raid shown. A case that
+// read this player's selection instead of what the message names would show.
+inline void Keep_Player_Busy(core::Game& game) {
+    int cities = 0;
+    for (int t : core::kLocations) cities += game.Targets[t].Kind == core::kKindCity ? 1 : 0;
+    if (cities > 0) {
+        const int nth = (game.Current_Week * 5 + game.Current_Pulse) % cities + 1;
+        game.Selected_Target = static_cast<int16_t>(Nth_Location(game, core::kKindCity, nth));
+        panels::City_Info(game);
+    }
+    for (int unit : core::kUnits) {
+        if (!core::Unit_Available(game, unit, game.Player_Side)) continue;
+        game.Current_Unit = static_cast<int16_t>(unit);
+        panels::Get_Unit(game, unit, 0);
+        panels::Open_Replacement_Panel(game, panels::kAddReplacements);
+        break;
+    }
+    map::Next_Raid(game);
 }
 
 inline std::vector<std::string> Lines_Of(const std::string& text) {
@@ -258,7 +269,7 @@ inline std::vector<std::string> Lines_Of(const std::string& text) {
 
 }  // namespace network_week_detail
 
-using network_week_detail::Host_Saved_Game;
+using network_week_detail::Keep_Player_Busy;
 using network_week_detail::Lines_Of;
 using network_week_detail::Plan_Raid;
 using network_week_detail::Plan_Week;
