@@ -35,6 +35,13 @@ struct Computer_Week_Hooks {
     std::function<void()> before_orders;
     // Before a pulse, the German computer's orders given and carried.
     std::function<void(const Night_Given&)> orders_given;
+    // The player who receives the other's orders is busy meanwhile (Keep_Player_Busy).
+    bool busy_receivers = false;
+    // Orders of the players' own beside the computer's: on each side's computer after its
+    // computer has planned, and on the German player's after the computer's orders of a pulse.
+    std::function<void(core::Game& british)> british_player;
+    std::function<void(core::Game& german)> german_player;
+    std::function<void(core::Game& german)> german_night_player;
 };
 
 // What a week of the two computers gave and flew.
@@ -58,9 +65,13 @@ inline Computer_Week Play_Computer_Week(WeekPair& pair, Computer_Player& german_
     core::Game& host = pair.host();
     core::Game& client = pair.client();
     Computer_Week week;
+    if (hooks.busy_receivers) Keep_Player_Busy(pair.german());
     week.british = british_computer.plan(pair.british());
+    if (hooks.british_player) hooks.british_player(pair.british());
     pair.carry_all();
+    if (hooks.busy_receivers) Keep_Player_Busy(pair.british());
     week.german = german_computer.plan(pair.german());
+    if (hooks.german_player) hooks.german_player(pair.german());
     pair.carry_all();
     if (hooks.planned) hooks.planned(week.british, week.german);
 
@@ -78,7 +89,9 @@ inline Computer_Week Play_Computer_Week(WeekPair& pair, Computer_Player& german_
         game::Run_Timers(client, 1);
         ++week.pulses;
         if (hooks.before_orders) hooks.before_orders();
+        if (hooks.busy_receivers) Keep_Player_Busy(pair.british());
         const Night_Given given = german_computer.night(pair.german());
+        if (hooks.german_night_player) hooks.german_night_player(pair.german());
         pair.carry_all();
         if (hooks.orders_given) hooks.orders_given(given);
         week.night += given;

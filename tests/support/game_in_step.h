@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -37,10 +39,13 @@ namespace in_step_detail {
 // after both sides have planned and before the night starts.
 enum class In_Step_Moment { Between_Pulses, After_Roll_Over, After_Planning };
 
-// What two computers keep apart by design. Each is this computer's own and no game state either
-// player sees, or it reaches the other computer whole at a fixed moment. Nothing else is left out.
+// What two computers of one game keep apart by design comes in two kinds, and nothing else is
+// left out.
 //
-// Never compared, these groups of the state:
+// Each computer's own groups, never compared: this computer's and this player's, not the game's.
+// The two computers' saves of one game differ in nothing else, and of these only in the file's
+// own name (block 1), the journal (block 9 and its count) and the dice (block 12) (the test in
+// network/two_saves_test.cpp):
 // - ProgramState: this program's folders, version and window placement;
 // - FlowState: the kind of game this computer plays (host or client), its player's side, its
 //   phase, its speed and its pending mouse mode;
@@ -53,24 +58,13 @@ enum class In_Step_Moment { Between_Pulses, After_Roll_Over, After_Planning };
 // - PreferenceState: this player's preferences and this computer's film;
 // - ReportState: this computer's combat reports, each worded for its own player's side and
 //   stamped with its own clock as it arrives;
-// - OpponentState: the computer opponent's working values; no computer plays in a network game;
-// - TallyState: the tallies by cause the computer running the night keeps for its war-diary
-//   summary, which reaches the other computer as diary lines; not saved;
-// and these variables of the groups that are compared:
-// - Execution_Seconds: real seconds this computer's night has run;
-// - Night_Starting, Timers_On, Paused_Press_Refused: this computer's own flags of its night
-//   start, its timers and its player's press refused in a paused night;
-// - AI_Patrol_Pulse: the computer opponent's patrol pulse;
-// - Game_File_Path, Aircraft_File_Path, Last_Folder, Last_Drive, Password_Buffer: this
-//   computer's files and the password its player typed;
-// - British_RD_Investment, German_RD_Investment: the research points a side has put in this
-//   week, which only that side's research window reads, on its own player's computer; the
-//   other computer never learns them (the results travel, the count does not: a success
-//   clears the category's points, so the count cannot be told from what arrives);
-// - RD_Investment: the count of the research window open on this computer, set from its own
-//   side's count as the window opens; not saved;
-// - of each unit, AC_Type_Sum: the computer opponent's sort key for its upgrades, written where
-//   the player asks the computer for help with upgrades and read by the computer alone.
+// - of FileState all but the side passwords: Game_File_Path, Aircraft_File_Path, Last_Folder,
+//   Last_Drive, Password_Buffer, this computer's files and the password its player typed.
+//
+// Values of the game's groups kept apart (Kept_Apart_Values below): each must be something no
+// screen shows and no save keeps, and says why it is apart; the test in
+// network/two_saves_test.cpp fails when a save holds one. A value either player sees or a save
+// keeps is compared: when the two computers do not agree on it, the game must send it.
 //
 // Compared from the night's start on, not after planning: the research gaps (Ground_Radar_Gap,
 // Airborne_Radar_Gap, Doctrine_Gap, Total_Tech_Gap). A research result changes the levels on
@@ -85,7 +79,7 @@ enum class In_Step_Moment { Between_Pulses, After_Roll_Over, After_Planning };
 // and what it works with for its own rolls and reports and no screen shows, cleared with the
 // mission slots at the roll-over:
 // - of each mission, its radar quality and alert, its contact checks and pulses, its contacts,
-//   the pulses it has flown and its losses and damage by cause with their totals;
+//   and its losses and damage by cause with their totals;
 // - of each raid, Perceived_Type: what the German side makes of it from the night fighters it
 //   meets, written by the interceptions on the computer running the night for that computer's
 //   own fighter control; no screen shows it and a saved game does not keep it;
@@ -93,6 +87,8 @@ enum class In_Step_Moment { Between_Pulses, After_Roll_Over, After_Planning };
 //   report writes as it lands (the record itself is opened on both at take-off);
 // - the campaign's sorties, losses of both sides (of the night, too), area destroyed, the acres
 //   of the key targets and the bombing die totals.
+// The pulses each flight has flown are compared at every pulse: the German player's range ring
+// is drawn from them.
 //
 // Positions of flights (Mission X, Y, Dest_X, Dest_Y) travel in whole map units: the computer
 // that runs the night keeps its fractions, and the other holds the same point rounded. They
@@ -109,7 +105,6 @@ inline void take_night_accounting(const core::GameState& from, core::GameState& 
         t.Intercept_Checks = f.Intercept_Checks;
         t.Intercept_Pulses = f.Intercept_Pulses;
         t.Contact_Count = f.Contact_Count;
-        t.Pulses_Flown = f.Pulses_Flown;
         t.British_Destroyed_Total = f.British_Destroyed_Total;
         t.British_Destroyed = f.British_Destroyed;
         t.British_Damaged_Total = f.British_Damaged_Total;
@@ -142,12 +137,94 @@ inline void take_night_accounting(const core::GameState& from, core::GameState& 
     to.Other_Raid_Roll_Count = from.Other_Raid_Roll_Count;
 }
 
-// `to` given `from`'s values that each computer keeps of its own among the compared groups.
+// A value changed to another of its type, for the test that no save keeps it.
+template <class T>
+requires std::is_arithmetic_v<T>
+void touch(T& value) {
+    value = static_cast<T>(value == T{} ? 7 : value * 3 + 5);
+}
+inline void touch(bool& value) {
+    value = !value;
+}
+template <class Group>
+void touch_whole(Group& group) {
+    static_assert(std::is_trivially_copyable_v<Group>, "a group of plain values");
+    std::array<unsigned char, sizeof(Group)> bytes;
+    std::memcpy(bytes.data(), &group, sizeof(Group));
+    for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(byte ^ 0x35);
+    std::memcpy(&group, bytes.data(), sizeof(Group));
+}
+
+// One value of the game's groups that each computer keeps apart, with why.
+struct Kept_Apart_Value {
+    const char* name;
+    const char* reason;
+    // `to` given `from`'s value, so that it compares equal.
+    void (*copy)(const core::GameState& from, core::GameState& to);
+    // The value changed on `state`.
+    void (*touch)(core::GameState& state);
+};
+
+#define VARNMOOR_KEPT_APART(name, reason)                                                        \
+    Kept_Apart_Value {                                                                           \
+#name, reason,                                                                           \
+            [](const core::GameState& f,                                                         \
+               core::GameState& t) { t.name = f.name; },                                         \
+                                                      [](core::GameState & s) { touch(s.name); } \
+    }
+
+inline const std::vector<Kept_Apart_Value>& Kept_Apart_Values() {
+    static const std::vector<Kept_Apart_Value> values = {
+        VARNMOOR_KEPT_APART(Execution_Seconds, "real seconds this computer's night has run"),
+        VARNMOOR_KEPT_APART(Night_Starting, "this computer's own flag of its night's start"),
+        {"Timers_On", "which of this computer's night timers run",
+         [](const core::GameState& f, core::GameState& t) { t.Timers_On = f.Timers_On; },
+         [](core::GameState& s) {
+             for (bool& on : s.Timers_On) touch(on);
+         }},
+        VARNMOOR_KEPT_APART(Paused_Press_Refused,
+                            "this player's press refused in a paused night, until it resumes"),
+        VARNMOOR_KEPT_APART(AI_Patrol_Pulse, "the computer opponent's patrol pulse"),
+        VARNMOOR_KEPT_APART(RD_Investment,
+                            "the working count of the research window open on this computer, "
+                            "taken from its side's count (compared) each time it opens"),
+        {"Units[].AC_Type_Sum",
+         "the computer opponent's sort key for its upgrades, written where the player asks the "
+         "computer for help with upgrades and read by the computer alone",
+         [](const core::GameState& f, core::GameState& t) {
+             for (int unit : core::kUnits) t.Units[unit].AC_Type_Sum = f.Units[unit].AC_Type_Sum;
+         },
+         [](core::GameState& s) {
+             for (int unit : core::kUnits) touch(s.Units[unit].AC_Type_Sum);
+         }},
+        {"OpponentState but AI_Gruppe_Strategy",
+         "the computer opponent's working values; no computer plays in a network game",
+         [](const core::GameState& f, core::GameState& t) {
+             const int16_t strategy = t.AI_Gruppe_Strategy;
+             static_cast<core::OpponentState&>(t) = f;
+             t.AI_Gruppe_Strategy = strategy;
+         },
+         [](core::GameState& s) {
+             const int16_t strategy = s.AI_Gruppe_Strategy;
+             touch_whole(static_cast<core::OpponentState&>(s));
+             s.AI_Gruppe_Strategy = strategy;
+         }},
+        {"TallyState",
+         "the tallies by cause the computer running the night keeps for its war-diary summary, "
+         "which reaches the other computer as diary lines",
+         [](const core::GameState& f, core::GameState& t) {
+             static_cast<core::TallyState&>(t) = f;
+         },
+         [](core::GameState& s) { touch_whole(static_cast<core::TallyState&>(s)); }},
+    };
+    return values;
+}
+
+#undef VARNMOOR_KEPT_APART
+
+// `to` given `from`'s values that each computer keeps apart among the compared groups.
 inline void take_own_values(const core::GameState& from, core::GameState& to) {
-    to.British_RD_Investment = from.British_RD_Investment;
-    to.German_RD_Investment = from.German_RD_Investment;
-    to.RD_Investment = from.RD_Investment;
-    for (int unit : core::kUnits) to.Units[unit].AC_Type_Sum = from.Units[unit].AC_Type_Sum;
+    for (const Kept_Apart_Value& value : Kept_Apart_Values()) value.copy(from, to);
 }
 
 inline std::string text_of(const std::string& value) {
@@ -454,7 +531,7 @@ inline void weather_fields(Comparison& c, const std::string& record, const core:
     VARNMOOR_IN_STEP_FIELD(Landing_Conditions);
 }
 
-// The night's variables but this computer's own seconds, start flag and timers.
+// The night's variables but those kept apart (Kept_Apart_Values).
 inline void night_fields(Comparison& c, const std::string& record, const core::NightState& a,
                          const core::NightState& b) {
     VARNMOOR_IN_STEP_FIELD(Day_Night);
@@ -484,6 +561,8 @@ inline void command_fields(Comparison& c, const std::string& record, const core:
 inline void research_fields(Comparison& c, const std::string& record, const core::ResearchState& a,
                             const core::ResearchState& b) {
     VARNMOOR_IN_STEP_ARRAY(Research_Level);
+    VARNMOOR_IN_STEP_FIELD(British_RD_Investment);
+    VARNMOOR_IN_STEP_FIELD(German_RD_Investment);
     VARNMOOR_IN_STEP_ARRAY(Research_Points);
     VARNMOOR_IN_STEP_ARRAY(Reported_Level);
 }
@@ -554,6 +633,8 @@ inline void scenario_fields(Comparison& c, const std::string& record, const core
 }  // namespace in_step_detail
 
 using in_step_detail::In_Step_Moment;
+using in_step_detail::Kept_Apart_Value;
+using in_step_detail::Kept_Apart_Values;
 
 // The first field in which `first` and `second` differ, of all the game either player sees
 // (in_step_detail names what each computer keeps of its own and what waits for the week's
@@ -607,17 +688,8 @@ inline std::optional<In_Step_Difference> First_Difference(
              static_cast<const core::ClockState&>(second), clock_fields);
     c.record("the weather", static_cast<const core::WeatherState&>(first),
              static_cast<const core::WeatherState&>(second), weather_fields);
-    {
-        // This computer's seconds of the night, its start flag and its timers are its own.
-        core::NightState a = first;
-        core::NightState b = second;
-        b.Execution_Seconds = a.Execution_Seconds;
-        b.Night_Starting = a.Night_Starting;
-        b.Paused_Press_Refused = a.Paused_Press_Refused;
-        b.Timers_On = a.Timers_On;
-        b.AI_Patrol_Pulse = a.AI_Patrol_Pulse;
-        c.record("the night", a, b, night_fields);
-    }
+    c.record("the night", static_cast<const core::NightState&>(first),
+             static_cast<const core::NightState&>(second), night_fields);
     c.record("the command points", static_cast<const core::CommandState&>(first),
              static_cast<const core::CommandState&>(second), command_fields);
     c.record("the research", static_cast<const core::ResearchState&>(first),
@@ -630,6 +702,9 @@ inline std::optional<In_Step_Difference> First_Difference(
              static_cast<const core::TurnState&>(second), turn_fields);
     c.record("the scenario", static_cast<const core::ScenarioState&>(first),
              static_cast<const core::ScenarioState&>(second), scenario_fields);
+    // Of the computer opponent's values, the one a save keeps: how the German side re-equips.
+    c.field("the opponent", "AI_Gruppe_Strategy", first.AI_Gruppe_Strategy,
+            second.AI_Gruppe_Strategy);
     // Of the files, only the side passwords are the game's; the paths are this computer's.
     c.field("the files", "British_Password", first.British_Password, second.British_Password);
     c.field("the files", "German_Password", first.German_Password, second.German_Password);
