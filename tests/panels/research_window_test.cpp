@@ -164,9 +164,11 @@ TEST_F(ResearchWindow, ACompletionWithNothingInvestedFailsAndLeavesTheCountForLa
     EXPECT_TRUE(m.RD_Completed);
     EXPECT_EQ(game.RD_Investment, 4);
     EXPECT_EQ(game.British_RD_Investment, 1);
-    // Each of the four categories goes to the other computer, uninvested too.
+    // The points put in this week, then each of the four categories goes to the other computer,
+    // uninvested too.
     EXPECT_EQ(sent(),
               (std::vector<std::string>{
+                  core::Research_Investment_Message(core::kBritish, 1),
                   core::Research_Result_Message(1, 0, 0), core::Research_Result_Message(2, 0, 0),
                   core::Research_Result_Message(3, 0, 0), core::Research_Result_Message(4, 0, 0)}));
     m.Exit();
