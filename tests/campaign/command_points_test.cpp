@@ -25,6 +25,7 @@
 
 namespace campaign {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using Sent = std::pair<int32_t, std::string>;
 
@@ -709,5 +710,6 @@ TEST(DirectiveCity, TheDrawnCityUnlessRuinedOrLate) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace campaign

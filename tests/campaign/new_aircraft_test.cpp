@@ -9,6 +9,7 @@
 
 namespace campaign {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 TEST(NewAircraft, TellsTheQuestionViewOnlyOfAWeekWithTypesOfThePlayersSide) {
     const struct {
@@ -33,5 +34,6 @@ TEST(NewAircraft, TellsTheQuestionViewOnlyOfAWeekWithTypesOfThePlayersSide) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace campaign

@@ -17,6 +17,7 @@
 
 namespace campaign {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using core::Game;
 
@@ -386,5 +387,6 @@ TEST_F(GetResultsTest, ACutSuccessStillCountsAsASuccess) {
     EXPECT_EQ(outcome.results_text(), "Results:  Combat development was successful!");
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace campaign

@@ -11,6 +11,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 TEST(PasswordsTest, TableCoversPrintableAsciiButBackquoteTildeAndBarWithDistinctCodes) {
     const auto table = Password_Table();
@@ -89,5 +90,6 @@ TEST(PasswordsTest, TraceLinesOnlyBelowTestLevelOne) {
               (std::vector<std::string>{"** Encrypt...", "** Decrypt..."}));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

@@ -26,6 +26,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::fill_mid_campaign;
 using testing_util::fill_week_one;
@@ -773,5 +774,6 @@ TEST(SaveGameMutationTest, DamagedFilesNeverLeaveAHalfLoadedGame) {
     EXPECT_GT(refused, 500);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

@@ -30,6 +30,7 @@
 
 namespace frontend {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 namespace ui = platform::ui;
@@ -507,5 +508,6 @@ TEST_F(EmailGameWindows, TwoRoundsOfTurnFilesWithEveryPlanningButtonFromWeekTwo)
     EXPECT_TRUE(raf.in_front(raf.window().imgPButton[kPlanRaidButton]));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend

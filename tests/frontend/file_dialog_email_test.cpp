@@ -18,6 +18,7 @@
 
 namespace core::testing_util {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class FileDialogEmailTest : public FileDialogTest {
 protected:
@@ -251,5 +252,6 @@ TEST_F(FileDialogEmailTest, PasswordBoxRefusesWhatCannotComeBackAndAClickEmpties
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core::testing_util

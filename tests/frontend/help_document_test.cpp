@@ -20,6 +20,7 @@
 
 namespace frontend::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 using platform::shell::OpenResult;
@@ -221,5 +222,6 @@ TEST(HelpDocumentHowToPlay, EachSideLearnsThePlanningTheNightTheOrdersTheKeysAnd
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend::testing

@@ -19,6 +19,7 @@
 
 namespace game {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using core::SessionCode;
 using test_support::RecordingPeer;
@@ -244,5 +245,6 @@ TEST_F(NightHandshakeTest, TheOthersReadyMessageSounds) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace game

@@ -18,6 +18,7 @@
 
 namespace map {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using panels::frmQRV;
 namespace ui = platform::ui;
@@ -194,5 +195,6 @@ TEST_F(MapMouse, TheMouseMovesShowTheirReadouts) {
     EXPECT_EQ(w().lblMenu[0].Caption(), "Target Number:  12");
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace map

@@ -16,6 +16,7 @@
 
 namespace map {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using Calls = std::vector<std::string>;
 
@@ -240,5 +241,6 @@ TEST_F(MissionIcons, TheSelectedGruppesSortieRedrawsItsRing) {
                      "set_mission_icon 31 \\icons\\rafraid5.ico", "clear_map_drawings"}));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace map

@@ -12,6 +12,7 @@
 
 namespace map {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class PlannerModel : public ::testing::Test {
 protected:
@@ -194,5 +195,6 @@ TEST_F(PlannerModel, SteppingToARaidShowsItsTypeAndTarget) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace map

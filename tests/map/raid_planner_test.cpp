@@ -24,6 +24,7 @@
 
 namespace map {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 const std::string kSep(core::kFieldSeparatorText);
 
@@ -634,5 +635,6 @@ TEST_F(RaidPlanner, SteppingToARaidKeepsItsTargetsFlightTimeAndSetsItsTimeOverTa
     EXPECT_EQ(shown.Time_Over_Target, now->Time_Over_Target);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace map

@@ -42,6 +42,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -373,5 +374,6 @@ TEST_F(EmailCampaign, FortyFourWeeksOfTurnFilesKeepBothComputersInOneGame) {
     EXPECT_GT(directives, 0) << "no week had a bombing directive to carry";
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

@@ -16,6 +16,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 // A computer of a network game that may receive a row's message: host or client, playing either
 // side (each receives the other side's orders).
@@ -80,5 +81,6 @@ TEST(EveryMessageApplies, NoCaseMeetsARuleErrorAndEveryGameKeepsItsRanges) {
     EXPECT_GT(applied, 0);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

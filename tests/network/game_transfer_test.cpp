@@ -28,6 +28,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 using test_support::PeerPair;
@@ -337,5 +338,6 @@ TEST(GameTransferOverEnet, AMidCampaignGameArrivesOverLoopback) {
                 core::Game_File_Text(host.state(), "Week 9.btl", nullptr, &generator));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

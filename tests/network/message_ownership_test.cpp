@@ -15,6 +15,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 // One message from the other computer: its text, its kind and, for a refusal, what the log line
 // must say.
@@ -328,5 +329,6 @@ TEST_F(MessageOwnership, ATurnFilesJournalIsTakenAsItStands) {
     EXPECT_EQ(state().Targets[kGruppeAirfield].Status, 40);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

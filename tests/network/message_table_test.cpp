@@ -17,6 +17,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 std::string fields(std::initializer_list<std::string> parts) {
     std::string text;
@@ -252,5 +253,6 @@ TEST(MessageTable, WhereAMessageMayComeFrom) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

@@ -19,6 +19,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using test_support::Computer_Player;
 using test_support::In_Step_Moment;
@@ -128,5 +129,6 @@ TEST(NetworkCampaign, ABritishHostOfASavedGameAndTheGermanClientStayInStepToWeek
               << check.compared << " pulses compared, " << check.differences << " differences\n";
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

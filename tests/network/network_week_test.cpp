@@ -31,6 +31,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace util = simulation::testing_util;
 namespace net = platform::net;
@@ -270,5 +271,6 @@ TEST(NetworkWeek, TheFirstWeekOverEnetOnLoopback) {
     EXPECT_TRUE(Sent_By(first_week, "client") == Sent_By(stored, "client"));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

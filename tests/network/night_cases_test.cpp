@@ -14,6 +14,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace faces = core::menu_faces;
 
@@ -182,5 +183,6 @@ TEST_F(NightCases, TheTurnEmptiesEveryMissionSlot) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

@@ -14,6 +14,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class PlanningOrderCases : public CaseFixture {
 protected:
@@ -386,5 +387,6 @@ TEST_F(PlanningOrderCases, RoutePointsArriveInWholeMapUnits) {
     EXPECT_EQ(state().Missions[35].Waypoint1_Y, 414);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

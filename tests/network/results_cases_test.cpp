@@ -13,6 +13,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class ResultsCases : public CaseFixture {
 protected:
@@ -192,5 +193,6 @@ TEST_F(ResultsCases, TheWeeksChecksSummaryAndStatistics) {
     ASSERT_TRUE(receive(core::Raid_Roll_Totals_Message(state())));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

@@ -19,6 +19,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using Code = core::SessionCode;
 
@@ -221,5 +222,6 @@ TEST_F(NetworkGameEnds, OnEitherComputerByLeaveQuitOrLoss) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

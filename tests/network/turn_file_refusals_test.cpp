@@ -18,6 +18,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -174,5 +175,6 @@ TEST_F(TurnFileRefusals, EachIsRefusedWithItsNoticeAndNothingChanges) {
     EXPECT_EQ(test_support::Load_Turn_File(german, raf, ""), game::LoadOutcome::Loaded);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

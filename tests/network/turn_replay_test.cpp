@@ -25,6 +25,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using test_support::RulesHarness;
 
@@ -263,5 +264,6 @@ TEST_F(PausedReplayTest, QuittingDuringAPauseEndsTheReplayAtOnce) {
     EXPECT_FALSE(game->Replaying_Turn);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

@@ -14,6 +14,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using panels::frmQRV;
 using panels::kOffScreen;
@@ -132,5 +133,6 @@ TEST_F(MainWindowChart, EachTagStandsWithinItsScaleColumnClearOfTheOthers) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

@@ -23,6 +23,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using frontend::frmAnswer;
 using frontend::testing_util::SetupMenu;
@@ -367,5 +368,6 @@ TEST_F(MainWindowRaidPlanner, TheSameCallsGiveTheSameRecordsWithAndWithoutTheWin
     EXPECT_EQ(game.British_Command_Points, rules.game.British_Command_Points);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -26,6 +26,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace video = platform::video;
 namespace render = platform::render;
@@ -401,5 +402,6 @@ TEST_F(MainWindowFilm, AClickHidesTheFilmAndItsSound) {
     EXPECT_FALSE(game.Video_Playing);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

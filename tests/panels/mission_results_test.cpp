@@ -16,6 +16,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using core::Campaign_Chart;
 using core::Chart_Stroke;
@@ -455,5 +456,6 @@ TEST_F(CampaignChartTest, AWeeksMarkerNamesItsTargets) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

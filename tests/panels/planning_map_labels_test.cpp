@@ -17,6 +17,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace render = platform::render;
 namespace ui = platform::ui;
@@ -206,5 +207,6 @@ TEST_F(PlanningMapLabels, TheWeekOneAssistantCoversNoTargetOfThePlanner) {
             .empty());
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -19,6 +19,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using frontend::frmAnswer;
 using frontend::frmPlayerSide;
@@ -221,5 +222,6 @@ TEST_F(SetupMenuHandOver, ASavedGameAgainstTheComputerKeepsItsPoints) {
     EXPECT_NE(game.Info_List_Kind, 5);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -14,6 +14,7 @@
 
 namespace simulation {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::FlightTest;
 using testing_util::kAirfieldX;
@@ -237,5 +238,6 @@ TEST_F(FighterOrdersTest, AGruppeWithoutAnAirfieldFlyingAnywayCanBeRedirected) {
     EXPECT_EQ(sortie().Dest_X, 300);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace simulation

@@ -16,6 +16,7 @@
 
 namespace simulation {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using core::kBroken;
 using core::kClear;
@@ -496,5 +497,6 @@ TEST(WeatherReplacedGame, TheReportStopsAtTheWaitThatReplacedTheGame) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace simulation

@@ -12,6 +12,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::kAirfield;
 
@@ -192,5 +193,6 @@ TEST_F(FlakAndRepairTest, RepairSpendingTheLastPointLeavesTheButtonDisabled) {
     EXPECT_EQ(h.recorder.info_lists.back().Repair_Enabled, std::optional<bool>(false));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

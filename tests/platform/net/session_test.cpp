@@ -13,6 +13,7 @@
 
 namespace platform::net {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing::NetWorld;
 using testing::pump_for;
@@ -503,5 +504,6 @@ INSTANTIATE_TEST_SUITE_P(Worlds, SessionTest, ::testing::Values("memory", "enet"
 INSTANTIATE_TEST_SUITE_P(Worlds, MemorySessionTest, ::testing::Values("memory"),
                          [](const auto& test) { return test.param; });
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::net

@@ -6,6 +6,7 @@
 
 namespace platform::ui::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class TimerForm : public PlainForm {
 public:
@@ -107,5 +108,6 @@ TEST_F(TimerTest, TimersOfAnUnloadedFormStop) {
     EXPECT_EQ(app.loaded<TimerForm>(), nullptr);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::ui::testing

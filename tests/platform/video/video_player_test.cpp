@@ -24,6 +24,7 @@
 
 namespace platform::video {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 int distinct_colours(const render::Bitmap& b) {
     std::set<uint32_t> seen;
@@ -224,5 +225,6 @@ TEST(Films, EveryFilmOpensWithItsSizeLengthSoundAndPictures) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::video
