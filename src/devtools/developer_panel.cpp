@@ -177,7 +177,7 @@ void Design_Developer_Panel(DeveloperPanel& p, ui::Label& title, core::Game& gam
     p.Command13[1].load_named(kBritishSideFace);
     p.Command13[1].ToolTipText("Change to RAF");
     p.Command13[2].load_named(kGermanSideFace);
-    p.Command13[2].ToolTipText("Change to Luftwaffe ");
+    p.Command13[2].ToolTipText("Chnage to Luftwaffe ");
     for (int i : {1, 2}) p.Command13[i].Visible(true);
     p.Command19[2].Visible(true);
 

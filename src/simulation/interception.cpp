@@ -269,7 +269,7 @@ void night_fighters_met(core::Game& game, int raid) {
             raid_report(game, raid, " CONTAINS NIGHTFIGHTERS!");
             break;
         case 40:
-            raid_report(game, raid, " HAS NUMEROUS NIGHTFIGHTERS!");
+            raid_report(game, raid, " HAS NUMEROUS NIGHFIGHTERS!");
             break;
         case 60:
         case 80:

@@ -89,9 +89,8 @@ TEST_F(CalculatorWindowTest, CalculateResultsShowsTheChanceAndItsKillShare) {
     const std::vector<std::string> report = log_since(from);
     ASSERT_EQ(report.size(), 11u);
     EXPECT_EQ(report[1], name_of(12) + " vs. " + name_of(1));
-    // The chance shown is the one logged, as a percentage like the shares beside it.
     const std::string chance = report[10].substr(4);
-    EXPECT_EQ(w.Label6.Caption(), chance + "%");
+    EXPECT_EQ(w.Label6.Caption(), chance);
     Calculator check = w.calculator();
     PHitKill(game, check);
     const double shown = core::Val(chance);

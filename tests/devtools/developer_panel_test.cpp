@@ -224,7 +224,7 @@ TEST_F(DeveloperPanelTest, CaptionsAndTooltipsAsTheyStand) {
     }
     EXPECT_EQ(w.Command2.ToolTipText(), "Adjust Pulse Length");
     EXPECT_EQ(w.Command13[1].ToolTipText(), "Change to RAF");
-    EXPECT_EQ(w.Command13[2].ToolTipText(), "Change to Luftwaffe ");
+    EXPECT_EQ(w.Command13[2].ToolTipText(), "Chnage to Luftwaffe ");
     EXPECT_EQ(w.imgExit[0].ToolTipText(), "Close Developer Tool");
     ASSERT_EQ(w.Combo1.ListCount(), 7);
     for (int n = 0; n <= 6; ++n) EXPECT_EQ(w.Combo1.List(n), std::to_string(n));

@@ -189,7 +189,7 @@ TEST_F(InterceptionModelTest, CalculateResultsMultipliesByTheChanceAsShown) {
     set_pair(25, 20, 0, 1);
     calc.Boxes = {"45.26", "", "", "", "100", "100", "-5", "0", "0", "0", "0"};
     const Calculation_Result result = Calculate_Results(game, calc);
-    EXPECT_EQ(result.chance, "45.3%");
+    EXPECT_EQ(result.chance, "45.3");
     EXPECT_FLOAT_EQ(calc.Kill_Chance, 0.04f * 45.3f);
     EXPECT_EQ(result.kill_and_damaged, "1.8% / 3.6%");
 }

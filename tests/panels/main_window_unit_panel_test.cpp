@@ -77,7 +77,7 @@ TEST_F(MainWindowUnitPanel, TheControlsStandWhereThePanelsHaveThem) {
         EXPECT_EQ(c.control.Container(), &c.container);
         EXPECT_EQ(place(c.control), c.at);
     }
-    EXPECT_EQ(w.lblAlert[1].ToolTipText(), "Committed Gruppe");
+    EXPECT_EQ(w.lblAlert[1].ToolTipText(), "Commited Gruppe");
 }
 
 // A new player pauses the night to learn the panels: the Gruppe's buttons, greyed while paused,

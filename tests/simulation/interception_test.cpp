@@ -584,7 +584,7 @@ TEST_F(EscortInterceptionTest, EachAttackTellsTheGermanSideWhatTheRaidCarries) {
     const Case cases[] = {
         {0, "RAID D CONTAINS NIGHTFIGHTERS!"},
         {1, nullptr},
-        {39, "RAID D HAS NUMEROUS NIGHTFIGHTERS!"},
+        {39, "RAID D HAS NUMEROUS NIGHFIGHTERS!"},
         {59, "RAID D HAS MANY NIGHTFIGHTERS!"},
         {79, "RAID D HAS MANY NIGHTFIGHTERS!"},
         {99, "RAID D HAS MANY NIGHTFIGHTERS!"},

@@ -206,11 +206,10 @@ void PHitKill(const core::GameState& state, Calculator& calc) {
 
 Calculation_Result Calculate_Results(core::Game& game, Calculator& calc) {
     Calculation_Result result;
-    const std::string chance = percent_text(IP(game, calc));
-    result.chance = chance + "%";
+    result.chance = percent_text(IP(game, calc));
     PHitKill(game, calc);
     // The chances follow the interception chance as shown, to one decimal.
-    const double shown = core::Val(chance);
+    const double shown = core::Val(result.chance);
     calc.Kill_Chance = core::narrow<float>(static_cast<double>(calc.Kill_Chance) * shown);
     calc.Damaged_Chance = core::narrow<float>(static_cast<double>(calc.Damaged_Chance) * shown);
     result.kill_and_damaged =

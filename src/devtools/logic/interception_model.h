@@ -85,7 +85,7 @@ float IPBest(const core::GameState& state, Calculator& calc);
 // with no forward guns (a class outside 1..30) gets 0 and 0.
 void PHitKill(const core::GameState& state, Calculator& calc);
 
-// "Calculate Results": the chance as shown ("##.#%") and the kill and damaged line
+// "Calculate Results": the chance as shown ("##.#") and the kill and damaged line
 // ("##.#% / ##.#%"), the report logged.
 struct Calculation_Result {
     std::string chance;

@@ -59,7 +59,7 @@ constexpr int kAircraftLineTops[] = {183, 232, 282, 332};
 constexpr int kAirplaneLeft = 16, kAirplaneWidth = 120, kAirplaneHeight = 32;
 
 void design_alert_tabs(frmQRV& w) {
-    const char* const tips[] = {"Available Gruppe", "Committed Gruppe", "Unavailable Gruppe"};
+    const char* const tips[] = {"Available Gruppe", "Commited Gruppe", "Unavailable Gruppe"};
     w.picAlert.set_picture(w.app().pictures().resource(kTabStripFaces[0]));
     for (int tab = 0; tab <= 2; ++tab) {
         if (tab > 0) w.add_element(w.lblAlert, w.picAlert, tab);
