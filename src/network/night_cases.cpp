@@ -132,9 +132,9 @@ bool weather(core::Game& game, const ParsedMessage& m) {
     game.High_Clouds = static_cast<int16_t>(m.number(3));
     game.Low_Clouds = static_cast<int16_t>(m.number(4));
     game.Moon_Phase = static_cast<int16_t>(m.number(5));
-    // The forecast follows the weather, as on the computer that rolled it.
+    // The forecast follows the weather, as on the computer that rolled it, and so does the panel.
     simulation::Set_Weather_Effects(game);
-    simulation::Show_Weather(game);
+    simulation::Show_Received_Weather(game);
     return true;
 }
 
