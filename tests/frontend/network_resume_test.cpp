@@ -111,9 +111,10 @@ std::unique_ptr<platform::net::Transport> enet_transport() {
     return std::make_unique<platform::net::EnetTransport>(settings);
 }
 
-// The largest game a 44-week campaign saved (the planning of week 44 in a network game played
-// by the computer on both sides, its journal holding the last night's messages), with its
-// journal `copies` times over: a legal game of that many times the size.
+// The largest game a 44-week campaign saved (a network game played by the computer on both
+// sides, saved at each week's planning: the largest was week 29's, 380 KB in 8,722 lines, its
+// journal holding the night before), with its journal `copies` times over: a legal game of that
+// many times the size.
 void late_campaign_game(core::Game& into, int copies) {
     const fs::path file = fs::path(VARNMOOR_TEST_DATA) / "network" / "late_campaign.btl";
     EXPECT_TRUE(game::Game_File(into, core::kGameFileLoad, file)) << file;
