@@ -141,7 +141,7 @@ TEST_F(MissionIcons, EachOfTheTwentyIconsBySideTypeHiddenAttackedSelectedAndActi
         {G, B, kSpoof, 2, 0, kFly, false, "\\icons\\rafraid6.ico"},
         {G, G, kTwin, 0, 0, core::kActivityTakingOff, false, "\\icons\\te1.ico"},
         {G, G, kTwin, 0, 0, 16, true, "\\icons\\te2.ico"},
-        {B, G, kTwin, 0, 0, kHome, true, "\\icons\\te3.ico"},
+        {G, G, kTwin, 0, 0, kHome, true, "\\icons\\te3.ico"},
         {G, G, kTwin, 0, 0, kPatrol, false, "\\icons\\tepatrol1.ico"},
         {G, G, kTwin, 0, 0, kPatrol, true, "\\icons\\tepatrol2.ico"},
         {G, G, kSingle, 0, 0, 25, false, "\\icons\\se1.ico"},
@@ -149,7 +149,10 @@ TEST_F(MissionIcons, EachOfTheTwentyIconsBySideTypeHiddenAttackedSelectedAndActi
         {G, G, kSingle, 0, 0, core::kActivityLanded, true, "\\icons\\se3.ico"},
         {G, G, kSingle, 0, 0, kPatrol, false, "\\icons\\sepatrol1.ico"},
         // A free slot is treated as a sortie.
-        {B, 0, kSingle, 0, 0, kPatrol, true, "\\icons\\sepatrol2.ico"},
+        {G, 0, kSingle, 0, 0, kPatrol, true, "\\icons\\sepatrol2.ico"},
+        // The British player never sees a sortie selected, whatever unit he has shown.
+        {B, G, kTwin, 0, 0, kHome, true, "\\icons\\te1.ico"},
+        {B, G, kSingle, 0, 0, kPatrol, true, "\\icons\\sepatrol1.ico"},
     };
     std::set<std::string> files;
     for (const Case& c : cases) {

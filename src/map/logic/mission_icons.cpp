@@ -28,14 +28,16 @@ std::string british_icon(const core::GameState& state, int slot) {
 }
 
 // A Luftwaffe sortie: twin-engined (te) or single-engined (se); patrolling, or 1 not selected,
-// 2 selected and 3 selected on the way home.
+// 2 selected and 3 selected on the way home. A sortie is selected as its Gruppe is the unit
+// shown; the British player's unit shown is a squadron (or the first unit a new week leaves
+// there), so he never sees a sortie selected.
 std::string german_icon(const core::GameState& state, int slot) {
     const core::Mission& m = state.Missions[slot];
     std::string stem;
     if (m.Mission_Type == core::kMissionGermanNightfighter) stem = "\\icons\\te";
     if (m.Mission_Type == core::kMissionWildeSau) stem = "\\icons\\se";
     if (stem.empty()) return {};
-    const bool selected = slot == state.Current_Unit;
+    const bool selected = state.Player_Side != core::kBritish && slot == state.Current_Unit;
     if (m.Activity == core::kActivityPatrolling) {
         return stem + (selected ? "patrol2.ico" : "patrol1.ico");
     }

@@ -301,9 +301,16 @@ void Application::DoEvents() {
     }
     m_tooltip.update(now_ms());
     update_cursor();
+    if (frame_held_for_stream()) return;
     if (!m_backend.wants_frame(drawn_again_after)) return;
     m_backend.present(render_frame());
+    m_last_frame_ms = now_ms();
     m_pictures.frame_shown();
+}
+
+bool Application::frame_held_for_stream() {
+    if (m_pump == nullptr || m_nesting > 0 || !m_pump->waiting()) return false;
+    return now_ms() - m_last_frame_ms < kStreamFrameMs;
 }
 
 void Application::service_pump() {
@@ -375,6 +382,7 @@ void Application::run_modal(Form& form) {
 void Application::refresh() {
     update_cursor();
     m_backend.present(render_frame());
+    m_last_frame_ms = now_ms();
     m_pictures.frame_shown();
 }
 

@@ -92,6 +92,10 @@ public:
     LoopPump* pump() const { return m_pump; }
     // A loop that runs the pump at most this far apart while it is active.
     static constexpr int64_t kPumpIntervalMs = 10;
+    // While the pump hands on one event after another, the outermost loop draws a frame at most
+    // this far apart (and at once when no event waits any more), so that a stream of events is
+    // not held to one event a frame.
+    static constexpr int64_t kStreamFrameMs = 20;
     // How deep the running code is nested in handlers, modal windows and waits: 0 in the
     // outermost loop.
     int nesting() const { return m_nesting; }
@@ -169,6 +173,9 @@ private:
     // pump's interval while it is active.
     int64_t next_wake_with_pump();
     void service_pump();
+    // The pump has more for the outermost loop, and its last frame is younger than
+    // kStreamFrameMs: this pass draws none.
+    bool frame_held_for_stream();
     Form* key_form() const;
     void mouse_down(const backend::InputEvent& event);
     // A press that a disabled control swallowed: the nearest disabled control around the
@@ -210,6 +217,8 @@ private:
     Tooltip m_tooltip;
     LoopPump* m_pump = nullptr;
     int m_nesting = 0;
+    // When the last frame was shown, on the backend's clock.
+    int64_t m_last_frame_ms = 0;
     // Passes of DoEvents under way: their input, timers and pump, not yet their frame.
     int m_passes_running = 0;
     class PassScope {
