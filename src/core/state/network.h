@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ struct NetworkState {
     // On a network client: the host's night has begun here since the last weekly turn it sent,
     // so the turn that closes that night is due. A turn message is taken only while it is.
     bool Turn_Due = false;
+    // On a network client: the illumination standing when the host counted the week (its
+    // follow-up morale roll tells that moment). The next week's weather arrives before the
+    // weekly turn that counts the week here, so a week without raids records this one, as the
+    // host does.
+    std::optional<int16_t> Night_Illumination;
     // The outgoing game message being built.
     std::string Net_Message;
     // The message list of the network status window: what arrived, newest first, at most 101
