@@ -487,7 +487,7 @@ TEST_F(RaidPlanner, AnEmptySquadronListSaysWhy) {
     make_squadron(151, kMosquitoBomber, 12);
     make_squadron(152, kMosquitoBomber, 10);
     const int main_force = planned_raid();
-    const std::string a = "Raid " + core::Trim(game.Missions[main_force].Name);
+    const std::string a = "Raid\xA0" + core::Trim(game.Missions[main_force].Name);
     Assign_All(game, main_force);
     ASSERT_EQ(game.Units[151].Assigned_Mission, main_force);
     EXPECT_EQ(Get_Available_Units(game, main_force).why_none, "All are in this raid.");
@@ -523,7 +523,7 @@ TEST_F(RaidPlanner, AnEmptySquadronListSaysWhy) {
     const std::string b = core::Trim(game.Missions[spoof].Name);
     const int third = planned_raid();
     EXPECT_EQ(Get_Available_Units(game, third).why_none,
-              "All are in Raids " + core::Trim(game.Missions[main_force].Name) + ", " + b + ".");
+              "All are in Raids\xA0" + core::Trim(game.Missions[main_force].Name) + ", " + b + ".");
 }
 
 // Two squadrons of one name: the row's record number decides, and a squadron of another raid is

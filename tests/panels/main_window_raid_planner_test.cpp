@@ -62,14 +62,19 @@ protected:
         return -1;
     }
 
-    // A raid created, typed Main Force and aimed at the first city.
-    int typed_and_aimed_raid() {
+    // The raid shown typed Main Force and aimed at the first city.
+    int aim_shown_raid() {
         frmQRV& w = window();
-        click(w.imgNewM);
         choose(w.CboMissionT, 0);
         const int city = test_support::Nth_Location(game, core::kKindCity, 2);
         choose(w.cboTargets, row_of(w.cboTargets, city));
         return game.Current_Mission;
+    }
+
+    // A raid created, typed Main Force and aimed at the first city.
+    int typed_and_aimed_raid() {
+        click(window().imgNewM);
+        return aim_shown_raid();
     }
 };
 
@@ -165,20 +170,23 @@ TEST_F(MainWindowRaidPlanner, ThePlannerSaysWhatBecomesOfARaidAndWhyItsListIsEmp
                                     " had no squadrons and is cancelled. Its 2 command points "
                                     "are given back.");
     EXPECT_EQ(game.British_Command_Points, points) << "two back, two for the new raid";
-    click(w.imgBMenu[3]);
+    ASSERT_NE(game.Current_Mission, 0) << "the new raid is shown";
 
     // A Main Force raid takes every squadron, a Mosquito squadron among them.
-    const int main_force = typed_and_aimed_raid();
+    const int main_force = aim_shown_raid();
     const int mosquito = w.lstAvailableU.ItemData(0);
     game.Units[mosquito].AC_Type[1] = map::kMosquitoBomber;
     click(w.imgAddAll[0]);
     ASSERT_EQ(game.Units[mosquito].Assigned_Mission, main_force);
-    ASSERT_GT(w.lstAssignedU.ListCount(), 6) << "a list long enough to scroll";
-    const int top = w.lstAssignedU.ListCount() - 4;
+    ASSERT_GT(w.lstAssignedU.ListCount(), 12) << "a list long enough to scroll";
+    // Scrolled to the middle, a squadron freed there leaves the list where it was.
+    const int top = w.lstAssignedU.ListCount() / 2;
     w.lstAssignedU.TopIndex(top);
     ASSERT_EQ(w.lstAssignedU.TopIndex(), top);
     choose(w.lstAssignedU, top + 1);
     EXPECT_EQ(w.lstAssignedU.TopIndex(), top) << "the list jumped back to its top";
+    click(w.imgAddAll[0]);
+    ASSERT_EQ(w.lstAvailableU.ListCount(), 0) << "every squadron is back in the Main Force";
 
     // A spoof, its type chosen from a press on the box's text.
     click(w.imgNewM);
@@ -207,14 +215,20 @@ TEST_F(MainWindowRaidPlanner, ThePlannerSaysWhatBecomesOfARaidAndWhyItsListIsEmp
     EXPECT_FALSE(w.lstAvailableU.Visible());
     EXPECT_TRUE(w.lblNoSquadrons.Visible()) << "the empty list says nothing";
     EXPECT_EQ(w.lblNoSquadrons.Caption(),
-              "Spoof raids take Mosquito bombers only. All are in Raid " +
+              "Spoof raids take Mosquito bombers only. All are in Raid\xA0" +
                   core::Trim(game.Missions[main_force].Name) + ".");
     test_support::Window_Picture(app, w, "planner-spoof-without-squadrons");
 
-    // Freed from the Main Force, the Mosquitos are listed again.
+    // A Mosquito squadron freed from the Main Force is listed for the spoof again.
     click(w.imgBMenu[0]);
     ASSERT_EQ(game.Current_Mission, main_force);
-    click(w.imgAddAll[1]);
+    int row = -1;
+    for (int i = 0; i < w.lstAssignedU.ListCount(); ++i) {
+        if (w.lstAssignedU.ItemData(i) == mosquito) row = i;
+    }
+    ASSERT_GE(row, 0);
+    choose(w.lstAssignedU, row);
+    ASSERT_EQ(game.Units[mosquito].Assigned_Mission, 0);
     click(w.imgBMenu[1]);
     ASSERT_EQ(game.Current_Mission, spoof);
     EXPECT_TRUE(w.lstAvailableU.Visible());
