@@ -42,11 +42,12 @@ void refuse_order(core::Game& game) {
     }
 }
 
-// The player's own Gruppe, ordered by the player, comes up in the unit panel with its new order
-// at once; the computer's orders show nothing.
+// The unit panel showing the player's own Gruppe shows its new order at once; only the panel is
+// redrawn (no fuel check, map view or raid panel of Get_Unit), and the computer's orders show
+// nothing.
 void show_ordered_gruppe(core::Game& game, int unit) {
     if (game.AI_Side == core::kGerman || game.AI_Side == core::kBothSides) return;
-    if (game.Units[unit].Side == game.Player_Side) Get_Unit(game, unit, 1);
+    if (unit == game.Current_Unit) Refresh_Unit_Panel(game);
 }
 
 // The sortie stops chasing the selected raid, whose panel the German player sees refreshed.

@@ -45,7 +45,7 @@ void Order_Fighter_Mission(core::Game& game, int unit, int other, float x, float
 
 // Launches a new sortie of German unit `unit` against British raid `raid` from the unit's
 // airfield at the next pulse ("50" with order 1). A Gruppe without an airfield is refused. The
-// player's own Gruppe then shows its order in the unit panel at once (Get_Unit).
+// player's own Gruppe then shows its order in the unit panel at once (Refresh_Unit_Panel).
 void Commit_Interceptors(core::Game& game, int unit, int raid);
 
 // What the current Gruppe's order against a raid came to.
