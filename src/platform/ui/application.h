@@ -87,6 +87,13 @@ public:
     // The modal loop of Form::Show(1).
     void run_modal(Form& form);
 
+    // Something outside the windows looked at now and then, such as the answer another program
+    // sends back: `look` runs every `interval_ms` from every loop, nested or not, as a timer's
+    // handler does (never while an earlier call of it still runs), until it returns true.
+    void watch(int interval_ms, std::function<bool()> look);
+    // How many watches are still looking.
+    std::size_t watches() const { return m_watches.size(); }
+
     // The pump (not owned; null to remove it), serviced by every pass of every loop.
     void set_pump(LoopPump* pump) { m_pump = pump; }
     LoopPump* pump() const { return m_pump; }
@@ -165,6 +172,7 @@ public:
 private:
     void register_form(std::type_index type, std::unique_ptr<Form> form);
     void fire_due_timers();
+    void look_at_watches();
     void collect_unloaded();
     int64_t next_timer_due() const;
     // When a loop with nothing to do must wake: the next timer or the tooltip's delay.
@@ -199,6 +207,14 @@ private:
     std::vector<Form*> m_stack;
     std::vector<Form*> m_modal;
     std::vector<TimerControl*> m_timers;
+    struct Watch {
+        int interval_ms = 0;
+        int64_t due_ms = 0;
+        std::function<bool()> look;
+        bool running = false;
+        bool done = false;
+    };
+    std::vector<std::shared_ptr<Watch>> m_watches;
     Control* m_capture = nullptr;
     Control* m_focus = nullptr;
     ui::MousePointer m_pointer = ui::MousePointer::Default;
