@@ -27,6 +27,7 @@
 #include "support/temp_folder.h"
 
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -160,4 +161,5 @@ void BM_GermanNightPlayedBack(benchmark::State& state) {
 }
 BENCHMARK(BM_GermanNightPlayedBack)->Unit(benchmark::kMillisecond);
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
