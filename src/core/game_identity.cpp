@@ -12,6 +12,14 @@ std::string New_Game_Identity() {
     // Where the system's source is weak, the clock still tells two campaigns apart.
     value ^=
         static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    return Game_Identity_Of(value);
+}
+
+std::string New_Game_Identity(const std::function<uint64_t()>& bits) {
+    return bits ? Game_Identity_Of(bits()) : New_Game_Identity();
+}
+
+std::string Game_Identity_Of(uint64_t value) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string text(kGameIdentityDigits, '0');
     for (std::size_t i = kGameIdentityDigits; i-- > 0; value >>= 4U)

@@ -118,7 +118,7 @@ game::LoadOutcome Load_Chosen_Game(core::Game& game, const std::filesystem::path
         taken_as_start = Taken_As_Start_Notice(game, staging, recorded);
         // A file saved before games had an identity goes on as a game of its own from here.
         if (!core::Is_Game_Identity(staging.Game_Identity)) {
-            staging.Game_Identity = core::New_Game_Identity();
+            staging.Game_Identity = core::New_Game_Identity(game.config().identity_bits);
         }
     }
     game::Take_Loaded_Game(game, std::move(staging), read.generator, path_text);
