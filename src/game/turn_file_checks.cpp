@@ -122,6 +122,19 @@ Found pools_changed(const core::GameState& before, const core::GameState& after,
 
 // -- the British player's records after the German night
 
+// The results of the night of the file's week (the night's start empties the list; a record of
+// another week is none of this night's).
+std::vector<core::Raid_Result> night_results(const core::GameState& back) {
+    std::vector<core::Raid_Result> results;
+    const std::size_t last =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(back.Raid_Result_Count, 0)),
+                              back.Raid_Results.empty() ? 0 : back.Raid_Results.size() - 1);
+    for (std::size_t r = 1; r <= last; ++r) {
+        if (back.Raid_Results[r].Week == back.Current_Week) results.push_back(back.Raid_Results[r]);
+    }
+    return results;
+}
+
 // The squadrons: each as it was but for its strength and its night's record; none stronger
 // than it was, and no more aircraft gone from them all than the night's raids lost or brought
 // back damaged.
@@ -137,8 +150,8 @@ Found squadrons_changed(const core::GameState& sent, const core::GameState& back
         gone += lost;
     }
     int hit = 0;
-    for (std::size_t r = 1; r < back.Raid_Results.size(); ++r) {
-        hit += back.Raid_Results[r].British_Destroyed + back.Raid_Results[r].British_Damaged;
+    for (const core::Raid_Result& result : night_results(back)) {
+        hit += result.British_Destroyed + result.British_Damaged;
     }
     if (gone > hit) return std::string("the British squadrons' aircraft");
     return std::nullopt;
@@ -153,13 +166,11 @@ Found raids_changed(const core::GameState& sent, const core::GameState& back) {
             return "the plan of the raid in slot " + std::to_string(slot);
         }
     }
-    for (std::size_t r = 1; r < back.Raid_Results.size(); ++r) {
-        const core::Raid_Result& result = back.Raid_Results[r];
+    for (const core::Raid_Result& result : night_results(back)) {
         const bool planned = core::kBritishRaids.contains(result.Mission) &&
                              sent.Missions[result.Mission].Mission_Type == result.Mission_Type &&
                              sent.Missions[result.Mission].Target == result.Target;
-        if (!planned)
-            return "the result of a raid that was not planned (" + std::to_string(r) + ")";
+        if (!planned) return std::string("the results of raids that were not planned");
     }
     return std::nullopt;
 }
@@ -179,8 +190,7 @@ Found cities_changed(const core::GameState& sent, const core::GameState& back) {
         destroyed += acres;
     }
     int recorded = 0;
-    for (std::size_t r = 1; r < back.Raid_Results.size(); ++r) {
-        const core::Raid_Result& result = back.Raid_Results[r];
+    for (const core::Raid_Result& result : night_results(back)) {
         if (bombs_cities(result.Mission_Type)) recorded += result.Bomb_Damage;
     }
     if (destroyed != recorded) return std::string("the damage to the cities");
@@ -191,7 +201,7 @@ Found cities_changed(const core::GameState& sent, const core::GameState& back) {
 Found penalty_changed(const core::GameState& sent, const core::GameState& back) {
     int expected = sent.Penalty_Points;
     const bool failed = sent.Directive_Target > 0 && sent.Directive_Failed == 1;
-    if (back.Raid_Result_Count > 0 && failed) expected += sent.Required_Bombers / 2;
+    if (!night_results(back).empty() && failed) expected += sent.Required_Bombers / 2;
     if (back.Penalty_Points != expected) return std::string("the penalty points");
     return std::nullopt;
 }
