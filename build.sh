@@ -13,7 +13,7 @@ PACKAGES=(
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
     libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    libenet-dev
+    libenet-dev libsodium-dev
     fonts-liberation fonts-dejavu-core xvfb xauth xdg-utils clang clang-format libclang-rt-14-dev ccache
     cups-client
 )

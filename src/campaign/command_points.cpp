@@ -175,6 +175,10 @@ void Calculate_CommandPoints(core::Game& game) {
     game.Current_Event = core::narrow<int16_t>(drawn_event(game));
     if (core::Network_Mode(game.Game_Mode)) {
         core::Send_Message(game, core::kKindMessage, core::Week_Event_Message(game.Current_Event));
+    } else if (game.Game_Mode == core::kModeEmail) {
+        // Journalled: the British turn file carries it to the German player.
+        core::Send_Message(game, core::kKindJournalled,
+                           core::Week_Event_Message(game.Current_Event));
     }
     const core::Week_Event& event = game.Week_Events[game.Current_Event];
     if (event.Kind == kEventDirective && plays_british_side(game)) draw_directive(game);
@@ -186,6 +190,11 @@ void Calculate_CommandPoints(core::Game& game) {
     }
     apply_event(game);
     game.Morale_Check_Result = 0;
+}
+
+void Begin_Email_German_Week(core::Game& game) {
+    game.German_Command_Points = game.German_CP_Base;
+    show_player_points(game);
 }
 
 void Start_Email_German_Week(core::Game& game) {
@@ -211,6 +220,13 @@ bool Week_Event_From_Other_Computer(const core::Game& game) {
 
 void Take_Week_Event(core::Game& game, int event) {
     game.Current_Event = core::narrow<int16_t>(event);
+    if (game.Game_Mode == core::kModeEmail) {
+        // The British points came in the turn file with the event's already added.
+        const core::Week_Event& drawn = game.Week_Events[game.Current_Event];
+        if (drawn.Side == core::kGerman) add_points(game.German_Command_Points, drawn.Value);
+        show_week_report(game);
+        return;
+    }
     apply_event(game);
     // The turn's replacements waited for the event, which may withhold one side's aircraft.
     if (Week_Event_From_Other_Computer(game)) Monthly_Replacements(game);

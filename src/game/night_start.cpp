@@ -23,6 +23,7 @@
 #include "game/load_game.h"
 #include "game/new_game_setup.h"
 #include "game/pulse.h"
+#include "game/turn_records.h"
 #include "map/logic/map_display.h"
 #include "map/logic/raid_display.h"
 #include "opponent/ai_game_turn.h"
@@ -309,6 +310,10 @@ void Start_Execution(core::Game& game) {
     Save_Night_Autosave(game);
     if (!Computer_Turn(game)) return;
     if (game.Test_Level < 1) Save_In_Data_Folder(game, kComputerTurnSavePath);
+    // The German e-mail player flies the British turn once: its file is not taken again.
+    if (game.Game_Mode == core::kModeEmail && game.Player_Side == core::kGerman) {
+        Record_Night_Flown(game);
+    }
 
     core::Clear_Replay_List(game);
     game.Raid_Result_Count = 0;

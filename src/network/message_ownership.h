@@ -21,10 +21,11 @@ namespace network {
 // 0 while this computer plays neither.
 int Other_Side(const core::GameState& state);
 
-// Checks that the other computer of a network game may send `message` to this game: the reason
-// it may not (the row named first), none when it may. Only the network's road of a network game
-// (host or client) is checked: a turn file is the other player's whole saved game, and its
-// journal is taken as the file is.
+// Checks that the other computer may send `message` to this game: the reason it may not (the
+// row named first), none when it may. The network's road is checked in a network game (host or
+// client); a turn file's journal in a game by e-mail, the German player's
+// computer standing in the host's place (it runs the night) and the British one in the client's:
+// a message only the other place sends is refused too.
 std::optional<std::string> Check_Ownership(const core::GameState& state, const MessageRow& row,
                                            const ParsedMessage& message, Origin origin);
 

@@ -403,7 +403,9 @@ const MessageRow kRows[] = {
         airfield_assignment),
     row(Type::Unit_Equipment, "Unit_Equipment", k5, E, false, kUnitEquipment),
     row(Type::Unit_Withdrawal, "Unit_Withdrawal", k5, E, false, kUnitWithdrawal),
-    row(Type::Week_Event, "Week_Event", k5, E, false, kWeekEvent),
+    // Sent with kind 5 over the network; journalled by e-mail, where the British turn file
+    // carries it to the German player.
+    row(Type::Week_Event, "Week_Event", k56, E, kTurnFile, kWeekEvent),
     row(Type::Command_Points, "Command_Points", k5, E, false, kCommandPointsOfSide),
     row(Type::Mission_Type, "Mission_Type", k5, E, false, kMissionType),
     row(Type::Mission_Target, "Mission_Target", k5, E, false, kMissionTarget),

@@ -163,6 +163,9 @@ bool speed_change(core::Game& game, const ParsedMessage& m) {
     if (!is_game_speed(interval)) {
         return Refuse(game, m, "interval " + std::to_string(interval) + " is no game speed");
     }
+    // A play-back goes at the speed its player chose, not at the one the recording computer's
+    // player chose.
+    if (game.Replaying_Turn) return true;
     core::MainWindowView& window = game.views().main_window();
     game.Game_Speed = static_cast<int16_t>(interval);
     window.set_game_timer_interval(interval);

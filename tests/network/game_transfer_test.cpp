@@ -114,7 +114,8 @@ TEST_F(GameTransferTest, AWeekOneGameArrivesAsTheFileTheWriterWrites) {
 
     const std::string expected = writer_file(host().state(), "Start.btl");
     const std::string arrived = read(client_saved("Start.btl"));
-    EXPECT_EQ(line_count(arrived), 395u);
+    // The blocks, the game's identity and the generator.
+    EXPECT_EQ(line_count(arrived), 395u + 1);
     EXPECT_TRUE(arrived.starts_with("\"Start.btl\",")) << "the file names the host's folder";
     EXPECT_TRUE(arrived == expected) << "the received file differs from the writer's";
     EXPECT_EQ(client_sent().back(), core::Session_Message(core::SessionCode::Transfer_Done));
@@ -129,7 +130,7 @@ TEST_F(GameTransferTest, AMidCampaignGameArrivesWholeAndLoadsAsTheHostHoldsIt) {
     pair.deliver_all();
 
     const std::string arrived = read(client_saved("Week 9, Ruhr.btl"));
-    EXPECT_EQ(line_count(arrived), 395u + 6 + 5000);
+    EXPECT_EQ(line_count(arrived), 395u + 1 + 6 + 5000);
     EXPECT_TRUE(arrived == expected) << "the received file differs from the writer's";
     // Every transfer message entered the client's journal; the load replaces it with the file's.
     EXPECT_GT(client().Replay_Count, 5000);

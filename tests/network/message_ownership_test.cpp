@@ -316,17 +316,47 @@ TEST_F(MessageOwnership, TheWeeklyTurnIsTakenOnceANightAfterItAndNeverPastTheLas
                                           core::kKindMessage, "the campaign is over (week 45)"}});
 }
 
-// A turn file is the other player's whole saved game: its journal is replayed as it stands,
-// German orders and all, on the British computer.
-TEST_F(MessageOwnership, ATurnFilesJournalIsTakenAsItStands) {
+// A turn file's journal comes from the other player's computer: the German one stands in the
+// host's place (it runs the night), the British one in the client's. Each side's orders, and
+// what only the night's computer sends, are taken from it alone; a refusal leaves the game as
+// it was and one log line.
+TEST_F(MessageOwnership, ATurnFilesJournalIsJudgedAsTheOtherComputersMessages) {
     state().Game_Mode = core::kModeEmail;
-    state().Player_Side = core::kBritish;
-    for (const std::string& entry :
-         {core::Airfield_Repair_Message(kGruppeAirfield, 40), core::Intel_Coup_Message()}) {
-        SCOPED_TRACE(entry);
-        EXPECT_TRUE(Process_Message(game(), entry, Origin::turn_file())) << log_lines().back();
+    const struct {
+        const char* name;
+        int side;  // the side this computer plays
+        std::string entry;
+        std::string reason;  // "" for an entry taken
+    } cases[] = {
+        {"the German night's repair, on the British computer", core::kBritish,
+         core::Airfield_Repair_Message(kGruppeAirfield, 40), ""},
+        {"the German night's clock, on the British computer", core::kBritish,
+         core::Clock_Pulse_Message(), ""},
+        {"a British record in a German night", core::kBritish, core::Intel_Coup_Message(),
+         "48 Intel_Coup_Event: an order of the British side"},
+        {"the week's event in a German night", core::kBritish, core::Week_Event_Message(3),
+         "27 Week_Event: an order of the British side"},
+        {"the British turn's event, on the German computer", core::kGerman,
+         core::Week_Event_Message(3), ""},
+        {"a German order in a British turn", core::kGerman,
+         core::Airfield_Repair_Message(kGruppeAirfield, 40),
+         "140 Airfield_Repair: an order of the German side"},
+        {"the night's clock from the British computer", core::kGerman, core::Clock_Pulse_Message(),
+         "only the computer that runs the night sends it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        state().Player_Side = static_cast<int16_t>(c.side);
+        state().Game_State = core::kStatePulse;
+        const std::string before = saved();
+        const std::size_t lines = log_lines().size();
+        const bool taken = Process_Message(game(), c.entry, Origin::turn_file());
+        EXPECT_EQ(taken, c.reason.empty()) << log_lines().back();
+        if (c.reason.empty()) continue;
+        EXPECT_TRUE(saved() == before) << "the saved game changed";
+        ASSERT_EQ(log_lines().size(), lines + 1);
+        EXPECT_NE(log_lines().back().find(c.reason), std::string::npos) << log_lines().back();
     }
-    EXPECT_EQ(state().Targets[kGruppeAirfield].Status, 40);
 }
 
 }  // namespace VARNMOOR_UNITY_ID
