@@ -2,7 +2,7 @@
 # Sets up a Debian 12 machine for Varnmoor, builds it, and starts the game or runs its tests.
 #   ./build.sh run        install packages, build, start the game
 #   ./build.sh test       install packages, build, run every test
-#   ./build.sh sanitize   the tests again, built with AddressSanitizer and UBSan
+#   ./build.sh sanitize   the tests again but the windows', with AddressSanitizer and UBSan
 #   ./build.sh smoke      the real SDL2 windows under Xvfb: a window, the films, a network game
 #   ./build.sh bench      the benchmarks
 set -euo pipefail
