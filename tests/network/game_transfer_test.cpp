@@ -59,9 +59,10 @@ std::map<std::string, std::string> files_under(const fs::path& folder) {
     return files;
 }
 
+// The game is sent while the two set it up, as the host resumes a saved game.
 class GameTransferTest : public ::testing::Test {
 protected:
-    PeerPair pair;
+    PeerPair pair{core::kGerman, test_support::Pair_Start::Setting_Up};
 
     core::Game& host() { return pair.host(); }
     core::Game& client() { return pair.client(); }
