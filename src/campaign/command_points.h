@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace core {
@@ -95,7 +96,25 @@ void Start_Email_German_Week(core::Game& game);
 // Then the turn's replacements (Monthly_Replacements), which wait for the event there. By
 // e-mail only a German event's points are added: the British turn file carries the British
 // points as the British computer left them.
+// The event is no longer awaited (Week_Events_Awaited); a directive event makes the directive
+// awaited.
 void Take_Week_Event(core::Game& game, int event);
+
+// The events the British player's computer can draw this week from `state`, bit n for event n:
+// after a failed morale check followed up by 2 or 3 only the directive (or its stand-in, while
+// the British side wins less than a minor victory); otherwise any event but the intelligence coup
+// once it is spent and the directive while the British side wins less than a minor victory.
+uint32_t Drawable_Week_Events(const core::GameState& state);
+
+// Whether the British player's computer can draw `city` as this week's directive city from
+// `state`: a city of kDirectiveCities not more than kRuinedDamage % destroyed before week
+// kLastDirectedWeek, or kFallbackDirectiveCity when it stands in for one.
+bool Drawable_Directive_City(const core::GameState& state, int city);
+
+// The German computer of a network game turns its week before the British player's computer
+// has sent the week's event: from now until it arrives, the events that computer can draw this
+// week are awaited (Week_Events_Awaited), and nothing else is taken as the week's event.
+void Await_Week_Event(core::Game& game);
 
 // Whether this computer takes the week's event from the other one: the German player's computer
 // of a network game from week 2 on. Its weekly turn leaves the turn's replacements to the

@@ -172,6 +172,7 @@ void End_British_Email_Turn(core::Game& game) {
 void Client_Exit(core::Game& game) {
     core::MainWindowView& window = game.views().main_window();
     window.enable_planning_panel(false);
+    game.Network_Moment = core::NetworkMoment::Planned;
     if (game.Planning_Done == kHostDone) {
         Send_Session(game, core::SessionCode::Begin_Execution);
         window.set_network_status(kStandby, std::nullopt);
@@ -190,6 +191,7 @@ void Host_Exit(core::Game& game) {
     }
     Send_Session(game, core::SessionCode::Host_Ready);
     game.Planning_Done = kHostDone;
+    game.Network_Moment = core::NetworkMoment::Planned;
     Wait_For_Other_Player(game, kClientStillPlanning);
 }
 
@@ -303,6 +305,7 @@ bool Save_Turn_File(core::Game& game) {
 void Start_Execution(core::Game& game) {
     if (Night_Under_Way(game)) return;
     Night_Start_Guard starting(game);
+    game.Network_Moment = core::NetworkMoment::Night;
 
     // Both plans are final now: the host judges the British one for the night it runs.
     campaign::Judge_British_Plan(game);

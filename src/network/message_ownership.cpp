@@ -95,19 +95,6 @@ public:
         return side_order(core::kGerman);
     }
 
-    // The weekly turn: once a night, after it, and never past the campaign's last week.
-    std::optional<std::string> weekly_turn() const {
-        if (s.Current_Week > core::kCampaignWeeks.last) {
-            return refuse("the campaign is over (week " + std::to_string(s.Current_Week) + ")");
-        }
-        if (!s.Turn_Due) return refuse("no night has begun here since the last weekly turn");
-        if (s.Game_State == core::kStatePulse || s.Game_State == core::kStateNightRunning ||
-            s.Game_State == core::kStateReplaying) {
-            return refuse("the night is still under way");
-        }
-        return std::nullopt;
-    }
-
     // A message only the host sends, or only the client, from the other place.
     std::optional<std::string> sender_place() const {
         if (m_row.sender == Sender::Host && !m_from_host) {
@@ -217,17 +204,9 @@ std::optional<std::string> Check_Ownership(const core::GameState& state, const M
             return judge.side_unit_order(core::kBritish, 5);
         case Type::Research_Result:
             return judge.research();
-        case Type::Run_New_Turn:
-            return judge.weekly_turn();
         default:
             return std::nullopt;
     }
-}
-
-void Note_Turn(core::GameState& state, const MessageRow& row, Origin origin) {
-    if (origin.road != Origin::Road::Network) return;
-    if (row.type == Type::Night_Begins) state.Turn_Due = true;
-    if (row.type == Type::Run_New_Turn) state.Turn_Due = false;
 }
 
 }  // namespace network

@@ -2,7 +2,7 @@
 // message may change only what belongs to the side the other computer plays (its Gruppen and
 // flak, or its raids and squadrons, its research), besides the night and the week's results that
 // the host, the computer that runs the night, sends. A few messages are never taken from the
-// other computer at all, and the weekly turn only once a night.
+// other computer at all.
 #pragma once
 
 #include <optional>
@@ -28,9 +28,5 @@ int Other_Side(const core::GameState& state);
 // a message only the other place sends is refused too.
 std::optional<std::string> Check_Ownership(const core::GameState& state, const MessageRow& row,
                                            const ParsedMessage& message, Origin origin);
-
-// What a message about to be applied tells this computer of the turn: a night begun by the host
-// makes its weekly turn due; the turn taken makes it due no more.
-void Note_Turn(core::GameState& state, const MessageRow& row, Origin origin);
 
 }  // namespace network

@@ -453,7 +453,7 @@ const MessageRow kRows[] = {
     row(Type::Bombing_Marker, "Bombing_Marker", k6, H, kTurnFile, kBombingMarker),
     row(Type::Video_Clip, "Video_Clip", k6, H, kTurnFile, kVideoClip),
     row(Type::Game_Message, "Game_Message", k6, H, kTurnFile, kGameMessage),
-    row(Type::Diary_Line, "Diary_Line", k6, E, kTurnFile, kDiaryLine),
+    row(Type::Diary_Line, "Diary_Line", k6, H, kTurnFile, kDiaryLine),
     row(Type::Night_Over, "Night_Over", k6, H, kTurnFile),
     row(Type::Test_Message, "Test_Message", k56, E, false),
     row(Type::Player_Quit, "Player_Quit", k5, E, false),

@@ -1,8 +1,8 @@
 // Each player orders his own side. A hostile other computer, host or client, whichever side the
 // host plays, is refused every order to this player's side, and the night's and the week's
-// results unless it runs the night; a restart or a load order never comes from it, and the
-// weekly turn only once a night. Each refusal leaves the saved game byte for byte and one log
-// line; each player's own orders and the host's results are still taken.
+// results unless it runs the night; a restart or a load order never comes from it. Each refusal
+// leaves the saved game byte for byte and one log line; each player's own orders and the host's
+// results are still taken.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -228,9 +228,12 @@ TEST_F(MessageOwnership, EachPlayersOwnOrdersAndTheHostsResultsAreTaken) {
         {"70 British research", core::Research_Result_Message(2, 3, 0)},
         {"49 British command points", core::British_CP_Message(21)},
     };
-    const std::vector<Sent> results = {
+    // The plan judged as the night starts, and the week's results in its turn.
+    const std::vector<Sent> judged = {
         {"150 a morale check", core::Morale_Check_Message(2)},
         {"151 a directive failed", core::Directive_Check_Message(1)},
+    };
+    const std::vector<Sent> results = {
         {"160 the weekly totals", core::Week_Summary_Message(week, 300, 12)},
         {"161 the week's targets", core::Week_Stats_Tail_Message(9, core::Week_Stats{})},
     };
@@ -242,7 +245,11 @@ TEST_F(MessageOwnership, EachPlayersOwnOrdersAndTheHostsResultsAreTaken) {
     state().British_Command_Points = 0;
     for (const Seat& seat : {kBritishClient, kGermanClient}) {
         SCOPED_TRACE(seat.name);
+        at(core::NetworkMoment::Planning);
         expect_each_taken(seat, seat.side == core::kGerman ? british : german);
+        at(core::NetworkMoment::Planned);
+        expect_each_taken(seat, judged);
+        at(core::NetworkMoment::Night);
         expect_each_taken(seat, results);
     }
     // The German computer, host or client, keeps the British player's command points.
@@ -292,28 +299,6 @@ TEST_F(MessageOwnership, TheBritishHostMayPlaceOnlyAGruppeWithoutAField) {
     // From the German client to the British host, the German player's order, as ever.
     sit(kBritishHost);
     ASSERT_TRUE(receive(core::Airfield_Assign_Message(based, 96))) << log_lines().back();
-}
-
-TEST_F(MessageOwnership, TheWeeklyTurnIsTakenOnceANightAfterItAndNeverPastTheLastWeek) {
-    sit(kBritishClient);
-    state().Game_State = core::kStatePlanning;
-    const int week = state().Current_Week;
-    expect_each_refused(kBritishClient, {{"before any night", core::Run_New_Turn_Message(),
-                                          core::kKindMessage, "no night has begun here"}});
-
-    ASSERT_TRUE(receive(core::Night_Begins_Message(), core::kKindJournalled));
-    expect_each_refused(kBritishClient, {{"while the night runs", core::Run_New_Turn_Message(),
-                                          core::kKindMessage, "the night is still under way"}});
-    ASSERT_TRUE(receive(core::Game_State_Change_Message(core::kStatePlanning)));
-    ASSERT_TRUE(receive(core::Run_New_Turn_Message())) << log_lines().back();
-    EXPECT_EQ(state().Current_Week, week + 1);
-    expect_each_refused(kBritishClient, {{"a second one", core::Run_New_Turn_Message(),
-                                          core::kKindMessage, "no night has begun here"}});
-
-    state().Current_Week = 45;
-    state().Turn_Due = true;
-    expect_each_refused(kBritishClient, {{"past week 44", core::Run_New_Turn_Message(),
-                                          core::kKindMessage, "the campaign is over (week 45)"}});
 }
 
 // A turn file's journal comes from the other player's computer: the German one stands in the

@@ -111,7 +111,7 @@ TEST(NetworkCampaign, TheGermanHostAndTheBritishClientStayInStepToTheCampaignsEn
 }
 
 TEST(NetworkCampaign, ABritishHostOfASavedGameAndTheGermanClientStayInStepToWeek12) {
-    WeekPair pair(core::kBritish);
+    WeekPair pair(core::kBritish, test_support::Pair_Start::Setting_Up);
     core::Game& host = pair.host();
     core::Game& client = pair.client();
     // The host loads its saved game and sends it; the client loads what arrived.

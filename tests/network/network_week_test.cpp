@@ -249,7 +249,7 @@ TEST(NetworkWeek, TheGermanHostAndTheBritishClientStayInStepForTwoWeeks) {
 }
 
 TEST(NetworkWeek, ABritishHostOfASavedGameAndTheGermanClientStayInStep) {
-    WeekPair pair(core::kBritish);
+    WeekPair pair(core::kBritish, test_support::Pair_Start::Setting_Up);
     core::Game& host = pair.host();
     core::Game& client = pair.client();
     // The host loads its saved game and sends it; the client loads what arrived.

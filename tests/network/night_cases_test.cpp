@@ -24,6 +24,7 @@ protected:
     NightCases() {
         state().Game_State = core::kStatePulse;
         state().Player_Side = core::kBritish;
+        at(core::NetworkMoment::Night);
     }
     bool journalled(const std::string& text) { return receive(text, core::kKindJournalled); }
 };
@@ -194,8 +195,6 @@ TEST_F(NightCases, TheNightsEndShowsTheSpeedButtonBySide) {
 
 TEST_F(NightCases, TheTurnEmptiesEveryMissionSlot) {
     state().Game_State = core::kStatePlanning;
-    // The host's night has begun here since the last turn.
-    state().Turn_Due = true;
     ASSERT_TRUE(receive(core::Run_New_Turn_Message()));
     for (int slot : core::kMissionSlots) {
         SCOPED_TRACE(slot);

@@ -28,18 +28,19 @@ protected:
     std::string session(Code code) { return core::Session_Message(code); }
 };
 
-TEST_F(SessionCases, TheSessionStartShowsTheSettingsEveryTime) {
-    for (int time = 1; time <= 2; ++time) {
-        SCOPED_TRACE(time);
-        views().calls.clear();
-        ASSERT_TRUE(receive(session(Code::Session_Start)));
-        EXPECT_EQ(views().calls,
-                  (std::vector<std::string>{"enable_planning_panel 1", "close_join_window",
-                                            "show_planning_cover", "show_scenario_settings"}));
-    }
+// The host starts the game once: the settings are shown and this computer plans; a second start
+// would show them again in the middle of the game, and is refused (the moments' table).
+TEST_F(SessionCases, TheSessionStartShowsTheSettingsAndStartsThePlanning) {
+    at(core::NetworkMoment::Setting_Up);
+    ASSERT_TRUE(receive(session(Code::Session_Start)));
+    EXPECT_EQ(views().calls,
+              (std::vector<std::string>{"enable_planning_panel 1", "close_join_window",
+                                        "show_planning_cover", "show_scenario_settings"}));
+    EXPECT_EQ(state().Network_Moment, core::NetworkMoment::Planning);
 }
 
 TEST_F(SessionCases, TheNightsAutosaveAndReset) {
+    at(core::NetworkMoment::Planned);
     ASSERT_GT(state().Replay_Count, 0);
     ASSERT_TRUE(receive(session(Code::Night_Autosave)));
     EXPECT_EQ(state().Replay_Count, 0);
@@ -59,9 +60,11 @@ TEST_F(SessionCases, TheNightsAutosaveAndReset) {
 }
 
 TEST_F(SessionCases, TheSideAndTheNightsBeginning) {
+    at(core::NetworkMoment::Setting_Up);
     ASSERT_TRUE(receive(core::Set_Side_Message(core::kGerman)));
     EXPECT_EQ(state().Player_Side, core::kGerman);
     expect_refused({{"no side", core::Set_Side_Message(0), "side 0 is no side to play"}});
+    at(core::NetworkMoment::Planned);
 
     // A research result of the week raised a level; the gaps follow as the night begins.
     state().Research_Level[2] = 2;
@@ -79,6 +82,7 @@ TEST_F(SessionCases, TheSideAndTheNightsBeginning) {
 }
 
 TEST_F(SessionCases, TheScenarioSettingsKeepTheModifiersAndBasingTheHostSent) {
+    at(core::NetworkMoment::Setting_Up);
     state().Current_Week = 1;
     const int16_t airfield = state().Units[3].Airfield;
     core::ScenarioSettings settings;

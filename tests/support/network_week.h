@@ -56,7 +56,8 @@ inline int type_of(const std::string& text) {
 class WeekPair : public PeerPair {
 public:
     // The host plays `host_side_played` (the German side unless said).
-    explicit WeekPair(int host_side_played = core::kGerman) : PeerPair(host_side_played) {}
+    explicit WeekPair(int host_side_played = core::kGerman, Pair_Start start = Pair_Start::Started)
+        : PeerPair(host_side_played, start) {}
     // Over ENet: real time passes between the passes of the pump.
     explicit WeekPair(const TransportMaker& make)
         : PeerPair(make, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }),
@@ -233,9 +234,10 @@ inline void Plan_Week(WeekPair& pair) {
     panels::Change_Alert(german, gruppen[1]);
 }
 
-// A saved game hosted by the British side: the host saves its game and loads it again, sends it
-// whole with the order to load it, and the client loads what arrived. False when the host could
-// not save or load it.
+// A saved game hosted by the British side, while the pair sets the game up
+// (Pair_Start::Setting_Up): the host saves its game and loads it again, sends it whole with the
+// order to load it, the client loads what arrived, and the host starts the game. False when the
+// host could not save or load it.
 inline bool Host_Saved_Game(WeekPair& pair) {
     core::Game& host = pair.host();
     const std::filesystem::path saved = host.data_folder() / "Saved Games" / "Hosted.btl";
@@ -245,6 +247,8 @@ inline bool Host_Saved_Game(WeekPair& pair) {
     host.Game_File_Path = saved.string();
     network::Send_Game_State(host, "Hosted.btl");
     core::Send_Message(host, core::kKindMessage, core::Load_Sent_Game_Message(core::kBritish));
+    pair.carry_all();
+    pair.start_game();
     pair.carry_all();
     return true;
 }

@@ -18,6 +18,7 @@
 #include "game/new_game_setup.h"
 #include "game/night_start.h"
 #include "memory_link.h"
+#include "network/host_window.h"
 #include "network/network_session.h"
 #include "recording_views.h"
 #include "rules_harness.h"
@@ -51,19 +52,23 @@ public:
     }
 };
 
+// How far the pair's game has come when the test takes it over: the host has started it, or the
+// two are still setting it up (the game to play and the sides chosen, nothing started).
+enum class Pair_Start : uint8_t { Started, Setting_Up };
+
 // A fresh campaign on two computers: the host plays the German side, the client the British (or
 // the other way round with `host_side_played` British), no computer opponent; both in planning,
-// nobody finished.
+// nobody finished, the host having started the game as its window's Start Game does (or, with
+// Pair_Start::Setting_Up, not yet: start_game() does it then).
 class PeerPair {
 public:
-    explicit PeerPair(int host_side_played = core::kGerman)
+    explicit PeerPair(int host_side_played = core::kGerman, Pair_Start start = Pair_Start::Started)
         : host_side(options("host")), client_side(options("client")) {
         set_up(host_side.game, core::kModeHost, host_side_played);
         set_up(client_side.game, core::kModeClient,
                host_side_played == core::kGerman ? core::kBritish : core::kGerman);
         link.connect(host(), client());
-        record(host(), host_peer);
-        record(client(), client_peer);
+        begin(start);
     }
     // The same pair joined by transports `make` makes (ENet on 127.0.0.1 in tests of the real
     // network); `between` runs after each round of the join (a short sleep for real time).
@@ -74,8 +79,8 @@ public:
         Use_Transports(host(), make);
         Use_Transports(client(), make);
         Connect_Games(host(), client(), between, 3000);
-        record(host(), host_peer);
-        record(client(), client_peer);
+        if (::testing::Test::HasFatalFailure()) return;
+        begin(Pair_Start::Started, between);
     }
     PeerPair(const PeerPair&) = delete;
     PeerPair& operator=(const PeerPair&) = delete;
@@ -94,6 +99,10 @@ public:
     // The computer of each side's player.
     core::Game& british() { return host().Player_Side == core::kBritish ? host() : client(); }
     core::Game& german() { return host().Player_Side == core::kGerman ? host() : client(); }
+
+    // The host starts the game, as its window's Start Game does: the session's start waits to
+    // be handed on to the client.
+    void start_game() { network::Start_Hosted_Game(host()); }
 
     // The player of that computer answers "Yes" to leaving the planning phase.
     void host_exits() { exit_planning(host_side); }
@@ -122,6 +131,24 @@ public:
     }
 
 private:
+    // The game started when asked (the start handed on before anything is recorded, bounded in
+    // rounds), then the recorders installed.
+    void begin(Pair_Start start, const std::function<void()>& between = {}) {
+        if (start == Pair_Start::Started) {
+            start_game();
+            for (int round = 0;
+                 round < 3000 && client().Network_Moment == core::NetworkMoment::Setting_Up;
+                 ++round) {
+                deliver();
+                if (between) between();
+            }
+            EXPECT_EQ(client().Network_Moment, core::NetworkMoment::Planning)
+                << "the client never heard the game start";
+        }
+        record(host(), host_peer);
+        record(client(), client_peer);
+    }
+
     static HarnessOptions options(const char* tag) {
         HarnessOptions o;
         o.scripted_answers = true;

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/game_messages.h"
+#include "core/network_mode.h"
 #include "core/send_message.h"
 #include "map/logic/flight_map.h"
 #include "map/logic/location_icons.h"
@@ -62,7 +63,8 @@ void Raid_Icon(core::Game& game, int slot) {
     if (m.Side != core::kBritish && slot == game.Current_Unit) Draw_RangeRing(game, slot);
     // The other computer redraws the icons by its own side and selection; the client, which only
     // follows the host, never tells it back.
-    if (game.Game_Mode != core::kModeClient) {
+    if (game.Game_Mode != core::kModeClient &&
+        core::Flights_Relayed(game.Game_Mode, game.Network_Moment)) {
         core::Send_Message(game, core::kKindJournalled, core::Mission_Icon_Message(slot, m));
         // What the other computer holds of the slot now.
         std::string& sent = game.Positions_Sent[slot];
