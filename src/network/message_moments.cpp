@@ -182,9 +182,11 @@ std::optional<std::string> Check_Moment(const core::Game& game, const MessageRow
                                         const ParsedMessage& message, Origin origin) {
     const Moment_Rule* rule = find_rule(row);
     if (rule == nullptr) return std::nullopt;
+    // A turn file is judged whole by the e-mail game's own checks of the turn it answers; the
+    // moments are those of a network game's week.
     const bool network_game = core::Network_Mode(game.Game_Mode);
-    if (origin.road == Origin::Road::Network && network_game &&
-        (rule->when & Moment_Bit(game.Network_Moment)) == 0) {
+    if (origin.road != Origin::Road::Network || !network_game) return std::nullopt;
+    if ((rule->when & Moment_Bit(game.Network_Moment)) == 0) {
         return Row_Name(row) + ": it comes only while " + moments_text(rule->when) +
                ", and this computer is " + Moment_Name(game.Network_Moment);
     }

@@ -34,6 +34,7 @@ struct PanelWatcher : core::MainWindowView {
 // week's weather a clear sky under a half moon.
 void night_begins(core::Game& game) {
     game.Game_State = core::kStatePulse;
+    game.Network_Moment = core::NetworkMoment::Night;
     game.Game_Month = "Aug";
     game.Sunset_Time = "1951";
     game.Sunrise_Time = "0420";
