@@ -183,6 +183,7 @@ TEST_F(MissionIcons, EveryCallSendsTheIconMessageExceptOnTheClient) {
         int mode, state, type;
         std::vector<std::pair<int32_t, std::string>> sent;
         std::vector<std::string> journal;
+        core::NetworkMoment moment = core::NetworkMoment::Night;
     };
     const Case cases[] = {
         {"against the computer", core::kModeComputer, 30, core::kMissionMainForce, {}, {message}},
@@ -200,6 +201,13 @@ TEST_F(MissionIcons, EveryCallSendsTheIconMessageExceptOnTheClient) {
          {{core::kKindJournalled, message}},
          {}},
         {"client", core::kModeClient, 30, core::kMissionMainForce, {}, {}},
+        {"host while planning: the other computer draws its own selection",
+         core::kModeHost,
+         30,
+         core::kMissionMainForce,
+         {},
+         {},
+         core::NetworkMoment::Planning},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,6 +215,7 @@ TEST_F(MissionIcons, EveryCallSendsTheIconMessageExceptOnTheClient) {
         window.sent.clear();
         game.Game_Mode = static_cast<int16_t>(c.mode);
         game.Game_State = static_cast<int16_t>(c.state);
+        game.Network_Moment = c.moment;
         game.Player_Side = core::kBritish;
         core::Mission& m = game.Missions[31];
         m.Side = core::kBritish;
