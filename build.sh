@@ -2,7 +2,7 @@
 # Sets up a Debian 12 machine for Varnmoor, builds it, and starts the game or runs its tests.
 #   ./build.sh run        install packages, build, start the game
 #   ./build.sh test       install packages, build, run every test
-#   ./build.sh sanitize   the tests again, built with AddressSanitizer and UBSan
+#   ./build.sh sanitize   the tests again but the windows', with AddressSanitizer and UBSan
 #   ./build.sh smoke      the real SDL2 windows under Xvfb: a window, the films, a network game
 #   ./build.sh bench      the benchmarks
 set -euo pipefail
@@ -13,7 +13,7 @@ PACKAGES=(
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
     libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    libenet-dev
+    libenet-dev libsodium-dev
     fonts-liberation fonts-dejavu-core xvfb xauth xdg-utils clang clang-format libclang-rt-14-dev ccache
     cups-client
 )
@@ -34,6 +34,8 @@ install_packages() {
 jobs() { nproc 2>/dev/null || echo 2; }
 
 # configure DIR [cmake options...]
+# Line tables are all the debug information a crash's stack or a sanitizer's report needs; full
+# debug information would make the build a quarter slower.
 configure() {
     local dir=$1
     shift
@@ -43,7 +45,10 @@ configure() {
     # the sanitized objects between runs and make every CI run compile them again.
     export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
     cmake -S . -B "$dir" -G Ninja -DVARNMOOR_WERROR="${CI:+ON}" \
-        -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
+        -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+        -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+        "$@" >/dev/null
 }
 
 # build DIR [cmake options...]
@@ -79,7 +84,7 @@ case "$command" in
         configure build
         cmake --build build -j "$(jobs)" --target game_content
         build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVARNMOOR_SANITIZE=ON \
-            -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1" \
+            -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DCMAKE_C_FLAGS_DEBUG="-g1 -O1" \
             -DVARNMOOR_BENCHMARKS=OFF -DVARNMOOR_CONTENT_FROM="$PWD/build/game"
         ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
         ;;

@@ -12,6 +12,7 @@
 #include "support/campaign_driver.h"
 
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 constexpr uint64_t kSeed = 1944;
 
@@ -81,4 +82,5 @@ void BM_AI_Game_Turn_Both_Sides_Mid_Campaign(benchmark::State& state) {
 }
 BENCHMARK(BM_AI_Game_Turn_Both_Sides_Mid_Campaign)->Unit(benchmark::kMillisecond);
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace

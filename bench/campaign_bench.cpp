@@ -16,6 +16,7 @@
 #include "support/campaign_driver.h"
 
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 constexpr uint64_t kSeed = 1943;
 constexpr int kEndWeek = 45;
@@ -131,4 +132,5 @@ void BM_ComputerCampaign(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputerCampaign)->Unit(benchmark::kMillisecond);
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace

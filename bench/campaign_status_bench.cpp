@@ -22,6 +22,7 @@
 #include "platform/ui/application.h"
 
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 // Weeks 1..44 played, with statistics that rise and fall, and a night of three raids.
 void fill_the_campaign(core::Game& game) {
@@ -132,4 +133,5 @@ void BM_CampaignChartShowing(benchmark::State& state) {
 }
 BENCHMARK(BM_CampaignChartShowing)->Unit(benchmark::kMillisecond);
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace

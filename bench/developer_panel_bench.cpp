@@ -27,6 +27,7 @@
 #include "platform/ui/application.h"
 
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -174,4 +175,5 @@ void BM_UnitDump(benchmark::State& state) {
 }
 BENCHMARK(BM_UnitDump)->Unit(benchmark::kMillisecond);
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace

@@ -27,6 +27,7 @@
 #include "support/temp_folder.h"
 
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -56,6 +57,8 @@ void BM_GameSentInMemory(benchmark::State& state) {
         pair.client_peer.calls.clear();
         pair.client_peer.sent.clear();
         core::Clear_Replay_List(pair.client());
+        // Each run as the first game of a session: a session takes only so many.
+        network::Find_Network(pair.client())->receiver().reset();
         state.ResumeTiming();
     }
 }
@@ -92,6 +95,7 @@ void BM_GameSentOverEnet(benchmark::State& state) {
         }
         state.PauseTiming();
         core::Clear_Replay_List(client);
+        receiving.receiver().reset();
         state.ResumeTiming();
     }
 }
@@ -160,4 +164,5 @@ void BM_GermanNightPlayedBack(benchmark::State& state) {
 }
 BENCHMARK(BM_GermanNightPlayedBack)->Unit(benchmark::kMillisecond);
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace

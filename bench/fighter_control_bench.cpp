@@ -13,6 +13,7 @@
 #include "support/busy_night.h"
 
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 constexpr int kRaids = 10;
 constexpr uint64_t kSeed = 1944;
@@ -89,4 +90,5 @@ void BM_AI_Control_Fighters(benchmark::State& state) {
 }
 BENCHMARK(BM_AI_Control_Fighters)->Unit(benchmark::kMicrosecond);
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace

@@ -9,6 +9,7 @@
 #include "manifest.h"
 
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -69,4 +70,5 @@ void BM_FilmsAllOnOneCore(benchmark::State& state) {
 }
 BENCHMARK(BM_FilmsAllOnOneCore)->Unit(benchmark::kSecond)->Iterations(1);
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/ui/shape.h"
 
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using namespace platform;
 using render::rgb;
@@ -104,4 +105,5 @@ void BM_BusyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond);
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace

@@ -14,6 +14,7 @@
 #include "network/message_table.h"
 
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 std::vector<std::string> night_messages() {
     core::GameState s;
@@ -57,4 +58,5 @@ void BM_ParseAndCheckWeekSummary(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseAndCheckWeekSummary);
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/net/session.h"
 
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using namespace platform::net;
 
@@ -108,4 +109,5 @@ void BM_BurstOverEnetLoopback(benchmark::State& state) {
 }
 BENCHMARK(BM_BurstOverEnetLoopback)->Unit(benchmark::kMillisecond);
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace

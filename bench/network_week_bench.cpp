@@ -18,6 +18,7 @@
 #include "support/network_week.h"
 
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using Message = std::pair<int32_t, std::string>;
 
@@ -132,4 +133,5 @@ void BM_ClientAppliesTheStoredStream(benchmark::State& state) {
 }
 BENCHMARK(BM_ClientAppliesTheStoredStream)->Unit(benchmark::kMillisecond);
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace

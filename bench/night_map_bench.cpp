@@ -26,6 +26,7 @@
 #include "simulation/map_position.h"
 
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 // Fills every mission slot with a flight in the air: Gruppen 1..30 as sorties of both kinds, some
 // patrolling, slots 31..45 as plotted British raids of every type, spread over the map.
@@ -186,4 +187,5 @@ void BM_NightMapCalls(benchmark::State& state) {
 }
 BENCHMARK(BM_NightMapCalls)->Unit(benchmark::kMillisecond);
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace

@@ -26,6 +26,7 @@
 #include "simulation/routes.h"
 
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 // Pulses of one measured stretch. The night's set-up has run (pulse 1), the raids have flown
 // out of British airspace and the Gruppen have been put beside them; the stretch starts with the
@@ -332,4 +333,5 @@ void BM_PulsesOfANight(benchmark::State& state) {
 }
 BENCHMARK(BM_PulsesOfANight)->Unit(benchmark::kMillisecond);
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace

@@ -12,6 +12,7 @@
 #include "network/session_steps.h"
 
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 // Every loop is bounded: a line that has not arrived after this many passes fails the run.
 constexpr int kPassLimit = 5'000'000;
@@ -83,4 +84,5 @@ void BM_RadioLineOverEnetLoopback(benchmark::State& state) {
 }
 BENCHMARK(BM_RadioLineOverEnetLoopback)->Unit(benchmark::kMicrosecond);
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace

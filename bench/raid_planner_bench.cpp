@@ -8,6 +8,7 @@
 #include "simulation/routes.h"
 
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 // Fifteen Main Force raids on targets spread east of the home point, with 150 squadrons in
 // service for the planner to look through after every point.
@@ -66,4 +67,5 @@ void BM_SixRoutePointsOnFifteenRaids(benchmark::State& state) {
 }
 BENCHMARK(BM_SixRoutePointsOnFifteenRaids)->Unit(benchmark::kMicrosecond);
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/render/canvas.h"
 
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using namespace platform::render;
 
@@ -65,4 +66,5 @@ void BM_CachedTextRuns(benchmark::State& state) {
 }
 BENCHMARK(BM_CachedTextRuns);
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace

@@ -7,6 +7,7 @@
 #include "simulation/routes.h"
 
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 // Fifteen raids on targets spread over the map east of the home point.
 void plan_fifteen_raids(core::Game& game) {
@@ -57,4 +58,5 @@ void BM_HeadingsOfFifteenRaids(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadingsOfFifteenRaids)->Unit(benchmark::kMicrosecond);
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/load_game.h"
 
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 std::filesystem::path bench_folder() {
     auto folder = std::filesystem::temp_directory_path() /
@@ -69,4 +70,5 @@ void BM_ReadMidCampaignText(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadMidCampaignText)->Unit(benchmark::kMillisecond);
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace

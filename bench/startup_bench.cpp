@@ -16,6 +16,7 @@
 #include "platform/ui/application.h"
 
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 void BM_StartupToTitle(benchmark::State& state) {
     const auto root = std::filesystem::temp_directory_path() / "varnmoor_startup_bench";
@@ -42,4 +43,5 @@ void BM_StartupToTitle(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToTitle)->Unit(benchmark::kMillisecond);
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace

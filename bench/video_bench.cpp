@@ -10,6 +10,7 @@
 #include "platform/video/ffmpeg_player.h"
 
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using namespace platform;
 
@@ -54,4 +55,5 @@ void BM_VideoFrame_Opening(benchmark::State& state) {
 }
 BENCHMARK(BM_VideoFrame_Opening)->Unit(benchmark::kMicrosecond);
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace

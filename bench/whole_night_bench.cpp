@@ -19,6 +19,7 @@
 #include "support/busy_night.h"
 
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 constexpr int kRaids = 15;
 constexpr int kGruppenPerRaid = 2;
@@ -103,4 +104,5 @@ void BM_WholeNight_ComputerAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeNight_ComputerAlone)->Unit(benchmark::kMillisecond);
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace

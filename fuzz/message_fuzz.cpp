@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the receiving side of a mid-campaign game: as the host or the client,
-// the host playing either side, as player text or a game message of kind 5 or 6, or as an entry
-// of a turn file. Nothing may
+// the host playing either side, at any moment of the week, with the week's event and directive
+// awaited or not, as player text or a game message of kind 5 or 6, or as an entry of a turn
+// file. Nothing may
 // crash, a message that is refused must leave the game exactly as it was, and one that is taken
 // must leave a game that keeps every saved range; no case may meet a game-rule error on the way.
 // The game has a data folder and a network session's receiving end, so that the game-file
@@ -16,11 +17,13 @@
 
 #include <unistd.h>
 
+#include "campaign/command_points.h"
 #include "core/game.h"
 #include "core/save_game_ranges.h"
 #include "core/save_game_sample.h"
 #include "core/save_game_text.h"
 #include "core/send_message.h"
+#include "message_fuzz_input.h"
 #include "network/network_session.h"
 #include "network/receive_message.h"
 
@@ -88,15 +91,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // would only fill memory.
     game.program_log().open_in_memory();
 
-    // The first byte says how the rest arrives: its lowest bit on the host or the client, the
-    // next two bits as which kind or from a turn file, the fourth bit whether the host plays the
-    // British side (of a saved game) instead of the German one.
+    // The first byte says how the rest arrives (message_fuzz_input.h).
     const uint8_t how = data[0];
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    const bool host = (how & 1) != 0;
-    const bool british_host = (how & 8) != 0;
+    const bool host = (how & fuzz_input::kOnTheHost) != 0;
+    const bool british_host = (how & fuzz_input::kBritishHost) != 0;
     game.Game_Mode = static_cast<int16_t>(host ? core::kModeHost : core::kModeClient);
     game.Player_Side = static_cast<int16_t>(host == british_host ? core::kBritish : core::kGerman);
+    game.Network_Moment = fuzz_input::Moment_Of(how);
+    if ((how & fuzz_input::kWeekTurnAwaited) != 0) {
+        game.Week_Events_Awaited = campaign::Drawable_Week_Events(game.state());
+        game.Directive_Awaited = true;
+    }
     bool taken = false;
     switch ((how >> 1) % 4) {
         case 0:

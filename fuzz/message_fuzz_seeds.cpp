@@ -2,7 +2,8 @@
 // mid-campaign game and every message of the stored network week, at most a few of each type,
 // each behind the byte that says how it arrives (on the client or the host as kind 5, on the
 // client as kind 6, or as a turn file's entry; and on either computer of a game the British side
-// hosts), and the inputs earlier fuzz runs found.
+// hosts; a message bound to moments of the week also at each of them, the week's event and the
+// directive also while awaited), and the inputs earlier fuzz runs found.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -17,7 +18,10 @@
 #include "core/game_messages.h"
 #include "core/save_game_sample.h"
 #include "core/state.h"
+#include "message_fuzz_input.h"
+#include "network/message_moments.h"
 #include "network/message_parser.h"
+#include "network/message_table.h"
 
 namespace {
 
@@ -52,6 +56,33 @@ public:
 private:
     std::map<std::pair<int, int>, int> m_count;
 };
+
+// The bytes a message arrives behind: on the client or the host as kind 5, on the client as kind
+// 6, or as a turn file's entry, and on either computer of a game the British side hosts, at the
+// sample game's planning; a message bound to moments of the week also on the client at each of
+// them, as either kind, whichever side hosts; the week's event and the directive also on the
+// German computer while they are awaited.
+std::vector<uint8_t> Hows_Of(const std::string& text) {
+    std::vector<uint8_t> hows = {0x00, 0x01, 0x02, 0x06, 0x08, 0x09};
+    network::ParsedMessage parsed;
+    if (network::Parse_Message(text, parsed)) return hows;
+    const network::MessageRow* row = network::Find_Row(parsed.type, parsed.sub_code());
+    if (row == nullptr) return hows;
+    const network::MomentSet moments = network::Moments_Of(*row);
+    if (moments != network::kAnyMoment) {
+        for (core::NetworkMoment moment : fuzz_input::kMoments) {
+            if ((moments & network::Moment_Bit(moment)) == 0) continue;
+            const uint8_t bits = fuzz_input::Moment_Bits(moment);
+            for (uint8_t seat : {0x00, 0x02, 0x08, 0x0A}) hows.push_back(bits | seat);
+        }
+    }
+    if (row->type == core::MessageType::Week_Event ||
+        row->type == core::MessageType::Directive_Set) {
+        hows.push_back(fuzz_input::kWeekTurnAwaited | fuzz_input::kOnTheHost);
+        hows.push_back(fuzz_input::kWeekTurnAwaited | fuzz_input::kBritishHost);
+    }
+    return hows;
+}
 
 }  // namespace
 
@@ -109,10 +140,10 @@ int main(int argc, char** argv) {
     }
     for (const std::vector<std::string>* messages : {&built.kept, &carried.kept, &file_names}) {
         for (const std::string& message : *messages) {
-            for (char how : {'\x00', '\x01', '\x02', '\x06', '\x08', '\x09'}) {
+            for (uint8_t how : Hows_Of(message)) {
                 std::ofstream out(std::string(argv[1]) + "/seed" + std::to_string(++n),
                                   std::ios::binary);
-                out << how << message;
+                out << static_cast<char>(how) << message;
                 if (!out) return 1;
             }
         }

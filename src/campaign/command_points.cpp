@@ -169,12 +169,17 @@ void Calculate_CommandPoints(core::Game& game) {
     // German player's computer takes it as it arrives (Take_Week_Event).
     if (Week_Event_From_Other_Computer(game)) {
         show_player_points(game);
+        Await_Week_Event(game);
         game.Morale_Check_Result = 0;
         return;
     }
     game.Current_Event = core::narrow<int16_t>(drawn_event(game));
     if (core::Network_Mode(game.Game_Mode)) {
         core::Send_Message(game, core::kKindMessage, core::Week_Event_Message(game.Current_Event));
+    } else if (game.Game_Mode == core::kModeEmail) {
+        // Journalled: the British turn file carries it to the German player.
+        core::Send_Message(game, core::kKindJournalled,
+                           core::Week_Event_Message(game.Current_Event));
     }
     const core::Week_Event& event = game.Week_Events[game.Current_Event];
     if (event.Kind == kEventDirective && plays_british_side(game)) draw_directive(game);
@@ -186,6 +191,11 @@ void Calculate_CommandPoints(core::Game& game) {
     }
     apply_event(game);
     game.Morale_Check_Result = 0;
+}
+
+void Begin_Email_German_Week(core::Game& game) {
+    game.German_Command_Points = game.German_CP_Base;
+    show_player_points(game);
 }
 
 void Start_Email_German_Week(core::Game& game) {
@@ -209,8 +219,48 @@ bool Week_Event_From_Other_Computer(const core::Game& game) {
     return game.Current_Week > 1 && core::Network_Mode(game.Game_Mode) && !plays_british_side(game);
 }
 
+uint32_t Drawable_Week_Events(const core::GameState& state) {
+    const auto bit = [](int event) { return uint32_t{1} << event; };
+    const bool directive_allowed = state.Victory_Level >= kDirectiveVictoryLevel;
+    if (state.Morale_Check_Result >= kForcingMoraleResult) {
+        return bit(directive_allowed ? kDirectiveEvent : kStandInEvent);
+    }
+    uint32_t events = 0;
+    for (int event : core::kWeekEvents) events |= bit(event);
+    if (state.Intel_Coup == 1) events &= ~bit(kIntelligenceEvent);
+    if (!directive_allowed) events &= ~bit(kDirectiveEvent);
+    return events;
+}
+
+bool Drawable_Directive_City(const core::GameState& state, int city) {
+    bool ruined_city_drawn = state.Current_Week >= kLastDirectedWeek;
+    bool city_drawn = false;
+    for (int drawn : kDirectiveCities) {
+        const bool ruined = core::Target_Damage(state.Targets[drawn]) > kRuinedDamage;
+        ruined_city_drawn = ruined_city_drawn || ruined;
+        if (drawn == city && !ruined && state.Current_Week < kLastDirectedWeek) city_drawn = true;
+    }
+    return city_drawn || (city == kFallbackDirectiveCity && ruined_city_drawn);
+}
+
+void Await_Week_Event(core::Game& game) {
+    game.Week_Events_Awaited = Drawable_Week_Events(game);
+    game.Directive_Awaited = false;
+}
+
 void Take_Week_Event(core::Game& game, int event) {
+    game.Week_Events_Awaited = 0;
     game.Current_Event = core::narrow<int16_t>(event);
+    // The British player's computer draws the directive with a directive event, and sends it.
+    game.Directive_Awaited = Week_Event_From_Other_Computer(game) &&
+                             game.Week_Events[game.Current_Event].Kind == kEventDirective;
+    if (game.Game_Mode == core::kModeEmail) {
+        // The British points came in the turn file with the event's already added.
+        const core::Week_Event& drawn = game.Week_Events[game.Current_Event];
+        if (drawn.Side == core::kGerman) add_points(game.German_Command_Points, drawn.Value);
+        show_week_report(game);
+        return;
+    }
     apply_event(game);
     // The turn's replacements waited for the event, which may withhold one side's aircraft.
     if (Week_Event_From_Other_Computer(game)) Monthly_Replacements(game);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace core {
@@ -74,21 +75,46 @@ int Directive_City(int roll, int week, int damage);
 // the label, and, unless the computer plays both sides, the event's effects and the command
 // points report (Info_List_Kind 5). Morale_Check_Result is cleared. In a network game the event
 // is drawn once, on the British player's computer, which sends it ("27") with the directive
-// ("47"); the German player's computer sets its allowances and takes the event when it arrives
-// (Take_Week_Event). The network client tells the host the British points ("49"); a computer
-// playing the British side tells the other computer when the intelligence coup is drawn ("48").
+// ("47"); by e-mail the British computer journals it, so that its turn file carries it; the German
+// player's computer sets its allowances and takes the event when it arrives (Take_Week_Event). The
+// network client tells the host the British points ("49"); a computer playing the British side
+// tells the other computer when the intelligence coup is drawn ("48").
 void Calculate_CommandPoints(core::Game& game);
 
 // The German computer of a game by e-mail starts the week of the British turn file it loaded:
 // the British points and directive the file carries are kept; the German points are the base
-// and, from week 2, those of the week's event, which this computer draws (the file does not
-// carry it), applies for the German side and shows in the command points report.
+// and the label shows them. The week's event the file carries is then taken (Take_Week_Event).
+void Begin_Email_German_Week(core::Game& game);
+
+// The same for a British turn file that carries no event (one saved before turn files carried
+// it): from week 2 this computer draws the event itself, adds its German points, applies it for
+// the German side and shows it in the command points report.
 void Start_Email_German_Week(core::Game& game);
 
 // The week's event `event` (1..15) drawn on the other computer: its points to its side, the
 // label, and, unless the computer plays both sides, its effects and the command points report.
-// Then the turn's replacements (Monthly_Replacements), which wait for the event there.
+// Then the turn's replacements (Monthly_Replacements), which wait for the event there. By
+// e-mail only a German event's points are added: the British turn file carries the British
+// points as the British computer left them.
+// The event is no longer awaited (Week_Events_Awaited); a directive event makes the directive
+// awaited.
 void Take_Week_Event(core::Game& game, int event);
+
+// The events the British player's computer can draw this week from `state`, bit n for event n:
+// after a failed morale check followed up by 2 or 3 only the directive (or its stand-in, while
+// the British side wins less than a minor victory); otherwise any event but the intelligence coup
+// once it is spent and the directive while the British side wins less than a minor victory.
+uint32_t Drawable_Week_Events(const core::GameState& state);
+
+// Whether the British player's computer can draw `city` as this week's directive city from
+// `state`: a city of kDirectiveCities not more than kRuinedDamage % destroyed before week
+// kLastDirectedWeek, or kFallbackDirectiveCity when it stands in for one.
+bool Drawable_Directive_City(const core::GameState& state, int city);
+
+// The German computer of a network game turns its week before the British player's computer
+// has sent the week's event: from now until it arrives, the events that computer can draw this
+// week are awaited (Week_Events_Awaited), and nothing else is taken as the week's event.
+void Await_Week_Event(core::Game& game);
 
 // Whether this computer takes the week's event from the other one: the German player's computer
 // of a network game from week 2 on. Its weekly turn leaves the turn's replacements to the

@@ -35,7 +35,13 @@ void Set_Current_Models(core::Game& game) {
 }
 
 void New_Aircraft(core::Game& game) {
-    if (!New_Aircraft_Names(game, game.Current_Week, game.Player_Side).empty()) {
+    const core::FlowState::Shown_Week week{game.game_generation(), game.Current_Week,
+                                           game.Player_Side};
+    const core::FlowState::Shown_Week& shown = game.New_Aircraft_Shown;
+    const bool told =
+        shown.generation == week.generation && shown.week == week.week && shown.side == week.side;
+    if (!told && !New_Aircraft_Names(game, game.Current_Week, game.Player_Side).empty()) {
+        game.New_Aircraft_Shown = week;
         const uint64_t generation = game.game_generation();
         game.views().questions().new_aircraft_notice();
         // The player may have left this game while the notice was up.

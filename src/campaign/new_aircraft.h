@@ -31,7 +31,8 @@ std::array<int, 6> Current_Models_For_Week(int week);
 void Set_Current_Models(core::Game& game);
 
 // When a type of the player's side enters service this week, shows the new-aircraft notice and
-// waits until it is closed; then issues the week's production models (Set_Current_Models).
+// waits until it is closed, once a week of a game (the command points report and the unit list
+// both call this); then issues the week's production models (Set_Current_Models).
 void New_Aircraft(core::Game& game);
 
 }  // namespace campaign

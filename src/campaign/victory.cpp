@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "campaign/victory_bands.h"
 #include "core/game.h"
 #include "core/numbers.h"
 
@@ -16,7 +17,13 @@ struct Level_Band {
     int level;
 };
 constexpr Level_Band kLevelBands[] = {
-    {22, 0}, {26, 1}, {30, 2}, {32, 3}, {36, 4}, {40, 5}, {8000, 6},
+    {kVictoryLevelBounds[0], 0},
+    {kVictoryLevelBounds[1], 1},
+    {kVictoryLevelBounds[2], 2},
+    {kVictoryLevelBounds[3], 3},
+    {kVictoryLevelBounds[4], 4},
+    {kVictoryLevelBounds[5], 5},
+    {8000, 6},
 };
 constexpr double kLowestRatio = -2000;
 

@@ -115,7 +115,8 @@ void Record_Week_Stats(core::Game& game, const Night_Record& night) {
     }
     week.Area_Destroyed = game.Area_Destroyed;
     week.Sorties = night.raids_flew ? core::narrow<int16_t>(night.sorties) : int16_t{0};
-    week.Illumination = game.Illumination;
+    week.Illumination = game.Night_Illumination.value_or(game.Illumination);
+    game.Night_Illumination.reset();
     week.Victory_Points = game.Victory_Points;
     if (night.raids_flew && night.sorties > 0) {
         week.Night_Loss_Rate = Percent_Of(night.losses_before_recovery, night.sorties);

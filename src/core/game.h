@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,9 @@ struct GameConfig {
     // The sound output the effects play through (not owned); null: the sound service opens the
     // machine's own when it starts.
     platform::audio::AudioDevice* audio_device = nullptr;
+    // The 64 bits each new campaign's identity is made of; empty: the system's random source.
+    // Runs that must repeat byte for byte (one seed played twice) give a source of their own.
+    std::function<uint64_t()> identity_bits;
 };
 
 class Game : public GameState {

@@ -36,7 +36,9 @@ void Set_New_Game_Values(Game& game) {
     game.Is_New_Game = true;
     game.Game_Running = true;
     game.Replaying_Turn = false;
-    game.Turn_Due = false;
+    game.Network_Moment = NetworkMoment::Setting_Up;
+    game.Week_Events_Awaited = 0;
+    game.Directive_Awaited = false;
 
     Clear_Replay_List(game);
     game.Raid_Result_Count = 0;

@@ -1,5 +1,7 @@
 #include "core/passwords.h"
 
+#include <sodium.h>
+
 #include <array>
 #include <string_view>
 #include <utility>
@@ -7,6 +9,7 @@
 #include "core/event_loop.h"
 #include "core/game.h"
 #include "core/log.h"
+#include "core/text.h"
 
 namespace core {
 
@@ -32,6 +35,20 @@ constexpr std::array<std::pair<char, std::string_view>, kPasswordTableSize> kTab
     {'u', "8gd"},  {'v', "G4f"},  {'w', "G2B"}, {'x', "26q"}, {'y', "ScJ"}, {'z', "aoI"},
     {'{', "BYG"},  {'}', "BXX"},
 }};
+
+// The cost of one hash: the library's least. A password here keeps the game from someone at the
+// same computer and the turn from casual eyes, and is asked at every turn file saved or loaded;
+// the text a hash is kept in names its cost, so a dearer one would still check older files.
+constexpr unsigned long long kHashOperations = crypto_pwhash_OPSLIMIT_MIN;
+constexpr std::size_t kHashMemory = crypto_pwhash_MEMLIMIT_MIN;
+
+// The mark every hash text begins with; the scrambling table turns a "$" into a code.
+constexpr char kHashMark = '$';
+
+bool sodium_ready() {
+    // Safe to call again: it returns 1 once the library is ready.
+    return sodium_init() >= 0;
+}
 
 void yield(Game& game) {
     if (EventLoop* loop = game.event_loop()) loop->do_events();
@@ -89,6 +106,43 @@ std::vector<std::pair<char, std::string>> Password_Table() {
     table.reserve(kTable.size());
     for (const auto& [character, code] : kTable) table.emplace_back(character, std::string(code));
     return table;
+}
+
+std::optional<std::string> Hash_Password(std::string_view typed) {
+    const std::string password = Trim(typed);
+    if (password.empty()) return std::string();
+    if (!sodium_ready()) return std::nullopt;
+    std::array<char, crypto_pwhash_STRBYTES> hash{};
+    if (crypto_pwhash_str(hash.data(), password.data(), password.size(), kHashOperations,
+                          kHashMemory) != 0) {
+        return std::nullopt;
+    }
+    return std::string(hash.data());
+}
+
+bool Is_Password_Hash(std::string_view stored) {
+    return !stored.empty() && stored.front() == kHashMark;
+}
+
+bool Password_Matches(Game& game, std::string_view stored, std::string_view typed) {
+    const std::string password = Trim(typed);
+    if (!Is_Password_Hash(stored)) return password == Trim(Decrypt_String(game, stored));
+    if (password.empty() || !sodium_ready() || stored.size() >= crypto_pwhash_STRBYTES) {
+        return false;
+    }
+    // The library reads a terminated text. A file names the cost of its hash: one of another
+    // cost than the game's own is refused unchecked, or a file could make a load spend any time
+    // and memory it liked.
+    const std::string hash(stored);
+    if (crypto_pwhash_str_needs_rehash(hash.c_str(), kHashOperations, kHashMemory) != 0) {
+        return false;
+    }
+    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+std::optional<std::string> Hashed_Form(Game& game, std::string_view stored) {
+    if (stored.empty() || Is_Password_Hash(stored)) return std::string(stored);
+    return Hash_Password(Decrypt_String(game, stored));
 }
 
 }  // namespace core

@@ -36,6 +36,8 @@ struct Squadron_Lists {
     std::vector<List_Row> assigned;
     std::string lblACTotal;  // "Number of Planes:  24"
     std::string lblBombT;    // "Bombing Tonnage:  96"
+    // Why the available list is empty, when something explains it.
+    std::string why_none;
 
     bool operator==(const Squadron_Lists&) const = default;
 };

@@ -254,6 +254,15 @@ void Block_11(Io& io, State& s) {
     io.end_line();
 }
 
+// The game's identity, on a line of its own after block 11 when the game has one: a mark, then
+// the identity. The texts are passed apart, as block 12's: the reader checks them.
+template <class Io, class Text>
+void Identity_Line(Io& io, Text& mark, Text& identity) {
+    io.text(mark);
+    io.text(identity);
+    io.end_line();
+}
+
 // The last line of a file the game saves with its random generator: the format's mark and
 // number, then the generator's state and increment, each as 16 hexadecimal digits. The texts and
 // the number are passed apart: the writer forms them from the generator, the reader checks them.

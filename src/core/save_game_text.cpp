@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/game_identity.h"
 #include "core/save_game_blocks.h"
 #include "core/save_game_fields.h"
 #include "core/save_game_ranges.h"
@@ -78,12 +79,32 @@ void write_block_12(FieldWriter& io, const RandomState& generator) {
     game_file::Block_12(io, mark, format, state, increment);
 }
 
-// Whether what follows is block 12: it begins with the format's mark, quoted.
-bool starts_block_12(const FieldReader& io) {
+// Whether what follows begins with `mark`, quoted.
+bool starts_with_mark(const FieldReader& io, std::string_view mark) {
     if (io.at_end()) return false;
     FieldReader probe = io;
     bool quoted = false;
-    return probe.next(quoted) == kGameFileMark && quoted;
+    return probe.next(quoted) == mark && quoted;
+}
+
+// Whether what follows is block 12: it begins with the format's mark.
+bool starts_block_12(const FieldReader& io) {
+    return starts_with_mark(io, kGameFileMark);
+}
+
+void write_identity(FieldWriter& io, const std::string& identity) {
+    std::string mark = kGameIdentityMark;
+    std::string text = identity;
+    game_file::Identity_Line(io, mark, text);
+}
+
+// The identity's line: the mark, then an identity of the form the game draws.
+std::string read_identity(FieldReader& io) {
+    std::string mark;
+    std::string identity;
+    game_file::Identity_Line(io, mark, identity);
+    if (!Is_Game_Identity(identity)) throw ReadFailure("not a game identity");
+    return identity;
 }
 
 // Block 12: the format's mark, which must be this version's, and the generator. A generator's
@@ -220,6 +241,8 @@ std::string file_text(const GameState& state, std::string_view stored_path,
     }
     game_file::Block_10(io, state);
     game_file::Block_11(io, state);
+    // An identity that is not of the game's form is not written: a load would refuse it.
+    if (Is_Game_Identity(state.Game_Identity)) write_identity(io, state.Game_Identity);
     if (generator != nullptr) write_block_12(io, *generator);
     return out;
 }
@@ -329,6 +352,12 @@ GameFileReadResult Read_Game_File_Text(GameState& s, std::string_view text) {
         // The writer ends every line with CR LF: a last field that the data ends in may have
         // lost digits.
         if (!io.last_field_closed()) throw CutShort("cut inside the last field");
+        s.Game_Identity.clear();
+        if (starts_with_mark(io, kGameIdentityMark)) {
+            at = {13, 0, {}};
+            s.Game_Identity = read_identity(io);
+            if (!io.last_field_closed()) throw CutShort("cut inside the last field");
+        }
         if (starts_block_12(io)) {
             at = {12, 0, {}};
             result.generator = read_block_12(io);

@@ -34,6 +34,9 @@ std::size_t Journal_Entry_Bytes(std::string_view entry);
 // by another version of the game.
 inline constexpr const char* kGameFileMark = "Varnmoor";
 inline constexpr int32_t kGameFileFormat = 1;
+// The mark of the line that holds the game's identity, between block 11 and block 12. A file
+// without it (one saved before games had an identity) reads with no identity.
+inline constexpr const char* kGameIdentityMark = "Campaign";
 
 // What is wrong with a file that does not read, in the player's terms.
 enum class GameFileProblem {
@@ -43,9 +46,9 @@ enum class GameFileProblem {
     Damaged,       // anything else: a field that is no number or out of its range, a foreign line
 };
 
-// Where a file failed to read: its block (1..12) and, in the record blocks 4..9, the record
-// number; 0 for the one-line blocks. A value read whole but outside its range also names the
-// field, its value and its range.
+// Where a file failed to read: its block (1..12, 13 for the identity's line) and, in the record
+// blocks 4..9, the record number; 0 for the one-line blocks. A value read whole but outside its
+// range also names the field, its value and its range.
 struct GameFileFailure {
     int block = 0;
     int record = 0;
@@ -68,13 +71,14 @@ struct GameFileReadResult {
 // version of Varnmoor." or "The file is damaged.".
 std::string Game_File_Problem_Text(GameFileProblem problem, bool turn_file);
 
-// The whole file: eleven blocks, and with a `generator` a twelfth, the format's mark and the
-// generator's state; CR LF line ends, Windows-1252 bytes. `stored_path` goes into block 1
-// trimmed: a file that may leave this computer holds its own name there, never a folder. The
-// record counts written are those of the records really present. What is written always loads
-// again: a value outside its range is written held to it (Hold_Game_Ranges), and the journal
-// keeps no more entries than the size a load reads leaves room for. `held`, when given, receives
-// one line for the log per value or entry so changed; the state itself is not changed.
+// The whole file: eleven blocks, the game's identity on a line of its own when it has one, and
+// with a `generator` a twelfth block, the format's mark and the generator's state; CR LF line ends,
+// Windows-1252 bytes. `stored_path` goes into block 1 trimmed: a file that may leave this computer
+// holds its own name there, never a folder. The record counts written are those of the records
+// really present. What is written always loads again: a value outside its range is written held to
+// it (Hold_Game_Ranges), and the journal keeps no more entries than the size a load reads leaves
+// room for. `held`, when given, receives one line for the log per value or entry so changed; the
+// state itself is not changed.
 std::string Game_File_Text(const GameState& state, std::string_view stored_path,
                            std::vector<std::string>* held = nullptr,
                            const RandomState* generator = nullptr);

@@ -117,7 +117,7 @@ public:
     // The information window opens on the list or report of Info_List_Kind.
     virtual void view_info() {}
     // The campaign chart emptied for a new campaign: its drawing cleared, every week's marker and
-    // the projection marker taken off the chart.
+    // illumination figure and the projection marker taken off the chart.
     virtual void reset_chart() {}
     // The campaign is over.
     virtual void end_of_game() {}
@@ -254,8 +254,10 @@ public:
     virtual void show_info_mask(const std::optional<Info_Mask>& mask) {}
     // The unit list's window sized for `side`, its title buttons and the unit panels shown.
     virtual void lay_out_unit_window(int side) {}
-    // The German flak panel's labels under the city list.
+    // The German flak panel's labels under the city list; a word of refusal shown goes.
     virtual void show_flak_labels(const Flak_Labels& labels) {}
+    // The German flak panel says why the last flak move was refused.
+    virtual void show_flak_refusal(const std::string& word) {}
     // The unit command panel's texts and buttons for the unit shown.
     virtual void show_unit_orders(const Unit_Orders_Display& orders) {}
     // The unit command panel's list of airfields to move to.

@@ -20,6 +20,7 @@ namespace {
 constexpr int kDesignHeight = frmAMessage::kNoticeHeightTwips / ui::kTwipsPerPixel;
 constexpr int kMessageTop = 32;
 constexpr int kMessageHeight = 18;
+constexpr int kStripHeight = frmAMessage::kTitleHeight;
 
 constexpr render::Color kNoticeBack = palette::kPanelBack;
 constexpr render::Color kOuterEdge = palette::kFrameOuter;
@@ -44,6 +45,9 @@ const StyleLayout kStyles[] = {
     {TitleLook::Neutral, false, false, 42, {2, 2, 366, 38}},
     {TitleLook::Neutral, false, false, 42, {2, 2, 366, 38}},
 };
+
+// The bare line that closes itself, which the passing words use.
+constexpr int kPassingStyle = 5;
 
 bool Bare_Line_Style(int style) {
     return style == 3 || style == 5;
@@ -168,6 +172,41 @@ frmAMessage* Show_Notice(core::Game& game) {
     const core::ClockHold hold(game);
     box.Show(1);
     return nullptr;
+}
+
+frmAMessage* Show_Passing_Notice(core::Game& game, const std::string& text) {
+    ui::Application* app = Application_Of(game);
+    if (app == nullptr) return nullptr;
+    if (frmAMessage* open = app->loaded<frmAMessage>()) {
+        if (open->m_passing_text.empty()) return nullptr;
+        app->unload(*open);
+    }
+    // The box lays itself out from the Answer_ variables as it loads; they are given back after.
+    const core::QuestionState kept = game.state();
+    game.Answer_Style = kPassingStyle;
+    game.Answer_Text = text;
+    game.Answer_Title.clear();
+    frmAMessage& box = app->load<frmAMessage>(game);
+    box.m_passing_text = text;
+    box.Height(frmAMessage::Height_For_Style(kPassingStyle));
+    box.Width(frmAMessage::kWidthTwips);
+    const double left = core::Get_Form_Left(game, 1, box.Width());
+    const double top = core::Get_Form_Top(game, 0, box.Height());
+    box.Move(core::to_whole(std::round(left)), core::to_whole(std::round(top)));
+    // The word stands in the middle of the box under its strip, in the notices' ink.
+    const int below_strip = box.ScaleHeight() - kStripHeight;
+    box.lblMsg.Move(0, kStripHeight + (below_strip - kMessageHeight) / 2);
+    box.lblMsg.ForeColor(kMessageInk);
+    box.Show(0);
+    static_cast<core::QuestionState&>(game.state()) = kept;
+    return &box;
+}
+
+void Close_Passing_Notice(core::Game& game, const std::string& text) {
+    ui::Application* app = Application_Of(game);
+    if (app == nullptr) return;
+    frmAMessage* open = app->loaded<frmAMessage>();
+    if (open != nullptr && !text.empty() && open->passing_text() == text) app->unload(*open);
 }
 
 }  // namespace frontend

@@ -2,6 +2,8 @@
 // closed by a click on its background, by its close box or, in one style, by itself.
 #pragma once
 
+#include <string>
+
 #include "frontend/borderless.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
@@ -38,10 +40,16 @@ public:
 
     // The window height a caller gives a notice of this style, in twips.
     static int Height_For_Style(int style);
+    // The passing word this box shows (Show_Passing_Notice), empty for any other notice.
+    const std::string& passing_text() const { return m_passing_text; }
 
 private:
     void Lay_Out_Style(int style);
     void tmrForm_Timer();
+
+    std::string m_passing_text;
+
+    friend frmAMessage* Show_Passing_Notice(core::Game& game, const std::string& text);
 };
 
 // Shows the notice in the Answer_ variables: loads the box, sizes it for its style, centres it
@@ -50,5 +58,13 @@ private:
 // notice still open is closed first.
 // Null without a window system, or once a waiting notice has closed.
 frmAMessage* Show_Notice(core::Game& game);
+
+// A passing word in the bare line that closes itself (style 5), shown without waiting while the
+// game goes on, and closed by a click or after three seconds. A notice already up (a unit list
+// not yet read) is left as it is and the word not shown. The Answer_ variables stay as they
+// were. The box, or null when it was not shown.
+frmAMessage* Show_Passing_Notice(core::Game& game, const std::string& text);
+// Closes the passing word `text` when it is still up; any other notice stays.
+void Close_Passing_Notice(core::Game& game, const std::string& text);
 
 }  // namespace frontend

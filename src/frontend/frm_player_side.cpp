@@ -393,6 +393,8 @@ void frmPlayerSide::Form_Unload(int& /*Cancel*/) {
     if (game.Game_Mode == core::kModeEmail && game.Player_Side == core::kBritish) {
         Hide();
         if (game.Is_New_Game) return;
+        // The German night is shown from its start, not from the morning after it.
+        network::Show_Recorded_Night_Clock(game);
         if (game.Current_Week > 1) Show_Scenario_Settings(game);
         game.Answer_Buttons = kButtonsOK;
         game.Answer_Text = "Press OK when you are ready to play-back PBEM file.";
@@ -404,7 +406,7 @@ void frmPlayerSide::Form_Unload(int& /*Cancel*/) {
         Hide();
         if (gave_up) return;
         // The German player of an e-mail game starts the week the British turn file brought.
-        campaign::Start_Email_German_Week(game);
+        network::Start_Email_German_Week(game);
         Show_Scenario_Settings(game);
     } else if (game.Current_Week != 1) {
         Hide();

@@ -31,34 +31,37 @@ std::optional<std::string> Help_Failure_Text(const platform::shell::OpenResult& 
     return std::string(kHelpLoadFailed) + "\n" + why + "\n" + Path_Text(document);
 }
 
-int Load_Help_Document(core::Game& game, const std::filesystem::path& path,
-                       platform::shell::DocumentOpener& opener) {
+std::optional<int> Load_Help_Document(core::Game& game, const std::filesystem::path& path,
+                                      platform::shell::DocumentOpener& opener) {
     core::Log_Trace(game, "** Load Document...");
     const std::filesystem::path document = Help_Document_Path(path);
-    const platform::shell::OpenResult result = Await_Open(game, opener.open(document));
-    if (const std::optional<std::string> text = Help_Failure_Text(result, document)) {
+    const auto tell = [&game, document](const platform::shell::OpenResult& result) {
+        const std::optional<std::string> text = Help_Failure_Text(result, document);
+        if (!text) return;
         game.Answer_Text = *text;
         game.Answer_Title = kTitleVarnmoor;
         game.Answer_Buttons = kButtonsOK;
         game.Answer_Style = 0;
         Show_Question_Box(game, 0);
-    }
-    return result.code;
+    };
+    const auto answer = Open_Watched(game, opener.open(document), kHelpOpening, tell);
+    if (!answer) return std::nullopt;
+    return answer->code;
 }
 
-int Load_Help_Document(core::Game& game, const std::filesystem::path& path) {
+std::optional<int> Load_Help_Document(core::Game& game, const std::filesystem::path& path) {
     platform::shell::DesktopOpener opener;
     return Load_Help_Document(game, path, opener);
 }
 
-int Open_Help(core::Game& game, platform::shell::DocumentOpener& opener) {
+std::optional<int> Open_Help(core::Game& game, platform::shell::DocumentOpener& opener) {
     game.views().main_window().set_cursor(1);
     game.Pending_Action = 0;
     return Load_Help_Document(
         game, platform::files::map_game_path(game.install_folder(), kHelpDocument), opener);
 }
 
-int Open_Help(core::Game& game) {
+std::optional<int> Open_Help(core::Game& game) {
     platform::shell::DesktopOpener opener;
     return Open_Help(game, opener);
 }

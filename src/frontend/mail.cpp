@@ -45,9 +45,8 @@ std::string Mail_Failure_Text(const core::Game& game) {
            Path_Text(game.data_folder() / "Saved Games");
 }
 
-int Open_Mail(core::Game& game, platform::shell::DocumentOpener& opener) {
-    const platform::shell::OpenResult result = Await_Open(game, opener.open_address(kMailAddress));
-    if (!result.accepted()) {
+std::optional<int> Open_Mail(core::Game& game, platform::shell::DocumentOpener& opener) {
+    const auto tell = [&game](const platform::shell::OpenResult& result) {
         game.program_log().warning("The mail program could not be opened (code " +
                                    std::to_string(result.code) + ")");
         game.Answer_Text = Mail_Failure_Text(game);
@@ -55,11 +54,13 @@ int Open_Mail(core::Game& game, platform::shell::DocumentOpener& opener) {
         game.Answer_Buttons = core::kButtonsOK;
         game.Answer_Style = 0;
         core::Show_Question_Box(game, 0);
-    }
-    return result.code;
+    };
+    const auto answer = Open_Watched(game, opener.open_address(kMailAddress), kMailOpening, tell);
+    if (!answer) return std::nullopt;
+    return answer->code;
 }
 
-int Open_Mail(core::Game& game) {
+std::optional<int> Open_Mail(core::Game& game) {
     platform::shell::DesktopOpener opener;
     return Open_Mail(game, opener);
 }

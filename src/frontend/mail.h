@@ -2,6 +2,7 @@
 // sent: the player attaches the file; the game attaches nothing.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace core {
@@ -22,10 +23,15 @@ inline constexpr const char* kMailAddress = "mailto:";
 // turn file; otherwise the text says which file the side saves, and when.
 std::string Mail_Failure_Text(const core::Game& game);
 
-// Opens the mail program through `opener` (by default the desktop's), waits a moment for the
-// desktop's answer with the windows alive (Await_Open) and returns its code. A failure is written
-// to the program log and told in the question box (Mail_Failure_Text); the game goes on.
-int Open_Mail(core::Game& game, platform::shell::DocumentOpener& opener);
-int Open_Mail(core::Game& game);
+// The passing word shown while the desktop starts the mail program.
+inline constexpr const char* kMailOpening = "Opening your mail program...";
+
+// Opens the mail program through `opener` (by default the desktop's; Open_Watched): the code of
+// an answer that came at once, nothing while the desktop's opener is still at work, when
+// "Opening your mail program..." is shown and the answer is heard when it comes. A failure, at
+// once or however late, is written to the program log and told in the question box
+// (Mail_Failure_Text); the game goes on.
+std::optional<int> Open_Mail(core::Game& game, platform::shell::DocumentOpener& opener);
+std::optional<int> Open_Mail(core::Game& game);
 
 }  // namespace frontend

@@ -5,6 +5,7 @@
 
 #include "campaign/war_diary.h"
 #include "core/game.h"
+#include "core/game_identity.h"
 #include "core/log.h"
 #include "core/passwords.h"
 #include "core/questions.h"
@@ -13,7 +14,9 @@
 #include "core/text.h"
 #include "core/utilities.h"
 #include "game/load_game.h"
+#include "game/turn_file_checks.h"
 #include "game/turn_files.h"
+#include "game/turn_records.h"
 #include "platform/files/text_file.h"
 
 namespace game {
@@ -43,9 +46,29 @@ void say_turn_file_refused(core::Game& game, const std::string& text) {
     core::Show_Question_Box(game, 0);
 }
 
-// The stored password of the player's side in a game read from a file.
-const std::string& side_password(const core::GameState& state, int side) {
-    return side == core::kBritish ? state.British_Password : state.German_Password;
+void say_turn_file_taken_as_start(core::Game& game, const std::string& text) {
+    game.Answer_Buttons = core::kButtonsOK;
+    game.Answer_Text = text;
+    game.Answer_Title = core::kTitlePBEM;
+    game.Answer_Style = 0;
+    core::Show_Question_Box(game, 0);
+}
+
+// Why a turn file the player may not load is refused, or none: what it is, then what this
+// computer keeps of its game, then (for the British player) whether its journal plays back.
+std::optional<std::string> turn_file_refusal(core::Game& game, const core::GameState& staged,
+                                             const RecordedGame& recorded,
+                                             const std::string& path_text,
+                                             const JournalCheck& journal_check) {
+    std::optional<std::string> refusal = Turn_File_Refusal(staged, game.Player_Side);
+    if (!refusal) refusal = Turn_Record_Refusal(game, staged, recorded);
+    if (refusal) {
+        game.program_log().error("Turn file refused: " + path_text + ": " + *refusal);
+        return refusal;
+    }
+    // The check writes its own line, with the dispatcher's reason.
+    if (game.Player_Side == core::kBritish && journal_check) return journal_check(game, staged);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -72,10 +95,12 @@ game::LoadOutcome Load_Chosen_Game(core::Game& game, const std::filesystem::path
         game::Report_Load_Failure(game, *read.failure, path_text);
         return game::LoadOutcome::Failed;
     }
+    std::optional<std::string> taken_as_start;
     if (game.Game_Mode == core::kModeEmail) {
-        game.Password_Buffer = core::Decrypt_String(game, side_password(staging, game.Player_Side));
-        staging.Password_Buffer = game.Password_Buffer;
-        if (core::Trim(typed_password) != core::Trim(game.Password_Buffer)) {
+        const RecordedGame recorded = Recorded_Game(game, staging);
+        if (!core::Password_Matches(game, Expected_Password(game, staging, recorded),
+                                    typed_password)) {
+            game.Password_Buffer.clear();
             game.program_log().error("Turn file refused: " + path_text +
                                      ": the password is not the side's");
             say_password_incorrect(game);
@@ -83,44 +108,63 @@ game::LoadOutcome Load_Chosen_Game(core::Game& game, const std::filesystem::path
             game.Password_Failed = true;
             return game::LoadOutcome::PasswordRefused;
         }
-        std::optional<std::string> refusal = Turn_File_Refusal(staging, game.Player_Side);
-        if (refusal) {
-            game.program_log().error("Turn file refused: " + path_text + ": " + *refusal);
-        } else if (game.Player_Side == core::kBritish && journal_check) {
-            // The check writes its own line, with the dispatcher's reason.
-            refusal = journal_check(game, staging);
-        }
-        if (refusal) {
+        game.Password_Buffer = core::Trim(typed_password);
+        staging.Password_Buffer = game.Password_Buffer;
+        if (const std::optional<std::string> refusal =
+                turn_file_refusal(game, staging, recorded, path_text, journal_check)) {
             say_turn_file_refused(game, *refusal);
             return game::LoadOutcome::Refused;
+        }
+        taken_as_start = Taken_As_Start_Notice(game, staging, recorded);
+        // A file saved before games had an identity goes on as a game of its own from here.
+        if (!core::Is_Game_Identity(staging.Game_Identity)) {
+            staging.Game_Identity = core::New_Game_Identity(game.config().identity_bits);
         }
     }
     game::Take_Loaded_Game(game, std::move(staging), read.generator, path_text);
     campaign::Write_Radio_Log(game);
+    if (taken_as_start) {
+        game.program_log().write_line("Turn file taken as the game's start: " + path_text);
+        say_turn_file_taken_as_start(game, *taken_as_start);
+    }
     return game::LoadOutcome::Loaded;
 }
 
-void Store_Side_Passwords(core::Game& game, const std::string& typed_password) {
+bool Store_Side_Passwords(core::Game& game, const std::string& typed_password) {
     if (game.Game_Mode != core::kModeEmail) {
         game.British_Password.clear();
         game.German_Password.clear();
-        return;
+        return true;
     }
-    // Scrambled as typed, blanks and all: the check on loading trims both sides itself.
-    std::string scrambled = core::Encrypt_String(game, typed_password);
-    if (game.Player_Side == core::kBritish) {
-        game.British_Password = std::move(scrambled);
-    } else if (game.Player_Side == core::kGerman) {
-        game.German_Password = std::move(scrambled);
+    // The other side's password stays, in the hashed form whatever form it came in, so that no
+    // file saved here carries a password a reader could take back out.
+    std::optional<std::string> own = core::Hash_Password(typed_password);
+    std::optional<std::string> british = core::Hashed_Form(game, game.British_Password);
+    std::optional<std::string> german = core::Hashed_Form(game, game.German_Password);
+    if (!own || !british || !german) {
+        game.program_log().error("The side passwords cannot be hashed: the turn is not saved");
+        return false;
     }
+    if (game.Player_Side == core::kBritish) british = std::move(own);
+    if (game.Player_Side == core::kGerman) german = std::move(own);
+    game.British_Password = std::move(*british);
+    game.German_Password = std::move(*german);
+    return true;
 }
 
 bool Save_Chosen_Game(core::Game& game, const std::filesystem::path& path,
                       const std::string& typed_password) {
-    Store_Side_Passwords(game, typed_password);
+    if (!Store_Side_Passwords(game, typed_password)) return false;
     set_cursor(game, kBusyCursor);
     const bool saved = game::Game_File(game, core::kGameFileSave, path);
     set_cursor(game, kNormalCursor);
+    // What this computer hands over is kept, to judge the turn that answers it.
+    if (saved && game.Game_Mode == core::kModeEmail) {
+        if (const std::optional<std::string> text =
+                platform::files::read_file(path, core::kMaxGameFileBytes)) {
+            Record_Turn_Handed_Over(game, *text);
+        }
+    }
     return saved;
 }
 

@@ -32,24 +32,30 @@ using JournalCheck =
 
 // Reads the file at `path` (opened by its whole name) into a copy of the state; the game itself
 // is changed only when every check has passed. A file that does not read is told with what is
-// wrong with it. In a game by e-mail the player's side's stored password, unscrambled into
-// Password_Buffer, must equal `typed_password` (blanks at both ends do not count): a wrong one
-// says "Password is Incorrect!" and sets Is_New_Game and Password_Failed. Then the file must be
-// what this player may load (Turn_File_Refusal), and for the British player its journal must
-// pass `journal_check`; a refusal shows its notice titled "  Varnmoor PBEM" and leaves one line
-// in the program log. Only then is the copy taken over and the war diary rebuilt from it. The
-// busy cursor shows while the file is read.
+// wrong with it. In a game by e-mail `typed_password` (blanks at both ends do not count) must be
+// the player's side's password, as this computer handed it over with the game or, with no
+// record of the game here, as the file holds it: a wrong one says "Password is Incorrect!" and
+// sets Is_New_Game and Password_Failed; a right one is kept in Password_Buffer. Then the file
+// must be what this player may load (Turn_File_Refusal), answer what this computer keeps of its
+// game (Turn_Record_Refusal), and for the British player its journal must pass
+// `journal_check`; a refusal shows its notice titled "  Varnmoor PBEM" and leaves one line in the
+// program log. Only then is the copy taken over and the war diary rebuilt from it; a file of a
+// game this computer has no record of is then told as taken for the game's start, and one
+// without an identity is given one. The busy cursor shows while the file is read.
 LoadOutcome Load_Chosen_Game(core::Game& game, const std::filesystem::path& path,
                              const std::string& typed_password, const JournalCheck& journal_check);
 
-// Stores the passwords (by e-mail the player's side's becomes the scrambled `typed_password`,
-// the other side's stays; in any other game both are emptied) and writes the game to `path`
-// under the busy cursor. True when the file was written.
+// Stores the passwords (Store_Side_Passwords) and writes the game to `path` under the busy
+// cursor; by e-mail the file written is kept as the turn handed over (Record_Turn_Handed_Over).
+// True when the file was written.
 bool Save_Chosen_Game(core::Game& game, const std::filesystem::path& path,
                       const std::string& typed_password);
 
-// Sets the player's side's stored password as a save does.
-void Store_Side_Passwords(core::Game& game, const std::string& typed_password);
+// Sets the stored passwords as a save does: by e-mail the player's side's becomes the hash of
+// `typed_password` (empty for an empty one) and the other side's is kept, an older file's
+// scrambled form turned into its hash; in any other game both are emptied. False, nothing
+// changed, when a hash cannot be made.
+bool Store_Side_Passwords(core::Game& game, const std::string& typed_password);
 
 // Every German unit among units 1 to 31 that is available and has no airfield goes to the first
 // airfield that has no unit; a unit finds none when every airfield is taken.

@@ -5,6 +5,7 @@
 #include "campaign/victory.h"
 #include "campaign/weekly_stats.h"
 #include "core/game.h"
+#include "core/game_identity.h"
 #include "core/game_messages.h"
 #include "core/messages.h"
 #include "core/new_game.h"
@@ -288,6 +289,8 @@ void Start_New_Game(core::Game& game) {
     }
     // Every campaign variable back to week 1, the pools and units left as the scenario has them.
     core::Set_New_Game_Values(game);
+    // A campaign of its own, whose turn files no other campaign's are taken for.
+    game.Game_Identity = core::New_Game_Identity(game.config().identity_bits);
     if (both_computer) restore_settings(game, settings);
 
     map::Init_Target_Flight_Data(game);

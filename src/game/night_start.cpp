@@ -23,6 +23,7 @@
 #include "game/load_game.h"
 #include "game/new_game_setup.h"
 #include "game/pulse.h"
+#include "game/turn_records.h"
 #include "map/logic/map_display.h"
 #include "map/logic/raid_display.h"
 #include "opponent/ai_game_turn.h"
@@ -171,6 +172,7 @@ void End_British_Email_Turn(core::Game& game) {
 void Client_Exit(core::Game& game) {
     core::MainWindowView& window = game.views().main_window();
     window.enable_planning_panel(false);
+    game.Network_Moment = core::NetworkMoment::Planned;
     if (game.Planning_Done == kHostDone) {
         Send_Session(game, core::SessionCode::Begin_Execution);
         window.set_network_status(kStandby, std::nullopt);
@@ -189,6 +191,7 @@ void Host_Exit(core::Game& game) {
     }
     Send_Session(game, core::SessionCode::Host_Ready);
     game.Planning_Done = kHostDone;
+    game.Network_Moment = core::NetworkMoment::Planned;
     Wait_For_Other_Player(game, kClientStillPlanning);
 }
 
@@ -302,6 +305,7 @@ bool Save_Turn_File(core::Game& game) {
 void Start_Execution(core::Game& game) {
     if (Night_Under_Way(game)) return;
     Night_Start_Guard starting(game);
+    game.Network_Moment = core::NetworkMoment::Night;
 
     // Both plans are final now: the host judges the British one for the night it runs.
     campaign::Judge_British_Plan(game);
@@ -309,6 +313,10 @@ void Start_Execution(core::Game& game) {
     Save_Night_Autosave(game);
     if (!Computer_Turn(game)) return;
     if (game.Test_Level < 1) Save_In_Data_Folder(game, kComputerTurnSavePath);
+    // The German e-mail player flies the British turn once: its file is not taken again.
+    if (game.Game_Mode == core::kModeEmail && game.Player_Side == core::kGerman) {
+        Record_Night_Flown(game);
+    }
 
     core::Clear_Replay_List(game);
     game.Raid_Result_Count = 0;

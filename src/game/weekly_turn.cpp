@@ -286,6 +286,8 @@ void Roll_Over(core::Game& game) {
         game.Net_Message = core::Run_New_Turn_Message();
         core::Send_Message(game, core::kKindMessage, game.Net_Message);
     }
+    // The turn is told: both computers plan the next week.
+    game.Network_Moment = core::NetworkMoment::Planning;
     if (Campaign_Over(game)) {
         if (game.Test_Level < 1) {
             End_Automatic_Game(game);

@@ -129,6 +129,10 @@ std::string GameFileReceiver::line(std::string_view text) {
         reason = "more than " + std::to_string(kMaxGameFileLines) + " lines";
     } else if (m_file.size() + text.size() + kLineEnd.size() > core::kMaxGameFileBytes) {
         reason = "more than " + std::to_string(core::kMaxGameFileBytes) + " bytes";
+    } else if (m_bytes_made + m_file.size() + text.size() + kLineEnd.size() >
+               kMostBytesFromOtherComputer) {
+        reason = "more than " + std::to_string(kMostBytesFromOtherComputer) +
+                 " bytes of games from the other computer in this session";
     }
     if (reason.empty()) {
         std::string with_end;
@@ -147,8 +151,13 @@ std::string GameFileReceiver::line(std::string_view text) {
 }
 
 bool GameFileReceiver::end() {
+    const std::size_t size = m_file.size();
     const bool done = m_file.commit();
-    if (done) m_completed = m_name;
+    if (done) {
+        m_completed = m_name;
+        ++m_files_made;
+        m_bytes_made += size;
+    }
     m_name.clear();
     m_lines = 0;
     return done;
@@ -159,6 +168,8 @@ void GameFileReceiver::reset() {
     m_name.clear();
     m_lines = 0;
     m_completed.clear();
+    m_files_made = 0;
+    m_bytes_made = 0;
 }
 
 }  // namespace network

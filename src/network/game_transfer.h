@@ -26,6 +26,14 @@ inline constexpr std::size_t kMaxGameFileLineBytes = 1024 * 1024;
 // and the longest journal a load reads.
 inline constexpr int64_t kMaxGameFileLines = 394 + INT16_MAX + core::kMaxJournalEntries;
 
+// The files the other computer may make on this one in one session: the games it sends whole
+// and the copies of this game its player's saves order here. Enough for a resumed game and a
+// save each week of a long evening's play; more would only fill the disk.
+inline constexpr int kMostFilesFromOtherComputer = 20;
+// The bytes of all the games the other computer sends whole in one session: the largest game a
+// load reads.
+inline constexpr std::size_t kMostBytesFromOtherComputer = core::kMaxGameFileBytes;
+
 // A name the other computer may give a file of ours: a bare name ending ".btl" (any case), at
 // most kMaxGameFileNameBytes bytes, without a folder ("/", "\", ".."), a drive (":"), a control
 // byte, the separator byte or a double quote. Blanks around it are not part of it.
@@ -46,20 +54,29 @@ std::filesystem::path Received_Game_Path(const core::Game& game, std::string_vie
 // each with kind 5. Outside a network game nothing is sent.
 void Send_Game_State(core::Game& game, const std::string& file_name);
 
-// The receiving end of one network session: at most one file under way, and the name of the
-// last file that arrived whole.
+// The receiving end of one network session: at most one file under way, the name of the last
+// file that arrived whole, and what the other computer has made here in the session.
 class GameFileReceiver {
 public:
     // Starts the file `name` (already checked safe): abandons a file under way, then opens a
     // temporary file beside the target. False when it cannot be opened.
     bool begin(const std::filesystem::path& target, const std::string& name);
     // Appends one line (with its CR LF). The reason the file was abandoned, when the line would
-    // take it past the limits or cannot be written; empty when the line was taken.
+    // take it past the limits (of a file, or of the session's games together:
+    // kMostBytesFromOtherComputer) or cannot be written; empty when the line was taken.
     std::string line(std::string_view text);
-    // Renames the file over its target; false (the target untouched) when that failed.
+    // Renames the file over its target; false (the target untouched) when that failed. A file
+    // put in place counts as one the other computer made.
     bool end();
-    // Drops a file under way (its temporary file removed) and forgets the finished one.
+    // Drops a file under way (its temporary file removed) and forgets the finished one and what
+    // the other computer made: a new session starts afresh.
     void reset();
+
+    // Whether the other computer may make another file here in this session
+    // (kMostFilesFromOtherComputer), and the note of one it made otherwise than by sending it.
+    bool room_for_file() const { return m_files_made < kMostFilesFromOtherComputer; }
+    void note_file_made() { ++m_files_made; }
+    int files_made() const { return m_files_made; }
 
     bool in_progress() const { return m_file.is_open(); }
     int64_t lines() const { return m_lines; }
@@ -71,6 +88,8 @@ private:
     std::string m_name;
     int64_t m_lines = 0;
     std::string m_completed;
+    int m_files_made = 0;
+    std::size_t m_bytes_made = 0;
 };
 
 }  // namespace network

@@ -199,6 +199,7 @@ void Start_Hosted_Game(core::Game& game) {
     window.show_side_title(game.Player_Side);
     if (game.Player_Side == core::kBritish) game.Current_Unit = core::kBritishUnits.first;
     if (game.Player_Side == core::kGerman) game.Current_Unit = kFirstUnitGerman;
+    game.Network_Moment = core::NetworkMoment::Planning;
     game.Net_Message = core::Session_Message(core::SessionCode::Session_Start);
     core::Send_Message(game, core::kKindMessage, game.Net_Message);
     core::Set_Timer(game, core::NightTimer::MPStatus, true);

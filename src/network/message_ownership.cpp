@@ -26,8 +26,9 @@ const char* side_name(int side) {
 
 class Judge {
 public:
-    Judge(const core::GameState& state, const MessageRow& row, const ParsedMessage& message)
-        : s(state), m_row(row), m(message), m_sender(Other_Side(state)) {}
+    Judge(const core::GameState& state, const MessageRow& row, const ParsedMessage& message,
+          bool from_host)
+        : s(state), m_row(row), m(message), m_sender(Other_Side(state)), m_from_host(from_host) {}
 
     std::optional<std::string> refuse(const std::string& reason) const {
         return Row_Name(m_row) + ": " + reason;
@@ -94,21 +95,19 @@ public:
         return side_order(core::kGerman);
     }
 
-    // The weekly turn: once a night, after it, and never past the campaign's last week.
-    std::optional<std::string> weekly_turn() const {
-        if (s.Current_Week > core::kCampaignWeeks.last) {
-            return refuse("the campaign is over (week " + std::to_string(s.Current_Week) + ")");
+    // A message only the host sends, or only the client, from the other place.
+    std::optional<std::string> sender_place() const {
+        if (m_row.sender == Sender::Host && !m_from_host) {
+            return refuse("only the computer that runs the night sends it");
         }
-        if (!s.Turn_Due) return refuse("no night has begun here since the last weekly turn");
-        if (s.Game_State == core::kStatePulse || s.Game_State == core::kStateNightRunning ||
-            s.Game_State == core::kStateReplaying) {
-            return refuse("the night is still under way");
+        if (m_row.sender == Sender::Client && m_from_host) {
+            return refuse("only the computer that does not run the night sends it");
         }
         return std::nullopt;
     }
 
 private:
-    bool from_host() const { return s.Game_Mode == core::kModeClient; }
+    bool from_host() const { return m_from_host; }
 
     std::string sender_text() const {
         if (m_sender == 0) return "this computer plays no side yet";
@@ -119,6 +118,7 @@ private:
     const MessageRow& m_row;
     const ParsedMessage& m;
     int m_sender;
+    bool m_from_host;
 };
 
 }  // namespace
@@ -131,9 +131,21 @@ int Other_Side(const core::GameState& state) {
 
 std::optional<std::string> Check_Ownership(const core::GameState& state, const MessageRow& row,
                                            const ParsedMessage& message, Origin origin) {
-    const bool network_game = core::Network_Mode(state.Game_Mode);
-    if (origin.road != Origin::Road::Network || !network_game) return std::nullopt;
-    const Judge judge(state, row, message);
+    bool from_host = false;
+    if (origin.road == Origin::Road::Network) {
+        if (!core::Network_Mode(state.Game_Mode)) return std::nullopt;
+        from_host = state.Game_Mode == core::kModeClient;
+    } else {
+        // A turn file of a game by e-mail comes from the other player's computer: the German one
+        // runs the night, as a network host does, and the British one plans, as the client. (The
+        // developer's play-back of a journal in any other game is the game's own.)
+        if (state.Game_Mode != core::kModeEmail || Other_Side(state) == 0) return std::nullopt;
+        from_host = state.Player_Side == core::kBritish;
+    }
+    const Judge judge(state, row, message, from_host);
+    if (origin.road == Origin::Road::Turn_File) {
+        if (auto reason = judge.sender_place()) return reason;
+    }
     switch (row.type) {
         case Type::Session:
             // Nothing sends it, and it would start this player's campaign afresh.
@@ -200,17 +212,9 @@ std::optional<std::string> Check_Ownership(const core::GameState& state, const M
             return judge.side_unit_order(core::kBritish, 5);
         case Type::Research_Result:
             return judge.research();
-        case Type::Run_New_Turn:
-            return judge.weekly_turn();
         default:
             return std::nullopt;
     }
-}
-
-void Note_Turn(core::GameState& state, const MessageRow& row, Origin origin) {
-    if (origin.road != Origin::Road::Network) return;
-    if (row.type == Type::Night_Begins) state.Turn_Due = true;
-    if (row.type == Type::Run_New_Turn) state.Turn_Due = false;
 }
 
 }  // namespace network

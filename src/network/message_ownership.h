@@ -2,7 +2,7 @@
 // message may change only what belongs to the side the other computer plays (its Gruppen and
 // flak, or its raids and squadrons, its research), besides the night and the week's results that
 // the host, the computer that runs the night, sends. A few messages are never taken from the
-// other computer at all, and the weekly turn only once a night.
+// other computer at all.
 #pragma once
 
 #include <optional>
@@ -21,15 +21,12 @@ namespace network {
 // 0 while this computer plays neither.
 int Other_Side(const core::GameState& state);
 
-// Checks that the other computer of a network game may send `message` to this game: the reason
-// it may not (the row named first), none when it may. Only the network's road of a network game
-// (host or client) is checked: a turn file is the other player's whole saved game, and its
-// journal is taken as the file is.
+// Checks that the other computer may send `message` to this game: the reason it may not (the
+// row named first), none when it may. The network's road is checked in a network game (host or
+// client); a turn file's journal in a game by e-mail, the German player's
+// computer standing in the host's place (it runs the night) and the British one in the client's:
+// a message only the other place sends is refused too.
 std::optional<std::string> Check_Ownership(const core::GameState& state, const MessageRow& row,
                                            const ParsedMessage& message, Origin origin);
-
-// What a message about to be applied tells this computer of the turn: a night begun by the host
-// makes its weekly turn due; the turn taken makes it due no more.
-void Note_Turn(core::GameState& state, const MessageRow& row, Origin origin);
 
 }  // namespace network

@@ -407,7 +407,9 @@ const MessageRow kRows[] = {
         airfield_assignment),
     row(Type::Unit_Equipment, "Unit_Equipment", k5, E, false, kUnitEquipment),
     row(Type::Unit_Withdrawal, "Unit_Withdrawal", k5, E, false, kUnitWithdrawal),
-    row(Type::Week_Event, "Week_Event", k5, E, false, kWeekEvent),
+    // Sent with kind 5 over the network; journalled by e-mail, where the British turn file
+    // carries it to the German player.
+    row(Type::Week_Event, "Week_Event", k56, E, kTurnFile, kWeekEvent),
     row(Type::Command_Points, "Command_Points", k5, E, false, kCommandPointsOfSide),
     // Sent in planning only, by the German player's computer.
     row(Type::Gruppe_Strategy, "Gruppe_Strategy", k5, E, false, kGruppeStrategy),
@@ -459,7 +461,7 @@ const MessageRow kRows[] = {
     row(Type::Bombing_Marker, "Bombing_Marker", k6, H, kTurnFile, kBombingMarker),
     row(Type::Video_Clip, "Video_Clip", k6, H, kTurnFile, kVideoClip),
     row(Type::Game_Message, "Game_Message", k6, H, kTurnFile, kGameMessage),
-    row(Type::Diary_Line, "Diary_Line", k6, E, kTurnFile, kDiaryLine),
+    row(Type::Diary_Line, "Diary_Line", k6, H, kTurnFile, kDiaryLine),
     row(Type::Night_Over, "Night_Over", k6, H, kTurnFile),
     row(Type::Test_Message, "Test_Message", k56, E, false),
     row(Type::Player_Quit, "Player_Quit", k5, E, false),

@@ -108,9 +108,11 @@ bool mission_strength(core::Game& game, const ParsedMessage& m) {
     return true;
 }
 
-// What a flight does next beyond its position, as the sender's pulse left it.
+// What a flight does next beyond its position, as the sender's pulse left it; the raid panel
+// shows the raid's new heading when the raid is the one it shows.
 bool mission_course(core::Game& game, const ParsedMessage& m) {
-    core::Mission& mission = game.Missions[m.number(2)];
+    const int slot = m.number(2);
+    core::Mission& mission = game.Missions[slot];
     mission.Order = static_cast<int16_t>(m.number(3));
     mission.Target_Mission = static_cast<int16_t>(m.number(4));
     mission.Speed = static_cast<int16_t>(m.number(5));
@@ -120,6 +122,7 @@ bool mission_course(core::Game& game, const ParsedMessage& m) {
     mission.Patrol_Time = static_cast<int16_t>(m.number(9));
     mission.Turnaround = static_cast<int16_t>(m.number(10));
     mission.Pulses_Flown = static_cast<int16_t>(m.number(11));
+    if (slot == game.Current_Mission) map::Get_Raid(game, slot);
     return true;
 }
 
@@ -130,9 +133,9 @@ bool weather(core::Game& game, const ParsedMessage& m) {
     game.High_Clouds = static_cast<int16_t>(m.number(3));
     game.Low_Clouds = static_cast<int16_t>(m.number(4));
     game.Moon_Phase = static_cast<int16_t>(m.number(5));
-    // The forecast follows the weather, as on the computer that rolled it.
+    // The forecast follows the weather, as on the computer that rolled it, and so does the panel.
     simulation::Set_Weather_Effects(game);
-    simulation::Show_Weather(game);
+    simulation::Show_Received_Weather(game);
     return true;
 }
 
@@ -161,6 +164,9 @@ bool speed_change(core::Game& game, const ParsedMessage& m) {
     if (!is_game_speed(interval)) {
         return Refuse(game, m, "interval " + std::to_string(interval) + " is no game speed");
     }
+    // A play-back goes at the speed its player chose, not at the one the recording computer's
+    // player chose.
+    if (game.Replaying_Turn) return true;
     core::MainWindowView& window = game.views().main_window();
     game.Game_Speed = static_cast<int16_t>(interval);
     window.set_game_timer_interval(interval);

@@ -305,9 +305,11 @@ bool mission_cancelled(core::Game& game, const ParsedMessage& m) {
 
 // -- directive, events, command points
 
+// The dispatcher has checked the city and the strength against this computer's rules.
 bool directive_set(core::Game& game, const ParsedMessage& m) {
     game.Directive_Target = static_cast<int16_t>(m.number(2));
     game.Required_Bombers = static_cast<int16_t>(m.number(3));
+    game.Directive_Awaited = false;
     return true;
 }
 

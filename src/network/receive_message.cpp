@@ -9,6 +9,7 @@
 #include "core/send_message.h"
 #include "core/text.h"
 #include "network/message_cases.h"
+#include "network/message_moments.h"
 #include "network/message_ownership.h"
 #include "network/message_parser.h"
 
@@ -53,11 +54,11 @@ bool Process_Message(core::Game& game, std::string_view text, Origin origin) {
     std::optional<std::string> reason = Check_Fields(*row, message);
     if (!reason) reason = Check_Origin(*row, origin, game.Game_Mode);
     if (!reason) reason = Check_Ownership(game.state(), *row, message, origin);
+    if (!reason) reason = Check_Moment(game, *row, message, origin);
     if (reason) {
         refuse(game, *reason);
         return false;
     }
-    Note_Turn(game.state(), *row, origin);
     const MessageCase apply = Case_For(*row);
     bool applied = false;
     try {
@@ -72,6 +73,7 @@ bool Process_Message(core::Game& game, std::string_view text, Origin origin) {
         refuse(game, Row_Name(*row) + ": an unknown error");
         return false;
     }
+    if (applied) Note_Moment(game.state(), *row, origin);
     return applied;
 }
 

@@ -19,7 +19,8 @@ namespace network {
 inline constexpr std::size_t kLobbyListLimit = 100;
 
 // Reads `text`, checks it against its row (fields, then where it comes from, then whose game it
-// changes: Check_Ownership), and hands it to its case, which runs as one step of the game (a
+// changes: Check_Ownership, then whether it comes at its moment: Check_Moment), and hands it to
+// its case, which runs as one step of the game (a
 // game-rule error inside it ends the step and counts as a refusal; any other exception is caught
 // and refuses the message with one log line). True when the case applied the message. A message
 // refused anywhere changes nothing, is not journalled, and leaves one line in the program log

@@ -165,13 +165,18 @@ bool airfield_repair(core::Game& game, const ParsedMessage& m) {
 // starts left the strength it judged by in Required_Bombers, which this computer works out alike
 // from the same squadrons. The follow-up roll after the night (sent while this computer is still
 // in the night) leaves the strength as the check left it, as on the host, whatever the night
-// did to the squadrons.
+// did to the squadrons. The host counts the week right after that roll, before it rolls the next
+// week's weather, so the week's illumination is the one standing now.
 bool morale_check(core::Game& game, const ParsedMessage& m) {
     game.Morale_Check_Result = static_cast<int16_t>(m.number(2));
     const bool night = game.Game_State == core::kStatePulse ||
                        game.Game_State == core::kStateNightRunning ||
                        game.Game_State == core::kStateReplaying;
-    if (!night) game.Required_Bombers = core::narrow<int16_t>(campaign::Directive_Strength(game));
+    if (night) {
+        game.Night_Illumination = game.Illumination;
+    } else {
+        game.Required_Bombers = core::narrow<int16_t>(campaign::Directive_Strength(game));
+    }
     return true;
 }
 

@@ -1,7 +1,8 @@
 // The receiving end of a game file sent by the host: the file begun, its lines, its end, the
 // order to load it, and the order to save the game under a name in "Saved Games". No message can
 // create or change a file outside "Saved Games" or replace one there: a file arrives, and a game
-// is saved, under a name no file has yet.
+// is saved, under a name no file has yet, and the other computer makes only so many files in a
+// session (kMostFilesFromOtherComputer).
 #include <filesystem>
 #include <string>
 
@@ -56,9 +57,17 @@ std::optional<std::filesystem::path> free_file(core::Game& game, const ParsedMes
     return platform::files::unused_path(Received_Game_Path(game, name));
 }
 
+// The other computer has made all the files it may make here in this session.
+bool refuse_more_files(core::Game& game, const ParsedMessage& m, NetworkSession& network) {
+    return Refuse(game, m,
+                  "the other computer has made " + std::to_string(network.receiver().files_made()) +
+                      " files here in this session, the most it may");
+}
+
 bool file_begin(core::Game& game, const ParsedMessage& m) {
     NetworkSession* network = Find_Network(game);
     if (network == nullptr) return Refuse(game, m, "no network session");
+    if (!network->receiver().room_for_file()) return refuse_more_files(game, m, *network);
     const std::optional<std::filesystem::path> path = free_file(game, m);
     if (!path) return false;
     platform::files::ensure_folder(path->parent_path());
@@ -114,19 +123,23 @@ bool load_sent_game(core::Game& game, const ParsedMessage& m) {
     return true;
 }
 
-// The other player saved his game under a name: this computer saves its own under it too. The
-// order to load a game (1) is never taken from the other computer; any other order changes
-// nothing.
+// The other player saved his game under a name: this computer saves its own under it too, while
+// the session has room for another file. The order to load a game (1) is never taken from the
+// other computer; any other order changes nothing.
 bool file_command(core::Game& game, const ParsedMessage& m) {
+    NetworkSession* network = Find_Network(game);
+    if (network == nullptr) return Refuse(game, m, "no network session");
+    const bool save = m.number(2) == kCommandSave;
+    if (save && !network->receiver().room_for_file()) return refuse_more_files(game, m, *network);
     const std::optional<std::filesystem::path> path = free_file(game, m);
     if (!path) return false;
-    if (m.number(2) != kCommandSave) return true;
+    if (!save) return true;
     if (game.Test_Level < 1) {
         game.program_log().write_line("Client will save file: " + path->string());
     }
     map::Load_Cursor(game, kBusyCursor);
     platform::files::ensure_folder(path->parent_path());
-    game::Game_File(game, core::kGameFileSave, *path);
+    if (game::Game_File(game, core::kGameFileSave, *path)) network->receiver().note_file_made();
     map::Load_Cursor(game, kNormalCursor);
     return true;
 }

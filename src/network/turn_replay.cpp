@@ -2,7 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "campaign/command_points.h"
 #include "core/analysis.h"
 #include "core/event_loop.h"
 #include "core/game.h"
@@ -14,6 +16,7 @@
 #include "core/wait.h"
 #include "game/load_game.h"
 #include "game/night_start.h"
+#include "game/turn_file_checks.h"
 #include "game/weekly_turn.h"
 #include "network/message_parser.h"
 #include "network/message_table.h"
@@ -88,6 +91,10 @@ std::string Replay_Refused_Text(int32_t entry) {
 void Start_Replayed_Night(core::Game& game) {
     game.Game_State = core::kStateReplaying;
     game.Replaying_Turn = true;
+    Show_Recorded_Night_Clock(game);
+}
+
+void Show_Recorded_Night_Clock(core::Game& game) {
     game.Game_Hour = game::kNightStartHour;
     game.Game_Minute = 0;
     const game::Week_Date date = game::Week_Date_Of(game.Current_Week);
@@ -168,6 +175,17 @@ void Replay_PBEM_Turn(core::Game& game) {
     game.Replaying_Turn = false;
     game.random().set_state(carried);
     game::New_Turn(game);
+}
+
+void Start_Email_German_Week(core::Game& game) {
+    const std::vector<std::string> events = game::Carried_Week_Events(game.state());
+    if (game.Current_Week == 1 || events.empty()) {
+        campaign::Start_Email_German_Week(game);
+        return;
+    }
+    campaign::Begin_Email_German_Week(game);
+    // Through the dispatcher, as the network's German computer takes the event sent to it.
+    Process_Message(game, events.front(), Origin::turn_file());
 }
 
 }  // namespace network

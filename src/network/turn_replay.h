@@ -25,9 +25,21 @@ std::optional<int32_t> First_Invalid_Entry(const core::GameState& state);
 std::string Replay_Refused_Text(int32_t entry);
 
 // The night of a recorded turn begun as the recording computer began it: state 21 with
-// Replaying_Turn, the clock at 16:00 on the date of the game's week, and the clock shown. (The
-// German turn file is saved on the morning after its night, its clock at the hand-over's 15:50.)
+// Replaying_Turn, and the night's clock (Show_Recorded_Night_Clock).
 void Start_Replayed_Night(core::Game& game);
+
+// The clock at the start of the recorded night, 16:00 on the date of the game's week, shown.
+// (The German turn file is saved on the morning after its night, its clock at the hand-over's
+// 15:50.) The set-up menu shows it before the play-back too.
+void Show_Recorded_Night_Clock(core::Game& game);
+
+// The German player of a game by e-mail starts the week of the British turn file loaded: the
+// German points the base (campaign::Begin_Email_German_Week), then the week's event the file
+// carries taken through the dispatcher, as the network's German computer takes the one the
+// British computer sends ("27"), with its German points, effects and report. A file of week 1,
+// or one saved before turn files carried the event, starts the week as such files always did
+// (campaign::Start_Email_German_Week).
+void Start_Email_German_Week(core::Game& game);
 
 // Whether the journal of `state` can be played back whole on `game`'s computer: none when it
 // can, else the notice that refuses it (Replay_Refused_Text) after one line in `game`'s program

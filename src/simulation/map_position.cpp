@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/game_messages.h"
+#include "core/network_mode.h"
 #include "core/numbers.h"
 #include "core/send_message.h"
 #include "core/views.h"
@@ -70,6 +71,7 @@ core::Mission_Marker_Place Mission_Marker_Of(const core::GameState& state, int s
 }
 
 void Send_Position(core::Game& game, int slot) {
+    if (!core::Flights_Relayed(game.Game_Mode, game.Network_Moment)) return;
     game.Positions_Sent[slot] = core::Mission_Position_Message(slot, game.Missions[slot]);
     core::Send_Message(game, core::kKindJournalled, game.Positions_Sent[slot]);
 }

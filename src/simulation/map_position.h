@@ -29,7 +29,8 @@ enum Marker_Mode : int {
 // network client takes the area and the heading from the host.
 void Update_Raid_Position(core::Game& game, int slot);
 
-// Sends slot `slot`'s position message (110, journalled) and keeps it as the last one sent.
+// Sends slot `slot`'s position message (110, journalled) and keeps it as the last one sent; in a
+// network game only in the night and its weekly turn (core::Flights_Relayed).
 void Send_Position(core::Game& game, int slot);
 
 // Shows (1), hides (2) or parks (3) slot `slot`'s icons and heading lines on both maps. The

@@ -70,6 +70,17 @@ std::optional<int> picture_of(int first, int code, core::IndexRange codes) {
     return first + code - codes.first;
 }
 
+// The weather as it now stands, to the other computer of a network game.
+void send_weather(core::Game& game) {
+    game.Net_Message = core::Weather_Message(game.Illumination, game.High_Clouds, game.Low_Clouds,
+                                             game.Moon_Phase);
+    core::Send_Message(game, core::kKindMessage, game.Net_Message);
+}
+
+// The hour the night's weather is reported at, the night's first: the clock stands there until
+// the night's first pulse has run.
+constexpr const char* kNightWeatherTime = "1600";
+
 void post_report(core::Game& game, std::string text) {
     game.Message_Text = std::move(text);
     core::Post_Message(game);
@@ -258,11 +269,21 @@ Sun_Labels Sun_Labels_Of(const core::GameState& state) {
 Weather_Display Show_Weather(core::Game& game) {
     Weather_Display display = Weather_Display_Of(game.state());
     game.views().main_window().show_weather(display);
-    if (game.Game_Mode == core::kModeHost) {
-        game.Net_Message = core::Weather_Message(game.Illumination, game.High_Clouds,
-                                                 game.Low_Clouds, game.Moon_Phase);
-        core::Send_Message(game, core::kKindMessage, game.Net_Message);
-    }
+    if (game.Game_Mode == core::kModeHost) send_weather(game);
+    return display;
+}
+
+bool Night_Weather_Being_Reported(const core::GameState& state) {
+    const bool night = state.Game_State == core::kStatePulse ||
+                       state.Game_State == core::kStateReplaying ||
+                       state.Game_State == core::kStateNightRunning;
+    return night && state.Game_Time == kNightWeatherTime;
+}
+
+Weather_Display Show_Received_Weather(core::Game& game) {
+    if (!Night_Weather_Being_Reported(game.state())) return Show_Weather(game);
+    Weather_Display display = Tonight_Weather_Display_Of(game.state());
+    game.views().main_window().show_weather(display);
     return display;
 }
 
@@ -320,10 +341,12 @@ void Change_Weather(core::Game& game) {
     game.Low_Clouds =
         core::narrow<int16_t>(Nightly_Cloud_Cover(group, game.Dieroll, game.Low_Clouds));
     game.Illumination = core::narrow<int16_t>(Illumination_Of(game.Illumination, game.High_Clouds));
-    game.Game_Time = "1600";
+    game.Game_Time = kNightWeatherTime;
     // The panel agrees with the report from its first line, also while the clock still stands
-    // in the afternoon's daylight.
+    // in the afternoon's daylight; the other computer of a network game hears the weather now,
+    // so that its panel shows it with the report too.
     game.views().main_window().show_weather(Tonight_Weather_Display_Of(game.state()));
+    if (game.Game_Mode == core::kModeHost) send_weather(game);
 
     // Each report may wait, and a game replaced meanwhile hears no more of this one's weather.
     const core::StillRunning running(game);

@@ -91,6 +91,14 @@ Sun_Labels Sun_Labels_Of(const core::GameState& state);
 // shows.
 Weather_Display Show_Weather(core::Game& game);
 
+// The night has begun and its clock still stands at 16:00, where the night's weather is
+// reported: the panel of the computer that runs the night shows tonight's weather then,
+// whatever the light.
+bool Night_Weather_Being_Reported(const core::GameState& state);
+// The weather the other computer sent, shown as its panel shows it: tonight's weather while the
+// night's weather is being reported, else as Show_Weather shows it. Returns what is shown.
+Weather_Display Show_Received_Weather(core::Game& game);
+
 // The landing and bombing conditions that follow from the present low cloud and illumination:
 // every weather change sets them, and so does the weather the other computer sends.
 void Set_Weather_Effects(core::Game& game);
@@ -115,8 +123,9 @@ void Set_Sun_Times(core::Game& game);
 void Restore_Sun_Pulses(core::Game& game);
 
 // Tonight's weather, in the first pulse of a night: the cloud changes by two d10 under the
-// present moon, the clock reads 1600, the weather panel shows tonight's weather as the report of
-// it goes to the combat reports, and then the weather is shown for the hour.
+// present moon, the clock reads 1600, the weather panel shows tonight's weather (and the network
+// host sends it) as the report of it goes to the combat reports, and then the weather is shown
+// for the hour.
 void Change_Weather(core::Game& game);
 
 }  // namespace simulation

@@ -24,6 +24,7 @@
 
 namespace campaign {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 using simulation::testing_util::first_difference;
@@ -272,5 +273,6 @@ TEST(CampaignDriver, TheComputersGamesChainWeekAfterWeekByTmrTest) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace campaign

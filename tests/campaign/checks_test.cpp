@@ -19,6 +19,7 @@
 
 namespace campaign {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 constexpr int kBerlin = 31;
 const std::string kSep = "\xA6";
@@ -330,5 +331,6 @@ TEST_F(PlanCheckTest, LeavingPlanningAgainstTheBritishComputerRollsNoMoraleCheck
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace campaign

@@ -25,6 +25,7 @@
 
 namespace campaign {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using Sent = std::pair<int32_t, std::string>;
 
@@ -510,6 +511,46 @@ TEST_F(CommandPointsTest, TheGermanNetworkComputersReplacementsFollowTheArriving
     }
 }
 
+// The German computer of a network game awaits, as its week turns, exactly the events the
+// British player's computer can draw that week: every roll there gives one of them, and each of
+// them comes of some roll.
+TEST_F(CommandPointsTest, TheGermanComputerAwaitsExactlyTheEventsTheBritishDrawCanGive) {
+    const struct {
+        const char* name;
+        int morale_result, victory_level, coup;
+    } cases[] = {
+        {"the British winning, the coup unspent", 0, 4, 0},
+        {"the coup spent", 0, 4, 1},
+        {"a draw: no directive", 1, 3, 0},
+        {"a failed check followed up by 2", 2, 4, 0},
+        {"followed up by 3 at a draw", 3, 3, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto seat = [&](int mode, int side) {
+            game.Game_Mode = static_cast<int16_t>(mode);
+            game.Player_Side = static_cast<int16_t>(side);
+            game.AI_Side = 0;
+            game.Morale_Check_Result = static_cast<int16_t>(c.morale_result);
+            game.Victory_Level = static_cast<int16_t>(c.victory_level);
+            game.Intel_Coup = static_cast<int16_t>(c.coup);
+        };
+        seat(core::kModeHost, core::kGerman);
+        calculate({});
+        const uint32_t awaited = game.Week_Events_Awaited;
+        EXPECT_NE(awaited, 0u);
+
+        uint32_t drawn = 0;
+        for (int roll : core::kWeekEvents) {
+            seat(core::kModeClient, core::kBritish);
+            calculate({roll, 11});
+            drawn |= uint32_t{1} << game.Current_Event;
+            drop_rolls();
+        }
+        EXPECT_EQ(drawn, awaited);
+    }
+}
+
 TEST_F(CommandPointsTest, SpendingFloorsAtZeroAndCancelsAWaitingOrder) {
     ASSERT_TRUE(core::Init_DirectSound(game));
     game.Play_Sound = true;
@@ -709,5 +750,6 @@ TEST(DirectiveCity, TheDrawnCityUnlessRuinedOrLate) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace campaign

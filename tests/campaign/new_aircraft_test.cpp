@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "../support/recording_views.h"
 #include "core/game.h"
 
 namespace campaign {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 TEST(NewAircraft, TellsTheQuestionViewOnlyOfAWeekWithTypesOfThePlayersSide) {
     const struct {
@@ -33,5 +36,39 @@ TEST(NewAircraft, TellsTheQuestionViewOnlyOfAWeekWithTypesOfThePlayersSide) {
     }
 }
 
+// The command points report's close and the unit list both announce the week's types: the
+// player sees them once a week; another week, another side or another game sees them again.
+TEST(NewAircraft, TheNoticeComesOnceAWeek) {
+    core::Game game;
+    for (int code = 0; code <= 75; ++code) game.Aircraft_Types[code] = core::Aircraft_Type{};
+    for (int week : {4, 5}) {
+        core::Aircraft_Type& type = game.Aircraft_Types[week];
+        type.Name = "Type of week " + std::to_string(week);
+        type.Side = core::kBritish;
+        type.Available_Turn = static_cast<int16_t>(week);
+    }
+    game.Aircraft_Types[6] = game.Aircraft_Types[4];
+    game.Aircraft_Types[6].Side = core::kGerman;
+    test_support::ScriptedQuestionView questions;
+    questions.install(game);
+    game.Player_Side = core::kBritish;
+    game.Current_Week = 4;
+    New_Aircraft(game);
+    New_Aircraft(game);
+    EXPECT_EQ(questions.new_aircraft_notices, 1) << "shown twice in one week";
+    game.Current_Week = 5;
+    New_Aircraft(game);
+    EXPECT_EQ(questions.new_aircraft_notices, 2) << "next week's";
+    game.Player_Side = core::kGerman;
+    game.Current_Week = 4;
+    New_Aircraft(game);
+    EXPECT_EQ(questions.new_aircraft_notices, 3) << "the other side's";
+    game.next_game_generation();
+    New_Aircraft(game);
+    EXPECT_EQ(questions.new_aircraft_notices, 4) << "another game's";
+    EXPECT_EQ(game.Current_Models[2], 26) << "the models are issued every time";
+}
+
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace campaign

@@ -11,6 +11,7 @@
 
 namespace campaign {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using core::Game;
 using Lines = std::vector<std::string>;
@@ -223,5 +224,6 @@ TEST_F(RaidReportTest, ARaidWithNoTargetShowsABlankName) {
     EXPECT_EQ(Raid_Report_Lines(game, kRaid)[2], "Target Name: " + std::string(20, ' '));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace campaign

@@ -22,6 +22,7 @@
 
 namespace campaign {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -179,5 +180,6 @@ TEST(ReplacementsLedger, FortyFourWeeksMatchTheStoredLedgerAndRepeat) {
         << "read the change, then run with VARNMOOR_UPDATE_SNAPSHOTS=1 to store it";
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace campaign

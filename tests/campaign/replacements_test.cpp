@@ -23,6 +23,7 @@
 
 namespace campaign {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using core::Game;
 using Pools = std::array<int, 12>;  // kAircraftPools order
@@ -553,5 +554,6 @@ TEST(Reinforcements, BothModesInOneWeekAndSilenceWithTheComputerOnBothSides) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace campaign

@@ -17,6 +17,7 @@
 
 namespace campaign {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using core::Game;
 
@@ -392,5 +393,6 @@ TEST_F(GetResultsTest, ACutSuccessStillCountsAsASuccess) {
     EXPECT_EQ(outcome.results_text(), "Results:  Combat development was successful!");
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace campaign

@@ -15,6 +15,7 @@
 
 namespace campaign {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using core::Game;
 
@@ -371,5 +372,6 @@ TEST_F(AssignAirfieldTest, ANetworkGameTellsThePeerWhereTheUnitIsBased) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace campaign

@@ -17,6 +17,7 @@
 
 namespace campaign {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 // A campaign in `week` with `area` acres destroyed (nothing else weighted) and `rate` % losses.
 core::GameState campaign_at(int week, int area, float rate) {
@@ -193,6 +194,7 @@ TEST(NetVictoryPoints, PointsLessTheWholeTenthOfTheAreaDestroyed) {
     EXPECT_EQ(Net_Victory_Points(state), 0);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace campaign
 

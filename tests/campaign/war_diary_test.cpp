@@ -19,6 +19,7 @@
 
 namespace campaign {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using core::Game;
 using Lines = std::vector<std::string>;
@@ -222,5 +223,6 @@ TEST_F(WarDiaryTest, RebuildGivesBackWhatTheNightWroteEvenWithASeparatorInAName)
                               "II./NJG |1| takes off", "Raid |C|", ""}));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace campaign

@@ -16,6 +16,7 @@
 
 namespace campaign {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using Lines = std::vector<std::string>;
 
@@ -288,5 +289,6 @@ TEST_F(WeeklyRecordTest, SummaryLinesGoToTheOtherComputerAsDiaryLines) {
               std::make_pair(core::kKindJournalled, message({"260", "0", "Victory Points:  412"})));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace campaign

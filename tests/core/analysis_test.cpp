@@ -10,6 +10,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 bool has_line(const Game& game, const std::string& line) {
     const auto& lines = const_cast<Game&>(game).program_log().lines();
@@ -80,5 +81,6 @@ TEST(AnalysisTest, BlockBelowTestLevelOne) {
     EXPECT_FALSE(has_line(game, "RAID # 32"));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

@@ -8,6 +8,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 TEST(CommandLine, TakesOnlyTheTestLevelSwitch) {
     const struct {
@@ -40,5 +41,6 @@ TEST(CommandLine, TakesOnlyTheTestLevelSwitch) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

@@ -15,6 +15,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::TempFolder;
 
@@ -274,5 +275,6 @@ TEST_F(DataFilesTest, FailedPreferencesSaveSaysSo) {
     EXPECT_EQ(m_game.Answer_Text, "Cannot save preferences file!");
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

@@ -16,6 +16,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 // The message says the value or index and the range it missed.
 TEST(GameRuleErrorTest, OverflowsAndBadIndexesAreGameRuleErrorsThatNameTheirRange) {
@@ -134,5 +135,6 @@ TEST_F(RunStepTest, AnInnerStepThatFailsLetsItsOuterStepGoOn) {
     EXPECT_EQ(log().back(), " ...ERROR: Flak: index 201 outside 0..200");
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

@@ -16,6 +16,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 TEST(FileDialogRulesTest, PatternsAndExtensionsByGameTypeSideAndMode) {
     const struct {
@@ -90,5 +91,6 @@ TEST(FileDialogRulesTest, RootsAreTheSavedGamesHomeAndTheFileSystem) {
     EXPECT_TRUE(std::filesystem::is_directory(Default_Dialog_Folder(bare)));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

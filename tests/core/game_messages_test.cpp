@@ -13,6 +13,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 std::string fields(std::initializer_list<const char*> parts) {
     std::string text;
@@ -272,5 +273,6 @@ TEST(GameMessages, SplitterNeedsTheFinalSeparator) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

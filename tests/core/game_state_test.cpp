@@ -11,6 +11,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 TEST(GameStateTest, FreshGameHoldsTheNewGameValues) {
     Game game;
@@ -161,5 +162,6 @@ TEST(GameStateTest, StateCopiesIntoAStagingCopyAndBack) {
     EXPECT_EQ(game.Units[3].Morale, 12);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

@@ -10,6 +10,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 std::vector<int> walked(IndexRange range) {
     std::vector<int> out;
@@ -62,5 +63,6 @@ TEST(IndexRangeTest, SideRangesSplitTheirWhole) {
     EXPECT_EQ(kGermanSorties, kGermanUnits);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

@@ -16,6 +16,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 TEST(LoadClockTest, AGameSavedAt2300LoadsAsNightWithTheNightMaps) {
     struct Case {
@@ -96,5 +97,6 @@ TEST(LoadClockTest, TheBombingForecastComesBackAsItWasSaved) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

@@ -13,6 +13,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 std::string read_file(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -120,5 +121,6 @@ TEST(LogTest, LinesStayReadableAfterCloseUntilReopened) {
     EXPECT_TRUE(log.lines().empty());
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

@@ -12,6 +12,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 const std::string kSep = "\xA6";
 
@@ -160,5 +161,6 @@ TEST_F(MessagesTest, ClearMessagesEmptiesTheRingAndResetsTheSpeed) {
     EXPECT_EQ(game.Combat_Reports.ListIndex, 0);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

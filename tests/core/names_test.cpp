@@ -7,6 +7,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 TEST(NamesTest, AircraftNamesKeepTheirExactWidths) {
     const struct {
@@ -142,5 +143,6 @@ TEST(NamesTest, MissionTypeNames) {
     for (const auto& c : cases) EXPECT_EQ(Mission_Type_Name(c.type), c.want) << c.type;
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

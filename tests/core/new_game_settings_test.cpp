@@ -21,6 +21,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 GameConfig scenario_config() {
     GameConfig config;
@@ -480,5 +481,6 @@ TEST(ComputerName, TextBeforeTheFirstZeroOrNothing) {
     EXPECT_LT(Get_Computer_Name().size(), 80u);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

@@ -12,6 +12,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 TEST(NumbersTest, IntTruncatesTowardMinusInfinity) {
     const struct {
@@ -255,5 +256,6 @@ TEST(TextTest, TabStopsPadOrStartANewLine) {
     EXPECT_EQ(out[3], "abcdy");
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

@@ -1,9 +1,13 @@
-// Side passwords: the substitution table is a file-format constant, so every character it covers
-// must come back, and its codes must stay the ones turn files already carry.
+// Side passwords: kept as salted one-way hashes that only the password itself passes; the
+// scrambling of older files is a file-format constant, so every character it covers must come
+// back, and its codes must stay the ones older turn files carry.
 #include "core/passwords.h"
 
 #include <gtest/gtest.h>
 
+#include <sodium.h>
+
+#include <array>
 #include <set>
 #include <string>
 
@@ -11,6 +15,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 TEST(PasswordsTest, TableCoversPrintableAsciiButBackquoteTildeAndBarWithDistinctCodes) {
     const auto table = Password_Table();
@@ -89,5 +94,70 @@ TEST(PasswordsTest, TraceLinesOnlyBelowTestLevelOne) {
               (std::vector<std::string>{"** Encrypt...", "** Decrypt..."}));
 }
 
+// The hash: salted (the same password twice gives two texts), one-way (the scrambling gives
+// nothing back from it), checked with the blanks at both ends not counting; an empty password is
+// kept as none.
+TEST(PasswordsTest, AHashHoldsThePasswordOnlyForTheOneWhoTypesIt) {
+    Game game;
+    const std::optional<std::string> hash = Hash_Password(" Lancaster ");
+    ASSERT_TRUE(hash.has_value());
+    EXPECT_TRUE(Is_Password_Hash(*hash));
+    EXPECT_EQ(hash->find("Lancaster"), std::string::npos);
+    EXPECT_EQ(hash->find(Encrypt_String(game, "Lancaster")), std::string::npos);
+    EXPECT_NE(Decrypt_String(game, *hash), "Lancaster");
+    EXPECT_NE(Hash_Password("Lancaster"), hash) << "not salted";
+    EXPECT_EQ(Hash_Password("   "), std::string());
+
+    const struct {
+        const char* name;
+        std::string stored;
+        const char* typed;
+        bool matches;
+    } cases[] = {
+        {"the password", *hash, "Lancaster", true},
+        {"with blanks around it", *hash, "  Lancaster ", true},
+        {"another password", *hash, "Lancaster1", false},
+        {"the case counts", *hash, "lancaster", false},
+        {"nothing typed", *hash, "", false},
+        {"an older file's scrambled password", Encrypt_String(game, "Lanc 7"), " Lanc 7", true},
+        {"an older file's, another typed", Encrypt_String(game, "Lanc 7"), "Lanc 8", false},
+        {"no password kept, nothing typed", "", "  ", true},
+        {"no password kept, one typed", "", "x", false},
+        {"a damaged hash", "$argon2id$v=19$m=8,t=1,p=1$x$y", "Lancaster", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Password_Matches(game, c.stored, c.typed), c.matches);
+    }
+}
+
+// A file names the cost of its hash; a load checks only hashes of the game's own cost, so that a
+// file cannot make it spend what time and memory the file likes.
+TEST(PasswordsTest, AHashOfAnotherCostIsNotChecked) {
+    Game game;
+    ASSERT_GE(sodium_init(), 0);
+    const std::string password = "Lancaster";
+    std::array<char, crypto_pwhash_STRBYTES> dearer{};
+    ASSERT_EQ(crypto_pwhash_str(dearer.data(), password.data(), password.size(),
+                                crypto_pwhash_OPSLIMIT_MIN + 1, crypto_pwhash_MEMLIMIT_MIN),
+              0);
+    ASSERT_EQ(crypto_pwhash_str_verify(dearer.data(), password.data(), password.size()), 0);
+    EXPECT_FALSE(Password_Matches(game, dearer.data(), password));
+}
+
+// An older file's scrambled password becomes a hash of the same password; a hash, or no
+// password, stays as it is.
+TEST(PasswordsTest, TheHashedFormOfAnOlderPassword) {
+    Game game;
+    const std::optional<std::string> older = Hashed_Form(game, Encrypt_String(game, "Nacht!"));
+    ASSERT_TRUE(older.has_value());
+    EXPECT_TRUE(Is_Password_Hash(*older));
+    EXPECT_TRUE(Password_Matches(game, *older, "Nacht!"));
+    const std::string hash = Hash_Password("Nacht!").value_or("");
+    EXPECT_EQ(Hashed_Form(game, hash), hash);
+    EXPECT_EQ(Hashed_Form(game, ""), std::string());
+}
+
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

@@ -14,6 +14,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 TEST(QuestionsWithoutWindows, TakeTheRefusalNeverTheWordOfTheQuestionBefore) {
     const struct {
@@ -86,5 +87,6 @@ TEST(GameViews, NullUntilInstalledAndRemovedOnlyByTheirOwnWindow) {
     EXPECT_TRUE(game.views().has_peer_link()) << "each view is installed and removed on its own";
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

@@ -10,6 +10,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 TEST(RandomTest, ScriptedRollsComeFirstAndGoIntoDieroll) {
     Game game;
@@ -102,5 +103,6 @@ TEST(RandomTest, UniformStaysBelowOneAndStateRestores) {
     EXPECT_EQ(Roll(game, 1000), y);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

@@ -13,6 +13,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 // A game with a planned raid in slot 33 and units linked to it and to other slots.
 class RecordResetTest : public ::testing::Test {
@@ -129,5 +130,6 @@ TEST_F(RecordResetTest, ZeroUnitClearsEveryFieldAndTracesBelowLevelOne) {
     EXPECT_EQ(game.program_log().lines()[0], "** Zero Unit... 0");
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

@@ -26,6 +26,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::fill_mid_campaign;
 using testing_util::fill_week_one;
@@ -522,6 +523,50 @@ TEST_F(SaveGameFailureTest, TheLastLineCarriesTheGeneratorAndTheFormat) {
     }
 }
 
+// The game's identity stands on a line of its own before the generator's: a file holds the
+// identity of the game saved to it, a file without the line (one saved before games had one)
+// leaves the loaded game with none, and a line whose identity is not of the game's form is
+// damage.
+TEST_F(SaveGameFailureTest, TheIdentityLineNamesTheGame) {
+    TempFolder folder;
+    Game saver;
+    fill_mid_campaign(saver);
+    saver.Game_Identity = "0123456789abcdef";
+    ASSERT_TRUE(Save_Game_File(saver, folder / "Week 9.btl"));
+    const std::vector<std::string> lines =
+        split_lines(platform::files::read_file(folder / "Week 9.btl").value_or(""));
+    ASSERT_GE(lines.size(), 2U);
+    const std::size_t identity_line = lines.size() - 2;
+    EXPECT_EQ(lines[identity_line], "\"Campaign\",\"0123456789abcdef\"");
+
+    Game loader;
+    loader.Game_Identity = "fedcba9876543210";
+    ASSERT_TRUE(game::Load_Game_File(loader, folder / "Week 9.btl"));
+    EXPECT_EQ(loader.Game_Identity, saver.Game_Identity);
+    std::vector<std::string> without = lines;
+    without.erase(without.begin() + static_cast<std::ptrdiff_t>(identity_line));
+    ASSERT_TRUE(game::Load_Game_Text(loader, join_lines(without), "older.btl"));
+    EXPECT_EQ(loader.Game_Identity, "") << "a game the file does not name";
+
+    const auto with_identity = [&](const std::string& line) {
+        std::vector<std::string> changed = lines;
+        changed[identity_line] = line;
+        return join_lines(changed);
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"an identity too short", with_identity("\"Campaign\",\"0123456789abcde\"")},
+        {"an identity of other characters", with_identity("\"Campaign\",\"0123456789abcdeg\"")},
+        {"no identity after the mark", with_identity("\"Campaign\"")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expect_refused(c.bytes, "File Error at 13!", kDamaged);
+    }
+}
+
 TEST(SaveGameFileTest, TheWriterStoresTextsAndTheJournalOnlyUpToTheirLimits) {
     Game game;
     fill_week_one(game);
@@ -773,5 +818,6 @@ TEST(SaveGameMutationTest, DamagedFilesNeverLeaveAHalfLoadedGame) {
     EXPECT_GT(refused, 500);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

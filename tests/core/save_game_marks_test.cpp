@@ -7,6 +7,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 TEST(LocationMarksTest, IconsFollowKindBasedUnitAndDamage) {
     const struct {
@@ -66,5 +67,6 @@ TEST(LocationMarksTest, LabelsIconsAndRingArePlacedAroundTheLocation) {
     EXPECT_EQ(marks.ring_size, 30);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

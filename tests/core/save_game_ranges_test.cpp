@@ -30,6 +30,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::join_lines;
 using testing_util::split_lines;
@@ -384,5 +385,6 @@ TEST(SaveGameRangeProperty, EveryStateSavesAFileItsLoadTakesBack) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

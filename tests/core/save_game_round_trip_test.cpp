@@ -20,6 +20,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::fill_mid_campaign;
 using testing_util::fill_week_one;
@@ -324,5 +325,6 @@ TEST(SaveGameRoundTripTest, WriterStoresOnlyTheRecordsReallyPresent) {
     EXPECT_EQ(copy.Replay_Count, 0);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

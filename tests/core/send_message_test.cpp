@@ -15,6 +15,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 TEST(SendMessageTest, JournalAndPeerByGameModeStateAndKind) {
     const struct {
@@ -131,5 +132,6 @@ TEST(SendMessageTest, TheJournalStopsAtWhatASaveHoldsWithOneLogLine) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

@@ -22,6 +22,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 GameConfig installed() {
     GameConfig config;
@@ -263,5 +264,6 @@ TEST_F(StartScenario, EventsHoldTheDirectiveAndTheIntelligenceEvent) {
     EXPECT_EQ(game.Week_Events[7].Kind, 6);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

@@ -9,6 +9,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 TEST(TargetDamage, WholePercentsLostOfTheArea) {
     struct Case {
@@ -31,5 +32,6 @@ TEST(TargetDamage, WholePercentsLostOfTheArea) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

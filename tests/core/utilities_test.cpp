@@ -13,6 +13,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 TEST(UtilitiesTest, GetFileNameTakesTheNameBeforeTheFirstDotWithoutBlanks) {
     Game game;
@@ -175,5 +176,6 @@ TEST_F(UnitFiguresTest, UnitNumbersOutsideTheTableAreCallerErrors) {
     EXPECT_THROW(Has_SingleEngine(game, 5), IndexOutOfRange);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

@@ -19,6 +19,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using platform::audio::AudioCall;
 using platform::audio::AudioCallKind;
@@ -386,5 +387,6 @@ TEST(PlayVideoWithoutWindow, ANewGameDuringTheWaitClearsTheClipAndShowsNothing) 
     EXPECT_EQ(recorder.videos[0].clip, 6);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

@@ -12,6 +12,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 TEST(VideoManifest, AgreesWithTheClipTable) {
     const std::vector<test_support::Film_Entry> films = test_support::read_film_manifest();
@@ -39,5 +40,6 @@ TEST(VideoManifest, AgreesWithTheClipTable) {
     check(kOpeningVideo);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

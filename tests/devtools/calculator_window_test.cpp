@@ -15,6 +15,7 @@
 
 namespace devtools::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class CalculatorWindowTest : public DevtoolsWindowTest {
 protected:
@@ -139,5 +140,6 @@ TEST_F(CalculatorWindowTest, AfterPrintingTheListsPairIsRated) {
     EXPECT_EQ(game.Target_Index, 55) << "the calculator leaves the shared counter alone";
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace devtools::testing

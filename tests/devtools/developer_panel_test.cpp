@@ -31,6 +31,7 @@
 
 namespace devtools::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace ui = platform::ui;
 using frontend::testing_util::SetupMenu;
@@ -637,5 +638,6 @@ TEST_F(DeveloperPanelTest, DeveloperPanelScreen) {
     EXPECT_EQ(picture.pixel(x, y), palette::kOlive);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace devtools::testing

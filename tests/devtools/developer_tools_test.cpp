@@ -19,6 +19,7 @@
 
 namespace devtools::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 constexpr const char* kDateTimeGroup = "121004 Dec";
 
@@ -296,5 +297,6 @@ TEST_F(DeveloperTools, TheDumpsWriteOnlyAtTestLevelZeroAndLeaveTheLoopCounter) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace devtools::testing

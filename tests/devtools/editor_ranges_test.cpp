@@ -16,6 +16,7 @@
 
 namespace devtools::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using EditorRangesTest = DevtoolsRulesTest;
 
@@ -86,5 +87,6 @@ TEST_F(EditorRangesTest, TypedNumbersAreHeldToTheSavedGamesRanges) {
     EXPECT_EQ(copy.Units[unit].AI_Airfield, 12);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace devtools::testing

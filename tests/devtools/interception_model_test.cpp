@@ -14,6 +14,7 @@
 
 namespace devtools::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class InterceptionModelTest : public DevtoolsRulesTest {
 protected:
@@ -232,5 +233,6 @@ TEST_F(InterceptionModelTest, PrintAnalysisMatchesTheStoredLogAndKeepsTheListedP
     EXPECT_EQ(written.str(), expected.str());
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace devtools::testing

@@ -11,6 +11,7 @@
 
 namespace devtools::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using TargetEditingTest = DevtoolsRulesTest;
 
@@ -165,5 +166,6 @@ TEST_F(TargetEditingTest, SteppingFindsTheNearestLocationInUseBothWays) {
     EXPECT_EQ(Previous_Target(game, 0), 0);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace devtools::testing

@@ -12,6 +12,7 @@
 
 namespace devtools::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class TargetEditorMaps : public ::testing::Test, protected test_support::GameHarness {
 protected:
@@ -65,5 +66,6 @@ TEST_F(TargetEditorMaps, NamesDeletesAndCirclesReachBothMaps) {
     game.Quitting = true;
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace devtools::testing

@@ -13,6 +13,7 @@
 
 namespace devtools::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class TargetEditorWindowTest : public DevtoolsWindowTest {
 protected:
@@ -170,5 +171,6 @@ TEST_F(TargetEditorWindowTest, DeleteIsRefusedWhileAPlannedRaidIsAimedAtTheLocat
     EXPECT_TRUE(recorder.calls.empty());
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace devtools::testing

@@ -13,6 +13,7 @@
 
 namespace devtools::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class UnitBuilderWindowTest : public DevtoolsWindowTest {
 protected:
@@ -183,5 +184,6 @@ TEST_F(UnitBuilderWindowTest, TheSideMenuChangesTheSidePlayedAndTheLists) {
     EXPECT_EQ(w.cboPType.List(8), "15 - Fw 190");
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace devtools::testing

@@ -12,6 +12,7 @@
 
 namespace devtools::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class UnitBuildingTest : public DevtoolsRulesTest {
 protected:
@@ -211,5 +212,6 @@ TEST_F(UnitBuildingTest, AnEmptyFormKeepsTheBoxesItDoesNotClear) {
     EXPECT_EQ(cleared.arrival, before.arrival);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace devtools::testing

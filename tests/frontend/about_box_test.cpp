@@ -15,6 +15,7 @@
 
 namespace frontend::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using test_support::Window_Picture;
 
@@ -111,5 +112,6 @@ TEST_F(AboutBoxTest, Picture) {
     driver.run();
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend::testing

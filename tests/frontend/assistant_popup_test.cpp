@@ -19,6 +19,7 @@
 
 namespace frontend::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using test_support::Window_Picture;
 
@@ -164,5 +165,6 @@ TEST_F(AssistantTest, Picture) {
     driver.run();
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend::testing

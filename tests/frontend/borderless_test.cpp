@@ -12,6 +12,7 @@
 
 namespace frontend::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace ui = platform::ui;
 using platform::audio::AudioCallKind;
@@ -166,5 +167,6 @@ TEST_F(ChromeTest, CloseBoxShowsItsPressedFaceAndClosesOnRelease) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend::testing

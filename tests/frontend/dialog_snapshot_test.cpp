@@ -15,6 +15,7 @@
 
 namespace frontend::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace render = platform::render;
 
@@ -81,5 +82,6 @@ TEST_F(DialogSnapshotTest, BoxesShowTheirSidesTitleColoursOnScreen) {
     Show_Notice(game);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend::testing

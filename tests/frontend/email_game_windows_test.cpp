@@ -30,6 +30,7 @@
 
 namespace frontend {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 namespace ui = platform::ui;
@@ -163,9 +164,12 @@ public:
         when_up<frmGLevel>([this](frmGLevel& settings) { driver.click(settings.imgButton[0]); });
     }
     // Once the question box is up, its button `button`; the question is kept in `answered`.
-    void queue_answer_button(int button, std::function<void()> then = {}) {
-        when_up<frmAnswer>([this, button, then](frmAnswer& box) {
+    // `before` runs while the box is up, `then` once it has gone.
+    void queue_answer_button(int button, std::function<void()> then = {},
+                             std::function<void()> before = {}) {
+        when_up<frmAnswer>([this, button, then, before](frmAnswer& box) {
             answered.push_back(game.Answer_Text);
+            if (before) before();
             driver.click(box.imgButton[button]);
             if (then) {
                 driver.advance(500);
@@ -441,15 +445,29 @@ protected:
         raf.queue_load(njg_file, kBritishPassword);
         if (week > 1) raf.queue_settings_ok();
         std::string night_date;
-        raf.queue_answer_button(frmAnswer::kOK, [this, &night_date] {
-            night_date = core::Str(raf.game.Game_Day) + " " + raf.game.Game_Month;
-        });
+        // The clock the main window shows under the play-back notice, and the night's date the
+        // play-back shows: the night's own start, not the morning after it.
+        std::string clock_before;
+        std::string date_shown;
+        const auto shown_date = [this] {
+            return raf.window().lblDay.Caption() + " " + raf.window().lblMonth.Caption();
+        };
+        raf.queue_answer_button(
+            frmAnswer::kOK,
+            [this, &night_date, &date_shown, shown_date] {
+                night_date = core::Str(raf.game.Game_Day) + " " + raf.game.Game_Month;
+                date_shown = shown_date();
+            },
+            [this, &clock_before, shown_date] {
+                clock_before = raf.window().lblTime.Caption() + " " + shown_date();
+            });
         raf.backend.look_away(true);
         raf.settle();
         raf.run_until([this, week] { return raf.game.Current_Week > week; }, 2 * kLongestNightMs);
         raf.backend.look_away(false);
         raf.run_for(500);
         EXPECT_EQ(raf.answered.back(), "Press OK when you are ready to play-back PBEM file.");
+        EXPECT_EQ(clock_before, "1600 hrs " + date_shown) << "the clock before the play-back";
         EXPECT_EQ(raf.game.Current_Week, week + 1);
         EXPECT_EQ(raf.game.Game_State, core::kStatePlanning);
         EXPECT_FALSE(raf.game.Replaying_Turn);
@@ -507,5 +525,6 @@ TEST_F(EmailGameWindows, TwoRoundsOfTurnFilesWithEveryPlanningButtonFromWeekTwo)
     EXPECT_TRUE(raf.in_front(raf.window().imgPButton[kPlanRaidButton]));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend

@@ -21,6 +21,7 @@
 
 namespace frontend::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 namespace render = platform::render;
@@ -132,5 +133,6 @@ TEST(EveryWindow, LoadsLaysOutItsControlsShowsNoPlaceholderAndUnloads) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend::testing

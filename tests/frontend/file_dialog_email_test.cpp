@@ -1,13 +1,16 @@
-// Turn files of a game by e-mail: each side's patterns, saving a turn with the side's password,
-// loading the other side's turn with the right password, a wrong one, a side that never saved,
-// and the password box's refused keys.
+// Turn files of a game by e-mail: each side's patterns, saving a turn with the side's password
+// (kept only as a hash), loading the other side's turn with the right password, a wrong one, a
+// side that never saved, an older file's scrambled passwords, and the password box's refused
+// keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "core/game_identity.h"
 #include "core/passwords.h"
 #include "core/save_game_text.h"
 #include "file_dialog_test_fixture.h"
@@ -18,6 +21,7 @@
 
 namespace core::testing_util {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class FileDialogEmailTest : public FileDialogTest {
 protected:
@@ -27,8 +31,9 @@ protected:
         std::filesystem::create_directories(saved_games());
     }
 
-    // A mid-campaign turn file whose sides hold these passwords (plain; stored scrambled): the
-    // German night for a ".njg", the British planning for a ".raf".
+    // A mid-campaign turn file as a version before this one saved it, whose sides hold these
+    // passwords scrambled and which has no game identity: the German night for a ".njg", the
+    // British planning for a ".raf".
     std::string write_turn(const std::string& name, const std::string& british,
                            const std::string& german) {
         Game other;
@@ -48,15 +53,23 @@ protected:
     std::string file_bytes(const std::string& name) const {
         return platform::files::read_file(saved_games() / name).value_or("");
     }
-    // Loads `name` through the dialog with `typed` in the password box.
+    // Loads `name` through the dialog with `typed` in the password box, answering the notice
+    // when one is `asked`: a refusal's, or the one that tells a turn taken on this computer,
+    // which keeps no record of its game, as the game's start.
     FileDialogResult load_turn(const std::string& name, const std::string& typed,
-                               bool refused = false) {
-        return open(kFileDialogLoad, [&, refused](frmQRVFile& dialog) {
+                               bool asked = true) {
+        return open(kFileDialogLoad, [&, asked](frmQRVFile& dialog) {
             click_file(dialog, name);
             if (!typed.empty()) type_into(dialog.txtPassW, typed);
             driver.click(dialog.imgAnswer[frmQRVFile::kOK]);
-            if (refused) answer_question("OK");
+            if (asked) answer_question("OK");
         });
+    }
+    // The game as the file held it: a file without an identity is given one as it is taken.
+    std::string text_without_identity() const {
+        GameState state = game.state();
+        state.Game_Identity.clear();
+        return Game_File_Text(state, "p");
     }
 };
 
@@ -119,8 +132,19 @@ TEST_F(FileDialogEmailTest, SavingATurnStoresOnlyTheSidesPasswordAndReturnsToThe
         EXPECT_EQ(result, FileDialogResult::Saved);
         const std::string& own = c.side == 1 ? game.British_Password : game.German_Password;
         const std::string& other = c.side == 1 ? game.German_Password : game.British_Password;
-        EXPECT_EQ(Decrypt_String(game, own), " Lanc 7 ") << "scrambled as typed";
-        EXPECT_EQ(Decrypt_String(game, other), c.side == 1 ? "old german" : "old british");
+        // Both kept as hashes, the older scrambled one too: the file gives neither back.
+        EXPECT_TRUE(Is_Password_Hash(own));
+        EXPECT_TRUE(Is_Password_Hash(other));
+        EXPECT_TRUE(Password_Matches(game, own, "Lanc 7"));
+        EXPECT_FALSE(Password_Matches(game, own, "Lanc 8"));
+        EXPECT_TRUE(Password_Matches(game, other, c.side == 1 ? "old german" : "old british"));
+        const std::string bytes = file_bytes(c.file);
+        for (const std::string& plain :
+             {std::string("Lanc 7"), std::string("old german"), std::string("old british")}) {
+            EXPECT_EQ(bytes.find(plain), std::string::npos) << plain;
+            EXPECT_EQ(bytes.find(Encrypt_String(game, plain)), std::string::npos) << plain;
+        }
+        EXPECT_NE(Decrypt_String(game, own), " Lanc 7 ");
         Game reader;
         ASSERT_TRUE(game::Load_Game_File(reader, saved_games() / c.file));
         EXPECT_EQ(reader.British_Password, game.British_Password);
@@ -150,14 +174,19 @@ TEST_F(FileDialogEmailTest, TheRightPasswordLoadsTheOtherSidesTurn) {
         game.Player_Side = static_cast<int16_t>(c.side);
         calls.clear();
         forget_war_diary();
+        questions.clear();
         EXPECT_EQ(load_turn(c.file, c.typed), FileDialogResult::Loaded);
-        EXPECT_EQ(first_difference(Game_File_Text(game.state(), "p"),
-                                   c.side == 1 ? german_turn : british_turn),
-                  "");
+        EXPECT_EQ(
+            first_difference(text_without_identity(), c.side == 1 ? german_turn : british_turn),
+            "");
+        EXPECT_TRUE(Is_Game_Identity(game.Game_Identity));
         EXPECT_EQ(game.Password_Buffer, c.buffer);
         EXPECT_FALSE(game.Password_Failed);
         EXPECT_TRUE(calls.empty());
         EXPECT_TRUE(war_diary_rebuilt());
+        EXPECT_EQ(questions, std::vector<std::string>{"This computer keeps no record of this "
+                                                      "game: the file is taken as the game's "
+                                                      "start for you."});
     }
 }
 
@@ -170,13 +199,13 @@ TEST_F(FileDialogEmailTest, AWrongPasswordLeavesTheGameTheSetupMenuAndTheTurnFil
     fill_mid_campaign(game, 99);
     const std::string game_before = Game_File_Text(game.state(), "p");
 
-    EXPECT_EQ(load_turn("Turn 23.njg", "Lanc 8", true), FileDialogResult::PasswordRefused);
+    EXPECT_EQ(load_turn("Turn 23.njg", "Lanc 8"), FileDialogResult::PasswordRefused);
     EXPECT_EQ(questions, std::vector<std::string>{"Password is Incorrect!"});
     EXPECT_EQ(game.Answer_Title, "  Varnmoor");
     EXPECT_EQ(first_difference(Game_File_Text(game.state(), "p"), game_before), "");
     EXPECT_TRUE(game.Is_New_Game);
     EXPECT_TRUE(game.Password_Failed);
-    EXPECT_EQ(game.Password_Buffer, "Lanc 7");
+    EXPECT_EQ(game.Password_Buffer, "") << "a refused file gives its password to no one";
     // The war diary is never rebuilt from a refused turn.
     EXPECT_EQ(calls, std::vector<std::string>{"return_to_setup_menu"});
     EXPECT_EQ(file_bytes("Turn 23.njg"), file_before);
@@ -192,7 +221,7 @@ TEST_F(FileDialogEmailTest, ASideThatNeverSavedPassesOnlyAnEmptyOrBlankEntry) {
         SCOPED_TRACE(std::string("[") + c.typed + "]");
         game.Player_Side = 1;
         questions.clear();
-        EXPECT_EQ(load_turn("First.njg", c.typed, !c.passes),
+        EXPECT_EQ(load_turn("First.njg", c.typed),
                   c.passes ? FileDialogResult::Loaded : FileDialogResult::PasswordRefused);
         EXPECT_EQ(game.Password_Failed, !c.passes);
     }
@@ -201,8 +230,12 @@ TEST_F(FileDialogEmailTest, ASideThatNeverSavedPassesOnlyAnEmptyOrBlankEntry) {
 TEST_F(FileDialogEmailTest, EveryCharacterThePasswordBoxTakesSurvivesATurnAndBack) {
     std::string every;
     for (const auto& [plain, code] : Password_Table()) every += plain;
+    // Blanks at the ends of a password never count: the blank stands inside it.
+    ASSERT_EQ(every.front(), ' ');
+    std::rotate(every.begin(), every.begin() + 1, every.begin() + 10);
     game.Player_Side = 1;
     fill_mid_campaign(game);
+    game.Game_Identity = New_Game_Identity();
     open(kFileDialogSave, [&](frmQRVFile& dialog) {
         type_into(dialog.txtFileName, "Turn 30");
         type_into(dialog.txtPassW, every);
@@ -212,10 +245,15 @@ TEST_F(FileDialogEmailTest, EveryCharacterThePasswordBoxTakesSurvivesATurnAndBac
     Game german;
     ASSERT_TRUE(game::Load_Game_File(german, saved_games() / "Turn 30.raf"));
     make_german_turn(german);
+    // A quiet night: the sample's raid results are of raids this turn never planned.
+    german.Raid_Result_Count = 0;
     write_game(german, saved_games() / "Turn 30.njg");
     fill_week_one(game);
-    EXPECT_EQ(load_turn("Turn 30.njg", every), FileDialogResult::Loaded);
+    questions.clear();
+    EXPECT_EQ(load_turn("Turn 30.njg", every, false), FileDialogResult::Loaded);
     EXPECT_EQ(game.Password_Buffer, every);
+    // The game is the one this computer handed over: taken without a word.
+    EXPECT_TRUE(questions.empty());
 }
 
 TEST_F(FileDialogEmailTest, PasswordBoxRefusesWhatCannotComeBackAndAClickEmptiesIt) {
@@ -251,5 +289,6 @@ TEST_F(FileDialogEmailTest, PasswordBoxRefusesWhatCannotComeBackAndAClickEmpties
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core::testing_util

@@ -11,6 +11,7 @@
 
 namespace core::testing_util {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace render = platform::render;
 
@@ -72,5 +73,6 @@ TEST_F(FileDialogLayoutTest, VisibleControlsStayInsideTheFrameAndNeverOverlap) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core::testing_util

@@ -16,6 +16,7 @@
 
 namespace core::testing_util {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class FileDialogLoadTest : public FileDialogTest {
 protected:
@@ -265,5 +266,6 @@ TEST_F(FileDialogLoadTest, ClosingAfterTheLastWeekEndsTheGameAboveTestLevel0) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core::testing_util

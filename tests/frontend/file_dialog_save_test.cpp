@@ -18,6 +18,7 @@
 
 namespace core::testing_util {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class FileDialogSaveTest : public FileDialogTest {
 protected:
@@ -231,5 +232,6 @@ TEST_F(FileDialogSaveTest, CampaignSavedThroughTheDialogLoadsAgainIntoAFreshGame
     EXPECT_FALSE(fresh.Password_Failed);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core::testing_util

@@ -13,6 +13,7 @@
 
 namespace core::testing_util {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace render = platform::render;
 
@@ -63,5 +64,6 @@ TEST_F(FileDialogSnapshotTest, EachSideSeesItsColoursInEveryMode) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core::testing_util

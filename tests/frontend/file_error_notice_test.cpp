@@ -8,6 +8,7 @@
 
 namespace frontend::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using FileErrorNoticeTest = FrontendTest;
 
@@ -35,5 +36,6 @@ TEST_F(FileErrorNoticeTest, AFailedLoadShowsTheFileErrorBoxUntilOK) {
     std::filesystem::remove_all(folder);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend::testing

@@ -15,6 +15,7 @@
 
 namespace frontend::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace render = platform::render;
 using platform::audio::AudioCall;
@@ -267,5 +268,6 @@ TEST_F(NoticeTest, MessageBoxLeavesTheQuestionVariablesAsTheyWere) {
     EXPECT_EQ(game.Answer_Result, "No");
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend::testing

@@ -14,6 +14,7 @@
 
 namespace frontend::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace render = platform::render;
 using platform::audio::AudioCall;
@@ -307,5 +308,6 @@ TEST(AnswerBoxWithoutWindowsTest, ShowsNothingAndLeavesTheAnswer) {
     EXPECT_EQ(game.Answer_Result, "No");
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend::testing

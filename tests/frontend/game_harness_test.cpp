@@ -16,6 +16,7 @@
 
 namespace frontend::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using test_support::GameHarness;
 using test_support::HarnessOptions;
@@ -80,5 +81,6 @@ TEST(GameHarness, OptionsReachTheGame) {
     EXPECT_TRUE(std::filesystem::is_directory(fresh.game.data_folder()));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend::testing

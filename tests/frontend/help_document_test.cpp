@@ -1,17 +1,19 @@
 // The help document: the compiled-help path turned into our HTML document, the desktop's answer
-// awaited and every failure told with the document's path, the trace line below test level 1,
-// and the help buttons' pointer and pending action.
+// heard however late and every failure told with the document's path, the trace line below test
+// level 1, and the help buttons' pointer and pending action.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../support/recording_views.h"
 #include "core/game.h"
+#include "frontend/frm_amessage.h"
 #include "frontend/frm_answer.h"
 #include "frontend/help.h"
 #include "frontend/open_request.h"
@@ -20,6 +22,7 @@
 
 namespace frontend::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 using platform::shell::OpenResult;
@@ -50,22 +53,22 @@ TEST(HelpDocumentPath, CompiledHelpBecomesTheHtmlDocumentBesideIt) {
     for (const auto& c : cases) EXPECT_EQ(Help_Document_Path(c.asked), fs::path(c.opened));
 }
 
-// The desktop's answer is awaited with the windows alive: a taken request shows nothing; any
-// failure, also one the opener reports a moment later, is told with why and the document's path,
-// so that the player can open it by hand. An opener that never answers (its viewer stays in front
-// of it) is taken once the wait is over.
-TEST_F(HelpDocumentTest, TheDesktopsAnswerIsAwaitedAndEveryFailureToldWithThePath) {
+// The desktop's answer is heard with the windows alive: a taken request shows nothing; any
+// failure, also one the opener reports later, is told with why and the document's path, so that
+// the player can open it by hand. While the opener is at work the player sees that the document
+// is being opened, and nothing counts it as taken.
+TEST_F(HelpDocumentTest, TheDesktopsAnswerIsHeardAndEveryFailureToldWithThePath) {
     const struct {
         const char* name;
         bool present;
         OpenResult answer;
         int looks_first;
-        int code;
+        std::optional<int> code;  // what the call returns: an answer that came at once
         bool launched;
         const char* why;  // the second line of the message; none when nothing is told
     } cases[] = {
         {"taken", true, {42, true}, 0, 42, true, nullptr},
-        {"taken a moment later", true, {42, true}, 3, 42, true, nullptr},
+        {"taken a moment later", true, {42, true}, 3, std::nullopt, true, nullptr},
         {"no viewer",
          true,
          {31, true},
@@ -77,7 +80,7 @@ TEST_F(HelpDocumentTest, TheDesktopsAnswerIsAwaitedAndEveryFailureToldWithThePat
          true,
          {31, true},
          3,
-         31,
+         std::nullopt,
          true,
          "No program to show it is set up. Open this file in a web browser:"},
         {"missing file", false, {42, true}, 0, 2, false, "The help document is missing:"},
@@ -88,7 +91,7 @@ TEST_F(HelpDocumentTest, TheDesktopsAnswerIsAwaitedAndEveryFailureToldWithThePat
          31,
          true,
          "Nothing on this computer opens documents. Open this file in a web browser:"},
-        {"never answers", true, {31, true}, -1, 42, true, nullptr},
+        {"never answers", true, {31, true}, -1, std::nullopt, true, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,11 +103,21 @@ TEST_F(HelpDocumentTest, TheDesktopsAnswerIsAwaitedAndEveryFailureToldWithThePat
         const size_t launched_before = opener.launched().size();
         const int looks_before = opener.looks();
         answered.clear();
-        // The box comes up only once the answer has come, after the looks' waits.
-        if (c.why != nullptr) queue_answer("OK", {}, 1000);
         const fs::path asked = c.present ? installed_help() : game_dir() / "Help" / "None.html";
-        EXPECT_EQ(Load_Help_Document(game, asked, opener), c.code);
-        driver.run();
+        if (c.code) {
+            // An answer at once is told before the call returns.
+            if (c.why != nullptr) queue_answer("OK");
+            EXPECT_EQ(Load_Help_Document(game, asked, opener), c.code);
+            driver.run();
+        } else {
+            EXPECT_EQ(Load_Help_Document(game, asked, opener), std::nullopt);
+            const frmAMessage* opening = app.loaded<frmAMessage>();
+            ASSERT_NE(opening, nullptr) << "nothing says the document is being opened";
+            EXPECT_EQ(opening->lblMsg.Caption(), "Opening the help document...");
+            EXPECT_FALSE(opening->is_modal()) << "the game goes on meanwhile";
+            if (c.why != nullptr) queue_answer("OK", {}, 1000);
+            driver.run_for(c.looks_first < 0 ? 5000 : 1000);
+        }
         if (c.why != nullptr) {
             ASSERT_EQ(answered.size(), 1u) << "no notice";
             EXPECT_EQ(answered[0],
@@ -122,11 +135,36 @@ TEST_F(HelpDocumentTest, TheDesktopsAnswerIsAwaitedAndEveryFailureToldWithThePat
             EXPECT_EQ(opener.looks() - looks_before, c.looks_first + 1) << "looked until answered";
         }
         if (c.looks_first < 0) {
-            // Looked at for a bounded while, the loop running between the looks.
-            EXPECT_GT(opener.looks() - looks_before, 1);
-            EXPECT_LE(opener.looks() - looks_before, kOpenAnswerWaitMs / kOpenLookMs + 1);
+            EXPECT_GE(opener.looks() - looks_before, 5000 / kOpenLookMs) << "still listening";
         }
     }
+}
+
+// A desktop whose opener takes longer than any wait to find no viewer (xdg-open trying one
+// program after another): the call returns at once with the passing word up, the windows go on,
+// and the failure is told when it comes.
+TEST_F(HelpDocumentTest, AFailureThatComesLateIsStillTold) {
+    constexpr int kAnswerAfterMs = 9000;
+    opener.answer({31, true}, kAnswerAfterMs / kOpenLookMs);
+    int ticks = 0;
+    app.watch(1000, [&] {
+        ++ticks;
+        return false;
+    });
+    EXPECT_EQ(Load_Help_Document(game, installed_help(), opener), std::nullopt)
+        << "an opener still at work has not taken the request";
+    ASSERT_NE(app.loaded<frmAMessage>(), nullptr);
+    driver.run_for(kAnswerAfterMs - 500);
+    EXPECT_TRUE(answered.empty()) << "told before the answer came";
+    EXPECT_EQ(app.loaded<frmAMessage>(), nullptr) << "the passing word stays only a moment";
+    EXPECT_GE(ticks, kAnswerAfterMs / 1000 - 1) << "the loop went on while the opener worked";
+    queue_answer("OK", {}, 2000);
+    driver.run();
+    ASSERT_EQ(answered.size(), 1u) << "the late failure was never told";
+    EXPECT_EQ(answered[0],
+              "Cannot load help file!\nNo program to show it is set up. Open this "
+              "file in a web browser:\n" +
+                  installed_help().string());
 }
 
 // The help's failure texts begin with the help's own words and end with the path, in the game's
@@ -154,7 +192,7 @@ TEST_F(HelpDocumentTest, HelpButtonOpensTheInstalledDocumentWithTheNormalPointer
     test_support::RecordingViews window{{"set_cursor"}};
     window.install(game);
     game.Pending_Action = 4;
-    EXPECT_GT(Open_Help(game, opener), 32);
+    EXPECT_GT(Open_Help(game, opener).value_or(0), 32);
     EXPECT_EQ(window.of("set_cursor"), std::vector<std::string>{"1"});
     EXPECT_EQ(game.Pending_Action, 0);
     ASSERT_EQ(opener.launched().size(), 1u);
@@ -221,5 +259,6 @@ TEST(HelpDocumentHowToPlay, EachSideLearnsThePlanningTheNightTheOrdersTheKeysAnd
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend::testing

@@ -17,6 +17,7 @@
 
 namespace frontend::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -114,5 +115,6 @@ INSTANTIATE_TEST_SUITE_P(OneFileTakenOut, MissingSoundStart, ::testing::ValuesIn
                              return std::string("File") + param.param.file;
                          });
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend::testing

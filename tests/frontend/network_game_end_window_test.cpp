@@ -17,6 +17,7 @@
 
 namespace frontend {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using test_support::GameHarness;
 using test_support::NetworkPair;
@@ -82,5 +83,6 @@ TEST(NetworkGameEndWindows, ALeaveQuitOrLossClosesTheRaidPlannerWithoutItsQuesti
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend

@@ -25,6 +25,7 @@
 
 namespace frontend {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using test_support::GameHarness;
 using test_support::HarnessOptions;
@@ -195,5 +196,6 @@ TEST(NetworkPumpOverEnet, ALongModalWindowKeepsThePeer) {
     EXPECT_EQ(host.game.Lobby_Messages.front(), kTestMessage);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend

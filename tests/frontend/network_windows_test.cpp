@@ -48,6 +48,7 @@
 
 namespace frontend {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using test_support::GameHarness;
 using test_support::NetworkPair;
@@ -743,5 +744,6 @@ TEST_F(NetworkWindowsTest, AStartedSessionTakesNoNewPlayers) {
     EXPECT_EQ(join_window()->step(), network::Join_Step::Spent);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend

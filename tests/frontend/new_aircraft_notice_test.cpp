@@ -17,6 +17,7 @@
 
 namespace frontend::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using test_support::Window_Picture;
 
@@ -168,5 +169,6 @@ TEST_F(NewAircraftNoticeTest, Picture) {
     campaign::New_Aircraft(game);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend::testing

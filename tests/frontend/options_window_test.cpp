@@ -22,6 +22,7 @@
 
 namespace frontend::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using test_support::Window_Picture;
 
@@ -214,5 +215,6 @@ TEST_F(OptionsWindowTest, Picture) {
     });
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend::testing

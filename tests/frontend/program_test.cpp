@@ -30,6 +30,7 @@
 
 namespace frontend::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace ui = platform::ui;
 
@@ -242,5 +243,6 @@ TEST_F(ProgramTest, TheRealStartUpWithoutSoundOutputEndsTheProgramNonZero) {
     EXPECT_EQ(shown, "DirectSound Initialization Failed");
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend::testing

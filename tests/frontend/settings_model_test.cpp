@@ -10,6 +10,7 @@
 
 namespace frontend {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 TEST(SettingsDefaults, OnlyWeekOneAgainstTheComputerOverridesTheSidesSetting) {
     const struct {
@@ -22,7 +23,7 @@ TEST(SettingsDefaults, OnlyWeekOneAgainstTheComputerOverridesTheSidesSetting) {
         {3, 1, 2, 4, 0}, {4, 1, 1, 4, 0}, {4, 1, 2, 4, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message()
+        SCOPED_TRACE(::testing::Message()
                      << "mode " << c.mode << " week " << c.week << " side " << c.side);
         core::GameState state;
         state.Game_Mode = static_cast<int16_t>(c.mode);
@@ -72,7 +73,7 @@ TEST(SettingsLock, OwnDifficultyReadsFromThePlayersSideWithTheOpponentsMirrored)
         {0, 1, 1, std::nullopt}, {3, 1, 1, std::nullopt},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message()
+        SCOPED_TRACE(::testing::Message()
                      << "side " << c.side << " German " << c.german << " British " << c.british);
         core::GameState state;
         state.Player_Side = static_cast<int16_t>(c.side);
@@ -108,5 +109,6 @@ TEST(SettingsLists, RowsHoldTheirVariablesCaptionsAndItems) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend

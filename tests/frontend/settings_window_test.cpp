@@ -22,6 +22,7 @@
 
 namespace frontend::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using test_support::Window_Picture;
 
@@ -244,5 +245,6 @@ TEST_F(SettingsWindowTest, WithoutAWindowSystemTheSettingsAreAppliedAsTheyStand)
     EXPECT_EQ(bare.British_Difficulty, 4);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend::testing

@@ -19,6 +19,7 @@
 
 namespace frontend {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::SetupMenu;
 namespace ui = platform::ui;
@@ -241,5 +242,6 @@ TEST_F(SetupMenu, EscapeAsksOnlyWithoutASingleModifier) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend

@@ -13,6 +13,7 @@
 
 namespace frontend {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using core::testing_util::StartupTest;
 
@@ -74,5 +75,6 @@ TEST_P(SetupMenuScreensBySide, FromTitleToMainWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Sides, SetupMenuScreensBySide, ::testing::Values(1, 2));
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend

@@ -14,6 +14,7 @@
 
 namespace frontend::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 TEST(SoundOnTheMixerTest, StartsPlaysEveryIdStopsAndReleasesWithTheGeneratedFiles) {
     if (!std::filesystem::exists(game_dir() / "sounds" / "101.wav")) {
@@ -82,5 +83,6 @@ TEST(SoundOnTheMixerTest, WithoutASoundCardTheGameRunsSilentAndTheLogSaysSo) {
     Release_DirectSound(game);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend::testing

@@ -16,6 +16,7 @@
 
 namespace frontend::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using platform::audio::AudioCall;
 using platform::audio::AudioCallKind;
@@ -405,5 +406,6 @@ TEST_F(FrontendTest, NoOutputAtAllIsReportedAndEndsTheProgram) {
     EXPECT_TRUE(app.quitting());
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend::testing

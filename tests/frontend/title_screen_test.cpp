@@ -17,6 +17,7 @@
 
 namespace frontend {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using core::testing_util::StartupTest;
 constexpr int kEscape = 27;
@@ -314,5 +315,6 @@ TEST_F(OpeningFallback, ShowsThePictureWithMusicWhenTheFilmCannotOpen) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Playing Introductory Music..."), 1);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend

@@ -11,6 +11,7 @@
 
 namespace frontend::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 TEST_F(FrontendTest, TwelveArrivalsAreAllInTheNoticesScrollingList) {
     game.Player_Side = core::kGerman;
@@ -45,5 +46,6 @@ TEST_F(FrontendTest, TwelveArrivalsAreAllInTheNoticesScrollingList) {
     driver.run();
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend::testing

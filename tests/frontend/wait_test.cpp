@@ -17,6 +17,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 // A game on the event loop of the headless window system, with no data folder.
 class WaitTest : public ::testing::Test, protected test_support::GameHarness {
@@ -162,5 +163,6 @@ TEST_F(WaitAcrossGamesTest, AWaitTellsWhetherItsGameIsStillThere) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

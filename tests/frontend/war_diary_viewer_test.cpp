@@ -18,6 +18,7 @@
 
 namespace frontend::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 namespace render = platform::render;
@@ -150,5 +151,6 @@ TEST_F(WarDiaryViewerTest, ARefusedJobIsToldWithThePrintersWordsAndLogged) {
     EXPECT_EQ(app.MousePointer(), platform::ui::MousePointer::Default);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend::testing

@@ -23,6 +23,7 @@
 
 namespace game {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 // A loop on a virtual clock that counts its beeps and runs `during_wait` at each wait.
 class VirtualLoop : public core::EventLoop {
@@ -137,5 +138,6 @@ TEST_F(AutoGamesTest, TheTestTimerStartsTheNightOnce) {
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "Saved Games" / "AutoSave1.btl"));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace game

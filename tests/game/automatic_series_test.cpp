@@ -17,6 +17,7 @@
 
 namespace game {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 // Two campaigns of 44 nights and their weekly turns, with room to spare.
 constexpr int kMostTimerEvents = 2 * 45 * test_support::kMaxWeekTimerEvents;
@@ -60,5 +61,6 @@ TEST(AutomaticSeries, TwoWholeCampaignsAreEachSavedUnderANameOfTheirOwn) {
     EXPECT_EQ(final_saves(game).size(), 4u);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace game

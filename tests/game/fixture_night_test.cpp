@@ -40,6 +40,7 @@
 
 namespace simulation {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 using testing_util::first_difference;
@@ -911,5 +912,6 @@ TEST(FixtureNight, TwentySeedsKeepUnitsWithinLimitsAndCountersAtZeroOrAbove) {
     EXPECT_GT(nights_with_kills, kSeeds / 2);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace simulation

@@ -21,6 +21,7 @@
 
 namespace simulation {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::FlightTest;
 using testing_util::kAirfield;
@@ -926,5 +927,6 @@ TEST(FlightStepsReplacedGame, AReportOrClipThatReplacedTheGameEndsTheFlightsTurn
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace simulation

@@ -22,6 +22,7 @@
 
 namespace campaign {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 // A message text of `fields`, each ended by the separator.
 std::string message(std::initializer_list<std::string> fields) {
@@ -480,5 +481,6 @@ TEST_F(AutomaticSeriesTest, TwoCampaignsEndingInOneMinuteKeepBothSaves) {
     EXPECT_EQ(final_saves(), 2) << "the second campaign's save took a name of its own";
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace campaign

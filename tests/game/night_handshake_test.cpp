@@ -19,6 +19,7 @@
 
 namespace game {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using core::SessionCode;
 using test_support::RecordingPeer;
@@ -249,5 +250,6 @@ TEST_F(NightHandshakeTest, TheOthersReadyMessageSounds) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace game

@@ -31,6 +31,7 @@
 
 namespace game {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using platform::audio::AudioCall;
 using platform::audio::AudioCallKind;
@@ -682,5 +683,6 @@ TEST_F(NightStartTest, TheGermanEmailPlayerIsAskedAgainUntilTheTurnFileIsSavedOr
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace game

@@ -28,6 +28,7 @@
 
 namespace game {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using Sent = std::pair<int32_t, std::string>;
 
@@ -812,5 +813,6 @@ TEST_F(PulseTest, TheDriverStopsAtItsLimitOrWithNoTimerOn) {
     EXPECT_TRUE(game_timer_on());
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace game

@@ -13,6 +13,7 @@
 
 namespace game {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 core::GameState week_seven(int hour, int minute) {
     core::GameState state;
@@ -86,5 +87,6 @@ TEST(TurnFiles, EachPlayerLoadsOnlyTheOtherSidesTurnOfTheWeek) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace game

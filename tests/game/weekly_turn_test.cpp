@@ -20,6 +20,7 @@
 
 namespace campaign {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using platform::audio::AudioCall;
 
@@ -372,5 +373,6 @@ TEST_F(NewTurnTest, TheAutomaticGamesNextNightIsArmedAndTheLastWeekEndsTheCampai
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace campaign

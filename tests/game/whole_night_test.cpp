@@ -25,6 +25,7 @@
 
 namespace simulation {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 using testing_util::first_difference;
@@ -217,5 +218,6 @@ TEST(WholeNight, TwentySeedsKeepTheInvariants) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace simulation

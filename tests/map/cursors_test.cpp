@@ -8,6 +8,7 @@
 
 namespace map {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using Kind = Cursor_Choice::Kind;
 
@@ -52,5 +53,6 @@ TEST(Cursors, EveryCodeByStateAndSide) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace map

@@ -14,6 +14,7 @@
 
 namespace map {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using Calls = std::vector<std::string>;
 
@@ -321,5 +322,6 @@ TEST_F(RaidRoute, ModesSidesSlotZeroAndNoTarget) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace map

@@ -16,6 +16,7 @@
 
 namespace map {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using Calls = std::vector<std::string>;
 
@@ -274,5 +275,6 @@ TEST_F(LocationIcons, TheBombingAnimationIsCentredOnThePointOnBothMaps) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace map

@@ -21,6 +21,7 @@
 
 namespace map {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using panels::frmQRV;
 namespace ui = platform::ui;
@@ -182,5 +183,6 @@ TEST_F(LocationMarksView, TheTargetPanelAndTheMarkersByDayAndByNight) {
     EXPECT_EQ(w().lblTName.Caption(), "Place 12");
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace map

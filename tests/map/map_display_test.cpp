@@ -12,6 +12,7 @@
 
 namespace map {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using Calls = std::vector<std::string>;
 
@@ -47,5 +48,6 @@ TEST_F(MapDisplay, EachProcedureTellsTheViewWhatToShow) {
                      "show_location_kind 1 0", "clear_raid_route", "set_cursor 2"}));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace map

@@ -18,6 +18,7 @@
 
 namespace map {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using panels::frmQRV;
 namespace ui = platform::ui;
@@ -176,6 +177,55 @@ TEST_F(MapMouse, ADoubleClickSendsTheFlightAndItsLineBackOnThatMapOnly) {
     EXPECT_FALSE(at_back(w().linFacing2[kRaid])) << "the half map's heading line is not touched";
 }
 
+// "A" and a click on the raid the player picked, where another raid's icon lies over it: the
+// click reaches the icon in front, but the picked raid under the pointer is the one meant. Where
+// the picked raid is not under the pointer, the raid clicked is meant.
+TEST_F(MapMouse, InterceptingWhereIconsOverlapTakesThePickedRaidUnderThePointer) {
+    constexpr int kOther = 34;
+    struct Case {
+        const char* name;
+        bool half_map;
+        int picked;
+        int x, y;  // the press, in pixels of the icon in front
+        int meant;
+    };
+    const Case cases[] = {
+        {"the picked raid under the pointer", false, kRaid, 2, 3, kRaid},
+        {"the picked raid under the pointer, half map", true, kRaid, 2, 3, kRaid},
+        {"the picked raid clear of the pointer", false, kRaid, 20, 20, kOther},
+        {"no raid picked", false, 0, 2, 3, kOther},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int slot : {kRaid, kOther}) {
+            core::Mission& m = game.Missions[slot];
+            m = core::Mission{};
+            m.Side = core::kBritish;
+            m.Mission_Type = core::kMissionMainForce;
+            m.Activity = core::kActivityFlying;
+            m.Plotted = 1;
+            m.X = 800;
+            m.Y = 600;
+        }
+        game.Missions[kGruppe] = core::Mission{};
+        game.Units[kGruppe].Status = core::kStatusAlert;
+        game.Units[kGruppe].Assigned_Mission = 0;
+        game.Current_Mission = static_cast<int16_t>(c.picked);
+        game.Pending_Action = kModeIntercept;
+        ui::ControlArray<ui::Image>& icons = c.half_map ? w().imgMission2 : w().imgMission;
+        icons[kRaid].Move(400, 300, 24, 24);
+        icons[kRaid].Visible(true);
+        // The other raid's icon overlaps the picked one's lower right part and is in front.
+        icons[kOther].Move(410, 310, 24, 24);
+        icons[kOther].Visible(true);
+        icons[kOther].ZOrder(0);
+        icons.MouseDown(kOther, 1, 0, float(c.x), float(c.y));
+        icons.Click(kOther);
+        EXPECT_EQ(game.Missions[kGruppe].Target_Mission, c.meant) << "sent after the wrong raid";
+        EXPECT_EQ(game.Current_Mission, c.meant);
+    }
+}
+
 TEST_F(MapMouse, TheMouseMovesShowTheirReadouts) {
     w().picMap.MouseMove(0, 0, 12, 34);
     EXPECT_EQ(w().lblTest.Caption(), "PicMapX:  12   // PicmapY:  34");
@@ -194,5 +244,6 @@ TEST_F(MapMouse, TheMouseMovesShowTheirReadouts) {
     EXPECT_EQ(w().lblMenu[0].Caption(), "Target Number:  12");
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace map

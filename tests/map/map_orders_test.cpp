@@ -21,6 +21,7 @@
 
 namespace map {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 const std::string kSep(core::kFieldSeparatorText);
 
@@ -749,5 +750,6 @@ TEST_F(MapOrders, WhileTheRadioTakesTheKeysPressesOnlySelect) {
     EXPECT_EQ(game.Pending_Action, kModeRadioTyping);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace map

@@ -15,6 +15,7 @@
 
 namespace map {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using Polygon = std::vector<core::Map_Point>;
 
@@ -354,5 +355,6 @@ TEST(MapRegionsOfTheScenario, EveryCityAndAirfieldLiesInAnArea) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace map

@@ -16,6 +16,7 @@
 
 namespace map {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using Calls = std::vector<std::string>;
 
@@ -401,5 +402,6 @@ TEST_F(MapScroll, RadarArcsOfTheCoastAndTheRadarSitesOnBothMaps) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace map

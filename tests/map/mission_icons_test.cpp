@@ -16,6 +16,7 @@
 
 namespace map {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using Calls = std::vector<std::string>;
 
@@ -140,7 +141,7 @@ TEST_F(MissionIcons, EachOfTheTwentyIconsBySideTypeHiddenAttackedSelectedAndActi
         {G, B, kSpoof, 2, 0, kFly, false, "\\icons\\rafraid6.ico"},
         {G, G, kTwin, 0, 0, core::kActivityTakingOff, false, "\\icons\\te1.ico"},
         {G, G, kTwin, 0, 0, 16, true, "\\icons\\te2.ico"},
-        {B, G, kTwin, 0, 0, kHome, true, "\\icons\\te3.ico"},
+        {G, G, kTwin, 0, 0, kHome, true, "\\icons\\te3.ico"},
         {G, G, kTwin, 0, 0, kPatrol, false, "\\icons\\tepatrol1.ico"},
         {G, G, kTwin, 0, 0, kPatrol, true, "\\icons\\tepatrol2.ico"},
         {G, G, kSingle, 0, 0, 25, false, "\\icons\\se1.ico"},
@@ -148,7 +149,10 @@ TEST_F(MissionIcons, EachOfTheTwentyIconsBySideTypeHiddenAttackedSelectedAndActi
         {G, G, kSingle, 0, 0, core::kActivityLanded, true, "\\icons\\se3.ico"},
         {G, G, kSingle, 0, 0, kPatrol, false, "\\icons\\sepatrol1.ico"},
         // A free slot is treated as a sortie.
-        {B, 0, kSingle, 0, 0, kPatrol, true, "\\icons\\sepatrol2.ico"},
+        {G, 0, kSingle, 0, 0, kPatrol, true, "\\icons\\sepatrol2.ico"},
+        // The British player never sees a sortie selected, whatever unit he has shown.
+        {B, G, kTwin, 0, 0, kHome, true, "\\icons\\te1.ico"},
+        {B, G, kSingle, 0, 0, kPatrol, true, "\\icons\\sepatrol1.ico"},
     };
     std::set<std::string> files;
     for (const Case& c : cases) {
@@ -179,6 +183,7 @@ TEST_F(MissionIcons, EveryCallSendsTheIconMessageExceptOnTheClient) {
         int mode, state, type;
         std::vector<std::pair<int32_t, std::string>> sent;
         std::vector<std::string> journal;
+        core::NetworkMoment moment = core::NetworkMoment::Night;
     };
     const Case cases[] = {
         {"against the computer", core::kModeComputer, 30, core::kMissionMainForce, {}, {message}},
@@ -196,6 +201,13 @@ TEST_F(MissionIcons, EveryCallSendsTheIconMessageExceptOnTheClient) {
          {{core::kKindJournalled, message}},
          {}},
         {"client", core::kModeClient, 30, core::kMissionMainForce, {}, {}},
+        {"host while planning: the other computer draws its own selection",
+         core::kModeHost,
+         30,
+         core::kMissionMainForce,
+         {},
+         {},
+         core::NetworkMoment::Planning},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,6 +215,7 @@ TEST_F(MissionIcons, EveryCallSendsTheIconMessageExceptOnTheClient) {
         window.sent.clear();
         game.Game_Mode = static_cast<int16_t>(c.mode);
         game.Game_State = static_cast<int16_t>(c.state);
+        game.Network_Moment = c.moment;
         game.Player_Side = core::kBritish;
         core::Mission& m = game.Missions[31];
         m.Side = core::kBritish;
@@ -240,5 +253,6 @@ TEST_F(MissionIcons, TheSelectedGruppesSortieRedrawsItsRing) {
                      "set_mission_icon 31 \\icons\\rafraid5.ico", "clear_map_drawings"}));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace map

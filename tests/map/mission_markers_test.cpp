@@ -20,6 +20,7 @@
 
 namespace map {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using panels::frmQRV;
 namespace ui = platform::ui;
@@ -292,5 +293,6 @@ TEST_F(MissionMarkers, TheShownUnitsFuelStandsOnTheUnitPanel) {
     EXPECT_EQ(w().lblFuel.Caption(), "Fuel:  140 min");
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace map

@@ -12,6 +12,7 @@
 
 namespace map {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class PlannerModel : public ::testing::Test {
 protected:
@@ -168,16 +169,20 @@ TEST_F(PlannerModel, ARaidWithATargetOpensEveryStepAndItsSquadronsSetCancel) {
     EXPECT_TRUE(d.plane_filter_enabled);
 }
 
+// Stepping to a raid (as after a load, when the planner opens on no raid) shows its type, its
+// target and how its targets are listed: by name, in its kind.
 TEST_F(PlannerModel, SteppingToARaidShowsItsTypeAndTarget) {
     const struct {
         int type, target;
         const char* type_text;
         const char* target_text;
         std::size_t rows;
+        const char* target_type;
+        bool by_type_enabled;
     } cases[] = {
-        {core::kMissionMainForce, 2, "Main Force Raid", "Place 2", 4},
-        {core::kMissionNightfighter, 6, "Nightfighter", "Place 6", 2},
-        {core::kMissionSpoof, 0, "Spoof", "None", 4},
+        {core::kMissionMainForce, 2, "Main Force Raid", "Place 2", 4, "City", true},
+        {core::kMissionNightfighter, 6, "Nightfighter", "Place 6", 2, "Airfields", false},
+        {core::kMissionSpoof, 0, "Spoof", "None", 4, "City", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type_text);
@@ -191,8 +196,14 @@ TEST_F(PlannerModel, SteppingToARaidShowsItsTypeAndTarget) {
         EXPECT_EQ(d.targets.rows.size(), c.rows);
         EXPECT_TRUE(d.targets.enabled);
         EXPECT_EQ(d.cancel, (Button_Face{443, true}));
+        EXPECT_TRUE(d.by_name) << "the target-type choice is blank";
+        EXPECT_FALSE(d.by_type);
+        EXPECT_EQ(d.target_type.text, c.target_type);
+        EXPECT_FALSE(d.target_type.enabled);
+        EXPECT_EQ(d.by_type_enabled, c.by_type_enabled);
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace map

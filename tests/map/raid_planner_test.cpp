@@ -24,6 +24,7 @@
 
 namespace map {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 const std::string kSep(core::kFieldSeparatorText);
 
@@ -163,11 +164,33 @@ TEST_F(RaidPlanner, CreatingTwiceInARowCancelsTheEmptyRaidAndRefundsIt) {
     EXPECT_EQ(peer.of(46), std::vector<std::string>{msg({"46", " 31"})});
 }
 
+// A raid given its type, target and route but no squadron yet is dropped by "Create a Raid", as
+// the planner's rules have it; the player is told which raid went and that its points are back.
+TEST_F(RaidPlanner, CreatingOverARaidWithoutSquadronsTellsThePlayerItWasDropped) {
+    test_support::ScriptedQuestionView questions;
+    questions.install(game);
+    const int first = planned_raid();
+    const std::string letter = core::Trim(game.Missions[first].Name);
+    ASSERT_EQ(game.British_Command_Points, 8);
+    ASSERT_EQ(Create_Raid(game), Create_Result::Created);
+    ASSERT_EQ(questions.asked.size(), 1u) << "the raid vanished without a word";
+    EXPECT_EQ(questions.asked[0], "Raid " + letter +
+                                      " had no squadrons and is cancelled. Its 2 command points "
+                                      "are given back.");
+    EXPECT_EQ(game.Answer_Title, "  Command Message");
+    EXPECT_EQ(game.Answer_Buttons, "OK");
+    EXPECT_EQ(game.British_Command_Points, 8) << "two back, two spent on the new raid";
+    EXPECT_EQ(peer.of(46), std::vector<std::string>{msg({"46", " " + std::to_string(first)})});
+}
+
 TEST_F(RaidPlanner, AMannedRaidStaysWhenAnotherIsCreated) {
+    test_support::ScriptedQuestionView questions;
+    questions.install(game);
     const int first = planned_raid();
     Assign_All(game, first);
     ASSERT_GT(game.Missions[first].Aircraft, 0);
     ASSERT_EQ(Create_Raid(game), Create_Result::Created);
+    EXPECT_TRUE(questions.asked.empty()) << "nothing to tell of a raid that stays";
     EXPECT_EQ(game.Current_Mission, first + 1);
     EXPECT_EQ(game.Missions[first].Activity, core::kActivityOrdered);
     EXPECT_FALSE(game.Raid_Planning_Complete);
@@ -456,6 +479,54 @@ TEST_F(RaidPlanner, CancellingAMannedRaidSendsOne45ASquadronThen46AndRefundsTwoP
     EXPECT_EQ(game.British_Command_Points, points + 2);
 }
 
+// An empty list of squadrons says why: the aircraft the raid's type takes, and where those
+// squadrons are. "Assign all" on the Main Force takes the Mosquitos a spoof needs.
+TEST_F(RaidPlanner, AnEmptySquadronListSaysWhy) {
+    for (int type = 1; type <= 9; ++type) game.Aircraft_Types[type].Max_Range = 40;
+    for (int unit : core::kUnits) game.Units[unit].In_Use = 0;
+    make_squadron(150, 4, 18);
+    make_squadron(151, kMosquitoBomber, 12);
+    make_squadron(152, kMosquitoBomber, 10);
+    const int main_force = planned_raid();
+    const std::string a = "Raid\xA0" + core::Trim(game.Missions[main_force].Name);
+    Assign_All(game, main_force);
+    ASSERT_EQ(game.Units[151].Assigned_Mission, main_force);
+    EXPECT_EQ(Get_Available_Units(game, main_force).why_none, "All are in this raid.");
+    const int spoof = planned_raid(core::kMissionSpoof);
+    const std::string head = "Spoof raids take Mosquito bombers only. ";
+
+    core::Squadron_Lists lists = Get_Available_Units(game, spoof);
+    EXPECT_TRUE(lists.available.empty());
+    EXPECT_EQ(lists.why_none, head + "All are in " + a + ".");
+
+    Remove_Squadron(game, main_force, 152);
+    game.Units[152].Status = core::kStatusRest;
+    EXPECT_EQ(Get_Available_Units(game, spoof).why_none, head + a + " holds 1. 1 not on Alert.");
+
+    game.Units[152].Status = core::kStatusAlert;
+    game.Aircraft_Types[kMosquitoBomber].Max_Range = 1;
+    Remove_Squadron(game, main_force, 151);
+    EXPECT_EQ(Get_Available_Units(game, spoof).why_none, head + "2 lack the range.");
+
+    game.Units[151].In_Use = 0;
+    game.Units[152].In_Use = 0;
+    EXPECT_EQ(Get_Available_Units(game, spoof).why_none, head + "None is in service.");
+
+    // A list that is not empty needs no word.
+    game.Aircraft_Types[kMosquitoBomber].Max_Range = 40;
+    game.Units[152].In_Use = 1;
+    lists = Get_Available_Units(game, spoof);
+    EXPECT_EQ(lists.available.size(), 1u);
+    EXPECT_EQ(lists.why_none, "");
+
+    // A Main Force raid takes any type: only where the squadrons are is said.
+    Assign_All(game, spoof);
+    const std::string b = core::Trim(game.Missions[spoof].Name);
+    const int third = planned_raid();
+    EXPECT_EQ(Get_Available_Units(game, third).why_none,
+              "All are in Raids\xA0" + core::Trim(game.Missions[main_force].Name) + ", " + b + ".");
+}
+
 // Two squadrons of one name: the row's record number decides, and a squadron of another raid is
 // never taken off the shown one.
 TEST_F(RaidPlanner, TakingASquadronOffActsOnlyOnTheShownRaidsOwn) {
@@ -634,5 +705,6 @@ TEST_F(RaidPlanner, SteppingToARaidKeepsItsTargetsFlightTimeAndSetsItsTimeOverTa
     EXPECT_EQ(shown.Time_Over_Target, now->Time_Over_Target);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace map

@@ -14,6 +14,7 @@
 
 namespace map {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using Calls = std::vector<std::string>;
 
@@ -229,5 +230,6 @@ TEST_F(TargetData, ALocationOutsideOneToHundredDoesNothing) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace map

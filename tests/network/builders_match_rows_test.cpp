@@ -22,6 +22,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using namespace core;
 
@@ -48,5 +49,6 @@ TEST(BuildersMatchRows, EveryBuiltMessageKeepsItsRow) {
     EXPECT_EQ(without_builder, (std::vector<std::string>{"229 Ignored", "300 Test_Message"}));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

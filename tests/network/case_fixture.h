@@ -39,7 +39,12 @@ protected:
         game().Game_Mode = core::kModeClient;
         game().Player_Side = core::kBritish;
         game().Test_Level = 2;
+        // The sample game is the planning phase of a started game.
+        at(core::NetworkMoment::Planning);
     }
+
+    // This computer at `moment` of the game's week.
+    void at(core::NetworkMoment moment) { state().Network_Moment = moment; }
 
     // This computer as the host of a network game, playing the German side; the client plays
     // the British side. Each takes from the other only the other side's orders.

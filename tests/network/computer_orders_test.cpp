@@ -26,6 +26,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using test_support::Computer_Player;
 using test_support::Night_Given;
@@ -316,5 +317,6 @@ INSTANTIATE_TEST_SUITE_P(Sides, ComputerCampaign,
                              return std::string(sides.param.name);
                          });
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

@@ -15,6 +15,8 @@
 //   German game carried one step further, and a difference is one the file or the play-back made
 //   to the night the German computer flew. Before the play-back the loaded game is also compared
 //   with the German game as it was saved, in what the file stores.
+// The week's event is drawn once, on the British computer, and carried to the German one in the
+// ".raf": both read and apply the same one each week.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -42,6 +44,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -225,13 +228,22 @@ core::GameState Stored_State(const core::GameState& saved, const core::GameState
     return taken;
 }
 
-// `loaded` with the week's event of `saved`: a saved game does not hold the event or its text,
-// so each computer of a game by e-mail draws the week's event for its own player, the British
-// computer as its week turns and the German one as it starts the week of the file it loaded.
+// `loaded` with the week's event of `saved`: a saved game does not hold the event or its text
+// as such. The British turn file carries the week's event in its journal, which the German
+// computer takes as it starts the week (compared then); after the last week no week draws one.
 core::GameState With_Week_Event(const core::GameState& saved, core::GameState loaded) {
     loaded.Current_Event = saved.Current_Event;
     loaded.Week_Event_Text = saved.Week_Event_Text;
     return loaded;
+}
+
+// The week's event text as the player of `side` reads it: the daylight event names on the German
+// computer the Gruppe it struck there, which the British computer does not learn by name.
+bool Same_Event_Text(const core::GameState& british, const core::GameState& german) {
+    const core::Week_Event& event = german.Week_Events[german.Current_Event];
+    const bool daylight =
+        event.Kind == campaign::kEventDaylight20 || event.Kind == campaign::kEventDaylight30;
+    return daylight || british.Week_Event_Text == german.Week_Event_Text;
 }
 
 class EmailCampaign : public ::testing::Test {
@@ -269,7 +281,10 @@ protected:
         const game::LoadOutcome loaded =
             test_support::Load_Turn_File(game, raf, week == 1 ? "" : kGermanPassword);
         if (loaded != game::LoadOutcome::Loaded) {
-            ADD_FAILURE() << "week " << week << ": the German computer could not load the .raf";
+            ADD_FAILURE() << "week " << week << ": the German computer could not load the .raf: "
+                          << (german.side.scripted.asked.empty()
+                                  ? std::string("no notice")
+                                  : german.side.scripted.asked.back());
             return std::nullopt;
         }
         const std::string when = "week " + std::to_string(week) + ", the .raf";
@@ -277,7 +292,15 @@ protected:
         if (!same(sent, With_Week_Event(sent, game.state()), "British", "German", when)) {
             return std::nullopt;
         }
-        campaign::Start_Email_German_Week(game);
+        network::Start_Email_German_Week(game);
+        // Both players read and apply the one event the British computer drew.
+        if (week > 1) {
+            ++events;
+            EXPECT_EQ(game.Current_Event, british.desk.saved_state.Current_Event) << when;
+            EXPECT_TRUE(Same_Event_Text(british.desk.saved_state, game.state()))
+                << when << ": " << british.desk.saved_state.Week_Event_Text.trimmed() << " / "
+                << game.Week_Event_Text.trimmed();
+        }
 
         german.desk.next_file = german.saves() / ("Week" + std::to_string(week) + ".njg");
         german.desk.saved_text.clear();
@@ -301,7 +324,10 @@ protected:
         Fresh_Game(game, core::kBritish);
         if (test_support::Load_Turn_File(game, njg, kBritishPassword) !=
             game::LoadOutcome::Loaded) {
-            ADD_FAILURE() << "week " << week << ": the British computer could not load the .njg";
+            ADD_FAILURE() << "week " << week << ": the British computer could not load the .njg: "
+                          << (british.side.scripted.asked.empty()
+                                  ? std::string("no notice")
+                                  : british.side.scripted.asked.back());
             return false;
         }
         const std::string when = "week " + std::to_string(week) + ", the .njg";
@@ -350,6 +376,7 @@ protected:
     int night_orders = 0;
     int sorties = 0;
     int directives = 0;
+    int events = 0;
 };
 
 TEST_F(EmailCampaign, FortyFourWeeksOfTurnFilesKeepBothComputersInOneGame) {
@@ -371,7 +398,9 @@ TEST_F(EmailCampaign, FortyFourWeeksOfTurnFilesKeepBothComputersInOneGame) {
     EXPECT_GT(night_orders, kLastWeek) << "the German computer gave too few night orders";
     EXPECT_GT(sorties, 0);
     EXPECT_GT(directives, 0) << "no week had a bombing directive to carry";
+    EXPECT_EQ(events, kLastWeek - 1) << "every week after the first carried its event";
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

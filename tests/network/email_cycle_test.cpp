@@ -20,6 +20,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -227,5 +228,6 @@ TEST_F(EmailCycle, EveryLoadOfAGermanTurnFileTurnsTheWeekAlike) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

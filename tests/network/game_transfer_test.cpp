@@ -28,6 +28,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 using test_support::PeerPair;
@@ -59,9 +60,10 @@ std::map<std::string, std::string> files_under(const fs::path& folder) {
     return files;
 }
 
+// The game is sent while the two set it up, as the host resumes a saved game.
 class GameTransferTest : public ::testing::Test {
 protected:
-    PeerPair pair;
+    PeerPair pair{core::kGerman, test_support::Pair_Start::Setting_Up};
 
     core::Game& host() { return pair.host(); }
     core::Game& client() { return pair.client(); }
@@ -113,7 +115,8 @@ TEST_F(GameTransferTest, AWeekOneGameArrivesAsTheFileTheWriterWrites) {
 
     const std::string expected = writer_file(host().state(), "Start.btl");
     const std::string arrived = read(client_saved("Start.btl"));
-    EXPECT_EQ(line_count(arrived), 395u);
+    // The blocks, the game's identity and the generator.
+    EXPECT_EQ(line_count(arrived), 395u + 1);
     EXPECT_TRUE(arrived.starts_with("\"Start.btl\",")) << "the file names the host's folder";
     EXPECT_TRUE(arrived == expected) << "the received file differs from the writer's";
     EXPECT_EQ(client_sent().back(), core::Session_Message(core::SessionCode::Transfer_Done));
@@ -128,7 +131,7 @@ TEST_F(GameTransferTest, AMidCampaignGameArrivesWholeAndLoadsAsTheHostHoldsIt) {
     pair.deliver_all();
 
     const std::string arrived = read(client_saved("Week 9, Ruhr.btl"));
-    EXPECT_EQ(line_count(arrived), 395u + 6 + 5000);
+    EXPECT_EQ(line_count(arrived), 395u + 1 + 6 + 5000);
     EXPECT_TRUE(arrived == expected) << "the received file differs from the writer's";
     // Every transfer message entered the client's journal; the load replaces it with the file's.
     EXPECT_GT(client().Replay_Count, 5000);
@@ -290,6 +293,67 @@ TEST_F(GameTransferTest, FileCommandSavesUnderAFreeNameAndNeverLoads) {
     EXPECT_TRUE(core::Game_File_Text(client().state(), "x") == before);
 }
 
+// The other computer makes only so many files here in a session, whether it sends games or
+// orders copies saved; a refused one makes nothing and says why in one log line, and the next
+// session starts afresh.
+TEST_F(GameTransferTest, TheOtherComputerMakesOnlySoManyFilesInASession) {
+    const auto log_size = [&] { return client().program_log().lines().size(); };
+    ASSERT_TRUE(client_receives(core::File_Begin_Message("Sent.btl")));
+    ASSERT_TRUE(client_receives(core::File_Line_Message("line")));
+    ASSERT_TRUE(client_receives(core::File_End_Message()));
+    for (int copy = 2; copy <= kMostFilesFromOtherComputer; ++copy) {
+        ASSERT_TRUE(client_receives(core::Save_Copy_Message("Copy.btl"))) << copy;
+    }
+    const auto made = files_under(client_saved(""));
+    ASSERT_EQ(made.size(), static_cast<std::size_t>(kMostFilesFromOtherComputer));
+
+    for (const std::string& text :
+         {core::Save_Copy_Message("Copy.btl"), core::File_Begin_Message("Sent.btl")}) {
+        SCOPED_TRACE(text);
+        const std::size_t lines = log_size();
+        EXPECT_FALSE(client_receives(text));
+        ASSERT_EQ(log_size(), lines + 1);
+        EXPECT_NE(client().program_log().lines().back().find(
+                      "the other computer has made 20 files here in this session"),
+                  std::string::npos);
+    }
+    EXPECT_TRUE(files_under(client_saved("")) == made) << "a file was made past the limit";
+
+    Find_Network(client())->release_session();
+    EXPECT_TRUE(client_receives(core::Save_Copy_Message("Copy.btl")));
+}
+
+// The games the other computer sends in one session together hold no more than the largest game
+// a load reads: the file that would pass it is abandoned and leaves nothing behind.
+TEST_F(GameTransferTest, TheGamesOfASessionTogetherHoldNoMoreThanTheLargestGame) {
+    GameFileReceiver receiver;
+    const std::string line(kMaxGameFileLineBytes - 2, 'x');
+    const std::size_t lines_in_all = kMostBytesFromOtherComputer / kMaxGameFileLineBytes;
+    const std::size_t first_lines = lines_in_all / 2;
+    fs::create_directories(client_saved(""));
+    ASSERT_TRUE(receiver.begin(client_saved("First.btl"), "First.btl"));
+    for (std::size_t i = 0; i < first_lines; ++i) ASSERT_EQ(receiver.line(line), "");
+    ASSERT_TRUE(receiver.end());
+
+    ASSERT_TRUE(receiver.begin(client_saved("Second.btl"), "Second.btl"));
+    std::string abandoned;
+    for (std::size_t i = 0; i < lines_in_all && abandoned.empty(); ++i) {
+        abandoned = receiver.line(line);
+    }
+    EXPECT_NE(abandoned.find("bytes of games from the other computer in this session"),
+              std::string::npos)
+        << abandoned;
+    EXPECT_FALSE(receiver.in_progress());
+    EXPECT_FALSE(fs::exists(client_saved("Second.btl")));
+    EXPECT_EQ(files_under(client_saved("")).size(), 1u) << "a temporary file was left";
+
+    // A new session may send a game of the largest size again.
+    receiver.reset();
+    ASSERT_TRUE(receiver.begin(client_saved("Third.btl"), "Third.btl"));
+    for (std::size_t i = 0; i < first_lines + 1; ++i) ASSERT_EQ(receiver.line(line), "");
+    EXPECT_TRUE(receiver.end());
+}
+
 // A game that arrives under the name of one the player keeps arrives beside it, and that one is
 // loaded.
 TEST_F(GameTransferTest, AReceivedGameNeverReplacesThePlayersOwn) {
@@ -337,5 +401,6 @@ TEST(GameTransferOverEnet, AMidCampaignGameArrivesOverLoopback) {
                 core::Game_File_Text(host.state(), "Week 9.btl", nullptr, &generator));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

@@ -13,6 +13,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace net = platform::net;
 
@@ -187,5 +188,6 @@ TEST(JoinWindowRules, EachStepShowsItsControls) {
     EXPECT_TRUE(joined.players_enabled && joined.waiting_shown);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

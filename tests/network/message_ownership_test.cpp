@@ -1,8 +1,8 @@
 // Each player orders his own side. A hostile other computer, host or client, whichever side the
 // host plays, is refused every order to this player's side, and the night's and the week's
-// results unless it runs the night; a restart or a load order never comes from it, and the
-// weekly turn only once a night. Each refusal leaves the saved game byte for byte and one log
-// line; each player's own orders and the host's results are still taken.
+// results unless it runs the night; a restart or a load order never comes from it. Each refusal
+// leaves the saved game byte for byte and one log line; each player's own orders and the host's
+// results are still taken.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +15,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 // One message from the other computer: its text, its kind and, for a refusal, what the log line
 // must say.
@@ -236,9 +237,12 @@ TEST_F(MessageOwnership, EachPlayersOwnOrdersAndTheHostsResultsAreTaken) {
         {"71 British research points put in", core::Research_Investment_Message(core::kBritish, 2)},
         {"49 British command points", core::British_CP_Message(21)},
     };
-    const std::vector<Sent> results = {
+    // The plan judged as the night starts, and the week's results in its turn.
+    const std::vector<Sent> judged = {
         {"150 a morale check", core::Morale_Check_Message(2)},
         {"151 a directive failed", core::Directive_Check_Message(1)},
+    };
+    const std::vector<Sent> results = {
         {"160 the weekly totals", core::Week_Summary_Message(week, 300, 12)},
         {"161 the week's targets", core::Week_Stats_Tail_Message(9, core::Week_Stats{})},
     };
@@ -250,7 +254,11 @@ TEST_F(MessageOwnership, EachPlayersOwnOrdersAndTheHostsResultsAreTaken) {
     state().British_Command_Points = 0;
     for (const Seat& seat : {kBritishClient, kGermanClient}) {
         SCOPED_TRACE(seat.name);
+        at(core::NetworkMoment::Planning);
         expect_each_taken(seat, seat.side == core::kGerman ? british : german);
+        at(core::NetworkMoment::Planned);
+        expect_each_taken(seat, judged);
+        at(core::NetworkMoment::Night);
         expect_each_taken(seat, results);
     }
     // The German computer, host or client, keeps the British player's command points.
@@ -302,40 +310,49 @@ TEST_F(MessageOwnership, TheBritishHostMayPlaceOnlyAGruppeWithoutAField) {
     ASSERT_TRUE(receive(core::Airfield_Assign_Message(based, 96))) << log_lines().back();
 }
 
-TEST_F(MessageOwnership, TheWeeklyTurnIsTakenOnceANightAfterItAndNeverPastTheLastWeek) {
-    sit(kBritishClient);
-    state().Game_State = core::kStatePlanning;
-    const int week = state().Current_Week;
-    expect_each_refused(kBritishClient, {{"before any night", core::Run_New_Turn_Message(),
-                                          core::kKindMessage, "no night has begun here"}});
-
-    ASSERT_TRUE(receive(core::Night_Begins_Message(), core::kKindJournalled));
-    expect_each_refused(kBritishClient, {{"while the night runs", core::Run_New_Turn_Message(),
-                                          core::kKindMessage, "the night is still under way"}});
-    ASSERT_TRUE(receive(core::Game_State_Change_Message(core::kStatePlanning)));
-    ASSERT_TRUE(receive(core::Run_New_Turn_Message())) << log_lines().back();
-    EXPECT_EQ(state().Current_Week, week + 1);
-    expect_each_refused(kBritishClient, {{"a second one", core::Run_New_Turn_Message(),
-                                          core::kKindMessage, "no night has begun here"}});
-
-    state().Current_Week = 45;
-    state().Turn_Due = true;
-    expect_each_refused(kBritishClient, {{"past week 44", core::Run_New_Turn_Message(),
-                                          core::kKindMessage, "the campaign is over (week 45)"}});
-}
-
-// A turn file is the other player's whole saved game: its journal is replayed as it stands,
-// German orders and all, on the British computer.
-TEST_F(MessageOwnership, ATurnFilesJournalIsTakenAsItStands) {
+// A turn file's journal comes from the other player's computer: the German one stands in the
+// host's place (it runs the night), the British one in the client's. Each side's orders, and
+// what only the night's computer sends, are taken from it alone; a refusal leaves the game as
+// it was and one log line.
+TEST_F(MessageOwnership, ATurnFilesJournalIsJudgedAsTheOtherComputersMessages) {
     state().Game_Mode = core::kModeEmail;
-    state().Player_Side = core::kBritish;
-    for (const std::string& entry :
-         {core::Airfield_Repair_Message(kGruppeAirfield, 40), core::Intel_Coup_Message()}) {
-        SCOPED_TRACE(entry);
-        EXPECT_TRUE(Process_Message(game(), entry, Origin::turn_file())) << log_lines().back();
+    const struct {
+        const char* name;
+        int side;  // the side this computer plays
+        std::string entry;
+        std::string reason;  // "" for an entry taken
+    } cases[] = {
+        {"the German night's repair, on the British computer", core::kBritish,
+         core::Airfield_Repair_Message(kGruppeAirfield, 40), ""},
+        {"the German night's clock, on the British computer", core::kBritish,
+         core::Clock_Pulse_Message(), ""},
+        {"a British record in a German night", core::kBritish, core::Intel_Coup_Message(),
+         "48 Intel_Coup_Event: an order of the British side"},
+        {"the week's event in a German night", core::kBritish, core::Week_Event_Message(3),
+         "27 Week_Event: an order of the British side"},
+        {"the British turn's event, on the German computer", core::kGerman,
+         core::Week_Event_Message(3), ""},
+        {"a German order in a British turn", core::kGerman,
+         core::Airfield_Repair_Message(kGruppeAirfield, 40),
+         "140 Airfield_Repair: an order of the German side"},
+        {"the night's clock from the British computer", core::kGerman, core::Clock_Pulse_Message(),
+         "only the computer that runs the night sends it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        state().Player_Side = static_cast<int16_t>(c.side);
+        state().Game_State = core::kStatePulse;
+        const std::string before = saved();
+        const std::size_t lines = log_lines().size();
+        const bool taken = Process_Message(game(), c.entry, Origin::turn_file());
+        EXPECT_EQ(taken, c.reason.empty()) << log_lines().back();
+        if (c.reason.empty()) continue;
+        EXPECT_TRUE(saved() == before) << "the saved game changed";
+        ASSERT_EQ(log_lines().size(), lines + 1);
+        EXPECT_NE(log_lines().back().find(c.reason), std::string::npos) << log_lines().back();
     }
-    EXPECT_EQ(state().Targets[kGruppeAirfield].Status, 40);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

@@ -10,6 +10,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 std::string fields(std::initializer_list<std::string> parts) {
     std::string text;
@@ -203,5 +204,6 @@ TEST(MessageParser, NumberFields) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

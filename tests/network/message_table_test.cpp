@@ -17,6 +17,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 std::string fields(std::initializer_list<std::string> parts) {
     std::string text;
@@ -71,17 +72,19 @@ TEST(MessageTable, HoldsEveryMessageOnceAndFindsIt) {
     EXPECT_EQ(Find_Row(501, 0), nullptr);
 }
 
-TEST(MessageTable, TheTurnFileCarriesTheSixteenJournalledMessages) {
+// The sixteen messages of a night and its turn, and the week's event a British turn carries.
+TEST(MessageTable, TheTurnFileCarriesTheJournalledMessages) {
     std::vector<std::string> carried;
     for (const MessageRow& row : Message_Table()) {
         if (row.turn_file) carried.push_back(Row_Name(row));
     }
-    EXPECT_EQ(carried, (std::vector<std::string>{
-                           "0/12 Leave_Game", "5 Night_Begins", "48 Intel_Coup_Event",
-                           "110 Mission_Position", "111 Mission_Icon", "140 Airfield_Repair",
-                           "220 Weather", "230 Clock_Tick", "231 Clock_Pulse", "232 Speed_Change",
-                           "240 Sound_Effect", "242 Bombing_Marker", "245 Video_Clip",
-                           "250 Game_Message", "260 Diary_Line", "270 Night_Over"}));
+    EXPECT_EQ(carried,
+              (std::vector<std::string>{"0/12 Leave_Game", "5 Night_Begins", "27 Week_Event",
+                                        "48 Intel_Coup_Event", "110 Mission_Position",
+                                        "111 Mission_Icon", "140 Airfield_Repair", "220 Weather",
+                                        "230 Clock_Tick", "231 Clock_Pulse", "232 Speed_Change",
+                                        "240 Sound_Effect", "242 Bombing_Marker", "245 Video_Clip",
+                                        "250 Game_Message", "260 Diary_Line", "270 Night_Over"}));
 }
 
 TEST(MessageTable, FieldRules) {
@@ -252,5 +255,6 @@ TEST(MessageTable, WhereAMessageMayComeFrom) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

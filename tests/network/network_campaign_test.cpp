@@ -31,6 +31,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using test_support::Computer_Player;
 using test_support::In_Step_Moment;
@@ -331,5 +332,6 @@ TEST(NetworkCampaign, ABritishHostOfASavedGameAndTheGermanClientStayInStepToWeek
               << " range rings, " << check.differences << " differences\n";
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

@@ -31,6 +31,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace util = simulation::testing_util;
 namespace net = platform::net;
@@ -274,5 +275,44 @@ TEST(NetworkWeek, TheFirstWeekOverEnetOnLoopback) {
     EXPECT_TRUE(Sent_By(first_week, "client") == Sent_By(stored, "client"));
 }
 
+// A week in which no raid flies is counted on each computer for itself. The next week's weather
+// reaches the client before the week is counted there, yet both keep in the week's record the
+// illumination the night flew under, so both players' Campaign Status charts read alike.
+TEST(NetworkWeek, AWeekWithoutRaidsKeepsTheNightsIlluminationOnBothComputers) {
+    WeekPair pair;
+    core::Game& host = pair.host();
+    core::Game& client = pair.client();
+    int weather_changed = 0;
+    for (int played = 0; played < 4; ++played) {
+        const int week = host.Current_Week;
+        SCOPED_TRACE("week " + std::to_string(week));
+        pair.client_exits();
+        pair.carry_all();
+        pair.host_exits();
+        pair.carry_all();
+        // A night without raids may be over by the time the host has left planning.
+        if (host.Current_Week == week) {
+            test_support::Campaign_Options options;
+            options.player_side = host.Player_Side;
+            options.before_pulse = [&](core::Game&) {
+                pair.carry_all();
+                game::Run_Timers(client, 1);
+            };
+            test_support::Play_Week(host, options);
+            pair.carry_all();
+        }
+        ASSERT_EQ(host.Current_Week, week + 1);
+        ASSERT_EQ(client.Current_Week, week + 1);
+        // The host counted the week before it rolled the next week's weather.
+        EXPECT_EQ(client.Campaign_Weeks[week].Illumination, host.Campaign_Weeks[week].Illumination);
+        EXPECT_EQ(client.Campaign_Weeks[week].Sorties, 0);
+        if (client.Illumination != host.Campaign_Weeks[week].Illumination) ++weather_changed;
+    }
+    // The fault shows only when the next week's weather differs from the night's.
+    EXPECT_GT(weather_changed, 0);
+    EXPECT_EQ(pair.refusals(), std::vector<std::string>{});
+}
+
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

@@ -10,10 +10,12 @@
 #include "core/log.h"
 #include "core/menu_faces.h"
 #include "core/night_timers.h"
+#include "core/numbers.h"
 #include "core/records.h"
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace faces = core::menu_faces;
 
@@ -22,6 +24,7 @@ protected:
     NightCases() {
         state().Game_State = core::kStatePulse;
         state().Player_Side = core::kBritish;
+        at(core::NetworkMoment::Night);
     }
     bool journalled(const std::string& text) { return receive(text, core::kKindJournalled); }
 };
@@ -49,14 +52,34 @@ TEST_F(NightCases, TheStateAndTheFlights) {
     EXPECT_EQ(raid.Attackers, 5);
     EXPECT_EQ(raid.Identified, 1);
 
-    // The strength of the raid shown refreshes the raid panel; another raid's does not.
+    // The strength or the course of the raid shown redraws the raid panel with what it brings;
+    // another raid's does not.
     state().Current_Mission = 34;
-    views().calls.clear();
-    ASSERT_TRUE(receive(core::Mission_Strength_Message(35, 40)));
-    EXPECT_TRUE(views().of("show_raid_panel").empty());
-    ASSERT_TRUE(receive(core::Mission_Strength_Message(34, 41)));
-    EXPECT_EQ(raid.Aircraft, 41);
-    EXPECT_EQ(views().of("show_raid_panel").size(), 1u);
+    core::Mission turned = raid;
+    turned.Heading = 123;
+    const struct {
+        const char* what;
+        std::string other_raid, shown_raid;
+        std::string aircraft, heading;
+    } cases[] = {
+        {"strength", core::Mission_Strength_Message(35, 40), core::Mission_Strength_Message(34, 41),
+         "Number of Bombers: " + core::Str(41), "Heading: " + core::Str(raid.Heading)},
+        {"course", core::Mission_Course_Message(35, turned),
+         core::Mission_Course_Message(34, turned), "Number of Bombers: " + core::Str(41),
+         "Heading: " + core::Str(123)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        views().calls.clear();
+        views().raid_panels.clear();
+        ASSERT_TRUE(receive(c.other_raid));
+        EXPECT_TRUE(views().raid_panels.empty());
+        ASSERT_TRUE(receive(c.shown_raid));
+        ASSERT_EQ(views().raid_panels.size(), 1u);
+        EXPECT_EQ(views().raid_panels[0].lblMAircraftN, c.aircraft);
+        EXPECT_EQ(views().raid_panels[0].lblMHeading, c.heading);
+    }
+    EXPECT_EQ(raid.Heading, 123);
 }
 
 TEST_F(NightCases, TheWeatherAndTheClock) {
@@ -172,8 +195,6 @@ TEST_F(NightCases, TheNightsEndShowsTheSpeedButtonBySide) {
 
 TEST_F(NightCases, TheTurnEmptiesEveryMissionSlot) {
     state().Game_State = core::kStatePlanning;
-    // The host's night has begun here since the last turn.
-    state().Turn_Due = true;
     ASSERT_TRUE(receive(core::Run_New_Turn_Message()));
     for (int slot : core::kMissionSlots) {
         SCOPED_TRACE(slot);
@@ -182,5 +203,6 @@ TEST_F(NightCases, TheTurnEmptiesEveryMissionSlot) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "campaign/checks.h"
 #include "case_fixture.h"
 #include "core/game_messages.h"
 #include "core/numbers.h"
@@ -14,6 +15,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class PlanningOrderCases : public CaseFixture {
 protected:
@@ -53,6 +55,8 @@ TEST_F(PlanningOrderCases, EachOrderIsAppliedInRange) {
     const int flak = state().Targets[city].Flak_Strength;
     const int flak_max = state().Targets[city].Flak_Max;
     const int16_t german_points = state().German_RD_Investment;
+    // The directive's strength as this computer's rules work it out.
+    const int directive_strength = campaign::Directive_Strength(game());
     const Case cases[] = {
         {"20 flak added", core::kModeClient, core::Flak_Added_Message(city),
          [&](core::GameState& s) {
@@ -131,10 +135,12 @@ TEST_F(PlanningOrderCases, EachOrderIsAppliedInRange) {
              EXPECT_EQ(s.Missions[35].Activity, 0);
              EXPECT_EQ(s.Missions[35].Target, 0);
          }},
-        {"47 directive", core::kModeHost, core::Directive_Set_Message(14, 300),
-         [](core::GameState& s) {
-             EXPECT_EQ(s.Directive_Target, 14);
-             EXPECT_EQ(s.Required_Bombers, 300);
+        {"47 directive, after a directive event", core::kModeHost,
+         core::Directive_Set_Message(11, directive_strength),
+         [directive_strength](core::GameState& s) {
+             EXPECT_EQ(s.Directive_Target, 11);
+             EXPECT_EQ(s.Required_Bombers, directive_strength);
+             EXPECT_FALSE(s.Directive_Awaited);
          }},
         {"48 intelligence coup", core::kModeHost, core::Intel_Coup_Message(),
          [](core::GameState& s) { EXPECT_EQ(s.Intel_Coup, 1); }},
@@ -155,6 +161,7 @@ TEST_F(PlanningOrderCases, EachOrderIsAppliedInRange) {
          }},
     };
     state().Intel_Coup = 0;
+    state().Directive_Awaited = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.mode == core::kModeHost)
@@ -408,5 +415,6 @@ TEST_F(PlanningOrderCases, RoutePointsArriveInWholeMapUnits) {
     EXPECT_EQ(state().Missions[35].Waypoint1_Y, 414);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

@@ -17,6 +17,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class RadioTest : public ::testing::Test {
 protected:
@@ -173,5 +174,6 @@ TEST_F(RadioTest, AnIncomingLineIsListedAndFlashesTheListSixToZero) {
     EXPECT_EQ(Step_Radio_Flash(game.state()).colour, Colour::Unchanged);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

@@ -18,6 +18,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 std::string fields(std::initializer_list<std::string> parts) {
     std::string text;
@@ -200,5 +201,6 @@ TEST_F(ReceiveMessageTest, TheClientsJournalStopsAtWhatASaveHolds) {
     EXPECT_NE(log_lines().back().find("The journal is full"), std::string::npos);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

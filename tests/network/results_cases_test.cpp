@@ -13,12 +13,14 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class ResultsCases : public CaseFixture {
 protected:
     ResultsCases() {
         state().Units[150].In_Use = 0;
         state().Player_Side = core::kBritish;
+        at(core::NetworkMoment::Night);
     }
 
     // A week summary with the given sorties, night sorties, night losses and British losses today.
@@ -140,11 +142,14 @@ TEST_F(ResultsCases, BombingAndAirfields) {
 TEST_F(ResultsCases, TheMoraleCheckSetsTheStrengthItJudgedByAndTheFollowUpLeavesIt) {
     const int strength = campaign::Directive_Strength(game());
     ASSERT_GT(strength, 0);
+    // The check arrives as the host starts the night, after this player has left planning.
+    at(core::NetworkMoment::Planned);
     state().Game_State = core::kStatePlanning;
     state().Required_Bombers = 0;
     ASSERT_TRUE(receive(core::Morale_Check_Message(1)));
     EXPECT_EQ(state().Required_Bombers, strength);
 
+    at(core::NetworkMoment::Night);
     for (const int16_t night : {core::kStatePulse, core::kStateNightRunning}) {
         SCOPED_TRACE(night);
         state().Game_State = night;
@@ -156,10 +161,13 @@ TEST_F(ResultsCases, TheMoraleCheckSetsTheStrengthItJudgedByAndTheFollowUpLeaves
 }
 
 TEST_F(ResultsCases, TheWeeksChecksSummaryAndStatistics) {
+    // The plan is judged as the night starts.
+    at(core::NetworkMoment::Planned);
     ASSERT_TRUE(receive(core::Morale_Check_Message(2)));
     EXPECT_EQ(state().Morale_Check_Result, 2);
     ASSERT_TRUE(receive(core::Directive_Check_Message(1)));
     EXPECT_EQ(state().Directive_Failed, 1);
+    at(core::NetworkMoment::Night);
 
     const struct {
         const char* name;
@@ -192,5 +200,6 @@ TEST_F(ResultsCases, TheWeeksChecksSummaryAndStatistics) {
     ASSERT_TRUE(receive(core::Raid_Roll_Totals_Message(state())));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

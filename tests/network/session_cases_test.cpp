@@ -21,6 +21,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using Code = core::SessionCode;
 
@@ -29,20 +30,21 @@ protected:
     std::string session(Code code) { return core::Session_Message(code); }
 };
 
-TEST_F(SessionCases, TheSessionStartShowsTheSettingsEveryTime) {
-    for (int time = 1; time <= 2; ++time) {
-        SCOPED_TRACE(time);
-        views().calls.clear();
-        ASSERT_TRUE(receive(session(Code::Session_Start)));
-        EXPECT_EQ(views().calls,
-                  (std::vector<std::string>{"enable_planning_panel 1", "close_join_window",
-                                            "show_planning_cover", "show_scenario_settings"}));
-    }
+// The host starts the game once: the settings are shown and this computer plans; a second start
+// would show them again in the middle of the game, and is refused (the moments' table).
+TEST_F(SessionCases, TheSessionStartShowsTheSettingsAndStartsThePlanning) {
+    at(core::NetworkMoment::Setting_Up);
+    ASSERT_TRUE(receive(session(Code::Session_Start)));
+    EXPECT_EQ(views().calls,
+              (std::vector<std::string>{"enable_planning_panel 1", "close_join_window",
+                                        "show_planning_cover", "show_scenario_settings"}));
+    EXPECT_EQ(state().Network_Moment, core::NetworkMoment::Planning);
 }
 
 // The autosave keeps the end of planning as the host's does, last night's raid results with it;
 // the night then starts without them.
 TEST_F(SessionCases, TheNightsAutosaveAndReset) {
+    at(core::NetworkMoment::Planned);
     ASSERT_GT(state().Replay_Count, 0);
     const int16_t results = state().Raid_Result_Count;
     ASSERT_GT(results, 0);
@@ -68,9 +70,11 @@ TEST_F(SessionCases, TheNightsAutosaveAndReset) {
 }
 
 TEST_F(SessionCases, TheSideAndTheNightsBeginning) {
+    at(core::NetworkMoment::Setting_Up);
     ASSERT_TRUE(receive(core::Set_Side_Message(core::kGerman)));
     EXPECT_EQ(state().Player_Side, core::kGerman);
     expect_refused({{"no side", core::Set_Side_Message(0), "side 0 is no side to play"}});
+    at(core::NetworkMoment::Planned);
 
     // A research result of the week raised a level; the gaps follow as the night begins.
     state().Research_Level[2] = 2;
@@ -88,6 +92,7 @@ TEST_F(SessionCases, TheSideAndTheNightsBeginning) {
 }
 
 TEST_F(SessionCases, TheScenarioSettingsKeepTheModifiersAndBasingTheHostSent) {
+    at(core::NetworkMoment::Setting_Up);
     state().Current_Week = 1;
     const int16_t airfield = state().Units[3].Airfield;
     core::ScenarioSettings settings;
@@ -231,5 +236,6 @@ TEST_F(NetworkGameEnds, OnEitherComputerByLeaveQuitOrLoss) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

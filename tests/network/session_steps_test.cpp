@@ -23,6 +23,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace net = platform::net;
 using namespace std::chrono_literals;
@@ -357,5 +358,6 @@ TEST_F(ConnectedPairTest, TheEndOfTheProgramDeliversItsGoodbyeBeforeTheSessionCl
                                                   net::EventKind::PlayerRemoved}));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

@@ -1,94 +1,58 @@
-// A turn file of a game by e-mail is judged by what it holds, not by its name: real turn files
-// of one week (the British planning and the German night), and what the two players might load
-// in their place, each refused with its notice, one line in the program log, the file left as it
-// was and the game as it was.
+// A turn file of a game by e-mail is judged by what it holds, not by its name, and against what
+// each computer keeps of the game: real turn files of one week (the British planning and the
+// German night), and what the two players might load in their place, each refused with its
+// notice, one line in the program log, the file left as it was and the game as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "../support/email_turns.h"
-#include "../support/rules_harness.h"
 #include "core/game.h"
-#include "core/questions.h"
+#include "core/game_identity.h"
+#include "core/game_messages.h"
+#include "core/passwords.h"
+#include "core/records.h"
 #include "core/save_game_text.h"
+#include "core/text.h"
+#include "email_week_fixture.h"
 #include "game/file_dialog_actions.h"
+#include "network/turn_replay.h"
 #include "platform/files/text_file.h"
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
-namespace fs = std::filesystem;
-
-constexpr const char* kBritishPassword = "Lancaster";
-constexpr const char* kGermanPassword = "Himmelbett";
-
-test_support::HarnessOptions options(const char* tag) {
-    test_support::HarnessOptions o;
-    o.scripted_answers = true;
-    o.tag = tag;
-    return o;
-}
-
-std::string bytes_of(const fs::path& file) {
-    return platform::files::read_file(file).value_or("");
-}
+using TurnFileRefusals = EmailWeek;
 
 void write_bytes(const fs::path& file, const std::string& bytes) {
     ASSERT_TRUE(platform::files::write_file_atomic(file, bytes));
 }
 
-std::size_t error_lines(core::Game& game) {
-    std::size_t count = 0;
-    for (const std::string& line : game.program_log().lines()) {
-        if (line.find(" ...ERROR: ") != std::string::npos) ++count;
+// The first city of at least `acres` intact acres.
+int city_of_at_least(const core::GameState& state, int acres) {
+    for (int t : core::kLocations) {
+        if (state.Targets[t].Kind == core::kKindCity && state.Targets[t].Intact_Acres >= acres) {
+            return t;
+        }
     }
-    return count;
+    return 0;
 }
 
-// One week by e-mail played to its two turn files, each kept in the folder of the computer that
-// receives it.
-class TurnFileRefusals : public ::testing::Test {
-protected:
-    TurnFileRefusals() : british_side(options("british")), german_side(options("german")) {
-        british_desk.game = &british;
-        german_desk.game = &german;
-        british_desk.install(british);
-        german_desk.install(german);
-        british_desk.password = kBritishPassword;
-        german_desk.password = kGermanPassword;
-        fs::create_directories(british_saves);
-        fs::create_directories(german_saves);
-
-        test_support::Fresh_Email_Game(british, core::kBritish);
-        british_desk.next_file = british_saves / "Week1.raf";
-        test_support::Play_British_Turn(british_side);
-        raf = test_support::Mail_Turn_File(british_desk.next_file, german_saves);
-        test_support::Fresh_Email_Game(german, core::kGerman);
-        EXPECT_EQ(test_support::Load_Turn_File(german, raf, ""), game::LoadOutcome::Loaded);
-        german_desk.next_file = german_saves / "Week1.njg";
-        test_support::Play_German_Turn(german_side);
-        njg = test_support::Mail_Turn_File(german_desk.next_file, british_saves);
-    }
-
-    test_support::RulesHarness british_side;
-    test_support::RulesHarness german_side;
-    core::Game& british = british_side.game;
-    core::Game& german = german_side.game;
-    test_support::MailDesk british_desk;
-    test_support::MailDesk german_desk;
-    const fs::path british_saves = british.data_folder() / "Saved Games";
-    const fs::path german_saves = german.data_folder() / "Saved Games";
-    fs::path raf;
-    fs::path njg;
-};
+const std::string kBritishRecordsChanged =
+    "This file changes the British side's records, which the German night cannot change: ";
+const std::string kGermanRecordsChanged = "This file changes what the British turn cannot change: ";
+const std::string kAnotherGame =
+    "This file belongs to another game: this computer keeps no record of it.";
 
 TEST_F(TurnFileRefusals, EachIsRefusedWithItsNoticeAndNothingChanges) {
     ASSERT_FALSE(raf.empty());
     ASSERT_FALSE(njg.empty());
     const std::string german_turn = bytes_of(njg);
     ASSERT_FALSE(german_turn.empty());
+    // A file changed in nothing is written as it was: a change below is the only one.
+    ASSERT_TRUE(bytes_of(changed(njg, "Same.njg", [](core::GameState&) {})) == german_turn);
 
     // The British player's own turn file renamed for a German one, and the German player's.
     const fs::path own_raf = british_saves / "Renamed.njg";
@@ -109,12 +73,42 @@ TEST_F(TurnFileRefusals, EachIsRefusedWithItsNoticeAndNothingChanges) {
             speed_entry = i;
     }
     ASSERT_GT(speed_entry, 1) << "the night changed no speed after its start";
-    const std::string quoted =
-        "\"" + night.Replay_List[static_cast<std::size_t>(speed_entry)] + "\"";
-    std::string bad_speed = german_turn;
-    bad_speed.replace(bad_speed.find(quoted), quoted.size(), "\"232\xA6 7\xA6\"");
-    const fs::path bad = british_saves / "Bad speed.njg";
-    write_bytes(bad, bad_speed);
+    const fs::path bad = changed(njg, "Bad speed.njg", [&](core::GameState& s) {
+        s.Replay_List[static_cast<std::size_t>(speed_entry)] = "232\xA6 7\xA6";
+    });
+    // What a German player who writes his turn file might put in it: the British side's records
+    // changed outside the night, another week, another game, a British order in the journal.
+    const int city = city_of_at_least(night, 50);
+    ASSERT_NE(city, 0);
+    const fs::path emptied = changed(njg, "Emptied.njg", [](core::GameState& s) {
+        for (int u : core::kBritishUnits) s.Units[u].AC_Ready.fill(0);
+    });
+    const fs::path researched = changed(njg, "Research.njg", [](core::GameState& s) {
+        s.Research_Level[2] = static_cast<int16_t>(s.Research_Level[2] + 2);
+    });
+    const fs::path penalty =
+        changed(njg, "Penalty.njg", [](core::GameState& s) { s.Penalty_Points = INT16_MAX; });
+    const fs::path ruined = changed(njg, "Ruined.njg", [&](core::GameState& s) {
+        s.Targets[city].Intact_Acres = static_cast<int16_t>(s.Targets[city].Intact_Acres - 40);
+    });
+    const fs::path locked_out = changed(njg, "Locked.njg", [](core::GameState& s) {
+        s.British_Password = core::Hash_Password("Stuka").value_or("");
+    });
+    const fs::path week_44 = changed(njg, "Week44.njg", [](core::GameState& s) {
+        s.Current_Week = 44;
+        for (std::size_t r = 1; r < s.Raid_Results.size(); ++r) s.Raid_Results[r].Week = 44;
+    });
+    const fs::path other_game = changed(
+        njg, "Other game.njg", [](core::GameState& s) { s.Game_Identity = "0123456789abcdef"; });
+    const fs::path no_identity =
+        changed(njg, "Older.njg", [](core::GameState& s) { s.Game_Identity.clear(); });
+    const fs::path coup = changed(njg, "Coup.njg", [](core::GameState& s) {
+        s.Replay_List.push_back(core::Intel_Coup_Message());
+        ++s.Replay_Count;
+    });
+    // The British turn flown once already, and one that claims a later week.
+    const fs::path week_30 =
+        changed(raf, "Week30.raf", [](core::GameState& s) { s.Current_Week = 30; });
 
     const struct {
         const char* name;
@@ -143,36 +137,136 @@ TEST_F(TurnFileRefusals, EachIsRefusedWithItsNoticeAndNothingChanges) {
          game::LoadOutcome::Refused,
          "The turn file cannot be played back: entry " + std::to_string(speed_entry) +
              " is not valid."},
+        {"the British squadrons emptied", core::kBritish, emptied, kBritishPassword,
+         game::LoadOutcome::Refused, kBritishRecordsChanged + "the British squadrons' aircraft."},
+        {"British research changed", core::kBritish, researched, kBritishPassword,
+         game::LoadOutcome::Refused, kBritishRecordsChanged + "the research of category 2."},
+        {"32,767 penalty points", core::kBritish, penalty, kBritishPassword,
+         game::LoadOutcome::Refused, kBritishRecordsChanged + "the penalty points."},
+        {"a city more destroyed than the night recorded", core::kBritish, ruined, kBritishPassword,
+         game::LoadOutcome::Refused, kBritishRecordsChanged + "the damage to the cities."},
+        {"the British password replaced", core::kBritish, locked_out, kBritishPassword,
+         game::LoadOutcome::Refused, kBritishRecordsChanged + "the British password."},
+        {"a night that claims week 44", core::kBritish, week_44, kBritishPassword,
+         game::LoadOutcome::Refused,
+         "This file is the German night of week 44; this computer sent the British turn of "
+         "week 1 and waits for its night."},
+        {"another game's night", core::kBritish, other_game, kBritishPassword,
+         game::LoadOutcome::Refused, kAnotherGame},
+        {"a night of no game's identity", core::kBritish, no_identity, kBritishPassword,
+         game::LoadOutcome::Refused, kAnotherGame},
+        {"a British order in the German night", core::kBritish, coup, kBritishPassword,
+         game::LoadOutcome::Refused,
+         "The turn file cannot be played back: entry " + std::to_string(night.Replay_Count + 1) +
+             " is not valid."},
+        {"the same British turn flown twice", core::kGerman, raf, kGermanPassword,
+         game::LoadOutcome::Refused,
+         "This file is the British turn of week 1, which this computer has flown already."},
+        {"a British turn that claims week 30", core::kGerman, week_30, kGermanPassword,
+         game::LoadOutcome::Refused,
+         "This file is the British turn of week 30; this computer waits for the British turn of "
+         "week 2."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        test_support::RulesHarness& side = c.side == core::kBritish ? british_side : german_side;
-        core::Game& game = side.game;
-        test_support::Fresh_Email_Game(game, c.side);
-        // A game no fresh game equals, so that a game replaced by one would show.
-        game.British_Command_Points = 3;
-        game.Password_Failed = false;
-        side.scripted.asked.clear();
-        const std::string game_before = core::Game_File_Text(game.state(), "x");
-        const std::string file_before = bytes_of(c.file);
-        const std::size_t errors_before = error_lines(game);
-
-        EXPECT_EQ(test_support::Load_Turn_File(game, c.file, c.password), c.outcome);
-
-        EXPECT_EQ(side.scripted.asked, std::vector<std::string>{c.notice});
-        EXPECT_TRUE(core::Game_File_Text(game.state(), "x") == game_before) << "the game changed";
-        EXPECT_TRUE(bytes_of(c.file) == file_before) << "the file changed";
-        EXPECT_EQ(error_lines(game), errors_before + 1) << "one line in the program log";
-        EXPECT_EQ(game.Password_Failed, c.outcome == game::LoadOutcome::PasswordRefused);
+        expect_refused(c.side, c.file, c.password, c.notice, c.outcome);
     }
 
-    // The real turn files load for the player they are meant for.
+    // The real German night loads for the British player, its password checked against the one
+    // this computer handed over.
     test_support::Fresh_Email_Game(british, core::kBritish);
+    british_side.scripted.asked.clear();
     EXPECT_EQ(test_support::Load_Turn_File(british, njg, kBritishPassword),
               game::LoadOutcome::Loaded);
-    test_support::Fresh_Email_Game(german, core::kGerman);
-    EXPECT_EQ(test_support::Load_Turn_File(german, raf, ""), game::LoadOutcome::Loaded);
+    EXPECT_TRUE(british_side.scripted.asked.empty());
 }
 
+// The British turn that answers the German night: an old night is refused on the British
+// computer; on the German one the turn must hold what the British computer's turn of the week
+// makes of the German night (worked out there again), and the week's event it drew.
+TEST_F(TurnFileRefusals, TheAnswerToEachTurnIsTheOnlyOneTaken) {
+    const fs::path raf_2 = play_british_week_two();
+    const int gruppe = 1;
+    const fs::path gruppe_emptied = changed(
+        raf_2, "Emptied.raf", [&](core::GameState& s) { s.Units[gruppe].AC_Ready.fill(0); });
+    const fs::path researched = changed(raf_2, "Research.raf", [](core::GameState& s) {
+        s.Research_Level[5] = static_cast<int16_t>(s.Research_Level[5] + 1);
+    });
+    core::GameState sent;
+    ASSERT_FALSE(core::Read_Game_File_Text(sent, bytes_of(raf_2)).failure);
+    const int city = city_of_at_least(sent, 50);
+    ASSERT_NE(city, 0);
+    const fs::path bombed = changed(raf_2, "Bombed.raf", [&](core::GameState& s) {
+        s.Targets[city].Intact_Acres = static_cast<int16_t>(s.Targets[city].Intact_Acres - 40);
+    });
+    const std::string event = core::Week_Event_Message(british_desk.saved_state.Current_Event);
+    const std::string other_event =
+        core::Week_Event_Message(british_desk.saved_state.Current_Event % 15 + 1);
+    const fs::path chosen_event = changed(raf_2, "Event.raf", [&](core::GameState& s) {
+        for (std::string& entry : s.Replay_List) {
+            if (entry == event) entry = other_event;
+        }
+    });
+    const fs::path other_game = changed(
+        raf_2, "Other game.raf", [](core::GameState& s) { s.Game_Identity = "fedcba9876543210"; });
+
+    const struct {
+        const char* name;
+        int side;
+        fs::path file;
+        const char* password;
+        std::string notice;
+    } cases[] = {
+        {"the week before's German night", core::kBritish, njg, kBritishPassword,
+         "This file is the German night of week 1; this computer sent the British turn of week 2 "
+         "and waits for its night."},
+        {"a Gruppe emptied", core::kGerman, gruppe_emptied, kGermanPassword,
+         kGermanRecordsChanged + "the Gruppe " + core::Trim(sent.Units[gruppe].Name.view()) + "."},
+        {"German research changed", core::kGerman, researched, kGermanPassword,
+         kGermanRecordsChanged + "the research of category 5."},
+        {"a city bombed in planning", core::kGerman, bombed, kGermanPassword,
+         kGermanRecordsChanged + core::Trim(sent.Targets[city].Name.view()) + "."},
+        {"another event than the one drawn", core::kGerman, chosen_event, kGermanPassword,
+         kGermanRecordsChanged + "the week's event."},
+        {"another game's turn", core::kGerman, other_game, kGermanPassword, kAnotherGame},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expect_refused(c.side, c.file, c.password, c.notice);
+    }
+
+    // The real British turn loads for the German player, and its event is the one the British
+    // player was shown.
+    test_support::Fresh_Email_Game(german, core::kGerman);
+    german_side.scripted.asked.clear();
+    EXPECT_EQ(test_support::Load_Turn_File(german, raf_2, kGermanPassword),
+              game::LoadOutcome::Loaded);
+    EXPECT_TRUE(german_side.scripted.asked.empty());
+    network::Start_Email_German_Week(german);
+    EXPECT_EQ(german.Current_Event, british_desk.saved_state.Current_Event);
+}
+
+// A computer that keeps no record of any game by e-mail (a new computer) takes a turn file as
+// the game's start for its player and says so; a file saved before games had an identity is
+// given one there.
+TEST_F(TurnFileRefusals, ANewComputerTakesTheTurnAsTheGamesStart) {
+    const fs::path older =
+        changed(njg, "Older.njg", [](core::GameState& s) { s.Game_Identity.clear(); });
+    for (const fs::path& file : {njg, older}) {
+        SCOPED_TRACE(file.filename().string());
+        test_support::RulesHarness other(email_options("new computer"));
+        test_support::Fresh_Email_Game(other.game, core::kBritish);
+        EXPECT_EQ(test_support::Load_Turn_File(other.game, file, kBritishPassword),
+                  game::LoadOutcome::Loaded);
+        EXPECT_EQ(other.scripted.asked,
+                  std::vector<std::string>{"This computer keeps no record of this game: the file "
+                                           "is taken as the game's start for you."});
+        EXPECT_EQ(other.game.Current_Week, 1);
+        EXPECT_TRUE(core::Is_Game_Identity(other.game.Game_Identity));
+        EXPECT_EQ(other.game.Game_Identity == german_desk.saved_state.Game_Identity, file == njg);
+    }
+}
+
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

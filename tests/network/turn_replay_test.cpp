@@ -25,6 +25,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using test_support::RulesHarness;
 
@@ -50,16 +51,18 @@ void set_journal(core::Game& game, const std::vector<std::string>& entries) {
     for (const std::string& entry : entries) core::Add_Replay_Message(game, entry);
 }
 
-// The main window as the replay tells it: the state it is dressed for, and the low clouds each
-// weather shown holds.
+// The main window as the replay tells it: the state it is dressed for, and the low clouds and
+// the game's speed each weather shown holds.
 struct ReplaySpy : test_support::RecordingViews {
     ReplaySpy() : test_support::RecordingViews({"return_to_setup_menu"}) {}
     core::Game* game = nullptr;
     std::vector<int> states;
     std::vector<int> low_clouds;
+    std::vector<int> speeds;
     void lay_out_for_phase() override { states.push_back(game->Game_State); }
     void show_weather(const core::Weather_Display&) override {
         low_clouds.push_back(game->Low_Clouds);
+        speeds.push_back(game->Game_Speed);
     }
 };
 
@@ -153,15 +156,44 @@ TEST_F(TurnReplayTest, TheReplayedNightIsNotJournalledAgain) {
     Replay_PBEM_Turn(game());
 
     // The night's entries stay as they were; behind them only what the weekly turn after the
-    // replay records of its own (its war diary), none of the replayed messages again.
+    // replay records of its own (its war diary, and the week's event the British turn file
+    // carries to the German player), none of the replayed messages again.
     ASSERT_GE(game().Replay_Count, static_cast<int32_t>(night.size()));
     for (std::size_t i = 0; i < night.size(); ++i) EXPECT_EQ(game().Replay_List[i + 1], night[i]);
+    int events = 0;
     for (std::size_t i = night.size() + 1; i < game().Replay_List.size(); ++i) {
-        EXPECT_EQ(game().Replay_List[i].rfind("260", 0), 0u) << game().Replay_List[i];
+        const std::string& entry = game().Replay_List[i];
+        if (entry == core::Week_Event_Message(game().Current_Event)) {
+            ++events;
+        } else {
+            EXPECT_EQ(entry.rfind("260", 0), 0u) << entry;
+        }
     }
+    EXPECT_EQ(events, 1) << "the week's event, once";
     ASSERT_FALSE(spy.low_clouds.empty());
     EXPECT_EQ(spy.low_clouds.front(), 3);
     EXPECT_FALSE(game().Replaying_Turn);
+}
+
+// The recording player's changes of speed are his: the player watching the play-back keeps the
+// speed he chose (the fast speed, here, pressed as the play-back began).
+TEST_F(TurnReplayTest, ThePlayersOwnSpeedStandsThroughThePlayBack) {
+    constexpr int kFast = 200;
+    constexpr int kNormal = 1000;
+    set_journal(game(), {core::Night_Begins_Message(), core::Speed_Change_Message(kNormal),
+                         core::Weather_Message(0, 4, 3, 1), core::Speed_Change_Message(kFast),
+                         core::Speed_Change_Message(kNormal), core::Weather_Message(0, 2, 2, 1)});
+    game().Game_Speed = kFast;
+
+    Replay_PBEM_Turn(game());
+
+    // The two weathers of the journal, whatever else the night's start and the week's turn show.
+    std::vector<int> speeds;
+    for (std::size_t i = 0; i < spy.low_clouds.size(); ++i) {
+        if (spy.low_clouds[i] == 3 || spy.low_clouds[i] == 2) speeds.push_back(spy.speeds[i]);
+    }
+    EXPECT_EQ(speeds, (std::vector<int>{kFast, kFast}));
+    EXPECT_EQ(game().Current_Week, 2) << "the week turned";
 }
 
 TEST_F(TurnReplayTest, TheStatusListEchoesEntriesAtTestLevelZeroOnly) {
@@ -263,5 +295,6 @@ TEST_F(PausedReplayTest, QuittingDuringAPauseEndsTheReplayAtOnce) {
     EXPECT_FALSE(game->Replaying_Turn);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

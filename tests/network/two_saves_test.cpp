@@ -24,6 +24,7 @@
 
 namespace network {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 using test_support::WeekPair;
@@ -132,5 +133,6 @@ TEST(TwoSaves, NoValueTheComparisonKeepsApartIsInTheSave) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network

@@ -12,6 +12,7 @@
 
 namespace opponent {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class AirfieldTest : public ::testing::Test {
 protected:
@@ -237,5 +238,6 @@ TEST_F(AirfieldTest, UnbasedGruppenAndPlansOutsideTheLocations) {
     expect_mirrored();
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace opponent

@@ -11,6 +11,7 @@
 
 namespace opponent {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 std::vector<int> listed(const core::Game& game, int count) {
     std::vector<int> units;
@@ -161,5 +162,6 @@ TEST_F(AssignSquadronsTest, NightfighterRaidTakesTheHeldSquadronOrNone) {
     EXPECT_EQ(game.AI_RAF_NF_Units, 1);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace opponent

@@ -30,6 +30,7 @@
 
 namespace opponent {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 using simulation::testing_util::Violations;
@@ -403,5 +404,6 @@ TEST(AICampaign, OneSeedGivesOneOpponentLogAndWeekOneIsTheStoredLog) {
                                  << simulation::testing_util::first_difference(log, expected);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace opponent

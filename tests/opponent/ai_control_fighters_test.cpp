@@ -12,6 +12,7 @@
 
 namespace opponent::test {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class ControlFighters : public FighterControlTest {
 protected:
@@ -251,5 +252,6 @@ TEST_F(ControlFighters, NothingIsWrittenAboveTestLevelZero) {
     EXPECT_EQ(chasers(35), (std::vector<int>{3})) << "the control itself runs";
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace opponent::test

@@ -12,6 +12,7 @@
 
 namespace opponent {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 constexpr int kWeek = 10;
 
@@ -150,5 +151,6 @@ TEST_F(EffectivenessTest, TheBritishRefitSquadronsUpTo112WithTheirOwnPoints) {
     EXPECT_EQ(game.British_Command_Points, 5);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace opponent

@@ -12,6 +12,7 @@
 
 namespace opponent {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 constexpr int kFixedLocations[] = {5, 17, 25, 28, 29};
 
@@ -238,5 +239,6 @@ TEST_F(FlakTest, TheLogListsBothPassesSmallestFirstThenLargestFirst) {
     EXPECT_EQ(game.ai_log().lines(), expected);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace opponent

@@ -22,6 +22,7 @@
 
 namespace opponent {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 // -- The tables
 
@@ -368,5 +369,6 @@ TEST(AILog, NothingIsLoggedWithTheLogClosedOrAboveTestLevelZero) {
     EXPECT_FALSE(AI_Logging(game));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace opponent

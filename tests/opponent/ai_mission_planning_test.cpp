@@ -15,6 +15,7 @@
 
 namespace opponent {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using Raids = std::vector<std::pair<int, int>>;  // mission type and target of each raid made
 
@@ -668,5 +669,6 @@ TEST_F(MissionPlanningTest, NoFreeSlotCreatesNoRaid) {
     for (int unit : {31, 32}) EXPECT_EQ(game.Units[unit].Status, core::kStatusAlert);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace opponent

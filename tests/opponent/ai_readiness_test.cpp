@@ -12,6 +12,7 @@
 
 namespace opponent {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 constexpr int kGruppe = 3;
 constexpr int kSquadron = 40;
@@ -245,5 +246,6 @@ TEST_F(ReadinessTest, AGermanTurnPutsNoSquadronOnRest) {
     EXPECT_TRUE(game.ai_log().lines().empty());
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace opponent

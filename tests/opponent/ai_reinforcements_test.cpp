@@ -9,6 +9,7 @@
 
 namespace opponent {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 struct BritishCase {
     const char* name;
@@ -139,5 +140,6 @@ TEST(ReinforcementTest, AnotherSideOnlyCountsTheTotals) {
     EXPECT_EQ(f.game.Replacement_Pool[4], 10);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace opponent

@@ -13,6 +13,7 @@
 
 namespace opponent {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 // Dice that fail and succeed every research roll.
 constexpr int kFails = 12;
@@ -205,5 +206,6 @@ TEST_F(AIResearchTest, NoSideResearchesNothingButTheGapsAreRecomputed) {
     EXPECT_EQ(game.ai_log().lines(), (std::vector<std::string>{"", "AI CONDUCTS R&D...", ""}));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace opponent

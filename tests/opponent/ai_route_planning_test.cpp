@@ -14,6 +14,7 @@
 
 namespace opponent {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class RoutePlanningTest : public ::testing::Test {
 protected:
@@ -235,5 +236,6 @@ TEST(TargetFlightDataTest, EveryNewGameSetsThem) {
     EXPECT_EQ(game.Targets[83].Outbound_Pulses, 15);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace opponent

@@ -15,6 +15,7 @@
 
 namespace opponent {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 constexpr int kWeek = 10;
 // Locations placed in the map's areas: area 1 (north-west), 3 and 6.
@@ -210,5 +211,6 @@ TEST_F(ForceLevelTest, TheLogShowsBothSidesAndTheWeather) {
     EXPECT_EQ(game.ai_log().lines(), expected);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace opponent

@@ -15,6 +15,7 @@
 
 namespace opponent {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 // A light night in an ordinary week (neither a second nor a fourth week).
 constexpr int kWeek = 3;
@@ -596,5 +597,6 @@ TEST_F(TargetChoiceTest, EveryTurnSortsTheCitiesAndAGermanTurnLeavesTheSlots) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace opponent

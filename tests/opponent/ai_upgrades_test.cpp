@@ -15,6 +15,7 @@
 
 namespace opponent {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class UpgradeTest : public AIUnitFixture, public ::testing::Test {};
 
@@ -295,5 +296,6 @@ TEST_F(UpgradeTest, TheAssistedUpgradeTellsTheOtherComputerThePointsLeft) {
     EXPECT_TRUE(recorder.sent.empty());
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace opponent

@@ -10,6 +10,7 @@
 
 namespace opponent::test {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class EarlyPatrols : public FighterControlTest {
 protected:
@@ -158,5 +159,6 @@ TEST_F(EarlyPatrols, NothingGoesUpOnceTheFirstRaidIsDetectedOrWithoutCandidates)
     EXPECT_EQ(game.AI_Patrol_Pulse, 12);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace opponent::test

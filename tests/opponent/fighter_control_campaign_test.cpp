@@ -19,6 +19,7 @@
 
 namespace opponent::test {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 using simulation::testing_util::first_difference;
@@ -252,5 +253,6 @@ TEST(FighterControlNight, ASeededNightMatchesTheStoredReportsAndLog) {
         << "the night differs from the stored one at " << first_difference(made, read_file(stored));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace opponent::test

@@ -12,6 +12,7 @@
 
 namespace opponent::test {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 constexpr int kRaid = 35;
 
@@ -435,5 +436,6 @@ TEST_F(WildeSau, TheLogTellsEachGruppeChecked) {
     EXPECT_EQ(game.ai_log().lines(), expected);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace opponent::test

@@ -14,6 +14,7 @@
 
 namespace opponent {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 constexpr int kRaid = 35;
 constexpr int kOtherRaid = 36;
@@ -320,5 +321,6 @@ TEST_F(PredictTargetTest, ThePredictionIsLoggedBelowTestLevelOne) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace opponent

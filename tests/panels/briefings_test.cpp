@@ -15,6 +15,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using core::Game;
 
@@ -230,5 +231,6 @@ TEST(CampaignStatus, OpeningScoresTheCampaignAndTheResultsStartAtTheFirstRaid) {
     EXPECT_EQ(game.Result_Page, 1);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -10,6 +10,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using test_support::GameHarness;
 
@@ -75,5 +76,6 @@ TEST_F(CampaignStatusRadio, ARadioThePlayerClosedStaysClosed) {
     EXPECT_FALSE(radio_up());
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

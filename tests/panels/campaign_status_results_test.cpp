@@ -15,6 +15,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using core::testing_util::StartupTest;
 namespace render = platform::render;
@@ -175,5 +176,6 @@ TEST_F(CampaignStatusResults, AWeeksMarkerNamesItsTargetsWhenThePointerMovesOver
     EXPECT_EQ(w.imgBomb[2].ToolTipText(), "");
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

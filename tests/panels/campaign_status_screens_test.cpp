@@ -19,6 +19,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using core::testing_util::StartupTest;
 namespace fs = std::filesystem;
@@ -101,5 +102,6 @@ TEST_F(CampaignStatusScreens, ResultsBesideAFullChartAndTheWarDiary) {
     test_support::Window_Picture(app, w, "war-diary");
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

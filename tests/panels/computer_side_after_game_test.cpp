@@ -8,6 +8,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using frontend::testing_util::SetupMenu;
 
@@ -84,5 +85,6 @@ TEST_F(ComputerSideAfterGame, AGermanEmailGameNeverRunsTheFighterControl) {
     EXPECT_FALSE(fighter_control_runs());
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

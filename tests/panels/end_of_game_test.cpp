@@ -7,6 +7,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using frontend::testing_util::SetupMenu;
 
@@ -82,5 +83,6 @@ TEST_F(EndOfGame, TheLastWeekLaidOutAfterAnEndedCampaignGetsItsPlanningButtonsBa
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

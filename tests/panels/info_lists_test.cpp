@@ -16,6 +16,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using test_support::HarnessOptions;
 using test_support::RulesHarness;
@@ -427,5 +428,6 @@ TEST_F(InfoLists, AnInterceptorLineSelectsItsGruppe) {
     EXPECT_EQ(game.Current_Unit, 3);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

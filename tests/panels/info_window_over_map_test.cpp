@@ -11,6 +11,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using frontend::testing_util::SetupMenu;
 using platform::backend::HeadlessDriver;
@@ -69,5 +70,6 @@ TEST_F(InfoWindowOverMap, TheCityListStaysInFrontOfEitherMap) {
     EXPECT_TRUE(w.picPlanning.shown_on_screen());
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -15,6 +15,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace ui = platform::ui;
 
@@ -96,5 +97,6 @@ TEST_F(LayoutPictures, TheGermanUnitList) {
     picture("layout-unit-list");
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

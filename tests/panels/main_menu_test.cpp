@@ -7,6 +7,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace ui = platform::ui;
 using frontend::testing_util::SetupMenu;
@@ -136,5 +137,6 @@ TEST_F(MainMenu, CampaignSavedFromTheMainMenuLoadsAgainFromTheSetupMenu) {
     EXPECT_EQ(game.Current_Week, 1);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -16,6 +16,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::kLongestNightMs;
 
@@ -94,5 +95,6 @@ TEST_F(MainWindowBombing, TheMainForceRaidBombsItsCity) {
     test_support::Window_Picture(app, w, "main-window-bombing-british");
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

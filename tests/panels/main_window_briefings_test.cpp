@@ -19,6 +19,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using frontend::testing_util::SetupMenu;
 namespace ui = platform::ui;
@@ -206,5 +207,6 @@ TEST_F(MainWindowBriefings, TheCampaignStatusOfWeekOne) {
     EXPECT_TRUE(w.picPlanning.shown_on_screen());
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

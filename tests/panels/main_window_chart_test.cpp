@@ -9,11 +9,14 @@
 
 #include "../support/startup_test_fixture.h"
 #include "campaign/weekly_stats.h"
+#include "core/text.h"
 #include "panels/logic/campaign_chart.h"
+#include "panels/logic/mission_results.h"
 #include "panels/main_window/results_panel.h"
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using panels::frmQRV;
 using panels::kOffScreen;
@@ -82,6 +85,59 @@ TEST_F(MainWindowChart, TheWeeksNotYetFlownShowNoMarkerOrFigure) {
     }
 }
 
+// A new game, or a week-1 game loaded, after a game that had flown some weeks: its Campaign
+// Status shows none of the other game's illumination figures or markers.
+TEST_F(MainWindowChart, WeekOneShowsNoneOfAnotherGamesWeeks) {
+    frmQRV& w = laid_out();
+    for (int week = 1; week <= 4; ++week) game.Campaign_Weeks[week].Illumination = 100;
+    game.Current_Week = 5;
+    panels::Mission_Results(game, 1);
+    ASSERT_TRUE(w.Label18[1].Visible());
+    ASSERT_EQ(w.Label18[1].Caption(), " 100");
+
+    for (const char* how : {"a new game", "a week-1 game loaded"}) {
+        SCOPED_TRACE(how);
+        if (std::string(how) == "a new game") campaign::Reset_Chart(game);
+        game.Current_Week = 1;
+        panels::Mission_Results(game, 1);
+        for (int week : kCampaignWeeks) {
+            SCOPED_TRACE(week);
+            EXPECT_FALSE(w.Label18[week].Visible() && w.Label18[week].Left() >= 0)
+                << "the other game's illumination row is still on the chart";
+            EXPECT_LT(w.imgBomb[week].Left(), 0);
+        }
+        EXPECT_LT(w.imgPBomb.Left(), 0);
+        // The other game's weeks come back for the next one drawn.
+        game.Current_Week = 5;
+        panels::Mission_Results(game, 1);
+        ASSERT_TRUE(w.Label18[1].Visible());
+    }
+}
+
+// The illumination row: each week's figure, "100" as well, stands within its own week's column,
+// so that two weeks' figures never read as one ("10040").
+TEST_F(MainWindowChart, EachIlluminationFigureStandsInItsOwnColumn) {
+    frmQRV& w = laid_out();
+    for (int week : kCampaignWeeks) {
+        game.Campaign_Weeks[week].Illumination = static_cast<int16_t>(week % 2 == 0 ? 100 : 40);
+    }
+    game.Current_Week = 45;
+    panels::Apply_Campaign_Chart(w, panels::Campaign_Chart_Of(game));
+    constexpr int kColumn = 15;
+    for (int week = 1; week <= 44; ++week) {
+        SCOPED_TRACE(week);
+        platform::ui::Label& figure = w.Label18[week];
+        ASSERT_TRUE(figure.Visible());
+        const int column_left = panels::Week_X(week) - kColumn / 2 - 1;
+        EXPECT_GE(figure.Left(), column_left);
+        EXPECT_LE(figure.Left() + figure.Width(), column_left + kColumn + 1);
+        // The digits, drawn centred, keep inside the column with a little room to spare.
+        const int digits = app.fonts().measure(figure.Font(), core::Trim(figure.Caption())).w;
+        EXPECT_LE(digits, figure.Width() - 1) << figure.Caption();
+        EXPECT_EQ(figure.Alignment(), 2);
+    }
+}
+
 // The latest week's tags stand each in its own scale column, wide enough for its figure and unit
 // (on two lines when one is too wide), so that close values, as in the first weeks when every
 // line starts near the bottom, never put one scale's tag over another's.
@@ -132,5 +188,6 @@ TEST_F(MainWindowChart, EachTagStandsWithinItsScaleColumnClearOfTheOthers) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

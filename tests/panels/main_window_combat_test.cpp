@@ -22,6 +22,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::clock_at_pulse;
 using testing_util::kLongestNightMs;
@@ -158,5 +159,6 @@ TEST_F(MainWindowCombat, TheGermanPlayersGruppeAttacksTheMainForceRaid) {
     test_support::Window_Picture(app, w, "main-window-combat-german");
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

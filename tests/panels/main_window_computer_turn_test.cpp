@@ -13,6 +13,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using frontend::frmAnswer;
 using frontend::testing_util::SetupMenu;
@@ -82,5 +83,6 @@ TEST_F(MainWindowComputerTurn, ThePostureMarkerIsDrawnOnTheOverviewMapInItsColou
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -18,6 +18,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::kLongestNightMs;
 
@@ -167,5 +168,6 @@ TEST_F(MainWindowFlights, ANightOnTheFullMapWithIconsHeadingLinesAndOverviewBoxe
     test_support::Window_Picture(app, w, "map-night-full");
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

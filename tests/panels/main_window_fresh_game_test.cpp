@@ -12,6 +12,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace ui = platform::ui;
 using platform::backend::InputEvent;
@@ -103,5 +104,6 @@ TEST_F(MainWindowFreshGame, AGameLoadedAfterQuittingMidNightStartsFromACleanWind
     expect_clean_window(false);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -19,6 +19,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class MainWindowGermanPlanningMap : public testing_util::NightPlayWindow {
 protected:
@@ -91,5 +92,6 @@ TEST_F(MainWindowGermanPlanningMap, AnAirfieldMarkedWithItsTargetPanel) {
     test_support::Window_Picture(app, w, "map-german-planning");
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

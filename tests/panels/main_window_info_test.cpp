@@ -19,6 +19,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using frontend::testing_util::SetupMenu;
 namespace ui = platform::ui;
@@ -352,5 +353,6 @@ TEST_F(MainWindowInfo, TitlesDragTheirPanelsButNotTheRaidPanel) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

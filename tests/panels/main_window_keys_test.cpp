@@ -23,6 +23,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace ui = platform::ui;
 using frontend::testing_util::SetupMenu;
@@ -400,5 +401,6 @@ TEST_F(MainWindowKeys, CSwitchesTheMapsAndZoomsInWhereTheMouseWas) {
     EXPECT_EQ(game.Map_Zoomed, 0);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -10,6 +10,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using panels::frmQRV;
 using panels::kOffScreen;
@@ -247,5 +248,6 @@ TEST_F(MainWindowLayout, AfterStartUpTheWindowIsHiddenMaximisedAndOnTheOverviewM
     EXPECT_GT(marked, 0);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

@@ -14,6 +14,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace backend = platform::backend;
 namespace ui = platform::ui;
@@ -229,5 +230,6 @@ TEST(MainWindowPointerFiles, AFileThatCannotBeLoadedGivesTheDefaultPointerLogged
     map::Load_Cursor(h.game, 0);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

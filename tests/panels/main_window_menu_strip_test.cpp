@@ -15,6 +15,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace ui = platform::ui;
 using platform::backend::InputEvent;
@@ -137,5 +138,6 @@ TEST_F(MainWindowMenuStrip, EveryButtonWearsTheFacesNamedForItsCommand) {
     EXPECT_EQ(w.imgMMenu[7].picture(), app.pictures().resource(faces::kPreviousUnitBritish.up));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

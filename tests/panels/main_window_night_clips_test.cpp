@@ -17,6 +17,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace video = platform::video;
 
@@ -101,5 +102,6 @@ TEST_F(MainWindowNightClips, ABusyNightAtNormalSpeedShowsItsClipsOnceAWeek) {
                   {5, 1}, {9, 1}, {10, 1}, {11, 1}, {12, 1}, {13, 1}, {42, 1}, {45, 1}, {50, 1}}));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

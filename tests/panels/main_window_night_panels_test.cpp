@@ -15,6 +15,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace ui = platform::ui;
 
@@ -243,5 +244,6 @@ TEST_F(MainWindowNightPanels, TheRaidPanelStandsEmptyUntilARaidIsPicked) {
     EXPECT_NE(w.lblTakeoff.Caption(), "");
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

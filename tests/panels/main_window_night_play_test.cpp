@@ -16,6 +16,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::clock_at_pulse;
 using testing_util::Icon_Place;
@@ -118,5 +119,6 @@ TEST_F(MainWindowNightPlay, TheGermanPlayerWatchesTheComputersRaids) {
     play_the_night("main-window-night-german");
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -17,6 +17,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using panels::frmQRV;
 using testing_util::StartupTest;
@@ -305,5 +306,6 @@ TEST_F(MainWindowNight, AHeldButtonTimerWithNoButtonClicksOnceAndStops) {
     EXPECT_FALSE(w.tmrButtonP.Enabled());
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

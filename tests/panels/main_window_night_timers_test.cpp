@@ -15,6 +15,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using panels::frmQRV;
 namespace ui = platform::ui;
@@ -215,5 +216,6 @@ TEST_F(MainWindowNightTimers, ShowBombingCentresThePicturesOnBothMapsAndArmsTheT
     EXPECT_TRUE(w().tmrBomb.Enabled());
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

@@ -18,11 +18,14 @@
 #include "frontend/frm_popup.h"
 #include "map/orders/raid_planner.h"
 #include "platform/audio/recording_device.h"
+#include "platform/ui/combo_drop_down.h"
+#include "platform/ui/keys.h"
 #include "simulation/clock.h"
 #include "simulation/routes.h"
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using frontend::frmAnswer;
 using frontend::testing_util::SetupMenu;
@@ -60,14 +63,19 @@ protected:
         return -1;
     }
 
-    // A raid created, typed Main Force and aimed at the first city.
-    int typed_and_aimed_raid() {
+    // The raid shown typed Main Force and aimed at the first city.
+    int aim_shown_raid() {
         frmQRV& w = window();
-        click(w.imgNewM);
         choose(w.CboMissionT, 0);
         const int city = test_support::Nth_Location(game, core::kKindCity, 2);
         choose(w.cboTargets, row_of(w.cboTargets, city));
         return game.Current_Mission;
+    }
+
+    // A raid created, typed Main Force and aimed at the first city.
+    int typed_and_aimed_raid() {
+        click(window().imgNewM);
+        return aim_shown_raid();
     }
 };
 
@@ -146,6 +154,87 @@ TEST_F(MainWindowRaidPlanner, APlayerPlansARaidStepByStep) {
     EXPECT_TRUE(w.picPlanning.Visible());
     EXPECT_EQ(game.Game_State, core::kStatePlanning);
     EXPECT_EQ(m.Activity, core::kActivityOrdered) << "the manned raid stays planned";
+}
+
+// What the planner's own steps invite (a target, then "think about a spoof") no longer loses a
+// raid without a word: "Create a Raid" over a raid without squadrons tells the player it went,
+// with its points back. The spoof's list, emptied by "Add All" on the Main Force, says why; the
+// Assigned list keeps its place as squadrons leave it; and the type box opens from its text.
+TEST_F(MainWindowRaidPlanner, ThePlannerSaysWhatBecomesOfARaidAndWhyItsListIsEmpty) {
+    open_planner();
+    frmQRV& w = window();
+    const int dropped = typed_and_aimed_raid();
+    const std::string letter = core::Trim(game.Missions[dropped].Name);
+    const int points = game.British_Command_Points;
+    click_and_answer(w.imgNewM, frmAnswer::kOK);
+    EXPECT_EQ(game.Answer_Text, "Raid " + letter +
+                                    " had no squadrons and is cancelled. Its 2 command points "
+                                    "are given back.");
+    EXPECT_EQ(game.British_Command_Points, points) << "two back, two for the new raid";
+    ASSERT_NE(game.Current_Mission, 0) << "the new raid is shown";
+
+    // A Main Force raid takes every squadron, a Mosquito squadron among them.
+    const int main_force = aim_shown_raid();
+    const int mosquito = w.lstAvailableU.ItemData(0);
+    game.Units[mosquito].AC_Type[1] = map::kMosquitoBomber;
+    click(w.imgAddAll[0]);
+    ASSERT_EQ(game.Units[mosquito].Assigned_Mission, main_force);
+    ASSERT_GT(w.lstAssignedU.ListCount(), 12) << "a list long enough to scroll";
+    // Scrolled to the middle, a squadron freed there leaves the list where it was.
+    const int top = w.lstAssignedU.ListCount() / 2;
+    w.lstAssignedU.TopIndex(top);
+    ASSERT_EQ(w.lstAssignedU.TopIndex(), top);
+    choose(w.lstAssignedU, top + 1);
+    EXPECT_EQ(w.lstAssignedU.TopIndex(), top) << "the list jumped back to its top";
+    click(w.imgAddAll[0]);
+    ASSERT_EQ(w.lstAvailableU.ListCount(), 0) << "every squadron is back in the Main Force";
+
+    // A spoof, its type chosen from a press on the box's text.
+    click(w.imgNewM);
+    const int spoof = game.Current_Mission;
+    ASSERT_NE(spoof, main_force);
+    driver.click_at(w.CboMissionT, 30, 10);
+    driver.call([&] {
+        auto* list = app.loaded<platform::ui::ComboDropDown>();
+        ASSERT_NE(list, nullptr) << "a press on the text opened no list";
+        const platform::render::Rect r = list->list_rect();
+        const platform::render::Point spoof_row{
+            r.x + 20, r.y + 1 + list->row_height() + list->row_height() / 2};
+        driver.mouse(platform::backend::InputEvent::Type::MouseMove, spoof_row, 0);
+        driver.mouse(platform::backend::InputEvent::Type::MouseDown, spoof_row,
+                     platform::ui::kLeftButton);
+        driver.mouse(platform::backend::InputEvent::Type::MouseUp, spoof_row,
+                     platform::ui::kLeftButton);
+    });
+    driver.run();
+    run_for(50);
+    ASSERT_EQ(game.Missions[spoof].Mission_Type, core::kMissionSpoof);
+    const int city = test_support::Nth_Location(game, core::kKindCity, 3);
+    choose(w.cboTargets, row_of(w.cboTargets, city));
+    ASSERT_EQ(game.Missions[spoof].Target, city);
+    EXPECT_EQ(w.lstAvailableU.ListCount(), 0);
+    EXPECT_FALSE(w.lstAvailableU.Visible());
+    EXPECT_TRUE(w.lblNoSquadrons.Visible()) << "the empty list says nothing";
+    EXPECT_EQ(w.lblNoSquadrons.Caption(),
+              "Spoof raids take Mosquito bombers only. All are in Raid\xA0" +
+                  core::Trim(game.Missions[main_force].Name) + ".");
+    test_support::Window_Picture(app, w, "planner-spoof-without-squadrons");
+
+    // A Mosquito squadron freed from the Main Force is listed for the spoof again.
+    click(w.imgBMenu[0]);
+    ASSERT_EQ(game.Current_Mission, main_force);
+    int row = -1;
+    for (int i = 0; i < w.lstAssignedU.ListCount(); ++i) {
+        if (w.lstAssignedU.ItemData(i) == mosquito) row = i;
+    }
+    ASSERT_GE(row, 0);
+    choose(w.lstAssignedU, row);
+    ASSERT_EQ(game.Units[mosquito].Assigned_Mission, 0);
+    click(w.imgBMenu[1]);
+    ASSERT_EQ(game.Current_Mission, spoof);
+    EXPECT_TRUE(w.lstAvailableU.Visible());
+    EXPECT_FALSE(w.lblNoSquadrons.Visible());
+    EXPECT_GT(w.lstAvailableU.ListCount(), 0);
 }
 
 TEST_F(MainWindowRaidPlanner, LeavingWithAnEmptyRaidAsksAndOnlyYesCancelsIt) {
@@ -367,5 +456,6 @@ TEST_F(MainWindowRaidPlanner, TheSameCallsGiveTheSameRecordsWithAndWithoutTheWin
     EXPECT_EQ(game.British_Command_Points, rules.game.British_Command_Points);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

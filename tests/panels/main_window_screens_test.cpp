@@ -19,6 +19,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using panels::frmQRV;
 using testing_util::StartupTest;
@@ -122,5 +123,6 @@ TEST_F(MainWindowScreens, APausedNightShowsGamePausedOnRed) {
     EXPECT_GT(picture.width(), 0);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

@@ -10,6 +10,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 TEST(DifficultyWord, OwnSettingUnlessTheOpponentHasOne) {
     struct Case {
@@ -63,5 +64,6 @@ TEST(GameTitle, PrefixOfTheGameTypeThenTheDifficultyWord) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -12,6 +12,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using frontend::testing_util::SetupMenu;
 namespace ui = platform::ui;
@@ -154,5 +155,6 @@ TEST_F(MainWindowUnitOrders, FlakButtonMovesAPointToTheSelectedCity) {
     EXPECT_EQ(w.LblFlakR.Caption(), "Flak Reserves:  2");
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -21,6 +21,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace ui = platform::ui;
 using Place = std::pair<int, int>;
@@ -328,5 +329,6 @@ TEST_F(MainWindowUnitPanel, TheRaidPanelAsTheGermanPlayerSeesIt) {
     EXPECT_EQ(game.Current_Unit, interceptor);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

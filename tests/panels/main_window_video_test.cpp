@@ -26,6 +26,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace video = platform::video;
 namespace render = platform::render;
@@ -360,7 +361,7 @@ protected:
         play(clip, side, side == core::kBritish ? 31 : 1);
         run_for(1000);
         ASSERT_TRUE(w.MMControl1.is_open());
-        EXPECT_EQ(w.MMControl1.player()->name(), "ffmpeg");
+        EXPECT_EQ(w.MMControl1.player()->name(), "ffmpeg process");
         EXPECT_GT(colours(), 8);
         EXPECT_TRUE(sound_playing());
         const render::Bitmap first = w.picVideo.picture()->pixels();
@@ -401,5 +402,6 @@ TEST_F(MainWindowFilm, AClickHidesTheFilmAndItsSound) {
     EXPECT_FALSE(game.Video_Playing);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -20,6 +20,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace render = platform::render;
 namespace ui = platform::ui;
@@ -278,5 +279,6 @@ TEST_F(MapLabels, EveryNameTouchesItsIconOrHasALineToItForTheGermans) {
     check_side(core::kGerman);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

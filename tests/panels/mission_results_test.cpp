@@ -16,6 +16,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using core::Campaign_Chart;
 using core::Chart_Stroke;
@@ -165,15 +166,23 @@ TEST_F(MissionResultsTest, TheDiaryButtonOpensTheViewerOnlyAfterRaids) {
     EXPECT_EQ(recorder.of("show_war_diary_viewer").size(), 1u);
 }
 
-TEST_F(MissionResultsTest, AFullShowingBeforeWeekTwoOrAPageChangeOnlyHidesTheAverages) {
+// Before week 2 the chart is emptied, so that no other game's weeks stay on it; a page change
+// leaves it as it is.
+TEST_F(MissionResultsTest, AFullShowingBeforeWeekTwoEmptiesTheChartAndAPageChangeLeavesIt) {
     results({7});
-    for (auto [week, mode] : {std::pair{1, 1}, std::pair{5, 2}}) {
-        SCOPED_TRACE(week);
-        game.Current_Week = static_cast<int16_t>(week);
+    const struct {
+        int week, mode;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {1, 1, {"show_mission_results", "hide_dieroll_averages", "reset_chart"}},
+        {5, 2, {"show_mission_results", "hide_dieroll_averages"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.week);
+        game.Current_Week = static_cast<int16_t>(c.week);
         recorder.calls.clear();
-        Mission_Results(game, mode);
-        EXPECT_EQ(recorder.calls,
-                  (std::vector<std::string>{"show_mission_results", "hide_dieroll_averages"}));
+        Mission_Results(game, c.mode);
+        EXPECT_EQ(recorder.calls, c.calls);
     }
     game.Current_Week = 5;
     recorder.calls.clear();
@@ -455,5 +464,6 @@ TEST_F(CampaignChartTest, AWeeksMarkerNamesItsTargets) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

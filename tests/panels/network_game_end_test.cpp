@@ -24,6 +24,7 @@
 
 namespace network::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using test_support::RulesHarness;
 using test_support::WeekPair;
@@ -212,5 +213,6 @@ TEST(NetworkGameEnds, QuitThisGameAnsweredNoKeepsTheGameOnBoth) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network::testing

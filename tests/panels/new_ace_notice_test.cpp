@@ -18,6 +18,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class NewAceNotice : public testing_util::NightPlayWindow {};
 
@@ -94,5 +95,6 @@ TEST_F(NewAceNotice, TheGermanPlayerIsToldOfHisGruppesNewAce) {
     EXPECT_EQ(app.loaded<frontend::frmAMessage>(), nullptr) << "the notice is still up";
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -12,6 +12,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using frontend::frmAnswer;
 using frontend::testing_util::SetupMenu;
@@ -149,5 +150,6 @@ TEST_F(PlanningExit, BothExitsCheckTheDirectiveAndThePlanningButtonTheMoraleInIt
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -4,19 +4,24 @@
 // of the targets the planner asks the player to click.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "../support/busy_night.h"
 #include "core/scenario_settings.h"
 #include "core/text.h"
+#include "frontend/frm_amessage.h"
+#include "frontend/frm_answer.h"
 #include "frontend/frm_popup.h"
 #include "map/logic/flight_map.h"
 #include "night_play_fixture.h"
 #include "panels/frm_qrvcp.h"
 #include "panels/logic/info_window.h"
+#include "platform/ui/keys.h"
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace render = platform::render;
 namespace ui = platform::ui;
@@ -94,6 +99,65 @@ TEST_F(PlanningMapLabels, TheGermanAirfieldsKeepTheirNamesAfterTheCommandPointsR
     ASSERT_TRUE(w.picInfo.Visible());
     click_past_notices(w.imgExit[testing_util::kCloseInfoButton]);
     EXPECT_FALSE(w.picInfo.Visible());
+    expect_names_of(core::kKindAirfield);
+}
+
+// The questions and notices of the planning phase leave the map its names, while they are up
+// and after a "No": leaving planning, quitting by the close box or by Esc, a Gruppe list that
+// may not close yet; and "Yes" with no raid planned turns the week with the new week's names
+// under its command points report.
+TEST_F(PlanningMapLabels, TheNamesStayUnderTheQuestionsAndNotices) {
+    begin_campaign(core::kBritish);
+    frmQRV& w = window();
+    expect_names_of(core::kKindCity);
+    const auto under_question = [&](std::function<void()> ask, const char* question) {
+        SCOPED_TRACE(question);
+        ask();
+        driver.call([&] {
+            ASSERT_NE(app.loaded<frontend::frmAnswer>(), nullptr);
+            SCOPED_TRACE("while the question is up");
+            expect_names_of(core::kKindCity);
+        });
+        answer_question(frontend::frmAnswer::kNo);
+        EXPECT_EQ(game.Answer_Text, question);
+        SCOPED_TRACE("after No");
+        expect_names_of(core::kKindCity);
+    };
+    under_question([&] { driver.click(w.imgPButton[testing_util::kExitPlanningButton]); },
+                   "Are you sure you want to quit the planning phase?");
+    under_question([&] { driver.click(w.imgExit[1]); }, "Are you sure you want to quit Varnmoor?");
+    under_question([&] { driver.key(platform::ui::vk::Escape); },
+                   "Are you sure you want to quit Varnmoor?");
+
+    game.Directive_Target = 0;
+    click_and_answer(w.imgPButton[testing_util::kExitPlanningButton], frontend::frmAnswer::kYes);
+    run_for(1000);
+    ASSERT_EQ(game.Current_Week, 2) << "no raid flew: the week has turned";
+    SCOPED_TRACE("the next week's planning");
+    expect_names_of(core::kKindCity);
+}
+
+TEST_F(PlanningMapLabels, TheGruppeListThatMayNotCloseLeavesTheNames) {
+    begin_campaign(core::kGerman);
+    frmQRV& w = window();
+    click_past_notices(w.imgPButton[5]);
+    ASSERT_TRUE(w.picInfo.Visible());
+    for (int unit : core::kGermanUnits) {
+        if (game.Units[unit].Status == core::kStatusAlert) {
+            game.Units[unit].Status = core::kStatusRest;
+        }
+    }
+    driver.click(w.imgExit[testing_util::kCloseInfoButton]);
+    driver.call([&] {
+        ASSERT_NE(app.loaded<frontend::frmAMessage>(), nullptr) << "no notice";
+        SCOPED_TRACE("while the notice is up");
+        expect_names_of(core::kKindAirfield);
+        frontend::frmAMessage* notice = app.loaded<frontend::frmAMessage>();
+        driver.click_at(*notice, notice->ScaleWidth() - 30, notice->ScaleHeight() - 4);
+    });
+    driver.run();
+    run_for(50);
+    EXPECT_TRUE(w.picInfo.Visible()) << "the list stays open";
     expect_names_of(core::kKindAirfield);
 }
 
@@ -206,5 +270,6 @@ TEST_F(PlanningMapLabels, TheWeekOneAssistantCoversNoTargetOfThePlanner) {
             .empty());
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -14,6 +14,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class PlayLoggerTest : public testing_util::NightPlayWindow {
 protected:
@@ -105,5 +106,6 @@ TEST_F(PlayLoggerTest, InAGameAgainstTheComputerTheReplayedClockRunsNoPulse) {
         << "the journal was not played to its end";
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

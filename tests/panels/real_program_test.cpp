@@ -19,6 +19,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using frontend::frmAnswer;
 using frontend::frmPlayerSide;
@@ -186,7 +187,13 @@ protected:
         click(m.imgPOption[mode == core::kModeEmail ? 4 : 1]);
         driver.click(m.imgside[2]);
         if (mode != core::kModeEmail) driver.click(m.imgNGame[1]);
-        choose_in_load_dialog(file, "Nacht!", [this] { queue_accept_settings(); });
+        // This computer keeps no record of the e-mail game: the turn is taken as its start, and
+        // the notice says so.
+        choose_in_load_dialog(file, "Nacht!", [this, mode] {
+            if (mode != core::kModeEmail) return queue_accept_settings();
+            queue_answer(frmAnswer::Button_Word(frmAnswer::kOK),
+                         [this] { queue_accept_settings(); });
+        });
         driver.run();
         driver.run_for(50);
         ASSERT_EQ(app.loaded<frmPlayerSide>(), nullptr) << "the set-up menu did not hand over";
@@ -221,5 +228,6 @@ TEST_F(SetupMenuHandOver, ASavedGameAgainstTheComputerKeepsItsPoints) {
     EXPECT_NE(game.Info_List_Kind, 5);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -10,6 +10,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 struct ReturnCase {
     const char* name;
@@ -86,5 +87,6 @@ TEST(Return2PoolTest, LogLineNamesTheUnitTheCountAndThePool) {
                                         "  III./NJG 1 returns  4 x  to replacement pool."}));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

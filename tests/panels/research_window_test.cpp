@@ -15,6 +15,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using core::Game;
 
@@ -342,5 +343,6 @@ TEST_F(ResearchWindow, TheLabelShowsTheLevelTheLeadLimitLeaves) {
     EXPECT_EQ(m.Values.at(41).Ink, Value_Ink::Yellow);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -17,6 +17,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class StartEmailTest : public frontend::testing_util::SetupMenu {
 protected:
@@ -136,5 +137,6 @@ TEST_F(StartEmailTest, TheNoticeNamesTheSidesTurnFile) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -23,6 +23,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace ui = platform::ui;
 
@@ -154,5 +155,6 @@ TEST(StartupFirstFrame, ShowsTheOpeningVideoBeforeTheDataFilesAreRead) {
     std::filesystem::remove_all(root);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

@@ -15,6 +15,7 @@
 
 namespace core {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using panels::frmQRV;
 using testing_util::StartupTest;
@@ -262,5 +263,6 @@ TEST(DateTimeGroup, DayHourMinuteAndMonth) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace core

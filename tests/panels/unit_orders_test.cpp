@@ -12,6 +12,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class ChangeAlertTest : public ::testing::Test {
 protected:
@@ -141,5 +142,6 @@ TEST_F(ChangeAlertTest, AGruppeInItsOwnSortieSlotLeavesNoRaid) {
     EXPECT_EQ(game.British_Command_Points, 4);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -15,6 +15,7 @@
 
 namespace simulation {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::FlightTest;
 using testing_util::kRaid;
@@ -644,5 +645,6 @@ TEST_F(AirCombatTest, ResolveHitByTheGroupsCounts) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace simulation

@@ -17,6 +17,7 @@
 
 namespace simulation {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::FlightTest;
 using testing_util::kRaid;
@@ -454,5 +455,6 @@ TEST_F(BombingTest, LowCloudWorsensTheAirfieldDieAfterItIsPosted) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace simulation

@@ -13,6 +13,7 @@
 
 namespace simulation {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::message;
 using testing_util::NightTest;
@@ -248,5 +249,6 @@ TEST_F(DayNightTest, UpdateReportsTheChangeItMade) {
     EXPECT_FALSE(Update_Clock_Display(game).Day_Night_Changed);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace simulation

@@ -21,6 +21,7 @@
 
 namespace simulation {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::FlightTest;
 using testing_util::kRaid;
@@ -399,5 +400,6 @@ TEST(DayFighterBands, TheSquadronsD100DestroysOrDamages) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace simulation

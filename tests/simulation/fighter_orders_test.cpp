@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/names.h"
 #include "core/numbers.h"
 #include "core/utilities.h"
 #include "flight_fixture.h"
 
 namespace simulation {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::FlightTest;
 using testing_util::kAirfieldX;
@@ -200,6 +202,46 @@ TEST_F(FighterOrdersTest, InterceptorsTakeOffAfreshAgainstTheRaid) {
     EXPECT_TRUE(sounds().empty());
 }
 
+// The German player's intercept order shows in the Gruppe panel as it is given, from the ground
+// as in the air, as a point order does; the computer's orders leave the panel alone.
+TEST_F(FighterOrdersTest, AnInterceptOrderShowsInTheGruppePanelAtOnce) {
+    struct Case {
+        const char* name;
+        bool airborne;
+        int ai_side;
+        int player_side;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"from the ground", false, 0, core::kGerman, true},
+        {"in the air", true, 0, core::kGerman, true},
+        {"the computer's, from the ground", false, core::kGerman, core::kBritish, false},
+        {"the computer's, in the air", true, core::kGerman, core::kBritish, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.AI_Side = static_cast<int16_t>(c.ai_side);
+        game.Player_Side = static_cast<int16_t>(c.player_side);
+        game.Current_Unit = kUnit;
+        sortie() = core::Mission{};
+        game.Units[kUnit].Status = core::kStatusAlert;
+        game.Units[kUnit].Assigned_Mission = 0;
+        if (c.airborne) flying_sortie(500, 500, 700, 300, core::kOrderPatrol);
+        flying_raid(core::kMissionMainForce, 640, 300, 200, 556);
+        views.unit_panels.clear();
+        EXPECT_NE(panels::Order_Gruppe_Intercept(game, kUnit, kRaid),
+                  panels::Intercept_Result::No_Order);
+        if (!c.shown) {
+            EXPECT_TRUE(views.unit_panels.empty());
+            continue;
+        }
+        ASSERT_FALSE(views.unit_panels.empty()) << "the panel waits for the next pulse";
+        const core::Unit_Panel_Display& panel = views.unit_panels.back();
+        EXPECT_EQ(panel.lblStatus, "Status: " + core::Status_Name(core::kStatusCommitted));
+        EXPECT_EQ(panel.lblMission, "Raid: C");
+    }
+}
+
 TEST_F(FighterOrdersTest, AGruppeWithoutAnAirfieldIsRefusedANewSortie) {
     struct Case {
         const char* name;
@@ -237,5 +279,6 @@ TEST_F(FighterOrdersTest, AGruppeWithoutAnAirfieldFlyingAnywayCanBeRedirected) {
     EXPECT_EQ(sortie().Dest_X, 300);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace simulation

@@ -17,6 +17,7 @@
 
 namespace simulation {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::FlightTest;
 using testing_util::kRaid;
@@ -258,5 +259,6 @@ TEST(FlakReplacedGame, NoDamageReportFollowsAWaitThatReplacedTheGame) {
     EXPECT_EQ(loop.turns, 1) << "the damage report was not posted";
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace simulation

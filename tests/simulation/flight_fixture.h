@@ -30,6 +30,7 @@ protected:
         // On the host every report and sound of the night goes to the other computer too.
         game.Game_Mode = core::kModeHost;
         game.Game_State = core::kStatePulse;
+        game.Network_Moment = core::NetworkMoment::Night;
         game.UK_Base_X = 208;
         game.UK_Base_Y = 556;
         game.Current_Pulse = 20;

@@ -22,6 +22,7 @@
 
 namespace simulation {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::FlightTest;
 using testing_util::kAirfield;
@@ -761,5 +762,6 @@ TEST(InterceptionReplacedGame, TheJudgementOfARaidIsNotWrittenIntoAReplacedGame)
     EXPECT_EQ(escort.Perceived_Type, 5);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace simulation

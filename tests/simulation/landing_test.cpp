@@ -16,6 +16,7 @@
 
 namespace simulation {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::FlightTest;
 using testing_util::kAirfield;
@@ -454,5 +455,6 @@ TEST_F(LandingTest, FreeSlotOnlyPlaysTheSound) {
     EXPECT_EQ(game.Units[kSquadron].Attacks_Made, 4);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace simulation

@@ -19,6 +19,7 @@
 
 namespace simulation {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::FlightTest;
 using testing_util::kRaid;
@@ -672,5 +673,6 @@ TEST_F(LossesTest, ASortieWithNoAircraftLeftIsFinished) {
     EXPECT_EQ(sent_texts_of("112"), std::vector<std::string>{core::Mission_Strength_Message(5, 0)});
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace simulation

@@ -13,6 +13,7 @@
 
 namespace simulation {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::FlightTest;
 using testing_util::kRaid;
@@ -244,5 +245,6 @@ TEST_F(MapPositionTest, ASortiesUnitTakesTheLastMapAreaHoldingIt) {
     EXPECT_EQ(game.Units[kUnit].Area, 3) << "not looked up while taking off";
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace simulation

@@ -19,6 +19,7 @@
 
 namespace simulation {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::FlightTest;
 using testing_util::kAirfieldX;
@@ -435,5 +436,6 @@ TEST_F(MovementTest, AChasingFighterAimsAtTheRaidOrWhereItWillBe) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace simulation

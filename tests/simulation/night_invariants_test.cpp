@@ -15,6 +15,7 @@
 
 namespace simulation::testing_util {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using core::Game;
 
@@ -258,5 +259,6 @@ TEST(NightInvariants, TheStoredFixtureNightKeepsThemAll) {
     EXPECT_TRUE(found.empty()) << joined(found);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace simulation::testing_util

@@ -11,6 +11,7 @@
 
 namespace simulation {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::NightTest;
 
@@ -89,5 +90,6 @@ TEST_F(PauseTest, ThePauseDisplayBySideGameTypeAndSpeed) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace simulation

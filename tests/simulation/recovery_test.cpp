@@ -20,6 +20,7 @@
 
 namespace simulation {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 constexpr int kGruppe = 5;
 constexpr int kSquadron = 120;
@@ -439,5 +440,6 @@ TEST_F(RecoveryTest, AStepThatOverflowsIsSkippedAndTheRecoveryGoesOn) {
     }));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace simulation

@@ -13,6 +13,7 @@
 
 namespace simulation {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::NightTest;
 
@@ -348,5 +349,6 @@ TEST_F(RaidSelectionTest, WithNoRaidToShowTheSearchGivesUpAfter46Steps) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace simulation

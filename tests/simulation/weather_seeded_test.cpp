@@ -14,6 +14,7 @@
 
 namespace simulation {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -124,5 +125,6 @@ TEST(SeededWeather, OneSeedsCampaignMatchesTheStoredSequence) {
     EXPECT_EQ(sequence, expected.str());
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace simulation

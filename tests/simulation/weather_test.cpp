@@ -16,6 +16,7 @@
 
 namespace simulation {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using core::kBroken;
 using core::kClear;
@@ -459,10 +460,13 @@ TEST_F(WeatherTest, TheWeeksAndTheNightsWeatherEndByShowingIt) {
     sent.clear();
     game.random().script_rolls({6, 6});
     Change_Weather(game);
-    // August's 6 clears each cover by one step.
-    EXPECT_EQ(sent_of_type("220"),
-              (std::vector<testing_util::Sent>{
-                  {core::kKindMessage, message({"220", " 50", " 3", " 3", " 2"})}}));
+    // August's 6 clears each cover by one step. The night's weather goes out as its report
+    // begins, so that the other computer's panel shows it with the report, and again once shown.
+    const std::vector<testing_util::Sent> tonight = {
+        {core::kKindMessage, message({"220", " 50", " 3", " 3", " 2"})}};
+    EXPECT_EQ(sent_of_type("220"), (std::vector{tonight[0], tonight[0]}));
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), tonight[0]) << "the weather goes out before the report's first line";
 }
 
 // Each report of the night's weather may wait; a game replaced in a wait hears no more of it,
@@ -496,5 +500,6 @@ TEST(WeatherReplacedGame, TheReportStopsAtTheWaitThatReplacedTheGame) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace simulation

@@ -10,10 +10,13 @@
 // Host and join by address, a radio line each way, a new campaign, both in planning, both leave
 // planning and the night's clock moves on both; the host runs the night at the fast speed to its
 // end, and in week 2 each opens Weather Forecast and Campaign Status and hands over what they show
-// (the script compares them); then the script outside stops the joiner (SIGSTOP) for longer than
-// the shortened loss timeout and lets it go on, and each shows its loss notice and comes back to
-// the set-up menu. The frames at the marked steps go to SCREENSHOT_FOLDER as network-host.png,
-// network-join.png, network-radio.png, network-campaign-status.png and network-lost.png. Prints one
+// (the script compares them) and the host saves the game; then the script outside stops the joiner
+// (SIGSTOP) for longer than the shortened loss timeout and lets it go on, and each shows its loss
+// notice and comes back to the set-up menu. The host then opens a new session and resumes its
+// saved game of week 2 under Saved Game; the joiner receives and loads it, a raid is flown into
+// week 3 and both hand over week 3's briefings in the same way. The frames at the marked steps go
+// to SCREENSHOT_FOLDER as network-host.png, network-join.png, network-radio.png,
+// network-campaign-status.png, network-lost.png and network-resumed-status.png. Prints one
 // line per step, the longest frame while the join window searches and how long a radio line took to
 // show on the other computer (measured, never judged), and exits 0 only when every step passed.
 //
@@ -24,32 +27,28 @@
 // host.night and join.night (the night's clock has moved there, and what it read), host.week2
 // and join.week2 (what Weather Forecast and Campaign Status show in week 2, one label a line:
 // "briefing: label<TAB>text"), host.lost (the host has shown its loss notice), join.done (the
-// joiner is back at its set-up menu); and host-failed.png or join-failed.png, the window when a
-// step failed.
+// joiner is back at its set-up menu), host.port2 (the resumed game's session), host.night3 and
+// join.night3, host.week3 and join.week3 (as in week 2); and host-failed.png or join-failed.png,
+// the window when a step failed.
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "campaign/research.h"
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/questions.h"
 #include "core/records.h"
 #include "core/startup.h"
+#include "core/text.h"
 #include "frontend/application_loop.h"
+#include "frontend/file_dialog_form.h"
 #include "frontend/frm_amessage.h"
 #include "frontend/frm_answer.h"
 #include "frontend/frm_player_side.h"
@@ -72,10 +71,14 @@
 #include "platform/resources/resource_store.h"
 #include "platform/ui/application.h"
 #include "platform/ui/label.h"
+#include "platform/ui/list_box.h"
+#include "smoke_briefings.h"
+#include "smoke_player.h"
 
 namespace {
 
 using namespace platform;
+using namespace smoke;
 namespace fs = std::filesystem;
 namespace net = platform::net;
 using frontend::frmAnswer;
@@ -86,316 +89,30 @@ using frontend::frmAnswer;
 constexpr std::int64_t kLossTimeoutMs = 6000;
 // The whole run of one copy, after which it gives up even if its loop is stuck.
 constexpr std::int64_t kHardLimitMs = 240'000;
-// The loop never sleeps longer than this, so that the script's steps come round.
-constexpr std::int64_t kLongestSleepMs = 10;
 
 // The set-up menu's game types, and the buttons of the network windows.
 constexpr int kHostOption = 2, kJoinOption = 3;
 constexpr int kStartSession = 1, kConnect = 1, kJoin = 2, kStartGame = 3;
-constexpr int kNewCampaign = 1;
+constexpr int kNewCampaign = 1, kSavedGame = 2;
 constexpr int kSettingsOK = 0;
 constexpr int kWeatherButton = 0, kPlanRaidButton = 2, kCampaignStatusButton = 4,
               kExitPlanningButton = 6;
 constexpr int kExitRaidPlanner = 6;
 constexpr int kCloseInfoPanel = 11, kCloseCampaignStatus = 12;
-// The main menu's speed button, and the night's tick at its fast speed.
-constexpr int kSpeedButton = 18;
+// The main menu's save and speed buttons, and the night's tick at its fast speed.
+constexpr int kSaveGameButton = 1, kSpeedButton = 18;
 constexpr int kFastTickMs = 200;
 // The British home point on the map, from which the nearest city is chosen as the raid's target.
 constexpr double kHomeX = 208, kHomeY = 556;
 // The longest a night may take at the fast speed, from its first moves to the next planning.
 constexpr std::int64_t kNightLimitMs = 150'000;
 
+// The name the host saves its game of week 2 under, to resume it later.
+constexpr const char* kSavedWeek = "Week 2";
+constexpr const char* kQuitPlanningQuestion = "Are you sure you want to quit the planning phase?";
+
 const std::string kJoinerLine = "Tally ho";
 const std::string kHostLine = "Good hunting";
-
-std::int64_t monotonic_us() {
-    // The machine's monotonic clock, the same in both copies.
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-std::int64_t monotonic_ms() {
-    return monotonic_us() / 1000;
-}
-
-// The window as a failed step left it, in the shared folder.
-std::string failed_frame_name(const std::string& role) {
-    return role + "-failed.png";
-}
-
-void say(const std::string& role, const std::string& line) {
-    std::printf("network_smoke %s: %s\n", role.c_str(), line.c_str());
-    std::fflush(stdout);
-}
-
-// The small files the two copies hand each other: written whole under another name and renamed,
-// so that the other copy never reads half of one.
-class Handover {
-public:
-    explicit Handover(fs::path folder) : m_folder(std::move(folder)) {}
-
-    bool put(const std::string& name, const std::string& text) const {
-        const fs::path part = m_folder / (name + ".part");
-        {
-            std::ofstream out(part, std::ios::trunc);
-            out << text;
-            if (!out) return false;
-        }
-        std::error_code error;
-        fs::rename(part, m_folder / name, error);
-        return !error;
-    }
-    std::optional<std::string> get(const std::string& name) const {
-        std::ifstream in(m_folder / name);
-        if (!in) return std::nullopt;
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-private:
-    fs::path m_folder;
-};
-
-// One step of the scripted player: `act` runs once each pass of the event loop until it says the
-// step is done; more than `limit_ms` of real time fails the run.
-struct Step {
-    std::string what;
-    std::int64_t limit_ms;
-    std::function<bool()> act;
-};
-
-// The real SDL2 backend with the scripted player in front of it: each pass of any event loop
-// (modal ones too) first lets the current step act, and the step's input goes into SDL's queue,
-// where the backend takes it as it would the player's. Frames are timed as they are shown.
-class ScriptedPlayer final : public backend::Backend {
-public:
-    ScriptedPlayer(backend::SdlBackend& sdl, std::string role, fs::path shared, fs::path shots)
-        : m_sdl(sdl),
-          m_role(std::move(role)),
-          m_shared(std::move(shared)),
-          m_shots(std::move(shots)) {}
-
-    void attach(ui::Application& app) { m_app = &app; }
-    void add(Step step) { m_steps.push_back(std::move(step)); }
-    bool finished() const { return m_next >= m_steps.size(); }
-    bool failed() const { return m_failed; }
-
-    // Backend.
-    int64_t now_ms() override { return m_sdl.now_ms(); }
-    bool poll(backend::InputEvent& event) override {
-        // Once a pass: the first poll after one that found nothing.
-        if (m_pass_starts) run_script();
-        m_pass_starts = !m_sdl.poll(event);
-        return !m_pass_starts;
-    }
-    void wait_until(int64_t until_ms) override {
-        m_sdl.wait_until(std::min(until_ms, m_sdl.now_ms() + kLongestSleepMs));
-    }
-    void present(const render::Bitmap& frame) override {
-        m_sdl.present(frame);
-        const std::int64_t now = monotonic_us();
-        if (m_timing_frames && m_last_frame_us != 0) {
-            if (now - m_last_frame_us > m_longest_frame_us) {
-                m_longest_frame_us = now - m_last_frame_us;
-                m_longest_frame_at_us = m_last_frame_us - m_timing_since_us;
-            }
-            ++m_frames_timed;
-        }
-        m_last_frame_us = now;
-        if (m_on_frame) m_on_frame(now);
-        if (!m_shot.empty()) take_shot();
-    }
-    void set_cursor(const backend::Cursor& cursor) override { m_sdl.set_cursor(cursor); }
-    render::Point mouse_position() override { return m_sdl.mouse_position(); }
-    void beep(int frequency_hz, int duration_ms) override { m_sdl.beep(frequency_hz, duration_ms); }
-    void set_full_screen(bool full_screen) override { m_sdl.set_full_screen(full_screen); }
-
-    // The player's hands. A click lands only where the control (or one inside it) is the one
-    // under the mouse (no other window over it, nothing modal in the way): false, and nothing
-    // sent, when it is not.
-    bool click(const ui::Control& control) {
-        if (!control.shown_on_screen()) return false;
-        const render::Point at = control.screen_origin();
-        const render::Point centre{at.x + control.Width() / 2, at.y + control.Height() / 2};
-        // The control, or one that lies inside it (the close box's picture in its box).
-        const ui::Control* hit = m_app->control_at(centre.x, centre.y);
-        while (hit != nullptr && hit != &control) hit = hit->Container();
-        if (hit == nullptr) return false;
-        const render::Point window = to_window(centre);
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.windowID = SDL_GetWindowID(m_sdl.window());
-        e.motion.x = window.x;
-        e.motion.y = window.y;
-        SDL_PushEvent(&e);
-        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            e = {};
-            e.type = type;
-            e.button.windowID = SDL_GetWindowID(m_sdl.window());
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = window.x;
-            e.button.y = window.y;
-            SDL_PushEvent(&e);
-        }
-        return true;
-    }
-    void key(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
-        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.key.windowID = SDL_GetWindowID(m_sdl.window());
-            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.key.keysym.sym = key;
-            e.key.keysym.mod = mod;
-            SDL_PushEvent(&e);
-        }
-    }
-    void type(const std::string& text) {
-        SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        e.text.windowID = SDL_GetWindowID(m_sdl.window());
-        std::snprintf(e.text.text, sizeof(e.text.text), "%s", text.c_str());
-        SDL_PushEvent(&e);
-    }
-    // Clicks into a text box and types `text` over what it held: true once the box holds it.
-    bool fill(ui::TextBox& box, const std::string& text) {
-        if (box.Text() == text) return true;
-        if (m_app->focused() != &box) {
-            click(box);
-            return false;
-        }
-        key(SDLK_HOME);
-        key(SDLK_END, KMOD_LSHIFT);
-        key(SDLK_DELETE);
-        type(text);
-        return false;
-    }
-
-    // The window as it is shown, saved as `name` in the screenshot folder at the next frame.
-    void shoot(const std::string& name) {
-        m_shot = name;
-        m_shot_ok = false;
-    }
-    bool shot_taken() const { return m_shot.empty(); }
-    // The last picture was the whole frame, drawn, and saved.
-    bool shot_ok() const { return m_shot_ok; }
-
-    // Frames are timed while `on`: the longest time from one frame to the next.
-    void time_frames(bool on) {
-        m_timing_frames = on;
-        if (!on) return;
-        m_longest_frame_us = 0;
-        m_frames_timed = 0;
-        m_timing_since_us = monotonic_us();
-    }
-    std::int64_t longest_frame_us() const { return m_longest_frame_us; }
-    // Where the longest frame began, from the start of the timing.
-    std::int64_t longest_frame_at_us() const { return m_longest_frame_at_us; }
-    int frames_timed() const { return m_frames_timed; }
-    // Runs after each frame is shown, with its time.
-    void on_frame(std::function<void(std::int64_t)> watch) { m_on_frame = std::move(watch); }
-
-private:
-    void run_script() {
-        // A step that calls a handler may run a loop inside it; the step is not run again there.
-        if (m_failed || finished() || m_acting) return;
-        const Step& step = m_steps[m_next];
-        const std::int64_t now = monotonic_ms();
-        if (m_step_started == 0) m_step_started = now;
-        m_acting = true;
-        const bool done = step.act();
-        m_acting = false;
-        if (done) {
-            say(m_role, "ok   " + step.what);
-            ++m_next;
-            m_step_started = 0;
-            if (finished()) m_app->quit();
-            return;
-        }
-        if (now - m_step_started > step.limit_ms) {
-            say(m_role,
-                "FAIL " + step.what + " (not within " + std::to_string(step.limit_ms) + " ms)");
-            m_failed = true;
-            m_shot = failed_frame_name(m_role);
-            m_app->quit();
-        }
-    }
-
-    // Frame pixels to the window's pixels, bars and scale included.
-    render::Point to_window(render::Point frame) const {
-        const render::Rect dest = m_sdl.view().dest();
-        render::Point p{dest.x + frame.x * dest.w / ui::kScreenWidth,
-                        dest.y + frame.y * dest.h / ui::kScreenHeight};
-        // Output pixels to window units, which differ on scaled screens.
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(m_sdl.window(), &ww, &wh);
-        const render::Point out = m_sdl.output_size();
-        if (out.x > 0 && out.y > 0 && (ww != out.x || wh != out.y)) {
-            p = {p.x * ww / out.x, p.y * wh / out.y};
-        }
-        return p;
-    }
-
-    void take_shot() {
-        const std::string name = m_shot;
-        m_shot.clear();
-        // The frame of a failed step goes to the shared folder, never among the screenshots.
-        // Without a screenshot folder the frame is checked and not kept.
-        const fs::path folder = name == failed_frame_name(m_role) ? m_shared : m_shots;
-        std::optional<render::Bitmap> shown = m_sdl.read_window_pixels();
-        if (!shown) {
-            say(m_role, "     no picture of the window for " + name);
-            return;
-        }
-        if (shown->width() != ui::kScreenWidth || shown->height() != ui::kScreenHeight) {
-            say(m_role, "     the window is " + std::to_string(shown->width()) + " x " +
-                            std::to_string(shown->height()) + ", not the frame's size");
-            return;
-        }
-        std::set<std::uint32_t> colours;
-        for (int y = 0; y < shown->height(); y += 8) {
-            for (int x = 0; x < shown->width(); x += 8) colours.insert(shown->pixel(x, y).argb());
-        }
-        if (colours.size() < 16) {
-            say(m_role, "     the window shows next to nothing for " + name);
-            return;
-        }
-        if (folder.empty()) {
-            m_shot_ok = true;
-            return;
-        }
-        std::error_code error;
-        fs::create_directories(folder, error);
-        m_shot_ok = render::write_png(*shown, (folder / name).string());
-        say(m_role, "     saved " + (folder / name).string());
-    }
-
-    backend::SdlBackend& m_sdl;
-    std::string m_role;
-    fs::path m_shared;
-    fs::path m_shots;
-    ui::Application* m_app = nullptr;
-    std::vector<Step> m_steps;
-    std::size_t m_next = 0;
-    std::int64_t m_step_started = 0;
-    bool m_failed = false;
-    bool m_acting = false;
-    bool m_pass_starts = true;
-    std::string m_shot;
-    bool m_shot_ok = false;
-    bool m_timing_frames = false;
-    std::int64_t m_last_frame_us = 0;
-    std::int64_t m_longest_frame_us = 0;
-    std::int64_t m_longest_frame_at_us = 0;
-    std::int64_t m_timing_since_us = 0;
-    int m_frames_timed = 0;
-    std::function<void(std::int64_t)> m_on_frame;
-};
 
 // The two scripts, over one copy of the program.
 class Script {
@@ -411,27 +128,7 @@ public:
     void write_host_steps() {
         watch_radio(" From Joiner: " + kJoinerLine);
         common_start();
-        step("the set-up menu's host opens the host window", 5000, [this] {
-            if (host_window() != nullptr && host_window()->Visible()) return true;
-            if (auto* menu = setup_menu()) press(menu->imgPOption[kHostOption]);
-            return false;
-        });
-        step("the nick \"Host\" typed", 5000,
-             [this] { return m_player.fill(host_window()->txtHostNick, "Host"); });
-        step("Start a Session opens the session on 127.0.0.1", 5000, [this] {
-            frontend::frmQRVHost* window = host_window();
-            if (window->step() == network::Host_Step::Session_Open) {
-                const net::Endpoint at = session()->local_endpoint();
-                if (at.address != net::kLoopbackAddress || at.port == 0) {
-                    say(m_role, "     listening on " + net::to_string(at) + ", not 127.0.0.1");
-                    return false;
-                }
-                say(m_role, "     listening on " + net::to_string(at));
-                return m_handover.put("host.port", std::to_string(at.port));
-            }
-            press(window->imgButton[kStartSession]);
-            return false;
-        });
+        open_host_session("host.port");
         step("the joiner is listed and the radio is up", 90000, [this] {
             frontend::frmQRVHost* window = host_window();
             return m_game.Player_Count == 2 && window->lstPlayers.ListCount() == 2 &&
@@ -450,31 +147,14 @@ public:
             press(host_window()->imgScenario[kNewCampaign]);
             return false;
         });
-        step("the settings accepted: Start Game enabled", 5000, [this] {
-            frontend::frmQRVHost* window = host_window();
-            if (window != nullptr && settings() == nullptr &&
-                window->imgButton[kStartGame].Enabled()) {
-                return true;
-            }
-            if (settings() != nullptr) press(settings()->imgButton[kSettingsOK]);
-            return false;
-        });
-        step("Start Game: the host window closes", 5000, [this] {
-            if (host_window() == nullptr) return true;
-            press(host_window()->imgButton[kStartGame]);
-            return false;
-        });
-        in_planning(" From Joiner: Ready to Play...", core::kGerman);
-        night("host.night");
-        // The host's clock runs the night on both computers.
-        step("the speed button: the night runs fast", 5000, [this] {
-            if (m_game.Game_Speed == kFastTickMs) return true;
-            press(main_window().imgMMenu[kSpeedButton]);
-            return false;
-        });
-        week_two();
+        accept_settings_and_start();
+        in_planning(" From Joiner: Ready to Play...", core::kGerman, 1, 1);
+        night(1, "host.night");
+        night_runs_fast();
+        week_turns(2);
         read_briefings();
         close_campaign_status();
+        save_game(kSavedWeek);
         hand_over_briefings("host.week2");
         step("the loss notice shows", 60000, [this] { return notice_shown(network::kClientLost); });
         shot("network-lost.png");
@@ -483,13 +163,143 @@ public:
         back_at_setup_menu();
         step("the joiner is back at its set-up menu", 90000,
              [this] { return m_handover.get("join.done").has_value(); });
+
+        // The saved game of week 2 resumed over the network, into week 3.
+        open_host_session("host.port2");
+        step("the joiner is listed again", 90000, [this] {
+            frontend::frmQRVHost* window = host_window();
+            return m_game.Player_Count == 2 && window->lstPlayers.ListCount() == 2 &&
+                   window->lblPlayer[2].Caption() == "Joiner";
+        });
+        step("Saved Game lists the saved games", 5000, [this] {
+            frontend::frmQRVHost* window = host_window();
+            if (window->File1.Visible() && saved_game_row(window->File1) >= 0) return true;
+            press(window->imgScenario[kSavedGame]);
+            return false;
+        });
+        step("the saved game of week 2 chosen: sent, and the scenario settings are up", 10000,
+             [this] {
+                 if (settings() != nullptr) return m_game.Current_Week == 2;
+                 if (!m_clicked) {
+                     const ui::ListBox& list = host_window()->File1;
+                     m_clicked = m_player.click_row(list, saved_game_row(list));
+                 }
+                 return false;
+             });
+        accept_settings_and_start();
+        in_planning(" From Joiner: Ready to Play...", core::kGerman, 2, 2);
+        night(2, "host.night3");
+        night_runs_fast();
+        week_turns(3);
+        read_briefings();
+        close_campaign_status();
+        hand_over_briefings("host.week3");
+        step("the joiner's briefings of week 3 handed over", 60000,
+             [this] { return m_handover.get("join.week3").has_value(); });
     }
 
     void write_join_steps() {
         watch_radio(" From Host: " + kHostLine);
         common_start();
+        join_session("host.port");
+        shot("network-join.png");
+        // The line goes once the host's loop is free of its own picture, which would hold it.
+        step("the host is ready for the radio", 60000,
+             [this] { return m_handover.get("host.radio-ready").has_value(); });
+        say_radio_step(kJoinerLine, "join.radio-sent");
+        step("the host's radio line shows here", 30000,
+             [this] { return shown_on_radio(" From Host: " + kHostLine, "host.radio-sent"); });
+        // The list flashes for three seconds when a line comes in; the picture comes after.
+        wait(3500);
+        shot("network-radio.png");
+        step("the picture of the radio told the host", 1000,
+             [this] { return m_handover.put("join.radio-shot", "taken"); });
+        step("the host's new campaign brings up the scenario settings", 60000,
+             [this] { return settings() != nullptr; });
+        step("the settings accepted", 5000, [this] {
+            if (settings() == nullptr) return true;
+            press(settings()->imgButton[kSettingsOK]);
+            return false;
+        });
+        in_planning(" From Host: Let's Play...", core::kBritish, 1, 1);
+        plan_raid();
+        night(1, "join.night", "host.night");
+        week_turns(2);
+        read_briefings();
+        // Campaign Status with the radio, which has shown the host's lines, out of its way.
+        shot("network-campaign-status.png");
+        close_campaign_status();
+        step("the host's game of week 2 kept here too", 30000,
+             [this] { return fs::exists(saved_games() / (std::string(kSavedWeek) + ".btl")); });
+        hand_over_briefings("join.week2");
+        step("the loss notice shows once the joiner goes on", 90000,
+             [this] { return notice_shown(network::kHostLost); });
+        back_at_setup_menu();
+        step("the set-up menu told the host", 1000,
+             [this] { return m_handover.put("join.done", "done"); });
+
+        // The host resumes its saved game of week 2: it arrives here beside this computer's own
+        // copy of that name, and is loaded.
+        join_session("host.port2");
+        step("the host's saved game arrives and is loaded", 120000, [this] {
+            const std::string path = core::Trim(m_game.Game_File_Path.view());
+            if (m_game.Current_Week != 2 || path.find(kSavedWeek) == std::string::npos) {
+                return false;
+            }
+            say(m_role, "     loaded " + path);
+            return true;
+        });
+        step("the host's Start Game brings up the scenario settings", 60000,
+             [this] { return settings() != nullptr; });
+        step("the settings accepted", 5000, [this] {
+            if (settings() == nullptr) return true;
+            press(settings()->imgButton[kSettingsOK]);
+            return false;
+        });
+        in_planning(" From Host: Let's Play...", core::kBritish, 2, 2);
+        plan_raid();
+        night(2, "join.night3", "host.night3");
+        week_turns(3);
+        read_briefings();
+        shot("network-resumed-status.png");
+        close_campaign_status();
+        hand_over_briefings("join.week3");
+        step("the host's briefings of week 3 handed over", 60000,
+             [this] { return m_handover.get("host.week3").has_value(); });
+    }
+
+private:
+    // The set-up menu's host, the nick and Start a Session; the port the session listens on
+    // handed over as `port_file`.
+    void open_host_session(const std::string& port_file) {
+        step("the set-up menu's host opens the host window", 5000, [this] {
+            if (host_window() != nullptr && host_window()->Visible()) return true;
+            if (auto* menu = setup_menu()) press(menu->imgPOption[kHostOption]);
+            return false;
+        });
+        step("the nick \"Host\" typed", 5000,
+             [this] { return m_player.fill(host_window()->txtHostNick, "Host"); });
+        step("Start a Session opens the session on 127.0.0.1", 5000, [this, port_file] {
+            frontend::frmQRVHost* window = host_window();
+            if (window->step() == network::Host_Step::Session_Open) {
+                const net::Endpoint at = session()->local_endpoint();
+                if (at.address != net::kLoopbackAddress || at.port == 0) {
+                    say(m_role, "     listening on " + net::to_string(at) + ", not 127.0.0.1");
+                    return false;
+                }
+                say(m_role, "     listening on " + net::to_string(at));
+                return m_handover.put(port_file, std::to_string(at.port));
+            }
+            press(window->imgButton[kStartSession]);
+            return false;
+        });
+    }
+
+    // The host's port as `port_file` hands it over, the set-up menu's join, the nick and the
+    // address, the search and Join: in the session, waiting for the host.
+    void join_session(const std::string& port_file) {
         step("the host's port handed over", 120000,
-             [this] { return m_handover.get("host.port").has_value(); });
+             [this, port_file] { return m_handover.get(port_file).has_value(); });
         step("the set-up menu's join opens the join window", 5000, [this] {
             if (join_window() != nullptr && join_window()->Visible()) return true;
             if (auto* menu = setup_menu()) press(menu->imgPOption[kJoinOption]);
@@ -497,8 +307,8 @@ public:
         });
         step("the nick \"Joiner\" typed", 5000,
              [this] { return m_player.fill(join_window()->txtNickName, "Joiner"); });
-        step("the host's address typed", 5000, [this] {
-            return m_player.fill(join_window()->txtIP, "127.0.0.1:" + *m_handover.get("host.port"));
+        step("the host's address typed", 5000, [this, port_file] {
+            return m_player.fill(join_window()->txtIP, "127.0.0.1:" + *m_handover.get(port_file));
         });
         step("Connect starts the search", 5000, [this] {
             if (join_window()->step() == network::Join_Step::Searching) {
@@ -531,42 +341,51 @@ public:
             press(window->imgButton[kJoin]);
             return false;
         });
-        shot("network-join.png");
-        // The line goes once the host's loop is free of its own picture, which would hold it.
-        step("the host is ready for the radio", 60000,
-             [this] { return m_handover.get("host.radio-ready").has_value(); });
-        say_radio_step(kJoinerLine, "join.radio-sent");
-        step("the host's radio line shows here", 30000,
-             [this] { return shown_on_radio(" From Host: " + kHostLine, "host.radio-sent"); });
-        // The list flashes for three seconds when a line comes in; the picture comes after.
-        wait(3500);
-        shot("network-radio.png");
-        step("the picture of the radio told the host", 1000,
-             [this] { return m_handover.put("join.radio-shot", "taken"); });
-        step("the host's new campaign brings up the scenario settings", 60000,
-             [this] { return settings() != nullptr; });
-        step("the settings accepted", 5000, [this] {
-            if (settings() == nullptr) return true;
-            press(settings()->imgButton[kSettingsOK]);
-            return false;
-        });
-        in_planning(" From Host: Let's Play...", core::kBritish);
-        plan_raid();
-        night("join.night", "host.night");
-        week_two();
-        read_briefings();
-        // Campaign Status with the radio, which has shown the host's lines, out of its way.
-        shot("network-campaign-status.png");
-        close_campaign_status();
-        hand_over_briefings("join.week2");
-        step("the loss notice shows once the joiner goes on", 90000,
-             [this] { return notice_shown(network::kHostLost); });
-        back_at_setup_menu();
-        step("the set-up menu told the host", 1000,
-             [this] { return m_handover.put("join.done", "done"); });
     }
 
-private:
+    // The host's scenario settings accepted, which enables Start Game, and Start Game.
+    void accept_settings_and_start() {
+        step("the settings accepted: Start Game enabled", 5000, [this] {
+            frontend::frmQRVHost* window = host_window();
+            if (window != nullptr && settings() == nullptr &&
+                window->imgButton[kStartGame].Enabled()) {
+                return true;
+            }
+            if (settings() != nullptr) press(settings()->imgButton[kSettingsOK]);
+            return false;
+        });
+        step("Start Game: the host window closes", 5000, [this] {
+            if (host_window() == nullptr) return true;
+            press(host_window()->imgButton[kStartGame]);
+            return false;
+        });
+    }
+
+    // Save Game on the main menu: the save dialog, the name typed and OK; done once the file is
+    // in "Saved Games".
+    void save_game(const std::string& name) {
+        step("Save Game opens the save dialog", 5000, [this] {
+            if (save_dialog() != nullptr) return true;
+            press(main_window().imgMMenu[kSaveGameButton]);
+            return false;
+        });
+        step("the name \"" + name + "\" typed", 5000,
+             [this, name] { return m_player.fill(save_dialog()->txtFileName, name); });
+        step("OK: the game saved as \"" + name + ".btl\"", 10000, [this, name] {
+            if (save_dialog() == nullptr) return fs::exists(saved_games() / (name + ".btl"));
+            press(save_dialog()->imgAnswer[frontend::frmQRVFile::kOK]);
+            return false;
+        });
+    }
+    // The row of the saved game of week 2 in the host window's list of saved games; -1 when it
+    // is not listed.
+    static int saved_game_row(const ui::ListBox& list) {
+        for (int row = 0; row < list.ListCount(); ++row) {
+            if (list.List(row) == std::string(kSavedWeek) + ".btl") return row;
+        }
+        return -1;
+    }
+
     void step(std::string what, std::int64_t limit_ms, std::function<bool()> act) {
         m_player.add({std::move(what), limit_ms, [this, act = std::move(act)] {
                           if (!act()) return false;
@@ -673,32 +492,27 @@ private:
         });
     }
 
-    void in_planning(const std::string& radio_line, int side) {
-        step("both in planning, week 1", 30000, [this, radio_line, side] {
-            const std::vector<std::string> lines = network::Radio_Lines(m_game.state());
-            return m_game.Game_State == core::kStatePlanning && m_game.Current_Week == 1 &&
-                   m_game.Player_Side == side && settings() == nullptr &&
-                   host_window() == nullptr && join_window() == nullptr &&
-                   std::find(lines.begin(), lines.end(), radio_line) != lines.end();
-        });
+    // Both in the planning of `week` on `side`, with the other player's `radio_line` heard as
+    // many times as games were started (the radio keeps the lines of the run).
+    void in_planning(const std::string& radio_line, int side, int week, int games_started) {
+        step("both in planning, week " + std::to_string(week), 30000,
+             [this, radio_line, side, week, games_started] {
+                 const std::vector<std::string> lines = network::Radio_Lines(m_game.state());
+                 return m_game.Game_State == core::kStatePlanning && m_game.Current_Week == week &&
+                        m_game.Player_Side == side && settings() == nullptr &&
+                        host_window() == nullptr && join_window() == nullptr &&
+                        std::count(lines.begin(), lines.end(), radio_line) >= games_started;
+             });
     }
 
-    // Leaves planning by its button and "Yes"; done once the night's clock has moved (and, when
-    // `follow` names the other computer's file, has reached its reading), which `marker` hands
-    // over with the clock's reading.
-    void night(const std::string& marker, const std::string& follow = {}) {
-        step("Exit Planning Phase asks", 10000, [this] {
-            if (notice_shown("Are you sure you want to quit the planning phase?")) return true;
-            if (panels::frmQRV* main = m_app.loaded<panels::frmQRV>()) {
-                press(main->imgPButton[kExitPlanningButton]);
-            }
-            return false;
-        });
-        step("Yes: planning left", 5000, [this] {
-            frmAnswer* box = m_app.loaded<frmAnswer>();
-            if (box == nullptr || !box->Visible()) return true;
-            press(box->imgButton[frmAnswer::kYes]);
-            return false;
+    // Leaves the planning of `week` by its button and "Yes"; done once the night's clock has moved
+    // (and, when `follow` names the other computer's file, has reached its reading), which `marker`
+    // hands over with the clock's reading.
+    void night(int week, const std::string& marker, const std::string& follow = {}) {
+        leave_planning();
+        step("the night of week " + std::to_string(week) + " to come", 1000, [this, week] {
+            m_night_week = week;
+            return true;
         });
         step("the night begins", 60000, [this] {
             if (!night_running()) return false;
@@ -728,14 +542,46 @@ private:
         });
     }
 
-    // The night flies to its end and the week turns over, on the host by its pulses and on the
-    // joiner by the host's messages; the planning of week 2 opens with its command points report.
-    void week_two() {
-        step("the night ends and week 2's planning opens", kNightLimitMs, [this] {
-            if (answer_notice()) return false;
-            return m_game.Current_Week == 2 && m_game.Game_State == core::kStatePlanning &&
-                   main_window().picPlanning.shown_on_screen();
+    // The host's clock runs the night on both computers, at the fast speed.
+    void night_runs_fast() {
+        step("the speed button: the night runs fast", 5000, [this] {
+            if (m_game.Game_Speed == kFastTickMs) return true;
+            press(main_window().imgMMenu[kSpeedButton]);
+            return false;
         });
+    }
+
+    // Exit Planning Phase and "Yes", a notice on the way read and closed.
+    void leave_planning() {
+        step("Exit Planning Phase asks", 10000, [this] {
+            if (notice_shown(kQuitPlanningQuestion)) return true;
+            if (answer_notice()) return false;
+            if (panels::frmQRV* main = m_app.loaded<panels::frmQRV>()) {
+                press_until_done(main->imgPButton[kExitPlanningButton]);
+            }
+            return false;
+        });
+        step("Yes: planning left", 5000, [this] {
+            frmAnswer* box = m_app.loaded<frmAnswer>();
+            if (box == nullptr || !box->Visible()) return true;
+            press(box->imgButton[frmAnswer::kYes]);
+            return false;
+        });
+    }
+
+    // The night flies to its end and the week turns over, on the host by its pulses and on the
+    // joiner by the host's messages; the planning of `week` opens with its command points report.
+    void week_turns(int week) {
+        step("the night ends and week " + std::to_string(week) + "'s planning opens", kNightLimitMs,
+             [this, week] {
+                 if (answer_notice()) return false;
+                 if (m_game.Current_Week != week || m_game.Game_State != core::kStatePlanning ||
+                     !main_window().picPlanning.shown_on_screen()) {
+                     return false;
+                 }
+                 m_report_read = false;
+                 return true;
+             });
         // The week's event is drawn on the British player's computer: the German player's report
         // opens when it arrives, once the joiner's week has turned too.
         step("the command points report read and closed", 15000, [this] {
@@ -781,7 +627,7 @@ private:
             if (answer_notice()) return false;
             panels::frmQRV& w = main_window();
             if (w.picIntel.shown_on_screen() && w.lblHeader.Caption() == " Tonight's Forecast") {
-                m_briefings = shown_texts(w.picInfo, "Weather Forecast");
+                m_briefings = shown_texts(m_game, w.picInfo, "Weather Forecast");
                 return true;
             }
             press_until_done(w.imgPButton[kWeatherButton]);
@@ -798,8 +644,8 @@ private:
             if (answer_notice()) return false;
             panels::frmQRV& w = main_window();
             if (w.picVStatus.shown_on_screen() && w.picOpsBriefing.shown_on_screen()) {
-                m_briefings += shown_texts(w.picVStatus, "Campaign Status");
-                m_briefings += research_held();
+                m_briefings += shown_texts(m_game, w.picVStatus, "Campaign Status");
+                m_briefings += research_held(m_game);
                 return true;
             }
             press_until_done(w.imgPButton[kCampaignStatusButton]);
@@ -821,71 +667,10 @@ private:
              [this, file] { return m_handover.put(file, m_briefings); });
     }
 
-    // Every label that `panel` shows on the screen, one line each: the panel's title, the label's
-    // name, a tab and its caption, in the order of the controls. The research values name the
-    // side they belong to, not the column they stand in, which differs between the two sides.
-    std::string shown_texts(const ui::Control& panel, const std::string& title) const {
-        std::string lines;
-        std::function<void(const ui::Control&)> walk = [&](const ui::Control& control) {
-            for (const ui::Control* child : control.children()) {
-                if (!child->shown_on_screen()) continue;
-                const render::Point at = child->screen_origin();
-                if (at.x + child->Width() <= 0 || at.y + child->Height() <= 0 ||
-                    at.x >= ui::kScreenWidth || at.y >= ui::kScreenHeight) {
-                    continue;
-                }
-                if (const auto* label = dynamic_cast<const ui::Label*>(child)) {
-                    const std::string name = label_name(*label);
-                    if (!name.empty())
-                        lines += title + ": " + name + "\t" + label->Caption() + "\n";
-                }
-                walk(*child);
-            }
-        };
-        walk(panel);
-        return lines;
-    }
-    // What this computer holds of the research rows the other computer shows: its own side's
-    // levels as reported to the other side, and the other side's true levels. Each side sees the
-    // other's research as it stood at the week's start, so a level raised since (by the week's
-    // event, say) differs from what the other side is shown, and the two are compared apart.
-    std::string research_held() const {
-        const int own = m_game.Player_Side == core::kBritish ? core::kBritish : core::kGerman;
-        const int other = own == core::kBritish ? core::kGerman : core::kBritish;
-        std::string lines;
-        for (int slot = 1; slot < campaign::kResearchSlots; ++slot) {
-            lines += "Campaign Status: reported research, " + side_name(own) + " row " +
-                     std::to_string(slot) + "\t" +
-                     core::Str(campaign::Reported_Level_Of(
-                         m_game, campaign::Research_Category(own, slot))) +
-                     "\n";
-            lines += "Campaign Status: research, " + side_name(other) + " row " +
-                     std::to_string(slot) + "\t" +
-                     core::Str(m_game.Research_Level[campaign::Research_Category(other, slot)]) +
-                     "\n";
-        }
-        return lines;
-    }
-    static std::string side_name(int side) { return side == core::kBritish ? "British" : "German"; }
-    std::string label_name(const ui::Label& label) const {
-        std::string name = label.Name();
-        if (label.Index() >= 0) name += "(" + std::to_string(label.Index()) + ")";
-        if (label.Name() != "lblValue") return name;
-        // The own side's column (111 to 113 and 0) and the other side's (211 to 213), by row.
-        const bool british = m_game.Player_Side == core::kBritish;
-        const int row = label.Index() % 10;
-        const bool own = label.Index() < 200;
-        // The fourth row (bombing accuracy, He 219 production) is shown to its own side only.
-        if (row == 0) return {};
-        const bool row_british = own == british;
-        return std::string(own ? "research, " : "reported research, ") +
-               side_name(row_british ? core::kBritish : core::kGerman) + " row " +
-               std::to_string(row);
-    }
-
     bool night_running() const {
-        return m_game.Current_Week == 1 && (m_game.Game_State == core::kStatePulse ||
-                                            m_game.Game_State == core::kStateNightRunning);
+        return m_game.Current_Week == m_night_week &&
+               (m_game.Game_State == core::kStatePulse ||
+                m_game.Game_State == core::kStateNightRunning);
     }
 
     // The British player's raid for the night, in the raid planner: a new raid, its type, the
@@ -893,6 +678,7 @@ private:
     // closed.
     void plan_raid() {
         step("Plan Raid opens the raid planner", 5000, [this] {
+            m_target = 0;
             panels::frmQRV& w = main_window();
             if (w.picBMission.Visible()) return true;
             press(w.imgPButton[kPlanRaidButton]);
@@ -984,6 +770,11 @@ private:
     panels::frmQRV& main_window() const { return *m_app.loaded<panels::frmQRV>(); }
     frontend::frmQRVHost* host_window() const { return m_app.loaded<frontend::frmQRVHost>(); }
     frontend::frmQRVJoin* join_window() const { return m_app.loaded<frontend::frmQRVJoin>(); }
+    frontend::frmQRVFile* save_dialog() const {
+        frontend::frmQRVFile* dialog = m_app.loaded<frontend::frmQRVFile>();
+        return dialog != nullptr && dialog->Visible() ? dialog : nullptr;
+    }
+    fs::path saved_games() const { return m_game.data_folder() / "Saved Games"; }
     frontend::frmGLevel* settings() const {
         frontend::frmGLevel* window = m_app.loaded<frontend::frmGLevel>();
         return window != nullptr && window->Visible() ? window : nullptr;
@@ -1029,38 +820,13 @@ private:
     bool m_report_read = false;
     // The British raid planned, and its target.
     int m_raid = 0;
+    // The week whose night is flown.
+    int m_night_week = 1;
     int m_target = 0;
 };
 
-// Ends the copy if its loop should ever stop coming round (the steps' own limits need it to).
-class Watchdog {
-public:
-    explicit Watchdog(std::string role)
-        : m_thread([this, role = std::move(role)] {
-              const std::int64_t until = monotonic_ms() + kHardLimitMs;
-              while (!m_done.load() && monotonic_ms() < until) {
-                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-              }
-              if (!m_done.load()) {
-                  say(role,
-                      "FAIL the run took longer than " + std::to_string(kHardLimitMs) + " ms");
-                  std::_Exit(3);
-              }
-          }) {}
-    ~Watchdog() {
-        m_done.store(true);
-        m_thread.join();
-    }
-    Watchdog(const Watchdog&) = delete;
-    Watchdog& operator=(const Watchdog&) = delete;
-
-private:
-    std::atomic<bool> m_done{false};
-    std::thread m_thread;
-};
-
 int run(const std::string& role, const fs::path& shared, const fs::path& shots) {
-    Watchdog watchdog(role);
+    Watchdog watchdog(role, kHardLimitMs);
     std::string error;
     auto sdl = backend::SdlBackend::create({}, &error);
     if (!sdl) {

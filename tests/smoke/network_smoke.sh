@@ -4,9 +4,12 @@
 # temporary folder they also share for handing over the host's port and their progress. They
 # play the first night into week 2, where each writes what its Weather Forecast and Campaign
 # Status show and this script compares the two, printing every text that differs with both
-# values. Then the joiner is stopped (SIGSTOP) until the host has found it lost, and let go on
-# (SIGCONT) to find the host lost in turn. Fails when either copy fails, a wait runs out or the
-# briefings differ; every wait is bounded. Run under xvfb-run by ./build.sh smoke:
+# values; the host saves the game. Then the joiner is stopped (SIGSTOP) until the host has found
+# it lost (the time it took printed), and let go on (SIGCONT) to find the host lost in turn. The
+# host then resumes its saved game of week 2 in a new session, the joiner receives and loads it,
+# and both play on into week 3, whose briefings are compared in the same way. Fails when either
+# copy fails, a wait runs out or the briefings differ; every wait is bounded. Run under xvfb-run
+# by ./build.sh smoke:
 #   network_smoke.sh PROGRAM [SCREENSHOT_FOLDER]
 set -uo pipefail
 program=$1
@@ -72,14 +75,15 @@ host_pid=$!
 XDG_DATA_HOME=$folder/join-data "$program" join "$shared" "${shots[@]}" &
 join_pid=$!
 
-# What the two computers' Weather Forecast and Campaign Status show in week 2: one line a label,
+# What the two computers' Weather Forecast and Campaign Status show in week $1: one line a label,
 # "briefing: label<TAB>text". Prints every label whose text differs, or that one computer shows
 # and the other not, with both texts; fails when there is any.
 compare_briefings() {
-    local host_file=$shared/host.week2 join_file=$shared/join.week2
+    local week=$1
+    local host_file=$shared/host.week$week join_file=$shared/join.week$week
     [ -s "$host_file" ] || { echo "network_smoke: the host's briefings are empty" >&2; return 1; }
     [ -s "$join_file" ] || { echo "network_smoke: the joiner's briefings are empty" >&2; return 1; }
-    awk -F '\t' '
+    awk -F '\t' -v week="$week" '
         FNR == NR { host[$1] = $2; order[++n] = $1; next }
         { join[$1] = $2; if (!($1 in host)) order[++n] = $1 }
         END {
@@ -97,7 +101,7 @@ compare_briefings() {
                 }
                 ++differ
             }
-            printf "network_smoke: week 2 briefings compared, %d labels, %d differ\n", n, differ
+            printf "network_smoke: week %d briefings compared, %d labels, %d differ\n", week, n, differ
             exit differ > 0
         }' "$host_file" "$join_file" >&2
 }
@@ -107,13 +111,19 @@ await join.night 300
 await host.week2 1800
 await join.week2 300
 briefings_status=0
-compare_briefings || briefings_status=1
+compare_briefings 2 || briefings_status=1
 echo "network_smoke: the joiner stopped"
+stopped_ms=$(date +%s%3N)
 kill -STOP "$join_pid"
 await host.lost 300
 # The host has found the joiner lost, so it was silent beyond the loss timeout.
+echo "network_smoke: the host told the loss $(($(date +%s%3N) - stopped_ms)) ms after the joiner stopped"
 kill -CONT "$join_pid"
 echo "network_smoke: the joiner goes on"
+# The saved game of week 2, resumed in a new session, played into week 3.
+await host.week3 1800
+await join.week3 600
+compare_briefings 3 || briefings_status=1
 
 # The copies end themselves within their own limits; the run's timeout bounds this too.
 wait "$host_pid"
@@ -124,5 +134,5 @@ host_pid= join_pid=
 [ "$host_status" -eq 0 ] || fail "the host ended with status $host_status"
 [ "$join_status" -eq 0 ] || fail "the joiner ended with status $join_status"
 [ "$briefings_status" -eq 0 ] ||
-    fail "the two computers' Weather Forecast and Campaign Status differ in week 2 (above)"
+    fail "the two computers' Weather Forecast and Campaign Status differ (above)"
 echo "network_smoke: both copies passed"

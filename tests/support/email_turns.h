@@ -85,7 +85,7 @@ inline void Play_British_Turn(RulesHarness& side) {
 // Phase" answered "Yes", and the night flown to its end, where the turn file is saved.
 inline void Play_German_Turn(RulesHarness& side) {
     core::Game& game = side.game;
-    campaign::Start_Email_German_Week(game);
+    network::Start_Email_German_Week(game);
     side.scripted.answers = {core::kAnswerYes};
     game::Exit_Planning(game);
     game::Run_Timers(game, kEmailNightTimerEvents);

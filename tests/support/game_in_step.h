@@ -51,7 +51,8 @@ enum class In_Step_Moment { Between_Pulses, After_Roll_Over, After_Planning };
 //   phase, its speed and its pending mouse mode;
 // - ScratchState: the shared scratch values and loop counters, whatever the last user left;
 // - NetworkState: this computer's journal (the client journals all it receives, the host what
-//   it sends), its handshake, the message being built and the positions it last sent;
+//   it sends), its handshake, where it stands in the week and what it awaits of the other
+//   computer's turn, the message being built and the positions it last sent;
 // - MultiplayerState: this computer's session, nick and radio;
 // - SelectionState, MapViewState, QuestionState: what this player has selected and how this
 //   player's map and question box stand;

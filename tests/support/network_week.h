@@ -60,7 +60,8 @@ inline int type_of(const std::string& text) {
 class WeekPair : public PeerPair {
 public:
     // The host plays `host_side_played` (the German side unless said).
-    explicit WeekPair(int host_side_played = core::kGerman) : PeerPair(host_side_played) {}
+    explicit WeekPair(int host_side_played = core::kGerman, Pair_Start start = Pair_Start::Started)
+        : PeerPair(host_side_played, start) {}
     // Over ENet: real time passes between the passes of the pump.
     explicit WeekPair(const TransportMaker& make)
         : PeerPair(make, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }),

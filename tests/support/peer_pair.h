@@ -78,6 +78,10 @@ struct Chosen_Settings {
 inline constexpr uint64_t kHostSeed = 1;
 inline constexpr uint64_t kClientSeed = 20'240'611;
 
+// How far the pair's game has come when the test takes it over: started and in planning, or
+// the two computers joined and still setting it up (nothing chosen yet: a test sends the game).
+enum class Pair_Start : uint8_t { Started, Setting_Up };
+
 // A network game on two computers, set up as two players set it up: each program started (a
 // fresh game from the starting scenario, each computer with its own dice), the host window and
 // the join window opened, the session hosted and joined; then, with the German side hosting, a
@@ -85,18 +89,21 @@ inline constexpr uint64_t kClientSeed = 20'240'611;
 // and the joining player accepts the host's settings; with the British side hosting, the host's
 // player hosts the game he saved, takes the British side in the side list and starts it, and
 // the joining player accepts. Every step goes through the procedures the windows call, every
-// message through the sessions. Both end in planning, nobody finished; what the set-up sent is
-// not in the recorders.
+// message through the sessions. Both end in planning, nobody finished (or, with
+// Pair_Start::Setting_Up, just joined); what the set-up sent is not in the recorders.
 class PeerPair {
 public:
-    explicit PeerPair(int host_side_played = core::kGerman, Chosen_Settings chosen = {})
+    explicit PeerPair(int host_side_played = core::kGerman, Pair_Start start = Pair_Start::Started,
+                      Chosen_Settings chosen = {})
         : host_side(options("host", kHostSeed)), client_side(options("client", kClientSeed)) {
         start_program(host_side.game, core::kModeHost);
         start_program(client_side.game, core::kModeClient);
         open_windows();
         link.connect(host(), client());
         join();
-        if (host_side_played == core::kGerman) {
+        if (start == Pair_Start::Setting_Up) {
+            exchange();
+        } else if (host_side_played == core::kGerman) {
             new_campaign(chosen);
         } else {
             hosted_saved_game(host_side_played, chosen);
@@ -116,6 +123,7 @@ public:
         Use_Transports(host(), make);
         Use_Transports(client(), make);
         Connect_Games(host(), client(), between, 3000);
+        if (::testing::Test::HasFatalFailure()) return;
         join();
         new_campaign({});
         forget_set_up();

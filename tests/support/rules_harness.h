@@ -55,6 +55,10 @@ inline core::GameConfig config_of(const HarnessOptions& options, const TempFolde
     }
     config.install_folder = options.install_folder;
     config.seed = options.seed;
+    // Identities follow from the seed, so that one seed played twice saves the same files.
+    config.identity_bits = [next = options.seed]() mutable {
+        return next++ * 0x9E3779B97F4A7C15ULL;
+    };
     config.event_loop = loop;
     config.audio_device = &device;
     return config;

@@ -1,7 +1,9 @@
 // The painters: one function per kind of picture, each returning a picture of the asked size.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "art_context.h"
 #include "buttons.h"
@@ -51,6 +53,21 @@ Bitmap background(FontCache& fonts, std::string_view which, int w, int h, std::s
 Bitmap texture(int w, int h);
 Bitmap closing_picture(FontCache& fonts, int w, int h, std::string_view caption);
 Bitmap victory_picture(FontCache& fonts, int level, int w, int h);
+// Where a victory picture's parts stand: the two markings at the beam's ends, the winner's large
+// and raised, and the winner's stars (one per step of the victory's size) along the top.
+struct Victory_Layout {
+    Rect cross, roundel;
+    std::vector<Rect> stars;
+};
+Victory_Layout victory_layout(int level, int w, int h);
+// The campaign chart's victory bands, in chart pixels from the lowest level to the highest: each
+// level's area between the lines of its bounds in points a week, and where its name stands.
+struct Chart_Band {
+    std::string name;
+    std::vector<Point> area;
+    Point label;
+};
+std::vector<Chart_Band> chart_bands();
 Bitmap research_box(FontCache& fonts, bool brit, int w, int h);
 Bitmap planning_menu(FontCache& fonts, bool brit, int w, int h);
 Bitmap tab_strip(FontCache& fonts, int raised, int w, int h);

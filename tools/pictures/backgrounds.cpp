@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "art.h"
+#include "campaign/victory_bands.h"
 #include "symbols.h"
 
 namespace pictures {
 namespace {
+
+// The victory picture's stars.
+constexpr int kStarRadius = 4;
 
 void rivet(Canvas& c, int x, int y) {
     c.fill_circle(x, y, 3, kCopperDark);
@@ -67,6 +71,45 @@ void draw_bomb_key(Canvas& c, int x, int y, Color body) {
     c.fill_rect({x + 2, y, 10, 3}, kNearBlack);
 }
 
+}  // namespace
+
+std::vector<Chart_Band> chart_bands() {
+    // Week i stands at x 117 + 15 i, v points at y 397 - v / 5: a level's bound of r points a
+    // week is the line from week 0 at zero through r x i points at week i.
+    constexpr int kZero = 397, kTop = 52, kOrigin = 117, kRight = 125 + 44 * 15;
+    constexpr double kFar = -4000;
+    const auto bound_y = [](double ratio, double x) {
+        return kZero - ratio * ((x - kOrigin) / 15.0) / 5.0;
+    };
+    const auto& bounds = campaign::kVictoryLevelBounds;
+    std::vector<Chart_Band> bands;
+    constexpr int kLabelX = kRight - 120;
+    for (size_t level = 0; level < campaign::kVictoryLevelNames.size(); ++level) {
+        Chart_Band band;
+        band.name = campaign::kVictoryLevelNames[level];
+        const double low = level == 0 ? 0.0 : bounds[level - 1];
+        band.area.push_back({kOrigin, kZero});
+        band.area.push_back({kRight, int(std::lround(bound_y(low, kRight)))});
+        if (level < bounds.size()) {
+            band.area.push_back({kRight, int(std::lround(bound_y(bounds[level], kRight)))});
+        } else {
+            band.area.push_back({kRight, int(kFar)});
+            band.area.push_back({kOrigin, int(kFar)});
+        }
+        // The name stands where the band is wide: the lowest band's a quarter of the way up,
+        // clear of the loss-rate line; the highest's between its bound and the top.
+        const double bottom = bound_y(low, kLabelX);
+        const double top =
+            level < bounds.size() ? std::max<double>(bound_y(bounds[level], kLabelX), kTop) : kTop;
+        const double middle = level == 0 ? bottom - (bottom - top) / 4 : (bottom + top) / 2;
+        band.label = {kLabelX, int(std::lround(middle)) - 5};
+        bands.push_back(std::move(band));
+    }
+    return bands;
+}
+
+namespace {
+
 // The campaign chart's background: week i's column is 15 pixels wide from x 110 + 15 i, a
 // value stands at y 397 - 20 steps of its scale, y 52 is the top; the scales at the left, the
 // month, moon and illumination rows at the top, the 4 % loss-rate line at y 317, the victory
@@ -118,21 +161,18 @@ void campaign_chart(Bitmap& b, FontCache& fonts) {
         c.fill_rect({x, kTop - 5, 1, kZero - kTop + 5}, with_alpha(kOlive, 45));
     }
 
-    // The victory bands: a fan from the lower left to week 44, darker and lighter in turn, the
-    // seven levels named at their widest.
-    static constexpr std::array<const char*, 7> kLevels = {
-        "Decisive German",  "Substantial German",  "Marginal German", "Draw",
-        "Marginal British", "Substantial British", "Decisive British"};
-    static constexpr std::array<int, 8> kBandEnds = {kZero, 347, 297, 247, 197, 147, 97, kTop};
-    for (int band = 0; band < 7; ++band) {
-        const std::vector<Point> area = {{kFirstColumn, kZero},
-                                         {kLastColumnEnd, kBandEnds[size_t(band)]},
-                                         {kLastColumnEnd, kBandEnds[size_t(band) + 1]}};
-        c.fill_polygon(area, band % 2 == 0 ? with_alpha(rgb(120, 116, 104), 60)
-                                           : with_alpha(rgb(250, 246, 230), 70));
-        const int mid = (kBandEnds[size_t(band)] + kBandEnds[size_t(band) + 1]) / 2;
-        c.text(fonts, sans(7, false, true), kLevels[size_t(band)], kLastColumnEnd - 120, mid - 5,
-               with_alpha(ink, 150));
+    // The victory bands: the levels the campaign status names, each between the points a week
+    // of its bounds carried on from week 0, named where the band is wide.
+    Canvas chart = c.sub({kFirstColumn, kTop - 5, kLastColumnEnd - kFirstColumn, kZero - kTop + 5});
+    const std::vector<Chart_Band> bands = chart_bands();
+    for (size_t band = 0; band < bands.size(); ++band) {
+        std::vector<Point> area;
+        for (const Point& p : bands[band].area)
+            area.push_back({p.x - kFirstColumn, p.y - (kTop - 5)});
+        chart.fill_polygon(area, band % 2 == 0 ? with_alpha(rgb(120, 116, 104), 60)
+                                               : with_alpha(rgb(250, 246, 230), 70));
+        c.text(fonts, sans(7, false, true), bands[band].name, bands[band].label.x,
+               bands[band].label.y, with_alpha(ink, 150));
     }
 
     // The four scales: sorties, loss rate, acres and victory points.
@@ -185,7 +225,7 @@ void campaign_chart(Bitmap& b, FontCache& fonts) {
     static constexpr std::array<Entry, 5> kEntries = {
         Entry{"Sorties", rgb(33, 33, 255)}, Entry{"Average loss rate", rgb(251, 49, 49)},
         Entry{"Night's loss rate", rgb(128, 0, 0)}, Entry{"Acres destroyed", rgb(255, 120, 0)},
-        Entry{"Victory points", rgb(80, 80, 80)}};
+        Entry{"Victory points to date", rgb(80, 80, 80)}};
     for (size_t i = 0; i < kEntries.size(); ++i) {
         const int x = 8 + int(i % 3) * 150, y = 430 + int(i / 3) * 15;
         c.line(x, y + 5, x + 22, y + 5, kEntries[i].colour, 3);
@@ -194,10 +234,10 @@ void campaign_chart(Bitmap& b, FontCache& fonts) {
     draw_bomb_key(c, 458, 427, rgb(128, 128, 124));
     c.text(fonts, sans(7), "Week's targets", 476, 430, ink);
     draw_bomb_key(c, 458, 442, rgb(240, 206, 40));
-    c.text(fonts, sans(7), "Projected victory", 476, 445, ink);
+    c.text(fonts, sans(7), "Projected (campaign's pace)", 476, 445, ink);
     c.line(308, 450, 330, 450, ink, 1);
     c.fill_circle(334, 450, 3, rgb(0, 192, 0));
-    c.text(fonts, sans(7), "Trend", 340, 445, ink);
+    c.text(fonts, sans(7), "Trend (last week's pace)", 340, 445, ink);
     c.text(fonts, sans(7, true), "Main Force die roll avg:", 610, 426, ink);
     c.text(fonts, sans(7, true), "Other raids die roll avg:", 610, 441, ink);
     c.draw_rect({0, 0, w, h}, kOliveDark);
@@ -331,27 +371,41 @@ Bitmap closing_picture(FontCache& fonts, int w, int h, std::string_view caption)
     return b;
 }
 
+Victory_Layout victory_layout(int level, int w, int h) {
+    Victory_Layout layout;
+    const double tilt = (level - 3) / 3.0;  // -1 German decisive .. +1 British decisive
+    const double cx = w / 2.0, cy = h * 0.62;
+    const double dx = w * 0.34, dy = tilt * h * 0.15;
+    // The winner's marking grows and rises, but stays below the stars and inside the frame.
+    const int german = int(h * (0.22 + 0.10 * std::max(0.0, -tilt)) + 0.5);
+    const int british = int(h * (0.22 + 0.10 * std::max(0.0, tilt)) + 0.5);
+    layout.cross = {int(cx - dx) - german / 2, int(cy + dy) - german - 2, german, german};
+    layout.roundel = {int(cx + dx) - british / 2, int(cy - dy) - british - 2, british, british};
+    for (int i = 0; i < std::abs(level - 3); ++i) {
+        const int sx = level > 3 ? w - 14 - i * 14 : 14 + i * 14;
+        layout.stars.push_back(
+            {sx - kStarRadius, 12 - kStarRadius, 2 * kStarRadius, 2 * kStarRadius});
+    }
+    return layout;
+}
+
 Bitmap victory_picture(FontCache& fonts, int level, int w, int h) {
     Bitmap b(w, h);
     olive_plate(b, unsigned(620 + level));
     Canvas c(b);
     // A balance: the winning side's marking is large and raised, the loser's small and low.
-    double tilt = (level - 3) / 3.0;  // -1 German decisive .. +1 British decisive
-    double cx = w / 2.0, cy = h * 0.55;
-    double dx = w * 0.34, dy = tilt * h * 0.18;
+    const double tilt = (level - 3) / 3.0;
+    const double cx = w / 2.0, cy = h * 0.62;
+    const double dx = w * 0.34, dy = tilt * h * 0.15;
     c.line(cx - dx, cy + dy, cx + dx, cy - dy, kCopperLight, 4);
     c.fill_polygon(
         std::vector<Point>{{int(cx), int(cy)}, {int(cx - 12), h - 8}, {int(cx + 12), h - 8}},
         kCopperDark);
-    int german = int(h * (0.28 + 0.14 * std::max(0.0, -tilt)) + 0.5);
-    int british = int(h * (0.28 + 0.14 * std::max(0.0, tilt)) + 0.5);
-    draw_cross(c, {int(cx - dx) - german / 2, int(cy + dy) - german - 2, german, german});
-    draw_roundel(c, {int(cx + dx) - british / 2, int(cy - dy) - british - 2, british, british},
-                 true);
-    for (int i = 0; i < std::abs(level - 3); ++i) {
-        // One star per step of the victory's size, on the winner's side.
-        double sx = level > 3 ? w - 14 - i * 14 : 14 + i * 14;
-        c.fill_circle(sx, 12, 4, kRoundelYellow);
+    const Victory_Layout layout = victory_layout(level, w, h);
+    draw_cross(c, layout.cross);
+    draw_roundel(c, layout.roundel, true);
+    for (const Rect& star : layout.stars) {
+        c.fill_circle(star.x + kStarRadius, star.y + kStarRadius, kStarRadius, kRoundelYellow);
     }
     if (level == 3) centred_text(c, fonts, sans(9, true), "=", {0, 4, w, 16}, kTanLight);
     c.draw_rect({0, 0, w, h}, kCopper);

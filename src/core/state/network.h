@@ -1,10 +1,12 @@
 // The game-message journal is saved in block 9, its count in block 1; what its entries take in a
-// save, the planning handshake, the replay switch, the turn a client awaits, the message being
-// built, the network status list and the positions last sent are not saved.
+// save, the planning handshake, the replay switch, where this computer stands in the network
+// game's week, what it awaits of the other computer's week turn, the message being built, the
+// network status list and the positions last sent are not saved.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,22 @@
 #include "core/records.h"
 
 namespace core {
+
+// Where this computer of a network game stands in the game's week, as the other computer's
+// messages find it: which of them it takes depends on it (network/message_moments).
+enum class NetworkMoment : uint8_t {
+    // The session is open and the host has not started the game: the game and the sides are
+    // being chosen.
+    Setting_Up,
+    // This computer's player plans the week.
+    Planning,
+    // This computer's player has left planning; the night has not begun here.
+    Planned,
+    // The night's autosave is made here (client); the night begins next.
+    Night_Saved,
+    // The night, and the weekly turn that closes it.
+    Night,
+};
 
 struct NetworkState {
     // The journal of the turn's game messages; element 0 stays empty.
@@ -25,9 +43,19 @@ struct NetworkState {
     bool Replay_Full = false;
     int16_t Planning_Done = 0;
     bool Replaying_Turn = false;
-    // On a network client: the host's night has begun here since the last weekly turn it sent,
-    // so the turn that closes that night is due. A turn message is taken only while it is.
-    bool Turn_Due = false;
+    NetworkMoment Network_Moment = NetworkMoment::Setting_Up;
+    // On the computer that plays the German side of a network game, from its weekly turn until
+    // the British player's computer has sent the week's event: the events that computer can draw
+    // this week, bit n for event n (none while no event is awaited).
+    uint32_t Week_Events_Awaited = 0;
+    // The week's event was the directive: the directive the British player's computer drew is
+    // awaited.
+    bool Directive_Awaited = false;
+    // On a network client: the illumination standing when the host counted the week (its
+    // follow-up morale roll tells that moment). The next week's weather arrives before the
+    // weekly turn that counts the week here, so a week without raids records this one, as the
+    // host does.
+    std::optional<int16_t> Night_Illumination;
     // The outgoing game message being built.
     std::string Net_Message;
     // The message list of the network status window: what arrived, newest first, at most 101

@@ -62,6 +62,15 @@ struct FlowState {
     int16_t Saved_Pending_Action = 0;
     // The weekly processing is under way (its waits may run the player's input meanwhile).
     bool Weekly_Turn_Running = false;
+    // The game (by its generation), week and side whose new aircraft the player was last shown:
+    // the notice comes once a week, though the command points report and the unit list both
+    // announce them.
+    struct Shown_Week {
+        uint64_t generation = 0;
+        int16_t week = 0;
+        int16_t side = 0;
+    };
+    Shown_Week New_Aircraft_Shown;
 };
 
 // Shared scratch values and loop counters: their value after a call is whatever the last user

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/game_messages.h"
+#include "core/network_mode.h"
 #include "core/send_message.h"
 #include "map/logic/flight_map.h"
 #include "map/logic/location_icons.h"
@@ -28,14 +29,16 @@ std::string british_icon(const core::GameState& state, int slot) {
 }
 
 // A Luftwaffe sortie: twin-engined (te) or single-engined (se); patrolling, or 1 not selected,
-// 2 selected and 3 selected on the way home.
+// 2 selected and 3 selected on the way home. A sortie is selected as its Gruppe is the unit
+// shown; the British player's unit shown is a squadron (or the first unit a new week leaves
+// there), so he never sees a sortie selected.
 std::string german_icon(const core::GameState& state, int slot) {
     const core::Mission& m = state.Missions[slot];
     std::string stem;
     if (m.Mission_Type == core::kMissionGermanNightfighter) stem = "\\icons\\te";
     if (m.Mission_Type == core::kMissionWildeSau) stem = "\\icons\\se";
     if (stem.empty()) return {};
-    const bool selected = slot == state.Current_Unit;
+    const bool selected = state.Player_Side != core::kBritish && slot == state.Current_Unit;
     if (m.Activity == core::kActivityPatrolling) {
         return stem + (selected ? "patrol2.ico" : "patrol1.ico");
     }
@@ -60,7 +63,8 @@ void Raid_Icon(core::Game& game, int slot) {
     if (m.Side != core::kBritish && slot == game.Current_Unit) Draw_RangeRing(game, slot);
     // The other computer redraws the icons by its own side and selection; the client, which only
     // follows the host, never tells it back.
-    if (game.Game_Mode != core::kModeClient) {
+    if (game.Game_Mode != core::kModeClient &&
+        core::Flights_Relayed(game.Game_Mode, game.Network_Moment)) {
         core::Send_Message(game, core::kKindJournalled, core::Mission_Icon_Message(slot, m));
         // What the other computer holds of the slot now.
         std::string& sent = game.Positions_Sent[slot];

@@ -16,8 +16,9 @@ namespace map {
 std::string Raid_Icon_File(const core::GameState& state, int slot);
 
 // The icon picture of mission `slot` (1..45) on both maps by Raid_Icon_File, the range ring when
-// the slot is the selected Gruppe's sortie, and on every call the slot's Mission_Icon message to
-// the other computer (never from the network client). Any other slot does nothing.
+// the slot is the selected Gruppe's sortie, and the slot's Mission_Icon message to the other
+// computer (never from the network client, and in a network game only in the night and its
+// weekly turn: core::Flights_Relayed). Any other slot does nothing.
 void Raid_Icon(core::Game& game, int slot);
 
 // The icons of every airfield on both maps, by the unit based there (Airfield_Icon_File); the

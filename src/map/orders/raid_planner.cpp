@@ -143,6 +143,12 @@ char Raid_Letter(core::Game& game, int slot) {
     return letter;
 }
 
+std::string Dropped_Raid_Text(const std::string& letter) {
+    const std::string raid = letter.empty() ? std::string("The raid") : "Raid " + letter;
+    return raid + " had no squadrons and is cancelled. Its " + std::to_string(kRaidCost) +
+           " command points are given back.";
+}
+
 Create_Result Create_Raid(core::Game& game) {
     game.Raid_Planning_Complete = false;
     const int shown = game.Current_Mission;
@@ -153,8 +159,15 @@ Create_Result Create_Raid(core::Game& game) {
         if (game.Missions[shown].Aircraft != 0) {
             game.Raid_Planning_Complete = true;
         } else if (Raid_Slot_In_Use(game, shown)) {
+            const std::string letter = core::Trim(game.Missions[shown].Name);
             drop_raid(game, shown);
             game.Current_Mission = 0;
+            // The player planned its route and target and may not have meant to give them up.
+            game.Answer_Buttons = core::kButtonsOK;
+            game.Answer_Text = Dropped_Raid_Text(letter);
+            game.Answer_Title = core::kTitleCommandMessage;
+            game.Answer_Style = 0;
+            core::Show_Question_Box(game, 0);
         }
     }
     if (game.British_Command_Points - kRaidCost < 0) {
@@ -321,6 +334,70 @@ bool Squadron_Eligible(const core::Game& game, int unit, int slot) {
     return fits_mission_type(game, unit, m.Mission_Type);
 }
 
+std::string No_Squadrons_Word(const core::Game& game, int slot) {
+    if (!core::kBritishRaids.contains(slot)) return {};
+    const core::Mission& m = game.Missions[slot];
+    std::string head;
+    switch (m.Mission_Type) {
+        case core::kMissionSpoof:
+            head = "Spoof raids take Mosquito bombers only.";
+            break;
+        case core::kMissionIntruder:
+            head = "Intruder raids take Mosquito bombers only.";
+            break;
+        case core::kMissionNightfighter:
+            head = "Nightfighter raids take night fighters only.";
+            break;
+        case core::kMissionMainForce:
+            break;
+        default:
+            return {};
+    }
+    int own = 0, fitting = 0, elsewhere = 0, resting = 0, short_range = 0;
+    std::string holders;
+    for (int unit : core::kUnits) {
+        if (!core::Unit_Available(game, unit, game.Player_Side)) continue;
+        if (!fits_mission_type(game, unit, m.Mission_Type)) continue;
+        const core::Unit& u = game.Units[unit];
+        if (u.Assigned_Mission == slot) {
+            ++own;
+            continue;
+        }
+        ++fitting;
+        if (core::kBritishRaids.contains(u.Assigned_Mission)) {
+            ++elsewhere;
+            const std::string letter = core::Trim(game.Missions[u.Assigned_Mission].Name);
+            if (!letter.empty() && holders.find(letter) == std::string::npos) {
+                holders += (holders.empty() ? "" : ", ") + letter;
+            }
+        } else if (u.Status != core::kStatusAlert) {
+            ++resting;
+        } else if (squadron_range(game, unit) < m.Fuel) {
+            ++short_range;
+        }
+    }
+    std::string why;
+    const auto add = [&why](const std::string& part) { why += (why.empty() ? "" : " ") + part; };
+    const bool one_raid = holders.find(',') == std::string::npos;
+    // The letter keeps to its word when the line wraps.
+    const std::string raids = (one_raid ? "Raid\xA0" : "Raids\xA0") + holders;
+    if (fitting == 0) {
+        add(own > 0 ? "All are in this raid." : "None is in service.");
+    } else if (elsewhere == fitting && !holders.empty()) {
+        add("All are in " + raids + ".");
+    } else {
+        if (elsewhere > 0 && !holders.empty())
+            add(raids + (one_raid ? " holds " : " hold ") + std::to_string(elsewhere) + ".");
+        if (resting > 0) add(std::to_string(resting) + " not on Alert.");
+        if (short_range > 0) {
+            add(std::to_string(short_range) + (short_range == 1 ? " lacks" : " lack") +
+                " the range.");
+        }
+    }
+    if (why.empty()) return {};
+    return head.empty() ? why : head + " " + why;
+}
+
 core::Squadron_Lists Get_Available_Units(core::Game& game, int slot) {
     core::Squadron_Lists lists;
     if (!core::kMissionSlots.contains(slot)) {
@@ -348,6 +425,7 @@ core::Squadron_Lists Get_Available_Units(core::Game& game, int slot) {
         m.Aircraft = core::narrow<int16_t>(m.Aircraft + u.AC_Ready[1]);
         m.Unit_Count = core::narrow<int16_t>(m.Unit_Count + 1);
     }
+    if (lists.available.empty()) lists.why_none = No_Squadrons_Word(game, slot);
     lists.lblACTotal = "Number of Planes: " + core::Str(m.Aircraft);
     lists.lblBombT = "Bombing Tonnage: " + core::Str(simulation::Raid_Bomb_Load(game, slot, 1));
     game.views().main_window().show_squadron_lists(lists);

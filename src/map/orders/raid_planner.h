@@ -62,10 +62,14 @@ enum class Create_Result {
     No_Slot,    // every slot in use: nothing created, nothing spent, Current_Mission 0
 };
 
+// What the player is told when "Create a Raid" cancels the shown raid for want of squadrons.
+std::string Dropped_Raid_Text(const std::string& letter);
+
 // "Create a Raid" on the records: the shown raid's route taken off, the aircraft filter back to
-// "All", the shown raid cancelled (refund, message 46) when it has no aircraft; then, with two
-// points, the first free slot cleared, lettered, made a planned raid and paid for.
-// Raid_Planning_Complete ends False after a raid is made.
+// "All", the shown raid cancelled (refund, message 46) when it has no aircraft, and the player
+// told so (Dropped_Raid_Text, an "OK" box); then, with two points, the first free slot cleared,
+// lettered, made a planned raid and paid for. Raid_Planning_Complete ends False after a raid is
+// made.
 Create_Result Create_Raid(core::Game& game);
 
 // Cancels raid `slot` (31..45, in use): every squadron taken off (one message 45 each), the slot
@@ -114,10 +118,17 @@ void Takeoff_Later(core::Game& game, int slot);
 // fitting the raid's type (Plane_Type_Filter for a Main Force raid).
 bool Squadron_Eligible(const core::Game& game, int unit, int slot);
 
+// Why no squadron can join raid `slot` (for the planner to say over its empty list): the
+// aircraft the raid's type takes, then where those squadrons are: "Spoof raids take Mosquito
+// bombers only. All are in Raid A.", "2 not on Alert.", "1 lacks the range.", "All are in this
+// raid.", "None is in service."; empty when nothing explains it.
+std::string No_Squadrons_Word(const core::Game& game, int slot);
+
 // The squadron lists of raid `slot`: the eligible squadrons, and those assigned to it; an
 // assigned squadron whose range no longer reaches the route is taken off (message 45 in a network
 // game). The raid's Aircraft and Unit_Count are counted again. The lists are shown in the
-// planner; slot 0 does nothing and gives empty lists.
+// planner, with No_Squadrons_Word when none is eligible; slot 0 does nothing and gives empty
+// lists.
 core::Squadron_Lists Get_Available_Units(core::Game& game, int slot);
 
 // Squadron `unit` joins raid `slot` (message 44 first, in a network game), and the route is

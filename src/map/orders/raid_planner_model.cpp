@@ -160,6 +160,18 @@ void Raid_Selected(Planner_Display& d, const core::GameState& state, int slot) {
     const core::Mission& m = state.Missions[slot];
     d.cancel = {planner_faces::kCancel, true};
     Open_Raid_Steps(d, state, slot);
+    // The raid's targets are listed by name, as its type lists them when chosen, whatever the
+    // planner showed before (a raid planned before a load, or after another raid's steps).
+    if (m.Mission_Type != 0) {
+        const bool airfields = Target_Kind_Of(m.Mission_Type) == core::kKindAirfield;
+        d.by_name = true;
+        d.by_type = false;
+        d.by_name_enabled = true;
+        d.by_type_enabled = !airfields;
+        d.target_type.text = airfields ? "Airfields" : "City";
+        d.target_type.enabled = false;
+        d.target_ink = Step_Ink::Open;
+    }
     d.targets.enabled = true;
     d.targets.rows = target_rows(state, m.Mission_Type);
     d.mission_type.text = mission_type_name(m.Mission_Type);

@@ -79,7 +79,7 @@ struct Planner_Display {
     int plane_filter = 0;
 
     bool squadron_lists_enabled = false;
-    core::Squadron_Lists squadrons{{}, {}, "Number of Planes: 0", "Bombing Tonnage: 0"};
+    core::Squadron_Lists squadrons{{}, {}, "Number of Planes: 0", "Bombing Tonnage: 0", ""};
     // The planner's own time labels, as the route was last measured.
     core::Raid_Route_Texts route{"", "", "", "Total Distance: 0 miles ", ""};
 

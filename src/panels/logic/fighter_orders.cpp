@@ -42,6 +42,14 @@ void refuse_order(core::Game& game) {
     }
 }
 
+// The unit panel showing the player's own Gruppe shows its new order at once; only the panel is
+// redrawn (no fuel check, map view or raid panel of Get_Unit), and the computer's orders show
+// nothing.
+void show_ordered_gruppe(core::Game& game, int unit) {
+    if (game.AI_Side == core::kGerman || game.AI_Side == core::kBothSides) return;
+    if (unit == game.Current_Unit) Refresh_Unit_Panel(game);
+}
+
 // The sortie stops chasing the selected raid, whose panel the German player sees refreshed.
 void release_selected_raid(core::Game& game, int unit) {
     core::Mission& m = game.Missions[unit];
@@ -146,6 +154,7 @@ void Commit_Interceptors(core::Game& game, int unit, int raid) {
         game, core::kKindMessage,
         core::Fighter_Sortie_Message(unit, target.X, target.Y, raid, core::kOrderIntercept));
     Launch_Sortie(game, unit, target.X, target.Y, raid, core::kOrderIntercept);
+    show_ordered_gruppe(game, unit);
 }
 
 Intercept_Result Order_Gruppe_Intercept(core::Game& game, int unit, int raid) {
@@ -170,6 +179,7 @@ Intercept_Result Order_Gruppe_Intercept(core::Game& game, int unit, int raid) {
     map::Load_Cursor(game, map::kCursorNormal);
     game.Pending_Action = 0;
     core::Send_Message(game, core::kKindMessage, core::Intercept_Order_Message(unit, raid));
+    show_ordered_gruppe(game, unit);
     return Intercept_Result::Retasked;
 }
 

@@ -44,7 +44,8 @@ void Move_To_Point(core::Mission& sortie);
 void Order_Fighter_Mission(core::Game& game, int unit, int other, float x, float y, int code);
 
 // Launches a new sortie of German unit `unit` against British raid `raid` from the unit's
-// airfield at the next pulse ("50" with order 1). A Gruppe without an airfield is refused.
+// airfield at the next pulse ("50" with order 1). A Gruppe without an airfield is refused. The
+// player's own Gruppe then shows its order in the unit panel at once (Refresh_Unit_Panel).
 void Commit_Interceptors(core::Game& game, int unit, int raid);
 
 // What the current Gruppe's order against a raid came to.
@@ -52,8 +53,9 @@ enum class Intercept_Result { Launched, Retasked, No_Order };
 
 // Sends German Gruppe `unit` (1..30) against British raid `raid`: from the ground a new sortie
 // (Commit_Interceptors); a sortie ordered or flying (activity 1..16) turns to intercept the raid
-// with message 51 and the Gruppe Committed; returning, landing or refuelling it gets no order. A
-// unit outside 1..30 or a raid slot that holds no British raid gets no order either.
+// with message 51 and the Gruppe Committed, shown in the unit panel at once as a new sortie is;
+// returning, landing or refuelling it gets no order. A unit outside 1..30 or a raid slot that
+// holds no British raid gets no order either.
 Intercept_Result Order_Gruppe_Intercept(core::Game& game, int unit, int raid);
 
 }  // namespace panels

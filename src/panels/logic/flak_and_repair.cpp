@@ -1,6 +1,7 @@
 #include "panels/logic/flak_and_repair.h"
 
 #include <algorithm>
+#include <string>
 
 #include "campaign/command_points.h"
 #include "core/file_dialog.h"
@@ -24,7 +25,7 @@ void show_flak(core::Game& game, int city) {
 }
 
 bool add_flak(core::Game& game, core::Target& city, int c) {
-    if (game.Flak_Reserves <= 0 || city.Flak_Strength >= kCityFlakLimit) return false;
+    if (!Flak_Refusal(game, c, kAddFlak).empty()) return false;
     game.Flak_Reserves = core::narrow<int16_t>(game.Flak_Reserves - 1);
     city.Flak_Strength = core::narrow<int16_t>(city.Flak_Strength + 1);
     city.Flak_Max = core::narrow<int16_t>(city.Flak_Max + 1);
@@ -35,10 +36,7 @@ bool add_flak(core::Game& game, core::Target& city, int c) {
 }
 
 bool remove_flak(core::Game& game, core::Target& city, int c) {
-    if (city.Flak_Strength <= 1 || game.Flak_In_Transit >= game.Flak_Transit_Limit ||
-        city.Flak_Strength - 1 < city.Flak_Max / 2) {
-        return false;
-    }
+    if (!Flak_Refusal(game, c, kRemoveFlak).empty()) return false;
     game.Flak_In_Transit = core::narrow<int16_t>(game.Flak_In_Transit + 1);
     city.Flak_Strength = core::narrow<int16_t>(city.Flak_Strength - 1);
     if (core::Network_Mode(game.Game_Mode)) {
@@ -47,7 +45,37 @@ bool remove_flak(core::Game& game, core::Target& city, int c) {
     return true;
 }
 
+// The refusal is heard, and the flak panel says which rule it was.
+void refuse(core::Game& game, int c, int Index) {
+    core::Play_SFX(game, core::kRefusalSound);
+    game.views().main_window().show_flak_refusal(Flak_Refusal(game, c, Index));
+}
+
 }  // namespace
+
+std::string Flak_Refusal(const core::GameState& state, int c, int Index) {
+    if (!core::kLocations.contains(c)) return {};
+    const core::Target& city = state.Targets[c];
+    if (Index == kAddFlak) {
+        if (state.Flak_Reserves <= 0) return "The flak reserve is empty.";
+        if (city.Flak_Strength >= kCityFlakLimit) {
+            return "A city takes no more than " + std::to_string(kCityFlakLimit) + " flak points.";
+        }
+        return {};
+    }
+    if (Index != kRemoveFlak) return {};
+    if (city.Flak_Strength <= 1) return "A city keeps its last flak point.";
+    if (state.Flak_In_Transit >= state.Flak_Transit_Limit) {
+        return "No more than " + std::to_string(std::max<int>(state.Flak_Transit_Limit, 0)) +
+               " points may be in transit at once.";
+    }
+    const int floor = city.Flak_Max / 2;
+    if (city.Flak_Strength - 1 < floor) {
+        return city.Name.trimmed() + " keeps at least " + std::to_string(floor) +
+               " points, half its highest level.";
+    }
+    return {};
+}
 
 void imgChangeFlak_Click(core::Game& game, int Index) {
     core::Play_SFX(game, core::kClickSound);
@@ -59,10 +87,14 @@ void imgChangeFlak_Click(core::Game& game, int Index) {
     }
     core::Target& city = game.Targets[c];
     if (Index == kAddFlak) {
-        if (!add_flak(game, city, c)) core::Play_SFX(game, core::kRefusalSound);
+        if (!add_flak(game, city, c)) {
+            show_flak(game, c);
+            refuse(game, c, Index);
+            return;
+        }
     } else if (Index == kRemoveFlak) {
         if (!remove_flak(game, city, c)) {
-            core::Play_SFX(game, core::kRefusalSound);
+            refuse(game, c, Index);
             return;
         }
     } else {

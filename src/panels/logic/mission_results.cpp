@@ -91,6 +91,9 @@ void Mission_Results(core::Game& game, int mode) {
     view.show_mission_results(Mission_Results_Display_Of(game));
     if (mode == 2 || game.Current_Week < 2) {
         view.hide_dieroll_averages();
+        // Before week 2 nothing is charted: whatever another game drew (its weeks' figures and
+        // markers, after a new game or the load of a week-1 game) comes off the chart.
+        if (mode != 2) view.reset_chart();
         return;
     }
     view.draw_campaign_chart(Campaign_Chart_Of(game));

@@ -26,7 +26,7 @@ core::Mission_Results_Display Mission_Results_Display_Of(const core::GameState& 
 
 // Shows the mission results report and its buttons, then the chart step: mode 2 is a page
 // change, which leaves the chart and hides its die-roll averages; any other mode draws the chart
-// whole.
+// whole, or before week 2 empties it (MainWindowView::reset_chart).
 void Mission_Results(core::Game& game, int mode);
 
 // A click on a report button: the click sound, then the previous or next result with a target

@@ -142,6 +142,12 @@ void Design_Briefing_Panels(frmQRV& w) {
         w.lblValue[index].Alignment(2);
     }
     w.imgVStatus.Move(430, 140);
+    // The level is where the campaign stands now; the chart's marker and trend carry it on to
+    // the last week.
+    for (ui::Control* now :
+         {static_cast<ui::Control*>(&w.Label23), static_cast<ui::Control*>(&w.imgVStatus)}) {
+        now->ToolTipText("The victory level as it stands now, from the points won so far");
+    }
     w.add_element(w.imgMMenu, w.picVStatus, kStatusHelpButton);
     w.imgMMenu[kStatusHelpButton].load_resource(faces::kHelp.up);
     w.imgMMenu[kStatusHelpButton].ToolTipText("Help");

@@ -10,6 +10,13 @@ namespace ui = platform::ui;
 namespace render = platform::render;
 using namespace style;
 
+namespace {
+
+// A week's column on the chart.
+constexpr int kWeekColumnWidth = 15;
+
+}  // namespace
+
 ChartPanel::ChartPanel(ui::Form& form, ui::PictureBox& background)
     : picVStatus(form.add<ui::PictureBox>(background, "picVStatus")),
       picChart(form.add<ui::PictureBox>(picVStatus, "picChart")),
@@ -23,8 +30,11 @@ void Design_Chart_Panel(frmQRV& w) {
     w.picVStatus.BackColor(render::kBlack);
     w.picChart.Move(118, 150, 788, 460);
     w.picChart.set_picture(w.app().pictures().named("CHART_BACKGROUND"));
-    label_style(w.Label18[0], kInk, 7);
-    w.Label18[0].Width(16);
+    // A week's illumination figure stands centred in its week's column, small enough that "100"
+    // keeps clear of its neighbours' figures.
+    label_style(w.Label18[0], kInk, 6);
+    w.Label18[0].Alignment(2);
+    w.Label18[0].Width(kWeekColumnWidth);
     w.Label18[0].Height(11);
 }
 

@@ -237,6 +237,7 @@ public:
     void show_info_mask(const std::optional<core::Info_Mask>& mask) override;
     void lay_out_unit_window(int side) override;
     void show_flak_labels(const core::Flak_Labels& labels) override;
+    void show_flak_refusal(const std::string& word) override;
     void show_unit_orders(const core::Unit_Orders_Display& orders) override;
     void show_airfield_choices(const core::Airfield_Choices& choices) override;
     // Tonight's weather forecast and the command-points report in the information window.

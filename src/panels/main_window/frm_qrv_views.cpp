@@ -144,6 +144,10 @@ void frmQRV::view_info() {
 void frmQRV::reset_chart() {
     for (int week : core::kCampaignWeeks) {
         if (imgBomb.exists(week)) imgBomb[week].Move(kOffScreen, kOffScreen);
+        if (Label18.exists(week)) {
+            Label18[week].Move(kOffScreen, kOffScreen);
+            Label18[week].Visible(false);
+        }
     }
     imgPBomb.Move(kOffScreen, kOffScreen);
     picChart.Cls();

@@ -46,6 +46,8 @@ constexpr Unit_Button kUnitButtons[] = {
 };
 constexpr int kReplacementFace = 505;
 constexpr int kFlakAddFace = 564, kFlakRemoveFace = 562;
+// The flak counts' width; the word of a refused move stands to their right.
+constexpr int kFlakLabelWidth = 150;
 constexpr int kRepairFace = 579, kRepairDisabledFace = 581;
 
 // Where the unit command panel's controls park while the unit list opens, by side.
@@ -146,6 +148,7 @@ InfoPanel::InfoPanel(ui::Form& form, ui::PictureBox& info)
       lblFlak(form.add<ui::Label>(picFlak, "lblFlak")),
       LblFlakR(form.add<ui::Label>(picFlak, "LblFlakR")),
       lblFlakMove(form.add<ui::Label>(picFlak, "lblFlakMove")),
+      lblFlakWord(form.add<ui::Label>(picFlak, "lblFlakWord")),
       Shape5(form.add<ui::Shape>(picFlak, "Shape5")),
       picAirfield(form.add<ui::PictureBox>(info, "picAirfield")),
       imgRepair(form.add<ui::Image>(picAirfield, "imgRepair")) {}
@@ -204,9 +207,14 @@ void Design_Info_Panel(frmQRV& w) {
     w.Shape5.BorderColor(kHeaderBack);
     ui::Label* flak_labels[] = {&w.lblFlak, &w.LblFlakR, &w.lblFlakMove};
     for (std::size_t i = 0; i < std::size(flak_labels); ++i) {
-        flak_labels[i]->Move(10, 6 + 20 * int(i), 220, 16);
+        flak_labels[i]->Move(10, 6 + 20 * int(i), kFlakLabelWidth, 16);
         label_style(*flak_labels[i], kInk, 8.25, true);
     }
+    // Why a flak move was refused, beside the counts and left of the buttons.
+    w.lblFlakWord.Move(kFlakLabelWidth + 14, 6, 316 - kFlakLabelWidth - 14, 56);
+    label_style(w.lblFlakWord, palette::kPaleYellow);
+    w.lblFlakWord.WordWrap(true);
+    w.lblFlakWord.Visible(false);
     w.add_element(w.imgChangeFlak, w.picFlak, 1);
     w.imgChangeFlak[0].Move(330, 8);
     w.imgChangeFlak[0].load_resource(kFlakAddFace);
@@ -342,6 +350,7 @@ void Apply_Flak_Labels(frmQRV& w, const core::Flak_Labels& labels) {
     w.lblFlak.Caption(labels.lblFlak);
     w.LblFlakR.Caption(labels.LblFlakR);
     w.lblFlakMove.Caption(labels.lblFlakMove);
+    w.lblFlakWord.Visible(false);
 }
 
 void Apply_Unit_Orders(frmQRV& w, const core::Unit_Orders_Display& orders) {
@@ -381,6 +390,11 @@ void frmQRV::lay_out_unit_window(int side) {
 
 void frmQRV::show_flak_labels(const core::Flak_Labels& labels) {
     Apply_Flak_Labels(*this, labels);
+}
+
+void frmQRV::show_flak_refusal(const std::string& word) {
+    lblFlakWord.Caption(word);
+    lblFlakWord.Visible(!word.empty());
 }
 
 void frmQRV::show_unit_orders(const core::Unit_Orders_Display& orders) {

@@ -39,6 +39,8 @@ struct InfoPanel {
     platform::ui::Label& lblFlak;
     platform::ui::Label& LblFlakR;
     platform::ui::Label& lblFlakMove;
+    // Why the last flak move was refused.
+    platform::ui::Label& lblFlakWord;
     platform::ui::Shape& Shape5;
     // The German repair panel under the airfield list.
     platform::ui::PictureBox& picAirfield;

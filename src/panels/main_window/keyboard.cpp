@@ -48,7 +48,7 @@ void scroll_overview(core::Game& game, int shift, bool horizontal, float step) {
     map::picWorld_MouseUp(game, game.World_Point_X, game.World_Point_Y);
 }
 
-// The end-game button: the markers come off the maps while the question is up.
+// The end-game button: the map keeps its names while the question is up.
 void escape(frmQRV& w) {
     core::Game& game = w.game();
     if (game.Quitting) {
@@ -56,14 +56,10 @@ void escape(frmQRV& w) {
         return;
     }
     core::Play_SFX(game, core::kClickSound);
-    map::Show_City_Markers(game, false);
-    map::Show_Airfield_Markers(game, false);
     if (core::Ask_To_Quit(game)) {
         game.Quitting = true;
         w.Unload();
-        return;
     }
-    map::Show_Layout_Labels(game);
 }
 
 // Up or Down: the information list's next row when it is open, else the overview point.

@@ -39,8 +39,28 @@ void map_press(frmQRV& w, map::Map_Picture picture, int Button, float x, float y
     }
 }
 
-void mission_click(frmQRV& w, int Index) {
+// The raid a click on flight icon `Index` means. In the intercept mode the raid the player
+// picked stays the one meant where its icon lies under the press too, though another raid's icon
+// was drawn over it there.
+int meant_flight(frmQRV& w, int Index, bool half_map) {
+    const core::Game& game = w.game();
+    const int selected = game.Current_Mission;
+    if (game.Pending_Action != map::kModeIntercept || game.Player_Side != core::kGerman) {
+        return Index;
+    }
+    if (selected == Index || !core::kBritishRaids.contains(selected)) return Index;
+    if (w.last_flight_press.half_map != half_map) return Index;
+    const ui::ControlArray<ui::Image>& icons = half_map ? w.imgMission2 : w.imgMission;
+    if (!icons.exists(selected)) return Index;
+    const ui::Image& icon = icons[selected];
+    const bool under =
+        icon.Visible() && icon.bounds().contains(w.last_flight_press.x, w.last_flight_press.y);
+    return under ? selected : Index;
+}
+
+void mission_click(frmQRV& w, int Index, bool half_map) {
     core::Game& game = w.game();
+    Index = meant_flight(w, Index, half_map);
     // The German player's click on one of his own flights brings the unit panels up first.
     const bool own_flight =
         game.Pending_Action != map::kModeIntercept && game.Player_Side == core::kGerman &&
@@ -115,18 +135,24 @@ void design_presses(frmQRV& w) {
 }
 
 void design_flights(frmQRV& w) {
-    w.imgMission.MouseDown = [&w](int Index, int Button, int, float X, float Y) {
+    const auto note_press = [&w](const ui::Image& icon, bool half_map, float X, float Y) {
+        w.last_flight_press = {half_map, icon.Left() + static_cast<int>(X),
+                               icon.Top() + static_cast<int>(Y)};
+    };
+    w.imgMission.MouseDown = [&w, note_press](int Index, int Button, int, float X, float Y) {
         const ui::Image& icon = w.imgMission[Index];
+        note_press(icon, false, X, Y);
         map::Mission_MouseDown(w.game(), Button, Full_Map_Point(icon.Left(), X),
                                Full_Map_Point(icon.Top(), Y));
     };
-    w.imgMission2.MouseDown = [&w](int Index, int Button, int, float X, float Y) {
+    w.imgMission2.MouseDown = [&w, note_press](int Index, int Button, int, float X, float Y) {
         const ui::Image& icon = w.imgMission2[Index];
+        note_press(icon, true, X, Y);
         map::Mission_MouseDown(w.game(), Button, Half_Map_Point(icon.Left(), X),
                                Half_Map_Point(icon.Top(), Y));
     };
-    w.imgMission.Click = [&w](int Index) { mission_click(w, Index); };
-    w.imgMission2.Click = [&w](int Index) { mission_click(w, Index); };
+    w.imgMission.Click = [&w](int Index) { mission_click(w, Index, false); };
+    w.imgMission2.Click = [&w](int Index) { mission_click(w, Index, true); };
     // A double click sends the flight's icon and heading line of that map behind the others.
     w.imgMission.DblClick = [&w](int Index) {
         w.imgMission[Index].ZOrder(1);

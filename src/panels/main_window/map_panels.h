@@ -61,6 +61,13 @@ struct MapPanels {
     platform::ui::ControlArray<platform::ui::TimerControl>& tmrMapMove;
     // Cursor files that could not be loaded, each logged once.
     std::set<std::string, std::less<>> missing_cursor_files;
+    // Where the last press on a flight's icon fell, in pixels of its map picture, and on which
+    // map: the click that follows may mean another raid whose icon lies under the same point.
+    struct Flight_Press {
+        bool half_map = false;
+        int x = 0, y = 0;
+    };
+    Flight_Press last_flight_press;
 };
 
 // The maps' design: frames, sea colour, the home base and the templates of both maps alike, the

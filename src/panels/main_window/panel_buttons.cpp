@@ -130,6 +130,12 @@ void Wire_Exit_Boxes(frmQRV& w) {
     const auto on = [&w](int index, std::function<void()> handler) {
         Handle_Click(w.imgExit.Click, index, [&w, index, handler = std::move(handler)] {
             Exit_Start(w.game());
+            // The boxes that may leave a question or a notice up (the program's end, a panel
+            // that may not close yet, the week's new aircraft, the help) give the map back its
+            // names first, so that they stay under it.
+            const bool keeps_names =
+                Closes_A_Panel(index) || index == kEndProgram || index == kHelpBox;
+            if (keeps_names) map::Show_Layout_Labels(w.game());
             handler();
             // A panel closed, the map shows the labels of the phase and side again.
             if (Closes_A_Panel(index)) map::Show_Layout_Labels(w.game());

@@ -1,10 +1,12 @@
 #include "panels/main_window/planning_panel.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "campaign/checks.h"
 #include "core/game.h"
 #include "core/night_timers.h"
+#include "core/questions.h"
 #include "core/records.h"
 #include "core/sound_effects.h"
 #include "frontend/mail.h"
@@ -46,22 +48,34 @@ constexpr int kButtonStep = 32;
 constexpr int kButtonLeft = 10;
 constexpr int kEmailButtonHeight = 24;
 
-// Both buttons click, take the location markers off the map and check the bombing directive
-// before they end the planning phase; the planning button also stops the automatic game's next
-// night from starting by itself and, in weeks 2, 6, ..., 42, runs the morale check.
+// Both buttons click and check the bombing directive before they end the planning phase; the
+// planning button also stops the automatic game's next night from starting by itself and, in
+// weeks 2, 6, ..., 42, runs the morale check. The map keeps its names while the warnings and the
+// question are up, so that a player who stays in planning finds them still there; they go once
+// the player has said "Yes".
 void End_Planning_Click(core::Game& game, bool planning_button) {
     core::Play_SFX(game, core::kClickSound);
     if (planning_button && game.AI_Side == core::kBothSides) {
         core::Set_Timer(game, core::NightTimer::Test, false);
     }
-    map::Show_Airfield_Markers(game, false);
-    map::Show_City_Markers(game, false);
     if (planning_button) {
         campaign::Check_British_Plan(game);
     } else {
         campaign::IsPemberwick_Happy(game);
     }
+    const uint64_t generation = game.game_generation();
+    const int week = game.Current_Week;
     game::Exit_Planning(game);
+    // A player who left planning and waits for the other's plan sees no names; once the night
+    // has begun (or ended, when no raid flies, with the next week laid out) the layout has
+    // decided already.
+    const bool waiting = game.Answer_Result == core::kAnswerYes &&
+                         game.game_generation() == generation && game.Current_Week == week &&
+                         game.Game_State == core::kStatePlanning;
+    if (waiting) {
+        map::Show_Airfield_Markers(game, false);
+        map::Show_City_Markers(game, false);
+    }
 }
 
 }  // namespace

@@ -82,12 +82,29 @@ void apply_list(ui::ComboBox& combo, const map::Planner_List& list) {
     combo.Enabled(list.enabled);
 }
 
+// A list's rows replaced, its scroll kept: a player freeing squadrons one by one from a long
+// list stays where he is.
 void apply_rows(ui::ListBox& box, const std::vector<core::List_Row>& rows) {
+    const int top = box.TopIndex();
     box.Clear();
     for (const core::List_Row& row : rows) {
         box.AddItem(row.name);
         box.ItemData(box.NewIndex(), row.record);
     }
+    box.TopIndex(top);
+}
+
+// The squadron lists and their totals; where no squadron can join, the word that says why
+// stands in the available list's place.
+void apply_squadrons(frmQRV& w, const core::Squadron_Lists& lists) {
+    apply_rows(w.lstAvailableU, lists.available);
+    apply_rows(w.lstAssignedU, lists.assigned);
+    const bool why = lists.available.empty() && !lists.why_none.empty();
+    w.lblNoSquadrons.Caption(lists.why_none);
+    w.lblNoSquadrons.Visible(why);
+    w.lstAvailableU.Visible(!why);
+    w.lblACTotal.Caption(lists.lblACTotal);
+    w.lblBombT.Caption(lists.lblBombT);
 }
 
 // A label of the panel, in its place.
@@ -101,6 +118,13 @@ void place_combo(ui::ComboBox& combo, int top, const std::vector<std::string>& i
     combo.Move(8, top, 148, 21);
     for (const std::string& item : items) combo.AddItem(item);
     combo.Text("None");
+    // The planner's boxes are choices, not texts to type: a press on the text opens the list as
+    // a press on the arrow does.
+    combo.MouseDown = [&combo](int Button, int, float X, float Y) {
+        if (Button != ui::kLeftButton || !combo.Enabled()) return;
+        if (combo.button_rect().contains(static_cast<int>(X), static_cast<int>(Y))) return;
+        combo.open_list();
+    };
 }
 
 void place_button(ui::ControlArray<ui::Image>& array, frmQRV& w, int index, int left, int top,
@@ -441,6 +465,7 @@ RaidPlannerPanel::RaidPlannerPanel(ui::Form& form, ui::PictureBox& p)
       cboPlaneT(form.add<ui::ComboBox>(p, "cboPlaneT")),
       Label20(form.add<ui::Label>(p, "Label20")),
       lstAvailableU(form.add<ui::ListBox>(p, "lstAvailableU")),
+      lblNoSquadrons(form.add<ui::Label>(p, "lblNoSquadrons")),
       imgAddAll(form.add_array<ui::Image>(p, "imgAddAll", 0)),
       Label21(form.add<ui::Label>(p, "Label21")),
       lstAssignedU(form.add<ui::ListBox>(p, "lstAssignedU")),
@@ -497,6 +522,15 @@ void Design_Raid_Planner(frmQRV& w) {
 
     place_label(w.Label20, 8, 249, 150, "Available Sqdns:");
     w.lstAvailableU.Move(8, 263, 148, 66);
+    // Why no squadron can join the raid, in the empty list's place.
+    w.lblNoSquadrons.Move(8, 263, 148, 66);
+    label_style(w.lblNoSquadrons, kInk);
+    w.lblNoSquadrons.BackStyle(1);
+    w.lblNoSquadrons.BackColor(w.lstAvailableU.BackColor());
+    w.lblNoSquadrons.ForeColor(w.lstAvailableU.ForeColor());
+    w.lblNoSquadrons.BorderStyle(1);
+    w.lblNoSquadrons.WordWrap(true);
+    w.lblNoSquadrons.Visible(false);
     place_button(w.imgAddAll, w, kAddAllButton, 40, 331, map::planner_faces::kAddAllOff,
                  "Add All Available Squadrons to Raid");
     place_button(w.imgAddAll, w, kRemoveAllButton, 96, 331, map::planner_faces::kRemoveAllOff,
@@ -560,13 +594,10 @@ void Apply_Planner(frmQRV& w) {
     if (w.cboPlaneT.ListIndex() != d.plane_filter) w.cboPlaneT.ListIndex(d.plane_filter);
     w.cboPlaneT.Enabled(d.plane_filter_enabled);
 
-    apply_rows(w.lstAvailableU, d.squadrons.available);
-    apply_rows(w.lstAssignedU, d.squadrons.assigned);
+    apply_squadrons(w, d.squadrons);
     w.lstAvailableU.Enabled(d.squadron_lists_enabled);
     w.lstAssignedU.Enabled(d.squadron_lists_enabled);
     w.lstAssignedU.ZOrder(0);
-    w.lblACTotal.Caption(d.squadrons.lblACTotal);
-    w.lblBombT.Caption(d.squadrons.lblBombT);
     w.lblTakeOffP.Caption(d.route.lblTakeoff);
     w.lblTOTP.Caption(d.route.lblTOT);
     w.lblLandingP.Caption(d.route.lblLanding);
@@ -659,12 +690,9 @@ void Show_Planner_Route_Texts(frmQRV& w, const core::Raid_Route_Texts& texts) {
 void Show_Squadron_Lists(frmQRV& w, const core::Squadron_Lists& lists) {
     w.planner_display.squadrons = lists;
     w.planner_applying = true;
-    apply_rows(w.lstAvailableU, lists.available);
-    apply_rows(w.lstAssignedU, lists.assigned);
+    apply_squadrons(w, lists);
     w.lstAssignedU.Visible(true);
     w.lstAssignedU.ZOrder(0);
-    w.lblACTotal.Caption(lists.lblACTotal);
-    w.lblBombT.Caption(lists.lblBombT);
     w.planner_applying = false;
 }
 

@@ -37,6 +37,8 @@ struct RaidPlannerPanel {
     platform::ui::ComboBox& cboPlaneT;
     platform::ui::Label& Label20;
     platform::ui::ListBox& lstAvailableU;
+    // Why no squadron can join the shown raid, in the empty available list's place.
+    platform::ui::Label& lblNoSquadrons;
     platform::ui::ControlArray<platform::ui::Image>& imgAddAll;
     platform::ui::Label& Label21;
     platform::ui::ListBox& lstAssignedU;

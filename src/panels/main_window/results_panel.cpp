@@ -38,6 +38,7 @@ ResultsPanel::ResultsPanel(ui::Form& form, ui::PictureBox& status, ui::PictureBo
       lblFLossesT(form.add<ui::Label>(picOpsBriefing, "lblFLossesT")),
       lblELosses(form.add<ui::Label>(picOpsBriefing, "lblELosses")),
       imgChange(form.add_array<ui::Image>(picOpsBriefing, "imgChange", 0)),
+      lblLossesNote(form.add<ui::Label>(status, "lblLossesNote")),
       lblAAR(form.add_array<ui::Label>(chart, "lblAAR", 0)),
       lblDieroll(form.add_array<ui::Label>(chart, "lblDieroll", 0)) {}
 
@@ -60,6 +61,20 @@ void Design_Results_Panel(frmQRV& w) {
         w.imgChange[i].Enabled(false);
         w.imgChange[i].Visible(true);
     }
+    // The night's total counts what the recovery wrote off after the night; the raid reports
+    // and the War Diary's totals to date count what was lost in action and on landing.
+    w.lblLossesNote.Move(kOpsBriefingLeft, kOpsBriefingTop + kOpsBriefingHeight + 2,
+                         kOpsBriefingWidth, 12);
+    label_style(w.lblLossesNote, kDimInk, 7);
+    w.lblLossesNote.Alignment(2);
+    w.lblLossesNote.Caption("Today's totals include the aircraft written off");
+    w.lblLossesNote.Visible(false);
+    w.lblFLosses.ToolTipText("This raid's aircraft lost in action and on landing");
+    const char* const today =
+        "Every aircraft lost tonight, with those written off after the night as beyond repair; "
+        "the War Diary's RAF totals to date leave the written-off aircraft out";
+    w.lblFLossesT.ToolTipText(today);
+    w.lblLossesNote.ToolTipText(today);
     w.imgChange[kPreviousRaid].ToolTipText("Previous Raid");
     w.imgChange[kNextRaid].ToolTipText("Next Raid");
     w.imgChange[kWarDiaryButton].ToolTipText("War Diary");
@@ -90,6 +105,7 @@ void Design_Results_Panel(frmQRV& w) {
 
     w.imgBomb[0].set_picture(w.app().pictures().named("BOMB_MARKER"));
     w.imgPBomb.set_picture(w.app().pictures().named("PROJECTED_MARKER"));
+    w.imgPBomb.ToolTipText("Where the campaign ends in week 44 at its pace so far");
     // A week's marker names that week's targets when the pointer rests on it.
     w.imgBomb.MouseMove = [&w](int Index, int, int, float, float) {
         w.imgBomb[Index].ToolTipText(Week_Targets_Text(w.game(), Index));
@@ -111,6 +127,8 @@ void Apply_Mission_Results(frmQRV& w, const core::Mission_Results_Display& repor
     }
     w.picOpsBriefing.Visible(true);
     w.picOpsBriefing.ZOrder(0);
+    w.lblLossesNote.Visible(true);
+    w.lblLossesNote.ZOrder(0);
 }
 
 void Apply_Campaign_Chart(frmQRV& w, const core::Campaign_Chart& chart) {

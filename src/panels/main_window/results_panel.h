@@ -27,6 +27,9 @@ struct ResultsPanel {
     platform::ui::Label& lblFLossesT;
     platform::ui::Label& lblELosses;
     platform::ui::ControlArray<platform::ui::Image>& imgChange;
+    // Under the report: what the night's totals count that the War Diary's totals to date do
+    // not.
+    platform::ui::Label& lblLossesNote;
     platform::ui::ControlArray<platform::ui::Label>& lblAAR;
     platform::ui::ControlArray<platform::ui::Label>& lblDieroll;
 };

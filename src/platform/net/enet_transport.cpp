@@ -15,9 +15,6 @@ namespace {
 constexpr std::string_view kDatagramMark = "VMDG";
 // Loose datagrams kept until taken; more are thrown away, so that a flood cannot grow memory.
 constexpr std::size_t kMaxQueuedDatagrams = 64;
-// While packets stream in, ENet's service returns them one by one without sending anything;
-// acknowledgements go out at least this often so that the sender's window keeps moving.
-constexpr std::int64_t kFlushEveryMs = 2;
 
 ENetAddress to_enet(const Endpoint& endpoint) {
     ENetAddress address{};
@@ -47,6 +44,8 @@ struct EnetTransport::Impl {
     struct Peer {
         ENetPeer* peer = nullptr;
         bool connected = false;
+        // ENet's time when the connection came up: a peer is heard from then on.
+        enet_uint32 connected_at = 0;
     };
 
     TransportSettings settings;
@@ -55,7 +54,6 @@ struct EnetTransport::Impl {
     std::unordered_map<PeerHandle, Peer> peers;
     std::deque<TransportEvent> datagrams;
     PeerHandle next_handle = 1;
-    std::int64_t last_flush = 0;
     bool broadcast_enabled = false;
 
     void apply_timeouts(ENetPeer* peer) const {
@@ -84,6 +82,14 @@ struct EnetTransport::Impl {
         broadcast_enabled = false;
     }
 
+    // Reads whatever the socket holds, acknowledges it and sends what is queued, leaving every
+    // event in ENet's queue.
+    void run_protocol() { enet_host_service(host.get(), nullptr, 0); }
+    // A connected peer that owes an acknowledgement and has acknowledged nothing for the peer
+    // timeout is lost: reset without a word and reported. ENet's own rule looks at a silent peer
+    // only when it sends again, at doubling intervals, so it would tell the loss up to twice
+    // the timeout late.
+    TransportEvent lose_silent_peer();
     TransportEvent translate(const ENetEvent& event);
     static int intercept(ENetHost* host, ENetEvent* event);
 };
@@ -139,10 +145,11 @@ TransportEvent EnetTransport::Impl::translate(const ENetEvent& event) {
                 // A connection from elsewhere.
                 handle = next_handle++;
                 set_handle(peer, handle);
-                peers[handle] = Peer{peer, true};
+                peers[handle] = Peer{peer, true, host->serviceTime};
                 apply_timeouts(peer);
             } else {
                 it->second.connected = true;
+                it->second.connected_at = host->serviceTime;
             }
             result.kind = TransportEvent::Kind::Connected;
             result.peer = handle;
@@ -298,24 +305,46 @@ void EnetTransport::drop(PeerHandle handle) {
     enet_peer_reset(peer);
 }
 
+TransportEvent EnetTransport::Impl::lose_silent_peer() {
+    const enet_uint32 now = host->serviceTime;
+    for (auto& [handle, entry] : peers) {
+        ENetPeer* peer = entry.peer;
+        if (peer->state != ENET_PEER_STATE_CONNECTED || peer->earliestTimeout == 0) continue;
+        // ENet notes the last acknowledgement, none before the first; its clock wraps round,
+        // and a time ahead of the service's is no silence.
+        const bool acknowledged =
+            static_cast<std::int32_t>(peer->lastReceiveTime - entry.connected_at) > 0;
+        const enet_uint32 heard = acknowledged ? peer->lastReceiveTime : entry.connected_at;
+        if (static_cast<std::int32_t>(now - heard) < settings.peer_timeout_ms) continue;
+        TransportEvent lost;
+        lost.kind = TransportEvent::Kind::TimedOut;
+        lost.peer = handle;
+        lost.detail = "no answer from the other computer";
+        forget(handle);
+        enet_peer_reset(peer);
+        return lost;
+    }
+    return {};
+}
+
 TransportEvent EnetTransport::service() {
     if (!m_impl->host) return {};
+    ServicingScope scope(m_impl.get());
+    // With events already in its queue ENet's service hands the first on without reading the
+    // socket, so what keeps arriving would go unacknowledged for as long as the program takes
+    // to work through the queue one event a pass, and its sender would find this side lost:
+    // the socket is read and acknowledged first. (With the queue empty the service reads it
+    // itself, and takes a new connection up at once.)
+    if (!enet_list_empty(&m_impl->host->dispatchQueue)) m_impl->run_protocol();
     if (!m_impl->datagrams.empty()) {
         TransportEvent datagram = std::move(m_impl->datagrams.front());
         m_impl->datagrams.pop_front();
         return datagram;
     }
-    ServicingScope scope(m_impl.get());
     // A few rounds, because an ENet event about a peer we let go of is no event of ours.
     for (int round = 0; round < 16; ++round) {
         ENetEvent event{};
-        const int serviced = enet_host_service(m_impl->host.get(), &event, 0);
-        if (serviced <= 0) break;
-        const std::int64_t now = steady_milliseconds();
-        if (now - m_impl->last_flush >= kFlushEveryMs) {
-            enet_host_flush(m_impl->host.get());
-            m_impl->last_flush = now;
-        }
+        if (enet_host_service(m_impl->host.get(), &event, 0) <= 0) break;
         TransportEvent result = m_impl->translate(event);
         if (result.kind != TransportEvent::Kind::None) return result;
     }
@@ -324,14 +353,14 @@ TransportEvent EnetTransport::service() {
         m_impl->datagrams.pop_front();
         return datagram;
     }
-    return {};
+    // What the peer sent before it fell silent has been taken first.
+    return m_impl->lose_silent_peer();
 }
 
 void EnetTransport::keep_alive() {
     if (!m_impl->host) return;
     ServicingScope scope(m_impl.get());
-    // Without an event to fill, ENet runs its protocol and leaves what arrives in its queues.
-    enet_host_service(m_impl->host.get(), nullptr, 0);
+    m_impl->run_protocol();
 }
 
 void EnetTransport::close(std::int64_t wait_ms, const std::function<void()>& while_waiting) {

@@ -241,6 +241,10 @@ std::optional<Event> Session::poll() {
             if (event.kind == TransportEvent::Kind::None) break;
             handle(std::move(event));
         }
+    } else if (m_transport->is_open()) {
+        // An event of ours waits: the link is kept as a keep-alive keeps it, so that what the
+        // other side sends meanwhile is acknowledged.
+        m_transport->keep_alive();
     }
     if (m_events.empty()) return std::nullopt;
     Event event = std::move(m_events.front());

@@ -259,7 +259,10 @@ int64_t Application::next_timer_due() const {
 }
 
 int64_t Application::next_wake() const {
-    return std::min(next_timer_due(), m_tooltip.due_ms());
+    int64_t wake = std::min(next_timer_due(), m_tooltip.due_ms());
+    for (const auto& w : m_watches)
+        if (!w->running && !w->done) wake = std::min(wake, w->due_ms);
+    return wake;
 }
 
 void Application::fire_due_timers() {
@@ -279,6 +282,39 @@ void Application::fire_due_timers() {
     }
 }
 
+// ---- watches
+
+void Application::watch(int interval_ms, std::function<bool()> look) {
+    auto w = std::make_shared<Watch>();
+    w->interval_ms = std::max(interval_ms, 1);
+    w->due_ms = now_ms() + w->interval_ms;
+    w->look = std::move(look);
+    m_watches.push_back(std::move(w));
+}
+
+void Application::look_at_watches() {
+    const int64_t now = now_ms();
+    // A look may run a nested loop (a box it shows) in which watches are added or finish, so
+    // the due ones are taken first and each is kept alive while it looks.
+    std::vector<std::shared_ptr<Watch>> due;
+    for (const auto& w : m_watches)
+        if (!w->running && !w->done && w->due_ms <= now) due.push_back(w);
+    for (const auto& w : due) {
+        if (w->running || w->done) continue;
+        w->due_ms = now_ms() + w->interval_ms;
+        w->running = true;
+        struct Reset {
+            bool& flag;
+            ~Reset() { flag = false; }
+        } reset{w->running};
+        NestedScope nested(*this);
+        w->done = w->look();
+    }
+    m_watches.erase(std::remove_if(m_watches.begin(), m_watches.end(),
+                                   [](const std::shared_ptr<Watch>& w) { return w->done; }),
+                    m_watches.end());
+}
+
 // ---- the loop
 
 void Application::DoEvents() {
@@ -296,14 +332,22 @@ void Application::DoEvents() {
             if (modal && (!modal->Loaded() || !modal->Visible())) break;
         }
         fire_due_timers();
+        look_at_watches();
         service_pump();
         collect_unloaded();
     }
     m_tooltip.update(now_ms());
     update_cursor();
+    if (frame_held_for_stream()) return;
     if (!m_backend.wants_frame(drawn_again_after)) return;
     m_backend.present(render_frame());
+    m_last_frame_ms = now_ms();
     m_pictures.frame_shown();
+}
+
+bool Application::frame_held_for_stream() {
+    if (m_pump == nullptr || m_nesting > 0 || !m_pump->waiting()) return false;
+    return now_ms() - m_last_frame_ms < kStreamFrameMs;
 }
 
 void Application::service_pump() {
@@ -375,6 +419,7 @@ void Application::run_modal(Form& form) {
 void Application::refresh() {
     update_cursor();
     m_backend.present(render_frame());
+    m_last_frame_ms = now_ms();
     m_pictures.frame_shown();
 }
 

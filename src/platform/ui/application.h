@@ -87,11 +87,22 @@ public:
     // The modal loop of Form::Show(1).
     void run_modal(Form& form);
 
+    // Something outside the windows looked at now and then, such as the answer another program
+    // sends back: `look` runs every `interval_ms` from every loop, nested or not, as a timer's
+    // handler does (never while an earlier call of it still runs), until it returns true.
+    void watch(int interval_ms, std::function<bool()> look);
+    // How many watches are still looking.
+    std::size_t watches() const { return m_watches.size(); }
+
     // The pump (not owned; null to remove it), serviced by every pass of every loop.
     void set_pump(LoopPump* pump) { m_pump = pump; }
     LoopPump* pump() const { return m_pump; }
     // A loop that runs the pump at most this far apart while it is active.
     static constexpr int64_t kPumpIntervalMs = 10;
+    // While the pump hands on one event after another, the outermost loop draws a frame at most
+    // this far apart (and at once when no event waits any more), so that a stream of events is
+    // not held to one event a frame.
+    static constexpr int64_t kStreamFrameMs = 20;
     // How deep the running code is nested in handlers, modal windows and waits: 0 in the
     // outermost loop.
     int nesting() const { return m_nesting; }
@@ -161,6 +172,7 @@ public:
 private:
     void register_form(std::type_index type, std::unique_ptr<Form> form);
     void fire_due_timers();
+    void look_at_watches();
     void collect_unloaded();
     int64_t next_timer_due() const;
     // When a loop with nothing to do must wake: the next timer or the tooltip's delay.
@@ -169,6 +181,9 @@ private:
     // pump's interval while it is active.
     int64_t next_wake_with_pump();
     void service_pump();
+    // The pump has more for the outermost loop, and its last frame is younger than
+    // kStreamFrameMs: this pass draws none.
+    bool frame_held_for_stream();
     Form* key_form() const;
     void mouse_down(const backend::InputEvent& event);
     // A press that a disabled control swallowed: the nearest disabled control around the
@@ -192,6 +207,14 @@ private:
     std::vector<Form*> m_stack;
     std::vector<Form*> m_modal;
     std::vector<TimerControl*> m_timers;
+    struct Watch {
+        int interval_ms = 0;
+        int64_t due_ms = 0;
+        std::function<bool()> look;
+        bool running = false;
+        bool done = false;
+    };
+    std::vector<std::shared_ptr<Watch>> m_watches;
     Control* m_capture = nullptr;
     Control* m_focus = nullptr;
     ui::MousePointer m_pointer = ui::MousePointer::Default;
@@ -210,6 +233,8 @@ private:
     Tooltip m_tooltip;
     LoopPump* m_pump = nullptr;
     int m_nesting = 0;
+    // When the last frame was shown, on the backend's clock.
+    int64_t m_last_frame_ms = 0;
     // Passes of DoEvents under way: their input, timers and pump, not yet their frame.
     int m_passes_running = 0;
     class PassScope {

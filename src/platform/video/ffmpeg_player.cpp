@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/video/film_process.h"
 #include "platform/video/module_api.h"
 #include "platform/video/null_player.h"
 
@@ -156,6 +157,11 @@ std::unique_ptr<VideoPlayer> VideoModuleHandle::make_player() {
 }
 
 std::unique_ptr<VideoPlayer> make_default_player(std::string& note) {
+    // A process of its own for each film keeps FFmpeg out of the game; the module in the game's
+    // own process is what a copy without the film process still plays with.
+    if (std::filesystem::path server = find_film_server(); !server.empty()) {
+        return std::make_unique<FilmProcessPlayer>(std::move(server));
+    }
     if (auto module = VideoModuleHandle::load(note)) return module->make_player();
     return std::make_unique<NullPlayer>(note);
 }

@@ -38,8 +38,9 @@ private:
     std::weak_ptr<VideoModuleHandle> m_self;
 };
 
-// The player a media control opens its films with: the FFmpeg module's, or the null player
-// when the module cannot be loaded (`note` then says why).
+// The player a media control opens its films with: the film process's, else the FFmpeg
+// module's in the game's own process, or the null player when neither is there (`note` then
+// says why).
 std::unique_ptr<VideoPlayer> make_default_player(std::string& note);
 
 }  // namespace platform::video

@@ -12,6 +12,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::kAirfield;
 
@@ -113,6 +114,45 @@ TEST_F(FlakAndRepairTest, AdditionRaisesTheHighestLevelUpToTenPoints) {
     EXPECT_EQ(game.Targets[kCity].Flak_Strength, 3);
 }
 
+// Every refused flak move says which rule refused it, in the flak panel beside the counts; a
+// move that is made takes the word away with the counts shown again.
+TEST_F(FlakAndRepairTest, ARefusedMoveSaysWhichRuleRefusedIt) {
+    struct Case {
+        const char* name;
+        int button;
+        int strength, max, reserves, in_transit;
+        const char* word;
+    };
+    const Case cases[] = {
+        {"the city's last point", kRemoveFlak, 1, 1, 5, 0, "A city keeps its last flak point."},
+        {"below half its highest level", kRemoveFlak, 5, 10, 5, 0,
+         "Essen keeps at least 5 points, half its highest level."},
+        {"the transit limit", kRemoveFlak, 8, 8, 5, 20,
+         "No more than 20 points may be in transit at once."},
+        {"the reserve empty", kAddFlak, 4, 4, 0, 0, "The flak reserve is empty."},
+        {"a full city", kAddFlak, 10, 10, 5, 0, "A city takes no more than 10 flak points."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear();
+        city(c.strength, c.max);
+        game.Flak_Reserves = int16_t(c.reserves);
+        game.Flak_In_Transit = int16_t(c.in_transit);
+        imgChangeFlak_Click(game, c.button);
+        EXPECT_EQ(refusals(), 1);
+        EXPECT_EQ(h.recorder.of("show_flak_refusal"), std::vector<std::string>{c.word});
+    }
+    // A move that is made says nothing of refusal.
+    clear();
+    city(6, 6);
+    game.Flak_Reserves = 5;
+    game.Flak_In_Transit = 0;
+    imgChangeFlak_Click(game, kRemoveFlak);
+    imgChangeFlak_Click(game, kAddFlak);
+    EXPECT_EQ(refusals(), 0);
+    EXPECT_TRUE(h.recorder.of("show_flak_refusal").empty());
+}
+
 TEST_F(FlakAndRepairTest, FlakActsOnlyOnACity) {
     game.Targets[kAirfield].Flak_Strength = 4;
     game.Targets[kAirfield].Flak_Max = 4;
@@ -192,5 +232,6 @@ TEST_F(FlakAndRepairTest, RepairSpendingTheLastPointLeavesTheButtonDisabled) {
     EXPECT_EQ(h.recorder.info_lists.back().Repair_Enabled, std::optional<bool>(false));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -13,6 +13,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class KeyCommands : public testing_util::PanelRulesTest {};
 
@@ -129,5 +130,6 @@ TEST_F(KeyCommands, ReadinessSkipsUnitsInRecoveryAndGivesTheLastChangedRow) {
     EXPECT_FALSE(Readiness_Keys_Allowed(game));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -12,6 +12,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::kAirfield;
 using Fields = std::vector<std::vector<std::string>>;
@@ -174,5 +175,6 @@ TEST_F(NightOrders, SpeedButtonSwapsNormalAndFastAndKeepsTheDevelopersSpeed) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -11,6 +11,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::kBomberType;
 using testing_util::kSingleType;
@@ -93,5 +94,6 @@ TEST_F(PlaneData, TooltipsBySideAndGroup) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

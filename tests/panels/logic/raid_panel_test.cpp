@@ -12,6 +12,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::kRaid;
 using testing_util::kSingleType;
@@ -230,5 +231,6 @@ TEST_F(RaidIconClick, ASortieGoingHomeGetsNoOrder) {
     EXPECT_EQ(h.recorder.raid_panels.size(), 1u) << "the panel is refreshed";
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -17,6 +17,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::kBomberType;
 using testing_util::kSquadron;
@@ -326,5 +327,6 @@ TEST_F(ReplacementOrdersTest, GermanTypeListByEngines) {
               (std::vector<std::string>{"Fw 190A-5", "Fw 190A-5"}));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -14,6 +14,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::kAirfield;
 
@@ -193,5 +194,6 @@ TEST_F(UnitCommandsTest, AirfieldPickedMovesTheGruppeForAPointExceptInTheFreePla
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -13,6 +13,7 @@
 
 namespace panels {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing_util::kAirfield;
 using testing_util::kSingleType;
@@ -371,5 +372,6 @@ TEST(UnitListLine, ColumnsBySide) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -9,6 +9,7 @@
 
 namespace platform::audio {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 std::vector<std::filesystem::path> game_sound_files() {
     std::vector<std::filesystem::path> files;
@@ -38,5 +39,6 @@ TEST(GameSounds, EveryGeneratedSoundLoadsAndPlays) {
     device.release_all();
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::audio

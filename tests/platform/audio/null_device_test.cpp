@@ -10,6 +10,7 @@
 
 namespace platform::audio {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using varnmoor_test::pcm_format_chunk;
 using varnmoor_test::put32;
@@ -110,6 +111,7 @@ TEST(NullDevice, LoadsOnlyRealWaveFilesAndNeverPlays) {
     EXPECT_EQ(device.buffer_count(), 0u);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 // The bytes of a wave made from samples read back as the wave they are said to be.
 TEST(WaveFormat, SamplesInMemoryMakeTheWaveTheyDescribe) {

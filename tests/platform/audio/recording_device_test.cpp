@@ -7,6 +7,7 @@
 
 namespace platform::audio {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using Kind = AudioCallKind;
 
@@ -130,5 +131,6 @@ TEST(AudioCallText, NamesTheCallForFailureMessages) {
     EXPECT_EQ(to_string(call), "play #4 volume -500 looping from start (refused)");
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::audio

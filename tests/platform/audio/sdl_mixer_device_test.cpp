@@ -16,6 +16,7 @@
 
 namespace platform::audio {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 // Waits for a sound to end on its own; the bound only keeps a broken build from hanging.
 bool ends_within_seconds(const AudioDevice& device, BufferId buffer, int seconds) {
@@ -289,5 +290,6 @@ TEST_F(SdlMixerDeviceTest, CallsOnReleasedUnknownOrClosedBuffersAreHarmless) {
     device.release_all();
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::audio

@@ -8,6 +8,7 @@
 
 namespace platform::audio {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 struct VolumeCase {
     int hundredths_db;
@@ -42,5 +43,6 @@ TEST(VolumeGain, SilenceIsExactAndLouderIsNeverQuieter) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::audio

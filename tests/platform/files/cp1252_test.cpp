@@ -6,6 +6,7 @@
 
 namespace platform::files {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 constexpr unsigned char kUndefined[] = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
 
@@ -143,5 +144,6 @@ TEST(Cp1252, EncodesEveryLengthOfUtf8) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::files

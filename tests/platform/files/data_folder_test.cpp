@@ -10,6 +10,7 @@
 
 namespace platform::files {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 namespace fs = std::filesystem;
 using Env = std::optional<std::string>;
 
@@ -106,5 +107,6 @@ TEST(InstallFolder, ExecutablePathNamesThisProgram) {
     EXPECT_TRUE(fs::is_regular_file(exe));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::files

@@ -6,6 +6,7 @@
 
 namespace platform::files {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 namespace fs = std::filesystem;
 
 // An install folder whose names use mixed case, as generated content may.
@@ -96,5 +97,6 @@ TEST(EqualIgnoringCase, ComparesAsciiLettersOnly) {
     EXPECT_FALSE(equal_ignoring_case("\xE9", "\xC9"));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::files

@@ -12,6 +12,7 @@
 
 namespace platform::files {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 namespace fs = std::filesystem;
 
 size_t entries_in(const fs::path& folder) {
@@ -246,5 +247,6 @@ TEST(ReadFile, MissingFileGivesNothingAndEmptyFileGivesEmptyText) {
     EXPECT_EQ(read_file(dir.write("empty", "")), std::string());
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::files

@@ -8,6 +8,7 @@
 
 namespace platform::net {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using Kind = HostAddress::Kind;
 
@@ -99,5 +100,6 @@ TEST(HostAddressTest, ASessionResolvesTypedAddressesToEndpoints) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::net

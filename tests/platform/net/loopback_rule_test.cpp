@@ -8,6 +8,7 @@
 
 namespace platform::net {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 constexpr std::uint16_t kVersion = 7;
 
@@ -120,5 +121,6 @@ TEST_F(NoLoopbackRuleTest, AnEmptySearchInPlayAsksLoopbackFirstThenBroadcasts) {
               (std::vector<Endpoint>{{kLoopbackAddress, 5000}, {kBroadcastAddress, 5000}}));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::net

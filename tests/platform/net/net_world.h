@@ -30,6 +30,8 @@ public:
     // Time passes between two passes of a pump: a millisecond of the virtual clock, or a short
     // real sleep when nothing happened.
     virtual void pass(bool idle) = 0;
+    // A program's frame between two passes of its loop: `ms` of the world's time go by.
+    virtual void frame(std::int64_t ms) = 0;
     virtual std::int64_t now_ms() const = 0;
     // Cuts every link silently, where the world can.
     virtual bool cut() { return false; }
@@ -42,6 +44,7 @@ public:
         return std::make_unique<MemoryTransport>(m_network, settings);
     }
     void pass(bool) override { ++m_now; }
+    void frame(std::int64_t ms) override { m_now += ms; }
     void jump(std::int64_t ms) { m_now += ms; }
     std::int64_t now_ms() const override { return m_now; }
     bool cut() override {
@@ -62,6 +65,9 @@ public:
     }
     void pass(bool idle) override {
         if (idle) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    void frame(std::int64_t ms) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     }
     std::int64_t now_ms() const override { return steady_milliseconds(); }
 };

@@ -13,6 +13,7 @@
 
 namespace platform::net {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using testing::NetWorld;
 using testing::pump_for;
@@ -301,6 +302,39 @@ TEST_P(SessionTest, FiveThousandMessagesInOneBurstArriveInOrder) {
     EXPECT_FALSE(joiner.has(EventKind::PlayerLost));
 }
 
+// A program's loop takes one event a pass and draws a frame between passes, so a burst waits in
+// its queue for far longer than the peer timeout: what keeps arriving meanwhile is acknowledged
+// all the same, and the sender keeps it to the burst's last message.
+TEST_P(SessionTest, AReceiverTakingOneEventAFrameKeepsTheSenderOfALongBurst) {
+    constexpr int kCount = 2000;
+    constexpr std::int64_t kFrameMs = 1;
+    Side& host = side(options(), quick());
+    ASSERT_TRUE(host.session.host(host_request()));
+    Side& joiner = side(options(), quick());
+    ASSERT_EQ(join(joiner, host, "Joinnick"), Failure::None);
+    // As long as a saved game's line.
+    const std::string line(60, 'x');
+    for (int i = 0; i < kCount; ++i) ASSERT_TRUE(host.session.send(5, std::to_string(i) + line));
+
+    const auto lost = [](const Side& side) { return side.has(EventKind::PlayerLost); };
+    const std::int64_t start = steady_milliseconds();
+    for (int pass = 0; pass < testing::kPassLimit && !lost(host) && !lost(joiner) &&
+                       joiner.count(EventKind::Message) < static_cast<std::size_t>(kCount) &&
+                       steady_milliseconds() - start < testing::kRealTimeLimitMs;
+         ++pass) {
+        for (Side* polled : {&host, &joiner}) {
+            if (auto event = polled->session.poll()) polled->events.push_back(std::move(*event));
+        }
+        world->frame(kFrameMs);
+    }
+
+    EXPECT_FALSE(lost(host)) << "the sender found the receiver lost";
+    EXPECT_FALSE(lost(joiner));
+    const auto arrived = joiner.of(EventKind::Message);
+    ASSERT_EQ(arrived.size(), static_cast<std::size_t>(kCount));
+    for (int i = 0; i < kCount; ++i) ASSERT_EQ(arrived[i].bytes, std::to_string(i) + line) << i;
+}
+
 TEST_P(SessionTest, TheLastMessageArrivesWhenItsSenderClosesAtOnce) {
     for (const bool host_leaves : {false, true}) {
         SCOPED_TRACE(host_leaves ? "the host leaves" : "the joiner leaves");
@@ -503,5 +537,6 @@ INSTANTIATE_TEST_SUITE_P(Worlds, SessionTest, ::testing::Values("memory", "enet"
 INSTANTIATE_TEST_SUITE_P(Worlds, MemorySessionTest, ::testing::Values("memory"),
                          [](const auto& test) { return test.param; });
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::net

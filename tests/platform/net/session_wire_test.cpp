@@ -8,6 +8,7 @@
 
 namespace platform::net::wire {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 const Hello kHello{"tamblest", "Joinnick", "Player"};
 const Welcome kWelcome{2, {{1, "Hostnick", "Host"}, {2, "Joinnick", "Player"}}};
@@ -74,5 +75,6 @@ TEST(SessionWireTest, GoodbyesNameTheRefusalsAndNeverLookLikeATimeout) {
     EXPECT_NE(goodbye_for(Failure::None), 0u);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::net::wire

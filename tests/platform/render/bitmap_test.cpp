@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using namespace platform::render;
 using Bytes = std::vector<uint8_t>;
@@ -266,4 +267,5 @@ TEST(Bitmap, SizeFillAndClear) {
     EXPECT_TRUE(Bitmap(-4, 5).empty());
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace

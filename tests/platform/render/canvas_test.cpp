@@ -6,6 +6,7 @@
 #include "render_test_util.h"
 
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using namespace platform::render;
 using render_test::kBg;
@@ -234,4 +235,5 @@ TEST(CanvasTile, RepeatsFromTheTileOrigin) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace

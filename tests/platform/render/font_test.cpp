@@ -9,6 +9,7 @@
 #include "platform/render/canvas.h"
 
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using namespace platform::render;
 
@@ -129,4 +130,5 @@ TEST(FontWithoutFiles, MeasuresPlausiblyAndDrawsNothing) {
     EXPECT_EQ(b, Bitmap(100, 30, kBlack));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace

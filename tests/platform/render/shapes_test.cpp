@@ -12,6 +12,7 @@
 #include "render_test_util.h"
 
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using namespace platform::render;
 using render_test::is_set;
@@ -487,4 +488,5 @@ TEST(Shapes, OriginShiftsEveryShape) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace

@@ -14,6 +14,7 @@
 
 namespace platform::resources {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 namespace fs = std::filesystem;
 
 // An install folder with a resources/ of its own, and the log lines the store wrote.
@@ -228,5 +229,6 @@ TEST(Placeholder, IsACheckerWithABorderAndALabelWhenFontsExist) {
     EXPECT_TRUE(has_white);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::resources

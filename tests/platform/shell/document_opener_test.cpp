@@ -19,6 +19,7 @@
 
 namespace platform::shell {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -197,5 +198,6 @@ TEST_F(OpenerTest, RecordingOpenerRecordsInOrderAndAnswersAsScripted) {
     for (const auto& path : opener.launched()) EXPECT_EQ(path, document);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::shell

@@ -14,6 +14,7 @@
 
 namespace platform::shell {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -75,5 +76,6 @@ TEST_F(LpPrinterTest, AMissingLpIsARefusal) {
     EXPECT_NE(result.message.find("not found"), std::string::npos);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::shell

@@ -11,6 +11,7 @@
 
 namespace platform::ui::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 constexpr render::Color kRed = render::rgb(255, 0, 0);
 constexpr render::Color kGreen = render::rgb(0, 255, 0);
@@ -195,5 +196,6 @@ TEST_F(ControlsTest, ImageTakesItsPictureSizeUnlessStretched) {
     EXPECT_FALSE(img.load_file("missing.bmp"));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::ui::testing

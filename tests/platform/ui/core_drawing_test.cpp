@@ -12,6 +12,7 @@
 
 namespace platform::ui::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 constexpr render::Color kWhite = render::kWhite;
 constexpr render::Color kBack = render::rgb(0, 0, 64);
@@ -363,5 +364,6 @@ TEST_F(DrawingTest, APictureIsReadWhenItsControlIsFirstDrawn) {
     EXPECT_EQ(pictures.frames_shown, frames + 3);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::ui::testing

@@ -8,6 +8,7 @@
 
 namespace platform::ui::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 // Counts how often forms of this type were built and loaded, through the test's log.
 class CountedForm : public PlainForm {
@@ -281,5 +282,6 @@ TEST_F(FormTest, MousePointerGoesToTheBackend) {
     EXPECT_EQ(backend.cursor().kind, backend::Cursor::Kind::Cross);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::ui::testing

@@ -6,6 +6,7 @@
 
 namespace platform::ui::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 TEST(HeadlessBackendTest, WaitingMovesTheClockOnlyAsFarAsTheScriptAllows) {
     backend::HeadlessBackend b;
@@ -69,5 +70,6 @@ TEST_F(SnapshotTest, LastFrameIsKeptAndWrittenAsPng) {
     std::filesystem::remove(png);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::ui::testing

@@ -6,6 +6,7 @@
 
 namespace platform::ui::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class KeyForm : public PlainForm {
 public:
@@ -98,5 +99,6 @@ TEST_F(KeysTest, DisabledFocusedControlPassesKeysToNobodyButThePreview) {
     EXPECT_EQ(log, (std::vector<std::string>{"frmTest down 66 0"}));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::ui::testing

@@ -6,6 +6,7 @@
 
 namespace platform::ui::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class Box : public Form {
 public:
@@ -65,5 +66,6 @@ TEST(ModalInputTest, ClicksQueuedBehindTheClosingClickAreNotLost) {
     EXPECT_EQ(log, (std::vector<std::string>{"open", "close", "resumed", "other", "other"}));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::ui::testing

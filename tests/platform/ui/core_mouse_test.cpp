@@ -8,6 +8,7 @@
 
 namespace platform::ui::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class MouseForm : public PlainForm {
 public:
@@ -237,5 +238,6 @@ TEST_F(MouseTest, ADisabledControlStillShowsItsToolTip) {
     EXPECT_EQ(app.tooltip(), &form.picA);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::ui::testing

@@ -1,4 +1,5 @@
-// Timers: when they start counting again, re-entry, order, and waits on the virtual clock.
+// Timers: when they start counting again, re-entry, order, and waits on the virtual clock; and
+// the watches that look at something outside the windows until it is done.
 #include <string>
 
 #include "core_fixture.h"
@@ -6,6 +7,7 @@
 
 namespace platform::ui::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class TimerForm : public PlainForm {
 public:
@@ -107,5 +109,31 @@ TEST_F(TimerTest, TimersOfAnUnloadedFormStop) {
     EXPECT_EQ(app.loaded<TimerForm>(), nullptr);
 }
 
+// A watch looks from every loop until it is done, outlives the forms and is never re-entered
+// while a look of its own runs a nested loop (a box it shows).
+TEST_F(TimerTest, WatchLooksUntilDoneFromEveryLoopAndIsNotReentered) {
+    std::vector<std::string> events;
+    int looks = 0;
+    app.watch(100, [&] {
+        ++looks;
+        events.push_back("W " + std::to_string(app.now_ms()));
+        if (looks == 2) app.Wait(250);  // a nested loop inside the look
+        return looks == 4;
+    });
+    form.Unload();
+    EXPECT_EQ(app.watches(), 1u);
+    app.Wait(1000);
+    EXPECT_EQ(looks, 4);
+    EXPECT_EQ(app.watches(), 0u) << "a watch that is done is let go";
+    EXPECT_EQ(events, (std::vector<std::string>{"W 100", "W 200", "W 450", "W 550"}))
+        << "looked every 100 ms, not inside its own nested loop, and no more once done";
+    // The loop does not wait past a watch's time.
+    int later = 0;
+    app.watch(40, [&] { return ++later == 2; });
+    app.Wait(100);
+    EXPECT_EQ(later, 2);
+}
+
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::ui::testing

@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 using render::rgb;
 
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 constexpr render::Color kFace = rgb(192, 192, 192);
 constexpr render::Color kTitle = rgb(0x6B, 0x63, 0x4A);  // the British side's title bar
@@ -57,7 +58,11 @@ void write_file(const fs::path& p) {
     std::ofstream(p) << "x\n";
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
+// The helpers above are named inside a namespace of this file's own, so that the batch this file
+// is compiled in cannot meet them; the rest of the file uses them as its own.
+using namespace VARNMOOR_UNITY_ID;
 
 TestWindow::TestWindow(Application& app) : Form(app, "frmWidgets") {
     Move(0, 0, 1024 * kTwipsPerPixel, 768 * kTwipsPerPixel);

@@ -7,6 +7,7 @@
 
 namespace platform::ui::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class ButtonsTest : public WidgetTest {
 protected:
@@ -131,5 +132,6 @@ TEST_F(ButtonsTest, ImageListNumbersItsPicturesFromOne) {
     EXPECT_TRUE(iml.is_invisible_at_run_time());
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::ui::testing

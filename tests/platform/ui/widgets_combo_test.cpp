@@ -8,6 +8,7 @@
 
 namespace platform::ui::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 using Type = backend::InputEvent::Type;
 
@@ -271,5 +272,6 @@ TEST_F(ComboTest, ALongListScrollsAndOpensAboveWhenThereIsNoRoomBelow) {
     EXPECT_EQ(c.ListIndex(), c.ListCount() - 1);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::ui::testing

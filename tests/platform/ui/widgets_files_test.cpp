@@ -8,6 +8,7 @@
 
 namespace platform::ui::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 std::vector<std::string> rows(const ListBox& list) {
     std::vector<std::string> out;
@@ -150,5 +151,6 @@ TEST_F(FilesTest, DriveListChoosesRootsByLabelPathOrContainedPath) {
     EXPECT_EQ(log, (std::vector<std::string>{"Change Data", "Change Saved Games"}));
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::ui::testing

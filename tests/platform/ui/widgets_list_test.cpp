@@ -9,6 +9,7 @@
 
 namespace platform::ui::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class ListTest : public WidgetTest {
 protected:
@@ -296,5 +297,6 @@ TEST_F(ListTest, TabsWithoutStopsFallEveryEightAverageCharacters) {
     EXPECT_EQ(after_wide, one + step * (text_end / step)) << "the next stop past the text";
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::ui::testing

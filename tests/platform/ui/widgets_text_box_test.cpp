@@ -7,6 +7,7 @@
 
 namespace platform::ui::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 class TextBoxTest : public WidgetTest {
 protected:
@@ -160,5 +161,6 @@ TEST_F(TextBoxTest, AClickPutsTheCaretBetweenCharacters) {
     EXPECT_EQ(txt.SelStart(), 8);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::ui::testing

@@ -14,6 +14,7 @@
 
 namespace platform::ui::testing {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -165,5 +166,6 @@ TEST_F(TextViewTest, LoadFileShowsTheTextOfARichTextDocument) {
     fs::remove(p);
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::ui::testing

@@ -1,10 +1,13 @@
 // The video players: the null player, the recording player, the FFmpeg module's loading, the
-// rate it gives a film, the bound on a film's sound and where the library's messages go, and
-// every film of the manifest read back through it.
+// rate it gives a film, the bound on a film's sound and where the library's messages go, the
+// film process that keeps FFmpeg out of the game, and every film of the manifest read back.
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,12 +21,15 @@
 #include "../../support/temp_folder.h"
 #include "encoder.h"
 #include "platform/video/ffmpeg_player.h"
+#include "platform/video/film_process.h"
+#include "platform/video/film_wire.h"
 #include "platform/video/module_api.h"
 #include "platform/video/null_player.h"
 #include "platform/video/recording_player.h"
 
 namespace platform::video {
 namespace {
+namespace VARNMOOR_UNITY_ID {
 
 int distinct_colours(const render::Bitmap& b) {
     std::set<uint32_t> seen;
@@ -110,6 +116,24 @@ std::unique_ptr<VideoPlayer> module_player() {
     return module ? module->make_player() : std::make_unique<NullPlayer>(note);
 }
 
+std::unique_ptr<FilmProcessPlayer> process_player() {
+    const std::filesystem::path server = find_film_server();
+    if (server.empty()) ADD_FAILURE() << "no " << film_wire::kFilmServerFile << " found";
+    return std::make_unique<FilmProcessPlayer>(server);
+}
+
+// Whether this process has the FFmpeg module, and with it FFmpeg's libraries, mapped. (This
+// test program links FFmpeg's encoder for its own films; the game loads FFmpeg only through the
+// module.)
+bool module_mapped() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        if (line.find(kVideoModuleFile) != std::string::npos) return true;
+    }
+    return false;
+}
+
 // The sound a film's opening decodes is bounded by the film's picture: a track that runs (or
 // claims to run) far longer fills no more than the picture's length and a second.
 TEST(VideoModule, TheSoundTrackIsBoundByThePicturesLength) {
@@ -144,11 +168,22 @@ TEST(VideoModule, TheLibrarysMessagesGoToTheLogNotTheTerminal) {
     }
     std::ofstream(film, std::ios::binary | std::ios::trunc) << bytes;
 
-    for (const bool with_sink : {true, false}) {
-        SCOPED_TRACE(with_sink ? "with a sink" : "without");
+    // The same with the film decoded in the game's own process and in the film process.
+    const struct {
+        bool in_process;
+        bool with_sink;
+    } cases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in_process ? "the module in this process" : "the film process");
+        SCOPED_TRACE(c.with_sink ? "with a sink" : "without");
         std::vector<std::string> lines;
-        auto player = module_player();
-        if (with_sink)
+        std::unique_ptr<VideoPlayer> player;
+        if (c.in_process) {
+            player = module_player();
+        } else {
+            player = process_player();
+        }
+        if (c.with_sink)
             player->set_log([&lines](const std::string& line) { lines.push_back(line); });
         ::testing::internal::CaptureStderr();
         std::string error;
@@ -158,7 +193,7 @@ TEST(VideoModule, TheLibrarysMessagesGoToTheLogNotTheTerminal) {
             player->close();
         }
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-        if (with_sink) {
+        if (c.with_sink) {
             EXPECT_FALSE(lines.empty()) << "the damage went unremarked";
             EXPECT_LE(lines.size(), 21U);
             for (const std::string& line : lines) {
@@ -184,6 +219,81 @@ TEST(VideoModule, LoadsBesideTheProgramAndRefusesAnythingElse) {
     std::ofstream(bogus) << "not a library";
     EXPECT_EQ(VideoModuleHandle::load_from(bogus, note), nullptr);
     EXPECT_FALSE(note.empty());
+}
+
+// The film process shows a film exactly as the module does in the game's own process: the same
+// size, rate, sound and pixels, frame by frame to the end.
+TEST(FilmProcess, PlaysAFilmAsTheModuleDoes) {
+    test_support::TempFolder folder("process");
+    const auto film = make_film(folder.path() / "short.wmv", 12, 1.0);
+    auto here = module_player();
+    auto there = process_player();
+    std::string error;
+    ASSERT_TRUE(here->open(film, error)) << error;
+    ASSERT_TRUE(there->open(film, error)) << error;
+    EXPECT_EQ(there->info().width, here->info().width);
+    EXPECT_EQ(there->info().height, here->info().height);
+    EXPECT_EQ(there->info().frame_count, here->info().frame_count);
+    EXPECT_EQ(there->info().frames_per_second, here->info().frames_per_second);
+    EXPECT_EQ(there->sound().rate, here->sound().rate);
+    EXPECT_EQ(there->sound().channels, here->sound().channels);
+    EXPECT_TRUE(there->sound().samples == here->sound().samples);
+    render::Bitmap mine(40, 30), theirs(40, 30);
+    int frames = 0;
+    for (;;) {
+        const bool more = here->decode_next();
+        ASSERT_EQ(there->decode_next(), more) << "frame " << frames;
+        if (!more) break;
+        ++frames;
+        ASSERT_TRUE(here->frame(mine));
+        ASSERT_TRUE(there->frame(theirs));
+        EXPECT_TRUE(mine == theirs) << "frame " << frames;
+        EXPECT_EQ(there->frame_number(), here->frame_number());
+    }
+    EXPECT_EQ(frames, 12);
+    EXPECT_FALSE(there->open(folder.path() / "no such film.wmv", error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(there->is_open());
+}
+
+// A film process that dies in the middle of a film ends that film: no frame, no signal that
+// would end the game, and the next film plays in a process of its own.
+TEST(FilmProcess, ADeadProcessEndsTheFilmNotTheGame) {
+    test_support::TempFolder folder("process");
+    const auto film = make_film(folder.path() / "short.wmv", 12, 1.0);
+    auto player = process_player();
+    std::string error;
+    ASSERT_TRUE(player->open(film, error)) << error;
+    ASSERT_TRUE(player->decode_next());
+    ASSERT_GT(player->process(), 0);
+    ::kill(player->process(), SIGKILL);
+    render::Bitmap out(32, 32);
+    EXPECT_FALSE(player->frame(out));
+    EXPECT_FALSE(player->decode_next());
+    EXPECT_FALSE(player->is_open());
+    ASSERT_TRUE(player->open(film, error)) << error;
+    EXPECT_TRUE(player->decode_next());
+    EXPECT_TRUE(player->frame(out));
+}
+
+// The game plays its films through the film process, so that a film leaves none of FFmpeg's
+// libraries in the game: they held more than 20 MB there after the opening film. Played in a
+// fresh process of its own, since other tests here load the module into this one.
+TEST(FilmProcess, AFilmLeavesNoLibraryOfFfmpegInTheGame) {
+    test_support::TempFolder folder("process");
+    const auto film = make_film(folder.path() / "short.wmv", 12, 1.0);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const bool before = module_mapped();
+            std::string note;
+            auto player = make_default_player(note);
+            std::string error;
+            const bool played = player->open(film, error) && player->decode_next();
+            player->close();
+            std::_Exit(!before && played && !module_mapped() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // Every film of the manifest, as the game reads it: its size and length, a sound track that is
@@ -224,5 +334,6 @@ TEST(Films, EveryFilmOpensWithItsSizeLengthSoundAndPictures) {
     }
 }
 
+}  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace platform::video

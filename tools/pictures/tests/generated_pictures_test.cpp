@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "art.h"
 #include "art_context.h"
+#include "campaign/victory_bands.h"
 #include "manifest.h"
 #include "platform/files/game_path.h"
 #include "platform/render/bitmap.h"
@@ -158,6 +161,62 @@ TEST(GeneratedPictures, IconsAndCursorsAreShapesOnTransparentGround) {
             }
         EXPECT_GT(opaque * 10, b->width() * b->height());
         EXPECT_GT(clear * 20, b->width() * b->height());
+    }
+}
+
+// The victory level pictures (200 x 120 on the campaign status): at every level both markings
+// stand whole inside the frame, and clear of the winner's stars along the top.
+TEST(VictoryPicture, EveryMarkingStandsWholeInsideTheFrameBelowTheStars) {
+    constexpr int kWidth = 200, kHeight = 120;
+    const platform::render::Rect inside{2, 2, kWidth - 4, kHeight - 4};
+    for (int level = 0; level <= 6; ++level) {
+        SCOPED_TRACE(level);
+        const Victory_Layout layout = victory_layout(level, kWidth, kHeight);
+        EXPECT_EQ(layout.stars.size(), size_t(std::abs(level - 3)));
+        for (const platform::render::Rect& mark : {layout.cross, layout.roundel}) {
+            EXPECT_EQ(mark.intersect(inside), mark) << "a marking is cut by the frame";
+            for (const platform::render::Rect& star : layout.stars) {
+                EXPECT_TRUE(mark.intersect(star).empty()) << "a marking covers a star";
+            }
+        }
+    }
+}
+
+// Whether (x, y) lies inside the polygon `area` (its edges counted in).
+bool inside(const std::vector<platform::render::Point>& area, double x, double y) {
+    bool in = false;
+    for (size_t i = 0, j = area.size() - 1; i < area.size(); j = i++) {
+        const double xi = area[i].x, yi = area[i].y, xj = area[j].x, yj = area[j].y;
+        if ((yi > y) != (yj > y) && x <= (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
+    }
+    return in;
+}
+
+// The campaign chart's bands name the level the campaign status gives the same points: a
+// campaign winning a level's points a week has its victory-points line in that level's band, at
+// any week, and each band's name stands in its own band.
+TEST(CampaignChartBands, APointsLineStandsInTheBandOfItsLevel) {
+    const std::vector<Chart_Band> bands = chart_bands();
+    const auto& bounds = campaign::kVictoryLevelBounds;
+    ASSERT_EQ(bands.size(), bounds.size() + 1);
+    for (size_t level = 0; level < bands.size(); ++level) {
+        SCOPED_TRACE(bands[level].name);
+        EXPECT_EQ(bands[level].name, campaign::kVictoryLevelNames[level]);
+        const double low = level == 0 ? bounds[0] - 8 : bounds[level - 1];
+        const double high = level < bounds.size() ? bounds[level] : bounds.back() + 8;
+        const double ratio = (low + high) / 2;
+        for (int week : {10, 25, 40}) {
+            SCOPED_TRACE(week);
+            // The chart's points line: week i at x 117 + 15 i, v points at y 397 - v / 5.
+            const double x = 117 + 15 * week, y = 397 - ratio * week / 5;
+            if (y < 52) continue;  // above the chart's top
+            int in_bands = 0;
+            for (const Chart_Band& band : bands) in_bands += inside(band.area, x, y);
+            EXPECT_TRUE(inside(bands[level].area, x, y)) << "the line stands in another band";
+            EXPECT_EQ(in_bands, 1);
+        }
+        const platform::render::Point label = bands[level].label;
+        EXPECT_TRUE(inside(bands[level].area, label.x, label.y + 5)) << "its name stands outside";
     }
 }
 

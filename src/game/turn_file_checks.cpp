@@ -1,0 +1,447 @@
+#include "game/turn_file_checks.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "campaign/checks.h"
+#include "campaign/research.h"
+#include "core/game.h"
+#include "core/game_identity.h"
+#include "core/game_messages.h"
+#include "core/save_game_blocks.h"
+#include "core/save_game_fields.h"
+#include "core/save_game_text.h"
+#include "core/text.h"
+#include "game/load_game.h"
+#include "game/weekly_turn.h"
+
+namespace game {
+
+namespace {
+
+using Found = std::optional<std::string>;
+
+// The base types of each side's replacement pools: British 1..7, German 8..15.
+constexpr core::IndexRange kBritishBaseTypes{1, 7};
+constexpr core::IndexRange kGermanBaseTypes{8, 15};
+
+const std::string& side_password(const core::GameState& state, int side) {
+    return side == core::kBritish ? state.British_Password : state.German_Password;
+}
+
+std::string week_text(int week) {
+    return std::to_string(week);
+}
+
+// A record line as the saved game writes it: two records are the same when their lines are.
+template <class Record, class Line>
+std::string line_of(const Record& record, Line line) {
+    std::string out;
+    core::game_file::FieldWriter io(out);
+    line(io, record);
+    return out;
+}
+
+std::string unit_line(const core::Unit& unit) {
+    return line_of(unit, [](auto& io, const core::Unit& u) { core::game_file::Unit_Line(io, u); });
+}
+
+// A location as the British turn cannot change it: its flight time from the British bases is
+// the raid planner's measure, which British planning sets.
+std::string target_line(core::Target target) {
+    target.Pulses_To_Target = 0;
+    return line_of(target,
+                   [](auto& io, const core::Target& t) { core::game_file::Target_Line(io, t); });
+}
+
+std::string week_line(const core::Week_Stats& week) {
+    return line_of(week,
+                   [](auto& io, const core::Week_Stats& w) { core::game_file::Week_Line(io, w); });
+}
+
+int unit_aircraft(const core::Unit& unit) {
+    int total = 0;
+    for (int k : core::kGroups)
+        total += unit.AC_Ready[k] + unit.AC_In_Repair[k] + unit.AC_Damaged[k];
+    return total;
+}
+
+// What of a squadron no night changes: what it is, flies and where it is based.
+bool same_squadron(const core::Unit& a, const core::Unit& b) {
+    return a.Name == b.Name && a.Spare_Text == b.Spare_Text && a.Side == b.Side &&
+           a.Spare_A == b.Spare_A && a.Spare_B == b.Spare_B && a.In_Use == b.In_Use &&
+           a.AC_Type == b.AC_Type && a.Airfield == b.Airfield && a.Arrival_Turn == b.Arrival_Turn &&
+           a.Departure_Turn == b.Departure_Turn && a.Ace_Choice_1 == b.Ace_Choice_1 &&
+           a.Ace_Choice_2 == b.Ace_Choice_2 && a.AI_Airfield == b.AI_Airfield &&
+           a.Priority == b.Priority && a.Primary_Type == b.Primary_Type && a.Insignia == b.Insignia;
+}
+
+// What of a raid no night changes: its plan.
+bool same_plan(const core::Mission& a, const core::Mission& b) {
+    return a.Mission_Type == b.Mission_Type && a.Target == b.Target &&
+           a.Takeoff_Pulse == b.Takeoff_Pulse && a.Waypoint1_X == b.Waypoint1_X &&
+           a.Waypoint1_Y == b.Waypoint1_Y && a.Waypoint2_X == b.Waypoint2_X &&
+           a.Waypoint2_Y == b.Waypoint2_Y && a.Waypoint3_X == b.Waypoint3_X &&
+           a.Waypoint3_Y == b.Waypoint3_Y && a.Waypoint4_X == b.Waypoint4_X &&
+           a.Waypoint4_Y == b.Waypoint4_Y && a.Waypoint5_X == b.Waypoint5_X &&
+           a.Waypoint5_Y == b.Waypoint5_Y && a.Waypoint6_X == b.Waypoint6_X &&
+           a.Waypoint6_Y == b.Waypoint6_Y;
+}
+
+bool is_british_category(int category) {
+    return category <= campaign::kResearchSlots;
+}
+
+// The research of one side's categories as `before` left it, but for the cut the other side's
+// research makes to a category that leads its pair by more than the limit.
+Found research_changed(const core::GameState& before, const core::GameState& after, bool british) {
+    for (int category : core::kResearchCategories) {
+        if (is_british_category(category) != british) continue;
+        const int paired = campaign::Paired_Category(category);
+        const int level = after.Research_Level[category];
+        const bool cut = paired != 0 && level < before.Research_Level[category] &&
+                         level == after.Research_Level[paired] + campaign::kMostResearchLead;
+        const bool same_level = level == before.Research_Level[category] || cut;
+        if (!same_level || after.Research_Points[category] != before.Research_Points[category]) {
+            return "the research of category " + std::to_string(category);
+        }
+    }
+    return std::nullopt;
+}
+
+Found pools_changed(const core::GameState& before, const core::GameState& after,
+                    core::IndexRange base_types) {
+    for (int type : base_types) {
+        if (after.Replacement_Pool[type] != before.Replacement_Pool[type]) {
+            return std::string("the replacement pools");
+        }
+    }
+    return std::nullopt;
+}
+
+// -- the British player's records after the German night
+
+// The results of the night of the file's week (the night's start empties the list; a record of
+// another week is none of this night's).
+std::vector<core::Raid_Result> night_results(const core::GameState& back) {
+    std::vector<core::Raid_Result> results;
+    const std::size_t last =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(back.Raid_Result_Count, 0)),
+                              back.Raid_Results.empty() ? 0 : back.Raid_Results.size() - 1);
+    for (std::size_t r = 1; r <= last; ++r) {
+        if (back.Raid_Results[r].Week == back.Current_Week) results.push_back(back.Raid_Results[r]);
+    }
+    return results;
+}
+
+// The squadrons: each as it was but for its strength and its night's record; none stronger
+// than it was, and no more aircraft gone from them all than the night's raids lost or brought
+// back damaged.
+Found squadrons_changed(const core::GameState& sent, const core::GameState& back) {
+    int gone = 0;
+    for (int u : core::kBritishUnits) {
+        const core::Unit& before = sent.Units[u];
+        const core::Unit& after = back.Units[u];
+        const std::string name = "the squadron " + core::Trim(after.Name.view());
+        if (!same_squadron(before, after)) return name;
+        const int lost = unit_aircraft(before) - unit_aircraft(after);
+        if (lost < 0) return name + "'s aircraft";
+        gone += lost;
+    }
+    int hit = 0;
+    for (const core::Raid_Result& result : night_results(back)) {
+        hit += result.British_Destroyed + result.British_Damaged;
+    }
+    if (gone > hit) return std::string("the British squadrons' aircraft");
+    return std::nullopt;
+}
+
+// The raids: a raid still planned has its plan, and each of the night's results is of a raid
+// that was planned.
+Found raids_changed(const core::GameState& sent, const core::GameState& back) {
+    for (int slot : core::kBritishRaids) {
+        const core::Mission& after = back.Missions[slot];
+        if (after.Mission_Type != 0 && !same_plan(sent.Missions[slot], after)) {
+            return "the plan of the raid in slot " + std::to_string(slot);
+        }
+    }
+    for (const core::Raid_Result& result : night_results(back)) {
+        const bool planned = core::kBritishRaids.contains(result.Mission) &&
+                             sent.Missions[result.Mission].Mission_Type == result.Mission_Type &&
+                             sent.Missions[result.Mission].Target == result.Target;
+        if (!planned) return std::string("the results of raids that were not planned");
+    }
+    return std::nullopt;
+}
+
+bool bombs_cities(int mission_type) {
+    return mission_type == core::kMissionMainForce || mission_type == core::kMissionPathfinder ||
+           mission_type == core::kMissionSpoof;
+}
+
+// The cities: none less destroyed than it was, and no more acres destroyed than the night's
+// raids record.
+Found cities_changed(const core::GameState& sent, const core::GameState& back) {
+    int destroyed = 0;
+    for (int t : core::kLocations) {
+        const int acres = sent.Targets[t].Intact_Acres - back.Targets[t].Intact_Acres;
+        if (acres < 0) return "the damage to " + core::Trim(back.Targets[t].Name.view());
+        destroyed += acres;
+    }
+    int recorded = 0;
+    for (const core::Raid_Result& result : night_results(back)) {
+        if (bombs_cities(result.Mission_Type)) recorded += result.Bomb_Damage;
+    }
+    if (destroyed != recorded) return std::string("the damage to the cities");
+    return std::nullopt;
+}
+
+// The penalty of the directive: the night adds what a failed directive costs, when raids flew.
+Found penalty_changed(const core::GameState& sent, const core::GameState& back) {
+    int expected = sent.Penalty_Points;
+    const bool failed = sent.Directive_Target > 0 && sent.Directive_Failed == 1;
+    if (!night_results(back).empty() && failed) expected += sent.Required_Bombers / 2;
+    if (back.Penalty_Points != expected) return std::string("the penalty points");
+    return std::nullopt;
+}
+
+// The week's checks as the British turn left them. The German player's planning button checks
+// the British morale again in the weeks it is checked (the night's computer judges the plan, as
+// a network host does), and the night turns a failed check into the roll that follows it.
+Found checks_changed(const core::GameState& sent, const core::GameState& back) {
+    if (back.Directive_Target != sent.Directive_Target ||
+        back.Required_Bombers != sent.Required_Bombers ||
+        back.Directive_Failed != sent.Directive_Failed) {
+        return std::string("the bombing directive");
+    }
+    constexpr int kFailedCheck = 1;
+    constexpr int kLastFollowUp = 3;
+    const bool checked_again = campaign::Is_Second_Week(sent) && back.Morale_Check_Result >= 0 &&
+                               back.Morale_Check_Result <= kLastFollowUp;
+    const bool follow_up = sent.Morale_Check_Result == kFailedCheck &&
+                           back.Morale_Check_Result >= kFailedCheck &&
+                           back.Morale_Check_Result <= kLastFollowUp;
+    if (back.Morale_Check_Result != sent.Morale_Check_Result && !follow_up && !checked_again) {
+        return std::string("the morale check");
+    }
+    if (back.Intel_Coup != sent.Intel_Coup) return std::string("the intelligence coup");
+    return std::nullopt;
+}
+
+Found weeks_changed(const core::GameState& before, const core::GameState& after, int own_week) {
+    for (int w = 0; w <= core::kCampaignWeeks.last; ++w) {
+        if (w == own_week) continue;
+        if (week_line(before.Campaign_Weeks[w]) != week_line(after.Campaign_Weeks[w])) {
+            return "the record of week " + week_text(w);
+        }
+    }
+    return std::nullopt;
+}
+
+Found british_records_changed(const core::GameState& sent, const core::GameState& back) {
+    if (!(static_cast<const core::ScenarioState&>(sent) ==
+          static_cast<const core::ScenarioState&>(back))) {
+        return std::string("the campaign's settings");
+    }
+    if (auto found = squadrons_changed(sent, back)) return found;
+    if (auto found = raids_changed(sent, back)) return found;
+    if (auto found = research_changed(sent, back, true)) return found;
+    if (auto found = pools_changed(sent, back, kBritishBaseTypes)) return found;
+    if (back.British_CP_Base != sent.British_CP_Base ||
+        back.British_Command_Points != sent.British_Command_Points) {
+        return std::string("the British command points");
+    }
+    if (back.British_Password != sent.British_Password) return std::string("the British password");
+    if (auto found = checks_changed(sent, back)) return found;
+    if (auto found = penalty_changed(sent, back)) return found;
+    if (auto found = cities_changed(sent, back)) return found;
+    return weeks_changed(sent, back, sent.Current_Week);
+}
+
+// -- the German player's records after the British turn
+
+// The German night handed over, turned as the British computer turns its week: what the British
+// turn file must hold of everything the British turn cannot change.
+core::GameState turned_as_british(core::Game& game, const RecordedGame& recorded) {
+    core::GameConfig config;
+    config.install_folder = game.install_folder();
+    core::Game witness(config);
+    witness.state() = *recorded.handed_over;
+    if (recorded.handed_over_generator) witness.random().set_state(*recorded.handed_over_generator);
+    witness.Player_Side = core::kBritish;
+    witness.AI_Side = 0;
+    Recompute_Loaded_Game(witness);
+    New_Turn(witness);
+    // Compared as the file that comes back holds it: written and read again.
+    core::GameState turned = game.state();
+    core::Read_Game_File_Text(turned, core::Game_File_Text(witness.state(), "x"));
+    turned.Current_Event = witness.Current_Event;
+    return turned;
+}
+
+Found german_records_changed(const core::GameState& expected, const core::GameState& turn) {
+    if (!(static_cast<const core::ScenarioState&>(expected) ==
+          static_cast<const core::ScenarioState&>(turn))) {
+        return std::string("the campaign's settings");
+    }
+    for (int u : core::kGermanUnits) {
+        if (unit_line(expected.Units[u]) != unit_line(turn.Units[u])) {
+            return "the Gruppe " + core::Trim(turn.Units[u].Name.view());
+        }
+    }
+    for (int t : core::kLocations) {
+        if (target_line(expected.Targets[t]) != target_line(turn.Targets[t])) {
+            return core::Trim(turn.Targets[t].Name.view());
+        }
+    }
+    if (auto found = research_changed(expected, turn, false)) return found;
+    if (auto found = pools_changed(expected, turn, kGermanBaseTypes)) return found;
+    if (turn.Flak_Replacements != expected.Flak_Replacements ||
+        turn.Flak_Reserves != expected.Flak_Reserves ||
+        turn.Flak_In_Transit != expected.Flak_In_Transit) {
+        return std::string("the flak reserves");
+    }
+    if (turn.German_CP_Base != expected.German_CP_Base) {
+        return std::string("the German command points");
+    }
+    if (turn.German_Password != expected.German_Password) {
+        return std::string("the German password");
+    }
+    if (!(static_cast<const core::StatisticsState&>(expected) ==
+          static_cast<const core::StatisticsState&>(turn))) {
+        return std::string("the campaign's totals");
+    }
+    if (turn.Directive_Target != expected.Directive_Target) {
+        return std::string("the bombing directive");
+    }
+    if (turn.Intel_Coup != expected.Intel_Coup) return std::string("the intelligence coup");
+    if (auto found = weeks_changed(expected, turn, -1)) return found;
+    const std::vector<std::string> events = Carried_Week_Events(turn);
+    if (events.size() != 1 || events.front() != core::Week_Event_Message(expected.Current_Event)) {
+        return std::string("the week's event");
+    }
+    return std::nullopt;
+}
+
+std::string another_game_text() {
+    return "This file belongs to another game: this computer keeps no record of it.";
+}
+
+std::string changed_text(int side, const std::string& what) {
+    return side == core::kBritish
+               ? "This file changes the British side's records, which the German night cannot "
+                 "change: " +
+                     what + "."
+               : "This file changes what the British turn cannot change: " + what + ".";
+}
+
+std::optional<std::string> british_refusal(const core::GameState& staged,
+                                           const RecordedGame& recorded) {
+    if (!recorded.handed_over) return std::nullopt;
+    const core::GameState& sent = *recorded.handed_over;
+    if (staged.Current_Week != sent.Current_Week) {
+        return "This file is the German night of week " + week_text(staged.Current_Week) +
+               "; this computer sent the British turn of week " + week_text(sent.Current_Week) +
+               " and waits for its night.";
+    }
+    if (const Found changed = british_records_changed(sent, staged)) {
+        return changed_text(core::kBritish, *changed);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> german_refusal(core::Game& game, const core::GameState& staged,
+                                          const RecordedGame& recorded) {
+    const int week = staged.Current_Week;
+    int flown = recorded.record->flown_week;
+    if (recorded.handed_over) flown = std::max<int>(flown, recorded.handed_over->Current_Week);
+    if (week <= flown) {
+        return "This file is the British turn of week " + week_text(week) +
+               ", which this computer has flown already.";
+    }
+    if (week != flown + 1) {
+        return "This file is the British turn of week " + week_text(week) +
+               "; this computer waits for the British turn of week " + week_text(flown + 1) + ".";
+    }
+    // The night of the week before handed over: the British turn answers it.
+    if (!recorded.handed_over || recorded.handed_over->Current_Week != flown) return std::nullopt;
+    const core::GameState expected = turned_as_british(game, recorded);
+    if (const Found changed = german_records_changed(expected, staged)) {
+        return changed_text(core::kGerman, *changed);
+    }
+    return std::nullopt;
+}
+
+bool known_game(const core::GameState& staged, const RecordedGame& recorded) {
+    return recorded.record.has_value() && core::Is_Game_Identity(staged.Game_Identity);
+}
+
+// A German turn of week 1 with no record is a new game.
+bool new_game(const core::Game& game, const core::GameState& staged) {
+    return game.Player_Side == core::kGerman && staged.Current_Week == 1;
+}
+
+}  // namespace
+
+RecordedGame Recorded_Game(core::Game& game, const core::GameState& staged) {
+    RecordedGame recorded;
+    recorded.record = Read_Turn_Record(game, staged.Game_Identity, game.Player_Side);
+    if (!recorded.record || !recorded.record->handed_over) return recorded;
+    core::GameState state = game.state();
+    const core::GameFileReadResult read =
+        core::Read_Game_File_Text(state, *recorded.record->handed_over);
+    // A record that no longer reads is no record of a turn handed over.
+    if (read.failure) return recorded;
+    recorded.handed_over = std::move(state);
+    recorded.handed_over_generator = read.generator;
+    return recorded;
+}
+
+const std::string& Expected_Password(const core::Game& game, const core::GameState& staged,
+                                     const RecordedGame& recorded) {
+    if (recorded.handed_over) return side_password(*recorded.handed_over, game.Player_Side);
+    return side_password(staged, game.Player_Side);
+}
+
+std::optional<std::string> Turn_Record_Refusal(core::Game& game, const core::GameState& staged,
+                                               const RecordedGame& recorded) {
+    if (Carried_Week_Events(staged).size() > 1) {
+        return "This file carries more than one event for week " + week_text(staged.Current_Week) +
+               ".";
+    }
+    if (!Keeps_Turn_Records(game)) return std::nullopt;
+    if (!known_game(staged, recorded)) {
+        if (new_game(game, staged) || !Keeps_Any_Turn_Record(game, game.Player_Side)) {
+            return std::nullopt;
+        }
+        return another_game_text();
+    }
+    if (game.Player_Side == core::kBritish) return british_refusal(staged, recorded);
+    return german_refusal(game, staged, recorded);
+}
+
+std::optional<std::string> Taken_As_Start_Notice(const core::Game& game,
+                                                 const core::GameState& staged,
+                                                 const RecordedGame& recorded) {
+    if (!Keeps_Turn_Records(game) || known_game(staged, recorded) || new_game(game, staged)) {
+        return std::nullopt;
+    }
+    return "This computer keeps no record of this game: the file is taken as the game's start "
+           "for you.";
+}
+
+std::vector<std::string> Carried_Week_Events(const core::GameState& state) {
+    const std::string mark = std::to_string(static_cast<int>(core::MessageType::Week_Event)) +
+                             std::string(core::kFieldSeparatorText);
+    std::vector<std::string> events;
+    const std::size_t last =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max<int32_t>(state.Replay_Count, 0)),
+                              state.Replay_List.empty() ? 0 : state.Replay_List.size() - 1);
+    for (std::size_t i = 1; i <= last; ++i) {
+        if (state.Replay_List[i].starts_with(mark)) events.push_back(state.Replay_List[i]);
+    }
+    return events;
+}
+
+}  // namespace game

@@ -1,0 +1,100 @@
+#include "game/turn_records.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/game.h"
+#include "core/game_identity.h"
+#include "core/log.h"
+#include "core/numbers.h"
+#include "core/records.h"
+#include "core/save_game_text.h"
+#include "platform/files/data_folder.h"
+#include "platform/files/text_file.h"
+
+namespace game {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFlownExtension = ".flown";
+// A week number and its line end are all a flown record holds.
+constexpr std::size_t kFlownRecordBytes = 16;
+
+fs::path records_folder(const core::Game& game) {
+    return game.data_folder() / kTurnRecordsFolder;
+}
+
+const char* handed_over_extension(int side) {
+    return side == core::kGerman ? ".njg" : ".raf";
+}
+
+fs::path record_path(const core::Game& game, std::string_view identity, const char* extension) {
+    return records_folder(game) / (std::string(identity) + extension);
+}
+
+bool write_record(core::Game& game, const fs::path& path, std::string_view bytes) {
+    if (platform::files::ensure_folder(path.parent_path()) &&
+        platform::files::write_file_atomic(path, bytes)) {
+        return true;
+    }
+    game.program_log().error("The e-mail game's record " + path.string() + " cannot be written");
+    return false;
+}
+
+// The player's side, and whether the game can be recorded for it.
+bool recordable(const core::Game& game) {
+    return Keeps_Turn_Records(game) && core::Is_Game_Identity(game.Game_Identity) &&
+           (game.Player_Side == core::kBritish || game.Player_Side == core::kGerman);
+}
+
+}  // namespace
+
+bool Keeps_Turn_Records(const core::Game& game) {
+    return !game.data_folder().empty();
+}
+
+std::optional<TurnRecord> Read_Turn_Record(const core::Game& game, std::string_view identity,
+                                           int side) {
+    if (!Keeps_Turn_Records(game) || !core::Is_Game_Identity(identity)) return std::nullopt;
+    TurnRecord record;
+    record.handed_over = platform::files::read_file(
+        record_path(game, identity, handed_over_extension(side)), core::kMaxGameFileBytes);
+    if (side == core::kGerman) {
+        const std::optional<std::string> flown = platform::files::read_file(
+            record_path(game, identity, kFlownExtension), kFlownRecordBytes);
+        // Anything but a week of the campaign is no record of a night.
+        const double week = flown ? core::Val(*flown) : 0;
+        if (week >= 1 && week <= core::kCampaignWeeks.last)
+            record.flown_week = static_cast<int>(week);
+    }
+    if (!record.handed_over && record.flown_week == 0) return std::nullopt;
+    return record;
+}
+
+bool Keeps_Any_Turn_Record(const core::Game& game, int side) {
+    if (!Keeps_Turn_Records(game)) return false;
+    std::error_code error;
+    for (fs::directory_iterator it(records_folder(game), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string extension = it->path().extension().string();
+        if (extension == handed_over_extension(side)) return true;
+        if (side == core::kGerman && extension == kFlownExtension) return true;
+    }
+    return false;
+}
+
+void Record_Turn_Handed_Over(core::Game& game, std::string_view text) {
+    if (!recordable(game)) return;
+    write_record(
+        game, record_path(game, game.Game_Identity, handed_over_extension(game.Player_Side)), text);
+}
+
+void Record_Night_Flown(core::Game& game) {
+    if (!recordable(game) || game.Player_Side != core::kGerman) return;
+    write_record(game, record_path(game, game.Game_Identity, kFlownExtension),
+                 std::to_string(game.Current_Week) + "\r\n");
+}
+
+}  // namespace game

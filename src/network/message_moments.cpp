@@ -1,0 +1,207 @@
+#include "network/message_moments.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "campaign/checks.h"
+#include "campaign/command_points.h"
+#include "core/game.h"
+#include "core/game_messages.h"
+#include "core/network_mode.h"
+#include "core/records.h"
+#include "core/state.h"
+
+namespace network {
+
+namespace {
+
+using Type = core::MessageType;
+using Code = core::SessionCode;
+using Moment = core::NetworkMoment;
+
+constexpr MomentSet kSettingUp = Moment_Bit(Moment::Setting_Up);
+constexpr MomentSet kPlanned = Moment_Bit(Moment::Planned);
+constexpr MomentSet kNightSaved = Moment_Bit(Moment::Night_Saved);
+constexpr MomentSet kNight = Moment_Bit(Moment::Night);
+// The night's start on the client: its player has left planning, and the host, which has its
+// own player's plan too, starts the night: the plan judged, the autosave, the reset, the night.
+constexpr MomentSet kNightStart = kPlanned | kNightSaved;
+
+using Extra_Rule = std::optional<std::string> (*)(const core::Game&, const ParsedMessage&);
+
+// One message bound to a moment: when it comes, the moment it moves this computer on to, and a
+// rule of what the week's turn owes this computer.
+struct Moment_Rule {
+    Type type;
+    int32_t sub_code;
+    MomentSet when;
+    std::optional<Moment> then = std::nullopt;
+    Extra_Rule extra = nullptr;
+};
+
+bool night_under_way(const core::GameState& state) {
+    return state.Game_State == core::kStatePulse || state.Game_State == core::kStateNightRunning ||
+           state.Game_State == core::kStateReplaying;
+}
+
+// The week's event: one a week, and one the British player's computer can draw this week.
+std::optional<std::string> week_event(const core::Game& game, const ParsedMessage& m) {
+    if (game.Week_Events_Awaited == 0) {
+        return std::string("no week's event is awaited here: this week's came already, or the ") +
+               "week has not turned";
+    }
+    const int event = m.number(2);
+    if ((game.Week_Events_Awaited & (uint32_t{1} << event)) == 0) {
+        return "event " + std::to_string(event) + " is not one the rules can draw this week";
+    }
+    return std::nullopt;
+}
+
+// The directive, after a directive event: a city the draw can name, and the strength this
+// computer's rules require of it, which the computer that judges the plan judges it by.
+std::optional<std::string> directive(const core::Game& game, const ParsedMessage& m) {
+    if (!game.Directive_Awaited) {
+        return std::string("no directive is awaited here: this week's event is not the ") +
+               "directive, or its directive came already";
+    }
+    const int city = m.number(2);
+    if (!campaign::Drawable_Directive_City(game, city)) {
+        return "location " + std::to_string(city) + " is not a city the directive can name now";
+    }
+    const int required = campaign::Directive_Strength(game);
+    if (m.number(3) != required) {
+        return "required bombers " + std::to_string(m.number(3)) + ", where the rules require " +
+               std::to_string(required);
+    }
+    return std::nullopt;
+}
+
+// The weekly turn closes the night: once the night is over, never past the campaign's end.
+std::optional<std::string> weekly_turn(const core::Game& game, const ParsedMessage&) {
+    if (game.Current_Week > core::kCampaignWeeks.last) {
+        return "the campaign is over (week " + std::to_string(game.Current_Week) + ")";
+    }
+    if (night_under_way(game)) return std::string("the night is still under way");
+    return std::nullopt;
+}
+
+constexpr int32_t kNoSubCode = -1;
+
+constexpr Moment_Rule session(Code code, MomentSet when, std::optional<Moment> then = {}) {
+    return {Type::Session, static_cast<int32_t>(code), when, then};
+}
+constexpr Moment_Rule at(Type type, MomentSet when, std::optional<Moment> then = {},
+                         Extra_Rule extra = nullptr) {
+    return {type, kNoSubCode, when, then, extra};
+}
+
+// The messages bound to a moment; every other one may come at any moment of a network game. The
+// host's set-up (the game chosen, sent and loaded, the sides and the settings, the start) comes
+// only while the game is set up; the night's start only after this player left planning, the
+// autosave once; the night's messages and its results only in the night and its weekly turn;
+// the plan's judgement as the night starts. Only the host sends these, so only a client meets
+// the moments; the week's event and directive come to whichever computer plays the German side.
+constexpr Moment_Rule kRules[] = {
+    session(Code::Session_Start, kSettingUp, Moment::Planning),
+    session(Code::Night_Autosave, kPlanned, Moment::Night_Saved),
+    session(Code::Night_Reset, kNightStart),
+    at(Type::Load_Sent_Game, kSettingUp),
+    at(Type::Night_Begins, kNightStart, Moment::Night),
+    at(Type::New_Campaign, kSettingUp),
+    at(Type::Set_Side, kSettingUp),
+    at(Type::Scenario_Settings, kSettingUp),
+    at(Type::Week_Event, kAnyMoment, std::nullopt, week_event),
+    at(Type::Directive_Set, kAnyMoment, std::nullopt, directive),
+    at(Type::Game_State_Change, kNight),
+    at(Type::Run_New_Turn, kNight, std::nullopt, weekly_turn),
+    at(Type::Raid_Result_Record, kNight),
+    at(Type::Mission_Position, kNight),
+    at(Type::Mission_Icon, kNight),
+    at(Type::Mission_Strength, kNight),
+    at(Type::Mission_Course, kNight),
+    at(Type::Unit_Aircraft, kNight),
+    at(Type::Unit_Record, kNight),
+    at(Type::Unit_Reset, kNight),
+    at(Type::New_Ace, kNight),
+    at(Type::Unit_Night, kNight),
+    at(Type::Bombing_Result, kNight),
+    // The check as the night starts, and the follow-up roll in the weekly turn.
+    at(Type::Morale_Check, kPlanned | kNight),
+    at(Type::Directive_Check, kPlanned),
+    at(Type::Week_Summary, kNight),
+    at(Type::Week_Stats_Tail, kNight),
+    at(Type::Raid_Roll_Totals, kNight),
+    at(Type::Clock_Tick, kNight),
+    at(Type::Clock_Pulse, kNight),
+    at(Type::Diary_Line, kNight),
+};
+
+const Moment_Rule* find_rule(const MessageRow& row) {
+    const auto* it = std::find_if(std::begin(kRules), std::end(kRules), [&row](const auto& r) {
+        return r.type == row.type && (r.sub_code == kNoSubCode || r.sub_code == row.sub_code);
+    });
+    return it != std::end(kRules) ? it : nullptr;
+}
+
+std::string moments_text(MomentSet moments) {
+    std::string text;
+    for (int m = 0; m <= static_cast<int>(Moment::Night); ++m) {
+        const auto moment = static_cast<Moment>(m);
+        if ((moments & Moment_Bit(moment)) == 0) continue;
+        if (!text.empty()) text += " or ";
+        text += Moment_Name(moment);
+    }
+    return text;
+}
+
+}  // namespace
+
+MomentSet Moments_Of(const MessageRow& row) {
+    const Moment_Rule* rule = find_rule(row);
+    return rule != nullptr ? rule->when : kAnyMoment;
+}
+
+std::string Moment_Name(core::NetworkMoment moment) {
+    switch (moment) {
+        case Moment::Setting_Up:
+            return "setting up the game";
+        case Moment::Planning:
+            return "planning";
+        case Moment::Planned:
+            return "waiting for the night";
+        case Moment::Night_Saved:
+            return "starting the night";
+        case Moment::Night:
+            return "in the night or its weekly turn";
+    }
+    return "moment " + std::to_string(static_cast<int>(moment));
+}
+
+std::optional<std::string> Check_Moment(const core::Game& game, const MessageRow& row,
+                                        const ParsedMessage& message, Origin origin) {
+    const Moment_Rule* rule = find_rule(row);
+    if (rule == nullptr) return std::nullopt;
+    // A turn file is judged whole by the e-mail game's own checks of the turn it answers; the
+    // moments are those of a network game's week.
+    const bool network_game = core::Network_Mode(game.Game_Mode);
+    if (origin.road != Origin::Road::Network || !network_game) return std::nullopt;
+    if ((rule->when & Moment_Bit(game.Network_Moment)) == 0) {
+        return Row_Name(row) + ": it comes only while " + moments_text(rule->when) +
+               ", and this computer is " + Moment_Name(game.Network_Moment);
+    }
+    if (rule->extra != nullptr) {
+        if (std::optional<std::string> reason = rule->extra(game, message)) {
+            return Row_Name(row) + ": " + *reason;
+        }
+    }
+    return std::nullopt;
+}
+
+void Note_Moment(core::GameState& state, const MessageRow& row, Origin origin) {
+    if (origin.road != Origin::Road::Network) return;
+    const Moment_Rule* rule = find_rule(row);
+    if (rule != nullptr && rule->then) state.Network_Moment = *rule->then;
+}
+
+}  // namespace network
