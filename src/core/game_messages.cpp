@@ -82,8 +82,8 @@ std::string Load_Sent_Game_Message(int side) {
     return join({code(MessageType::Load_Sent_Game), Number_Text(side)});
 }
 
-std::string New_Campaign_Message() {
-    return join({code(MessageType::New_Campaign)});
+std::string New_Campaign_Message(std::string_view identity) {
+    return with_text_in_field_14(MessageType::New_Campaign, "0", {identity});
 }
 
 std::string Radio_Chat_Message(std::string_view text, std::string_view nick) {

@@ -145,8 +145,9 @@ std::string File_Entry_Message(std::string_view entry);
 std::string File_End_Message();
 // Load_Sent_Game: the receiver loads the file just sent; field 2 the sender's side, no blank.
 std::string Load_Sent_Game_Message(int side);
-// New_Campaign: the receiver starts a new campaign and waits for the host ("7").
-std::string New_Campaign_Message();
+// New_Campaign: the receiver starts a new campaign of the host's `identity` (16 hexadecimal
+// digits, in field 14) and waits for the host ("7").
+std::string New_Campaign_Message(std::string_view identity);
 // Radio_Chat: `text` on the radio from `nick`, both trimmed.
 std::string Radio_Chat_Message(std::string_view text, std::string_view nick);
 // Radio_Chat "Ready to Play..." from `nick` (trimmed), the joining computer's greeting.

@@ -7,6 +7,7 @@
 
 #include "core/computer_name.h"
 #include "core/game.h"
+#include "core/game_identity.h"
 #include "core/game_messages.h"
 #include "core/log.h"
 #include "core/night_timers.h"
@@ -148,10 +149,14 @@ void Host_New_Campaign(core::Game& game) {
     const std::filesystem::path start = game.install_folder() / "Data" / "start.qrv";
     trace(game, ">> Select Game File...");
     trace(game, "File Selected: " + start.string());
-    game.Net_Message = core::New_Campaign_Message();
+    // Both computers play one campaign: the joining computer takes this identity, so that the two
+    // saves of the game are one game's, also when the players go on by e-mail.
+    const std::string identity = core::New_Game_Identity(game.config().identity_bits);
+    game.Net_Message = core::New_Campaign_Message(identity);
     core::Send_Message(game, core::kKindMessage, game.Net_Message);
     game::Initialize_Game_Data(game);
     game::Start_New_Game(game);
+    game.Game_Identity = identity;
 }
 
 bool Host_Saved_Game(core::Game& game, const Saved_Game_Row& row) {

@@ -8,6 +8,7 @@
 #include "campaign/war_diary.h"
 #include "core/computer_name.h"
 #include "core/game.h"
+#include "core/game_identity.h"
 #include "core/game_messages.h"
 #include "core/log.h"
 #include "core/night_timers.h"
@@ -177,9 +178,12 @@ bool night_begins(core::Game& game, const ParsedMessage&) {
     return true;
 }
 
-bool new_campaign(core::Game& game, const ParsedMessage&) {
+// The new campaign takes the host's identity: one game on both computers.
+bool new_campaign(core::Game& game, const ParsedMessage& m) {
+    if (!core::Is_Game_Identity(m.text_14)) return Refuse(game, m, "no identity of a game");
     game::Initialize_Game_Data(game);
     game::Start_New_Game(game);
+    game.Game_Identity = m.text_14;
     core::Set_Timer(game, core::NightTimer::MPStatus, true);
     game.views().main_window().set_network_status(kWaitingOnHost, std::nullopt);
     return true;

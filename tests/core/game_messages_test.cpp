@@ -144,7 +144,10 @@ TEST(GameMessages, EveryBuilderSplitsBackIntoItsTypeAndFields) {
          }()},
         {"file end", File_End_Message(), MessageType::File_End, {}},
         {"load the sent game", Load_Sent_Game_Message(2), MessageType::Load_Sent_Game, {"2"}},
-        {"new campaign", New_Campaign_Message(), MessageType::New_Campaign, {}},
+        {"new campaign",
+         New_Campaign_Message("0123456789abcdef"),
+         MessageType::New_Campaign,
+         {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0123456789abcdef"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -196,7 +199,9 @@ TEST(GameMessages, TheGameFileTransferByteForByte) {
                       "0", "0", "0", "0", "0", "0", "0", "0", "231", ""}));
     EXPECT_EQ(File_End_Message(), fields({"3"}));
     EXPECT_EQ(Load_Sent_Game_Message(2), fields({"4", "2"}));
-    EXPECT_EQ(New_Campaign_Message(), fields({"7"}));
+    EXPECT_EQ(New_Campaign_Message("0123456789abcdef"),
+              fields({"7", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                      "0123456789abcdef"}));
 }
 
 // A separator byte inside a free text would cut the message, and a control byte would be refused

@@ -300,9 +300,12 @@ TEST_F(NetworkWindowsTest, TheHostStartsANewCampaignAndBothReachPlanning) {
     ASSERT_TRUE(pair.run_until([this] {
         return pair.client.app.loaded<frmGLevel>() != nullptr && join_window() == nullptr;
     }));
-    EXPECT_TRUE(received_in_order(
-        pair.client.game, {core::New_Campaign_Message(), core::Set_Side_Message(core::kBritish),
-                           core::Session_Message(core::SessionCode::Session_Start)}));
+    EXPECT_TRUE(received_in_order(pair.client.game,
+                                  {core::New_Campaign_Message(pair.host.game.Game_Identity),
+                                   core::Set_Side_Message(core::kBritish),
+                                   core::Session_Message(core::SessionCode::Session_Start)}));
+    EXPECT_EQ(pair.client.game.Game_Identity, pair.host.game.Game_Identity)
+        << "both computers play one campaign";
     EXPECT_TRUE(std::any_of(
         pair.client.game.Lobby_Messages.begin(), pair.client.game.Lobby_Messages.end(),
         [](const std::string& text) { return text.rfind("10" + std::string(1, '\xA6'), 0) == 0; }))

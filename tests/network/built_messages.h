@@ -40,7 +40,7 @@ inline std::vector<std::string> Every_Built_Message(const core::GameState& s) {
         add(Load_Sent_Game_Message(side));
         add(Set_Side_Message(side));
     }
-    add(New_Campaign_Message());
+    add(New_Campaign_Message("0123456789abcdef"));
     add(Radio_Chat_Message("Bombers over Kassel", "Hptm. M\xFCller"));
     add(Ready_To_Play_Message("Pilot Officer"));
     add(Lets_Play_Message("Hauptmann"));

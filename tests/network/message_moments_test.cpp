@@ -143,7 +143,7 @@ TEST_F(MessageMoments, EachMessageAtAMomentItDoesNotBelongToIsRefusedAndChangesN
          kBritishClient,
          Moment::Planning,
          {},
-         core::New_Campaign_Message(),
+         core::New_Campaign_Message("0123456789abcdef"),
          5,
          "7 New_Campaign: " + set_up},
         {"10 the scenario settings",
@@ -443,7 +443,7 @@ TEST_F(MessageMoments, EachMessageAtAMomentItDoesNotBelongToIsRefusedAndChangesN
 TEST_F(MessageMoments, TheSetUpAndTheNightsStartAreTakenAtTheirMomentsAndMoveItOn) {
     sit(kBritishClient, Moment::Setting_Up);
     for (const std::string& text :
-         {core::New_Campaign_Message(), core::Set_Side_Message(core::kBritish),
+         {core::New_Campaign_Message("0123456789abcdef"), core::Set_Side_Message(core::kBritish),
           core::Scenario_Settings_Message(core::Scenario_Settings_Of(state())),
           core::Set_Side_Message(core::kBritish),
           core::Session_Message(core::SessionCode::Session_Start)}) {

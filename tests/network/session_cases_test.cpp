@@ -69,6 +69,18 @@ TEST_F(SessionCases, TheNightsAutosaveAndReset) {
     EXPECT_TRUE(core::kBritishRaids.contains(state().Current_Mission));
 }
 
+// A new campaign is the host's game on both computers: it takes the host's identity, so that the
+// two saves of one network game are one game's; a message without one is refused whole.
+TEST_F(SessionCases, ANewCampaignTakesTheHostsIdentity) {
+    at(core::NetworkMoment::Setting_Up);
+    expect_refused(
+        {{"no identity", core::New_Campaign_Message("not a game"), "no identity of a game"}});
+    const std::string identity = "00c0ffee12345678";
+    ASSERT_TRUE(receive(core::New_Campaign_Message(identity)));
+    EXPECT_EQ(state().Game_Identity, identity);
+    EXPECT_EQ(state().Current_Week, 1);
+}
+
 TEST_F(SessionCases, TheSideAndTheNightsBeginning) {
     at(core::NetworkMoment::Setting_Up);
     ASSERT_TRUE(receive(core::Set_Side_Message(core::kGerman)));
