@@ -245,7 +245,7 @@ TEST_F(GetResultsTest, EachCategoryIsRolledInTurnAndSentWithItsLevelAndPoints) {
     EXPECT_EQ(game.Research_Points[4], 3);
     // The points the side put in this week go first, then each category's result.
     EXPECT_EQ(sent_texts(), (std::vector<std::string>{
-                                fields({"71", "1", " 0"}),
+                                fields({"71", " 1", " 0"}),
                                 fields({"70", "1", " 2", " 0"}),
                                 fields({"70", "2", " 0", " 1"}),
                                 fields({"70", "3", " 2", " 5"}),
@@ -267,7 +267,7 @@ TEST_F(GetResultsTest, FourUninvestedCategoriesFailAndAreStillSent) {
     EXPECT_EQ(outcome.results_text(), "Results:  Combat development failed!");
     EXPECT_EQ(outcome.levels, (std::array<int, 4>{2, 1, 0, 4}));
     EXPECT_EQ(sent_texts(), (std::vector<std::string>{
-                                fields({"71", "2", " 0"}),
+                                fields({"71", " 2", " 0"}),
                                 fields({"70", "5", " 2", " 0"}),
                                 fields({"70", "6", " 1", " 3"}),
                                 fields({"70", "7", " 0", " 0"}),
@@ -376,7 +376,7 @@ TEST_F(GetResultsTest, NoSideLeadsAPairByMoreThanThreeAndThePeerIsToldTheCutLeve
             EXPECT_EQ(outcome.levels[k], c.levels_after[first + k]);
         }
         std::vector<std::string> expected{
-            fields({"71", c.side == core::kBritish ? "1" : "2", " 0"})};
+            fields({"71", c.side == core::kBritish ? " 1" : " 2", " 0"})};
         expected.insert(expected.end(), c.sent.begin(), c.sent.end());
         EXPECT_EQ(sent_texts(), expected);
     }
