@@ -133,8 +133,8 @@ constexpr FieldRule kFileLine[] = {zeros(2, 13),
                                     .name = "journal entry",
                                     .kind = FieldKind::Entry,
                                     .max_bytes = kMaxMessageBytes}};
-constexpr FieldRule kNewCampaign[] = {zeros(2, 13),
-                                      text(14, "game identity", core::kGameIdentityDigits)};
+constexpr FieldRule kNewCampaignFields[] = {zeros(2, 13),
+                                            text(14, "game identity", core::kGameIdentityDigits)};
 constexpr FieldRule kSide[] = {num(2, "side", saved::kSide)};
 constexpr FieldRule kRadioChat[] = {code(2, "radio", is_one, "1"), zeros(3, 13),
                                     text(14, "text", kTypedLineBytes),
@@ -395,7 +395,7 @@ const MessageRow kRows[] = {
     row(Type::Load_Sent_Game, "Load_Sent_Game", k5, H, false, kSide),
     row(Type::Night_Begins, "Night_Begins", k6, H, kTurnFile),
     row(Type::Radio_Chat, "Radio_Chat", k5, E, false, kRadioChat),
-    row(Type::New_Campaign, "New_Campaign", k5, H, false, kNewCampaign),
+    row(Type::New_Campaign, "New_Campaign", k5, H, false, kNewCampaignFields),
     row(Type::Set_Side, "Set_Side", k5, H, false, kSide),
     row(Type::File_Command, "File_Command", k5, E, false, kFileCommand),
     row(Type::Scenario_Settings, "Scenario_Settings", k5, H, false, kScenarioSettings),
