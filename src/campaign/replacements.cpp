@@ -51,7 +51,7 @@ constexpr StartingPool kStartingPools[] = {
 };
 constexpr int kWeekOneFlak = 1;
 
-void add_to(int16_t& counter, int amount) {
+void add_to_counter(int16_t& counter, int amount) {
     counter = core::narrow<int16_t>(counter + amount);
 }
 
@@ -61,23 +61,23 @@ int event_kind(const core::Game& game) {
 
 void add_german_aircraft(core::Game& game, const MonthlyRow& row) {
     auto& pool = game.Replacement_Pool;
-    add_to(pool[kBaseBf110], row.bf110);
-    add_to(pool[kBaseDo217], row.do217);
-    add_to(pool[kBaseJu88], row.ju88);
-    add_to(pool[kBaseBf109], row.bf109);
-    add_to(pool[kBaseFw190], row.fw190);
+    add_to_counter(pool[kBaseBf110], row.bf110);
+    add_to_counter(pool[kBaseDo217], row.do217);
+    add_to_counter(pool[kBaseJu88], row.ju88);
+    add_to_counter(pool[kBaseBf109], row.bf109);
+    add_to_counter(pool[kBaseFw190], row.fw190);
     const int research = game.Research_Level[core::kHe219Research];
     switch (game.He219_Availability) {
         case core::kLevelHistorical:
-            add_to(pool[kBaseHe219], row.he219 + research);
+            add_to_counter(pool[kBaseHe219], row.he219 + research);
             break;
         case core::kAvailabilityEarly:
-            add_to(pool[kBaseHe219], research);
-            add_to(pool[kBaseJu88], -kHe219JigSwap);
+            add_to_counter(pool[kBaseHe219], research);
+            add_to_counter(pool[kBaseJu88], -kHe219JigSwap);
             break;
         case core::kAvailabilityNone:
             pool[kBaseHe219] = 0;
-            add_to(pool[kBaseJu88], kHe219JigSwap);
+            add_to_counter(pool[kBaseJu88], kHe219JigSwap);
             break;
         default:
             break;
@@ -86,12 +86,12 @@ void add_german_aircraft(core::Game& game, const MonthlyRow& row) {
 
 void add_british_aircraft(core::Game& game, const MonthlyRow& row) {
     auto& pool = game.Replacement_Pool;
-    add_to(pool[kBaseWellington], row.wellington);
-    add_to(pool[kBaseHalifax], row.halifax);
-    add_to(pool[kBaseLancaster], row.lancaster);
-    add_to(pool[kBaseMosquito], row.mosquito);
+    add_to_counter(pool[kBaseWellington], row.wellington);
+    add_to_counter(pool[kBaseHalifax], row.halifax);
+    add_to_counter(pool[kBaseLancaster], row.lancaster);
+    add_to_counter(pool[kBaseMosquito], row.mosquito);
     if (row.month != kJanuary || game.Current_Week >= kFirstFortressWeek) {
-        add_to(pool[kBaseFortress], row.fortress);
+        add_to_counter(pool[kBaseFortress], row.fortress);
     }
 }
 
@@ -153,7 +153,7 @@ void Monthly_Replacements(core::Game& game) {
     if (const MonthlyRow* row = monthly_replacement_row(game.Game_Month)) {
         const int kind = event_kind(game);
         if (kind != kEventGermanAircraftWithheld) add_german_aircraft(game, *row);
-        add_to(game.Flak_Replacements, row->flak);
+        add_to_counter(game.Flak_Replacements, row->flak);
         if (kind != kEventBritishAircraftWithheld) add_british_aircraft(game, *row);
     }
     int flak = game.Flak_Replacements;
@@ -163,7 +163,7 @@ void Monthly_Replacements(core::Game& game) {
         }
         flak = kWeekOneFlak;
     }
-    add_to(game.Flak_Reserves, flak + game.Flak_In_Transit);
+    add_to_counter(game.Flak_Reserves, flak + game.Flak_In_Transit);
     game.Flak_Replacements = 0;
     game.Flak_In_Transit = 0;
     Set_Current_Models(game);

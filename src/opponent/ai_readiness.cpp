@@ -22,7 +22,7 @@ constexpr int kRepairLimitSecondWeek = 20;
 constexpr int kRepairLimitNormal = 40;
 constexpr int kGermanRepairLimit = 40;
 constexpr int kRestFromExperience = 80;
-constexpr int kSquadronGroup = 1;
+constexpr int kReadinessSquadronGroup = 1;
 
 void log_stand_down(core::Game& game, const core::Unit& u, int status) {
     if (!AI_Logging(game)) return;
@@ -31,7 +31,7 @@ void log_stand_down(core::Game& game, const core::Unit& u, int status) {
                                                               : " has been placed on REST"));
 }
 
-void log_heading(core::Game& game, const char* heading) {
+void log_readiness_heading(core::Game& game, const char* heading) {
     if (!AI_Logging(game)) return;
     game.ai_log().blank_line();
     game.ai_log().write_line(heading);
@@ -55,7 +55,7 @@ int Not_Mission_Capable(const core::Game& game, int unit) {
 }
 
 void AI_Review_Readiness(core::Game& game) {
-    log_heading(game, "REVIEW/CHANGE UNIT READINESS ...");
+    log_readiness_heading(game, "REVIEW/CHANGE UNIT READINESS ...");
     const int british_limit = british_repair_limit(game);
     for (int unit : core::kUnits) {
         if (!core::Unit_Available(game, unit, game.AI_Side)) continue;
@@ -78,7 +78,7 @@ void AI_Review_Readiness(core::Game& game) {
         stand_down(
             british ? share > british_limit : u.Side == core::kGerman && share > kGermanRepairLimit,
             core::kStatusRest);
-        if (british && game.Directive_Target > 0 && u.AC_Ready[kSquadronGroup] > 0) {
+        if (british && game.Directive_Target > 0 && u.AC_Ready[kReadinessSquadronGroup] > 0) {
             u.Status = core::kStatusAlert;
         }
     }
@@ -86,7 +86,7 @@ void AI_Review_Readiness(core::Game& game) {
 
 void AI_Rest_Or_Train(core::Game& game) {
     if (game.AI_Side != core::kBritish) return;
-    log_heading(game, "AI PLACES UNASSIGNED SQN ON REST OR TRAINING...");
+    log_readiness_heading(game, "AI PLACES UNASSIGNED SQN ON REST OR TRAINING...");
     for (int unit : core::kBritishUnits) {
         if (!core::Unit_Available(game, unit, game.AI_Side)) continue;
         core::Unit& u = game.Units[unit];
