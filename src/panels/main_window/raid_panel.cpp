@@ -31,7 +31,7 @@ RaidPanel::RaidPanel(ui::Form& form, ui::PictureBox& background)
 
 namespace {
 
-void set_caption(ui::Label& label, const std::optional<std::string>& text) {
+void set_raid_caption(ui::Label& label, const std::optional<std::string>& text) {
     if (text) label.Caption(*text);
 }
 
@@ -85,11 +85,11 @@ void Design_Raid_Panel(frmQRV& w) {
 }
 
 void Apply_Raid_Panel(frmQRV& w, const core::Raid_Panel_Display& p) {
-    set_caption(w.lblRaidNumber, p.lblRaidNumber);
-    set_caption(w.lblMType, p.lblMType);
-    set_caption(w.lblMAircraftN, p.lblMAircraftN);
-    set_caption(w.lblMHeading, p.lblMHeading);
-    set_caption(w.lblMTarget, p.lblMTarget);
+    set_raid_caption(w.lblRaidNumber, p.lblRaidNumber);
+    set_raid_caption(w.lblMType, p.lblMType);
+    set_raid_caption(w.lblMAircraftN, p.lblMAircraftN);
+    set_raid_caption(w.lblMHeading, p.lblMHeading);
+    set_raid_caption(w.lblMTarget, p.lblMTarget);
     if (p.interceptors_visible) w.picInterceptors.Visible(*p.interceptors_visible);
     if (!p.icon_path.empty()) {
         w.imgRaid.load_file(platform::files::map_game_path(w.game().install_folder(), p.icon_path));

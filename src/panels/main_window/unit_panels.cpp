@@ -74,7 +74,7 @@ void design_alert_tabs(frmQRV& w) {
     w.lblAlert.Click = [&game](int Index) { lblAlert_Click(game, Index); };
 }
 
-void set_caption(ui::Label& label, const std::optional<std::string>& text) {
+void set_unit_caption(ui::Label& label, const std::optional<std::string>& text) {
     if (text) label.Caption(*text);
 }
 
@@ -173,15 +173,15 @@ void Show_Gruppe_Counts(frmQRV& w, const core::Gruppe_Counts& counts) {
 }
 
 void Apply_Unit_Panel(frmQRV& w, const core::Unit_Panel_Display& p) {
-    set_caption(w.lblUName, p.lblUName);
-    set_caption(w.lblStatus, p.lblStatus);
-    set_caption(w.lblNkills, p.lblNkills);
-    set_caption(w.lblNLosses, p.lblNLosses);
-    set_caption(w.lblNSorties, p.lblNSorties);
-    set_caption(w.lblActivity, p.lblActivity);
-    set_caption(w.lblMission, p.lblMission);
-    set_caption(w.lblFuel, p.lblFuel);
-    set_caption(w.lblAirfield, p.lblAirfield);
+    set_unit_caption(w.lblUName, p.lblUName);
+    set_unit_caption(w.lblStatus, p.lblStatus);
+    set_unit_caption(w.lblNkills, p.lblNkills);
+    set_unit_caption(w.lblNLosses, p.lblNLosses);
+    set_unit_caption(w.lblNSorties, p.lblNSorties);
+    set_unit_caption(w.lblActivity, p.lblActivity);
+    set_unit_caption(w.lblMission, p.lblMission);
+    set_unit_caption(w.lblFuel, p.lblFuel);
+    set_unit_caption(w.lblAirfield, p.lblAirfield);
     if (p.destination == core::Destination_Marker::Place) {
         w.imgD.Move(static_cast<int>(p.dest_x - 8), static_cast<int>(p.dest_y - 8));
         w.ImgD2.Move(static_cast<int>(p.dest_x / 2 - 8), static_cast<int>(p.dest_y / 2 - 8));
