@@ -13,6 +13,7 @@
 #include "core/night_displays.h"
 #include "core/night_timers.h"
 #include "core/questions.h"
+#include "core/records.h"
 #include "core/save_game.h"
 #include "core/scenario_settings.h"
 #include "core/send_message.h"
@@ -43,9 +44,6 @@ constexpr const char* kExitPlanningQuestion = "Are you sure you want to quit the
 // Planning_Done: who of the two network players has finished planning.
 constexpr int kClientDone = 1;
 constexpr int kHostDone = 2;
-
-// The week whose night is saved once more as the campaign's final game.
-constexpr int kNightLastCampaignWeek = 44;
 
 // The raid slot the panels show first when the night begins.
 constexpr int kFirstRaidSlot = 31;
@@ -85,7 +83,7 @@ void Save_Night_Autosave(core::Game& game) {
     map::Load_Cursor(game, core::kBusyCursor);
     Save_In_Data_Folder(game, kNightAutosavePath);
     if (game.Test_Level < 1) {
-        if (game.Current_Week == kNightLastCampaignWeek) {
+        if (game.Current_Week == core::kCampaignWeeks.last) {
             const std::string stamp = core::Trim(core::Date_Time_Group(core::Local_Time({})));
             Save_In_Data_Folder(game, "\\Saved Games\\" + stamp + "Final.btl", kKeepOlder);
         } else {

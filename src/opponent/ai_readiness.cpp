@@ -31,13 +31,6 @@ void log_stand_down(core::Game& game, const core::Unit& u, int status) {
                                                               : " has been placed on REST"));
 }
 
-void log_readiness_heading(core::Game& game, const char* heading) {
-    if (!AI_Logging(game)) return;
-    game.ai_log().blank_line();
-    game.ai_log().write_line(heading);
-    game.ai_log().blank_line();
-}
-
 int british_repair_limit(const core::Game& game) {
     if (campaign::Is_Fourth_Week(game) || game.Directive_Target > 0) return kRepairLimitPressed;
     if (campaign::Is_Second_Week(game)) return kRepairLimitSecondWeek;
@@ -55,7 +48,7 @@ int Not_Mission_Capable(const core::Game& game, int unit) {
 }
 
 void AI_Review_Readiness(core::Game& game) {
-    log_readiness_heading(game, "REVIEW/CHANGE UNIT READINESS ...");
+    core::ai_log_heading(game, "REVIEW/CHANGE UNIT READINESS ...");
     const int british_limit = british_repair_limit(game);
     for (int unit : core::kUnits) {
         if (!core::Unit_Available(game, unit, game.AI_Side)) continue;
@@ -86,7 +79,7 @@ void AI_Review_Readiness(core::Game& game) {
 
 void AI_Rest_Or_Train(core::Game& game) {
     if (game.AI_Side != core::kBritish) return;
-    log_readiness_heading(game, "AI PLACES UNASSIGNED SQN ON REST OR TRAINING...");
+    core::ai_log_heading(game, "AI PLACES UNASSIGNED SQN ON REST OR TRAINING...");
     for (int unit : core::kBritishUnits) {
         if (!core::Unit_Available(game, unit, game.AI_Side)) continue;
         core::Unit& u = game.Units[unit];

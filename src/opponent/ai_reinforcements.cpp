@@ -37,10 +37,6 @@ void raise_reinforcement_pools(core::Game& game, const std::array<int, 6>& pools
     }
 }
 
-int reinforcement_base_of(const core::Game& game, int type) {
-    return core::kAircraftTypeCodes.contains(type) ? game.Aircraft_Types[type].Base_Type : 0;
-}
-
 int group_strength(const core::Unit& u) {
     int total = 0;
     for (int k : core::kGroups) total += u.AC_Ready[k] + u.AC_In_Repair[k];
@@ -90,7 +86,7 @@ Delivery german_delivery(core::Game& game, const core::Unit& u, int s) {
     const int d12 = core::Roll(game, 12);
     if (need == 0) return {};
     const int type = u.AC_Type[s];
-    const int base = reinforcement_base_of(game, type);
+    const int base = core::base_type_of(game, type);
     if (!panels::Has_Pool(base)) return {};
     const int pool = game.Replacement_Pool[base];
     int count = 0;

@@ -99,10 +99,6 @@ void raise_upgrade_pools(core::Game& game, const std::array<int, N>& pools) {
     }
 }
 
-int upgrade_base_of(const core::Game& game, int type) {
-    return core::kAircraftTypeCodes.contains(type) ? game.Aircraft_Types[type].Base_Type : 0;
-}
-
 void spend_point(int16_t& points) {
     points = core::narrow<int16_t>(std::max(points - 1, 0));
 }
@@ -121,7 +117,7 @@ void convert(core::Game& game, int unit, int group, int new_type, int count, int
     } else if (u.Experience > kGermanExperienceLine) {
         u.Experience = core::narrow<int16_t>(u.Experience - kUpgradeGermanExperienceLoss);
     }
-    const int new_base = upgrade_base_of(game, new_type);
+    const int new_base = core::base_type_of(game, new_type);
     if (panels::Has_Pool(new_base)) {
         game.Replacement_Pool[new_base] =
             core::narrow<int16_t>(game.Replacement_Pool[new_base] - count);
@@ -173,7 +169,7 @@ void british_pass(core::Game& game) {
             const int d24 = core::Roll(game, 24);
             if (d24 <= u.Total_Aircraft && d6 != 6) break;
             convert(game, unit, 1, rule.new_type, kBritishBatch,
-                    upgrade_base_of(game, rule.old_type));
+                    core::base_type_of(game, rule.old_type));
             AI_Log(game, [&] {
                 return "  ...AI directs " + core::Trim(u.Name.view()) + " to transition to " +
                        rule.words;
@@ -200,13 +196,13 @@ StaffelValues staffel_values(const core::Game& game, int unit, int s) {
     StaffelValues v;
     const int strategy = game.AI_Gruppe_Strategy;
     if (strategy != kPureGruppe && strategy != kMixedGruppe) return v;
-    v.current_base = upgrade_base_of(game, u.AC_Type[s]);
+    v.current_base = core::base_type_of(game, u.AC_Type[s]);
     v.ready = u.AC_Ready[s];
     if (strategy == kPureGruppe) {
         v.target_base = u.Primary_Type;
         int sum = 0;
-        for (int k : core::kGroups) sum += upgrade_base_of(game, u.AC_Type[k]);
-        v.uniform = sum / 4.0 == static_cast<double>(upgrade_base_of(game, u.AC_Type[1]));
+        for (int k : core::kGroups) sum += core::base_type_of(game, u.AC_Type[k]);
+        v.uniform = sum / 4.0 == static_cast<double>(core::base_type_of(game, u.AC_Type[1]));
     } else {
         v.target_base = v.current_base;
         v.compared_type = u.AC_Type[s];
@@ -222,7 +218,7 @@ bool he219_staffel_qualifies(const core::Game& game, int unit, int s) {
     const core::Unit& u = game.Units[unit];
     if (s == 1) return unit == kHe219Gruppe5;
     const int before = s - 1;
-    if (s > 2 && upgrade_base_of(game, u.AC_Type[before]) != kBaseHe219) return false;
+    if (s > 2 && core::base_type_of(game, u.AC_Type[before]) != kBaseHe219) return false;
     return staffel_strength(u, before) > kHe219StaffelAbove;
 }
 
@@ -256,7 +252,7 @@ void german_staffel(core::Game& game, int unit, int s, int gruppe_d6) {
     if (v.compared_type >= new_type) return;
     // The aircraft given up are of the type the Staffel flies now, which the He 219 rule may
     // just have changed.
-    const int returned_base = upgrade_base_of(game, game.Units[unit].AC_Type[s]);
+    const int returned_base = core::base_type_of(game, game.Units[unit].AC_Type[s]);
     convert(game, unit, s, new_type, rule->batch, returned_base);
     log_german(game, unit, new_type);
     stand_down_unit(game, unit);

@@ -78,10 +78,6 @@ constexpr int16_t kPerceivedMaybeMainForce = 10;
 // The diary lines of an attack start with five blanks.
 constexpr std::string_view kDiaryIndent = "     ";
 
-void add_to_interception_field(int16_t& field, int amount) {
-    field = core::narrow<int16_t>(field + amount);
-}
-
 void trace_interception(core::Game& game, std::string_view line) {
     if (game.Test_Level < 1) game.turn_log().write_line(line);
 }
@@ -205,7 +201,7 @@ void raid_report(core::Game& game, int raid, std::string_view ending) {
 // Raid `raid`'s aircraft outran the German night fighters once more.
 void outran(core::Game& game, int raid) {
     core::Mission& m = game.Missions[raid];
-    add_to_interception_field(m.Contact_Count, 1);
+    core::add_to_field(m.Contact_Count, 1);
     switch (m.Contact_Count) {
         case 20:
             raid_report(game, raid, " HAS MOSQUITOS!");
@@ -256,7 +252,7 @@ void judge_raid(core::Game& game, int raid) {
 void night_fighters_met(core::Game& game, int raid) {
     const core::StillRunning running(game);
     core::Mission& m = game.Missions[raid];
-    add_to_interception_field(m.Contact_Count, 1);
+    core::add_to_field(m.Contact_Count, 1);
     switch (m.Contact_Count) {
         case 1:
             raid_report(game, raid, " CONTAINS NIGHTFIGHTERS!");
@@ -301,7 +297,7 @@ bool Interception_Check1(core::Game& game, int fighter, int raid) {
     core::Mission& r = game.Missions[raid];
     const double distance = core::Round_Half_Even(core::Get_Distance(f.X, f.Y, r.X, r.Y));
     if (distance >= kContactReach) return false;
-    add_to_interception_field(r.Intercept_Checks, 1);
+    core::add_to_field(r.Intercept_Checks, 1);
 
     const Contact_Chance doctrine = doctrine_chance(game.Doctrine_Gap, roll);
     int chance = doctrine.chance;
@@ -368,7 +364,7 @@ void Interception_Check2(core::Game& game, int target, int attacker, int attacke
         attacker_unit = attacker;
         core::Mission& sortie = game.Missions[attacker];
         sortie.Heading = game.Missions[target].Heading;
-        add_to_interception_field(sortie.Fuel, -1);
+        core::add_to_field(sortie.Fuel, -1);
         for (int unit : core::kUnits) {
             if (game.Units[unit].Assigned_Mission == target) candidates.push_back(unit);
         }
@@ -393,9 +389,9 @@ void Interception_Check2(core::Game& game, int target, int attacker, int attacke
 
         for (int e = 1; e <= n; ++e) {
             if (german) {
-                add_to_interception_field(game.Nachtjagd_Interceptions, 1);
+                core::add_to_field(game.Nachtjagd_Interceptions, 1);
                 if (core::kBritishRaids.contains(target))
-                    add_to_interception_field(game.Raid_Interceptions[target], 1);
+                    core::add_to_field(game.Raid_Interceptions[target], 1);
             }
             const Target_Group aim =
                 german ? draw_squadron(game, candidates) : draw_staffel(game, target);
@@ -438,7 +434,7 @@ void Interception_Check2(core::Game& game, int target, int attacker, int attacke
                     sortie.Activity = core::kActivityAttacking;
                 }
             } else if (mode == kAttackBritishNightfighter) {
-                add_to_interception_field(game.Units[attacker_unit].Attacks_Made, 1);
+                core::add_to_field(game.Units[attacker_unit].Attacks_Made, 1);
                 if (game.Missions[attacker].Side == core::kBritish) {
                     night_fighters_met(game, attacker);
                     if (!running()) return;

@@ -64,17 +64,9 @@ constexpr const char* kLossIndent = "           ";
 // The frame of the report of a lost ace in the war diary.
 constexpr std::size_t kAceFrameSigns = 46;
 
-void add_to_loss_field(int16_t& field, int amount) {
-    field = core::narrow<int16_t>(field + amount);
-}
-
-void add_to_loss_field(int32_t& field, int amount) {
-    field = core::narrow<int32_t>(static_cast<int64_t>(field) + amount);
-}
-
 // Lowers a counter of a loss taken back, never below 0.
 void take_back(int16_t& field) {
-    if (field > 0) add_to_loss_field(field, -1);
+    if (field > 0) core::add_to_field(field, -1);
 }
 
 // The name of the aircraft type group `group` of `unit` flies.
@@ -143,14 +135,14 @@ void count_aircraft(core::Game& game, const Loss& loss) {
     const int group = loss.losing_group;
     switch (loss.result) {
         case kHitDamaged:
-            add_to_loss_field(u.AC_Damaged[group], 1);
-            add_to_loss_field(u.AC_Ready[group], -1);
+            core::add_to_field(u.AC_Damaged[group], 1);
+            core::add_to_field(u.AC_Ready[group], -1);
             break;
         case kHitDestroyed:
-            add_to_loss_field(u.AC_Ready[group], -1);
+            core::add_to_field(u.AC_Ready[group], -1);
             break;
         case kHitDamagedDestroyed:
-            add_to_loss_field(u.AC_Damaged[group], -1);
+            core::add_to_field(u.AC_Damaged[group], -1);
             take_back_damaged(game, loss);
             break;
         default:
@@ -199,22 +191,22 @@ void british_loss_clip(core::Game& game, const Loss& loss) {
 // Step 2: a destroyed aircraft, for its unit, its mission, the night and the winner.
 void book_destroyed(core::Game& game, const Loss& loss) {
     core::Unit& u = game.Units[loss.losing_unit];
-    add_to_loss_field(u.Total_Aircraft, -1);
-    add_to_loss_field(u.Night_Losses, 1);
+    core::add_to_field(u.Total_Aircraft, -1);
+    core::add_to_field(u.Night_Losses, 1);
     u.Total_Losses = core::narrow<float>(static_cast<double>(u.Total_Losses) + 1.0);
     const bool british_unit = u.Side == core::kBritish;
-    add_to_loss_field(u.Morale, british_unit ? -kBritishMoraleLoss : -kGermanMoraleLoss);
-    add_to_loss_field(u.Experience,
-                      british_unit ? -kBritishExperienceLoss : -kLossGermanExperienceLoss);
+    core::add_to_field(u.Morale, british_unit ? -kBritishMoraleLoss : -kGermanMoraleLoss);
+    core::add_to_field(u.Experience,
+                       british_unit ? -kBritishExperienceLoss : -kLossGermanExperienceLoss);
     u.Readiness = core::narrow<int16_t>(core::Unit_Effectiveness(game, loss.losing_unit));
 
     core::Mission& m = game.Missions[loss.losing_mission];
-    add_to_loss_field(m.Aircraft, -1);
+    core::add_to_field(m.Aircraft, -1);
 
     if (m.Side == core::kBritish) {
-        add_to_loss_field(game.British_Losses, 1);
-        add_to_loss_field(game.British_Losses_Today, 1);
-        add_to_loss_field(m.British_Destroyed_Total, 1);
+        core::add_to_field(game.British_Losses, 1);
+        core::add_to_field(game.British_Losses_Today, 1);
+        core::add_to_field(m.British_Destroyed_Total, 1);
         // The die is cast whatever the cause; only fighters' kills are heard.
         const bool kill_roll = core::Roll_Apart(game, 5) == 1;
         if (kill_roll && (loss.cause == kCauseNightFighter || loss.cause == kCauseDayFighter)) {
@@ -228,15 +220,15 @@ void book_destroyed(core::Game& game, const Loss& loss) {
         } else if (loss.cause == kCauseBomberFire) {
             core::Play_Video(game, kClipShotDownByGunners, kClipBothSides, 0, loss.winning_unit);
         }
-        add_to_loss_field(game.German_Losses, 1);
-        add_to_loss_field(game.German_Losses_Today, 1);
+        core::add_to_field(game.German_Losses, 1);
+        core::add_to_field(game.German_Losses_Today, 1);
     }
 
     if ((loss.cause == kCauseNightFighter || loss.cause == kCauseBomberFire) &&
         core::kUnits.contains(loss.winning_unit)) {
         core::Unit& winner = game.Units[loss.winning_unit];
-        add_to_loss_field(winner.Night_Kills, 1);
-        add_to_loss_field(winner.Total_Kills, 1);
+        core::add_to_field(winner.Night_Kills, 1);
+        core::add_to_field(winner.Total_Kills, 1);
     }
 }
 
@@ -262,11 +254,11 @@ void book_counters(core::Game& game, const Loss& loss, bool destroyed) {
     const core::Mission& losing = game.Missions[loss.losing_mission];
     if (losing.Side == core::kBritish) {
         if (loss.cause == kCauseBomberFire) return;
-        add_to_loss_field((destroyed ? game.British_Destroyed : game.British_Damaged)[loss.cause],
-                          1);
+        core::add_to_field((destroyed ? game.British_Destroyed : game.British_Damaged)[loss.cause],
+                           1);
         core::Mission& raid = game.Missions[loss.losing_mission];
-        add_to_loss_field((destroyed ? raid.British_Destroyed : raid.British_Damaged)[loss.cause],
-                          1);
+        core::add_to_field((destroyed ? raid.British_Destroyed : raid.British_Damaged)[loss.cause],
+                           1);
         return;
     }
     if (losing.Side != core::kGerman) return;
@@ -284,10 +276,10 @@ void book_counters(core::Game& game, const Loss& loss, bool destroyed) {
         default:
             return;
     }
-    add_to_loss_field((destroyed ? game.German_Destroyed : game.German_Damaged)[loss.cause], 1);
+    core::add_to_field((destroyed ? game.German_Destroyed : game.German_Damaged)[loss.cause], 1);
     if (!core::kMissionSlots.contains(slot)) return;
     core::Mission& m = game.Missions[slot];
-    add_to_loss_field((destroyed ? m.German_Destroyed : m.German_Damaged)[loss.cause], 1);
+    core::add_to_field((destroyed ? m.German_Destroyed : m.German_Damaged)[loss.cause], 1);
 }
 
 // Step 4's combat report of the loss, or none (flak reports its totals itself).
@@ -323,7 +315,7 @@ std::optional<std::string> report_of(const core::Game& game, const Loss& loss, b
 // Step 5: a German unit's aircraft named among the first Unit.Aces of group 1 was an ace.
 void lose_ace(core::Game& game, const Loss& loss) {
     core::Unit& u = game.Units[loss.losing_unit];
-    add_to_loss_field(u.Aces, -1);
+    core::add_to_field(u.Aces, -1);
     const std::string frame(kAceFrameSigns, '+');
     campaign::Diary_Entry(game, frame);
     const core::StillRunning running(game);

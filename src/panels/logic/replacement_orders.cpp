@@ -73,10 +73,6 @@ int model_code(const Model_Line& line, int week) {
     return line.later;
 }
 
-int replacement_base_type_of(const core::GameState& state, int type) {
-    return core::kAircraftTypeCodes.contains(type) ? state.Aircraft_Types[type].Base_Type : 0;
-}
-
 core::MainWindowView& replacement_main_window(core::Game& game) {
     return game.views().main_window();
 }
@@ -153,8 +149,7 @@ void Open_Replacement_Panel(core::Game& game, int button) {
     game.Unit_Command = core::narrow<int16_t>(button);
     const int k = Replacement_Group(game);
     game.Staffel_Type = game.Units[u].AC_Type[k];
-    game.Staffel_Base_Type =
-        core::narrow<int16_t>(replacement_base_type_of(game, game.Staffel_Type));
+    game.Staffel_Base_Type = core::narrow<int16_t>(core::base_type_of(game, game.Staffel_Type));
     ID_Replacements(game, game.Staffel_Base_Type, 0);
     show_pool(game);
 
@@ -192,7 +187,7 @@ void cboReplaceA_Click(core::Game& game, int position) {
     }
     game.Replacement_Aircraft_Type = game.Replacement_Type;
     Plane_Data(game, 2);
-    ID_Replacements(game, replacement_base_type_of(game, game.Replacement_Type), 0);
+    ID_Replacements(game, core::base_type_of(game, game.Replacement_Type), 0);
     show_pool(game);
 }
 
@@ -237,7 +232,7 @@ void imgRAc_Click(core::Game& game) {
                 unit.AC_Ready[k] = 0;
                 unit.AC_In_Repair[k] = 0;
                 game.Staffel_Base_Type =
-                    core::narrow<int16_t>(replacement_base_type_of(game, game.Replacement_Type));
+                    core::narrow<int16_t>(core::base_type_of(game, game.Replacement_Type));
                 if (british && core::kAircraftTypeCodes.contains(unit.AC_Type[1]) &&
                     game.Aircraft_Types[unit.AC_Type[1]].Main_Guns > 0) {
                     game.Replacement_Type = core::narrow<int16_t>(
