@@ -28,11 +28,6 @@ constexpr render::Color kLightBar = palette::kSignalYellow;
 constexpr int kValueColumns[] = {192, 216};
 constexpr int kFirstValueTop = 29, kValueRowStep = 32;
 
-void show_briefing_in_front(ui::Control& c) {
-    c.Visible(true);
-    c.ZOrder(0);
-}
-
 void Load_If(ui::Image& image, int picture) {
     if (picture != 0) image.load_resource(picture);
 }
@@ -163,17 +158,17 @@ void frmQRV::WX_Briefing() {
     picPlanning.Visible(false);
     lstInfo.Visible(false);
     picInfo.Move(20, 120, 163, 185);
-    show_briefing_in_front(picInfo);
+    style::show_in_front(picInfo);
     picIntel.Move(0, kBriefingHeaderHeight);
     picIntel.Height(185 - kBriefingHeaderHeight);
-    show_briefing_in_front(picIntel);
+    style::show_in_front(picIntel);
     lblHeader.Move(0, 0, 163, kBriefingHeaderHeight);
     lblHeader.Caption(" Tonight's Forecast");
-    show_briefing_in_front(lblHeader);
+    style::show_in_front(lblHeader);
     imgExit[9].Visible(false);
     imgExit[10].Visible(false);
     imgExit[kBriefingCloseInfo].Left(150);
-    show_briefing_in_front(imgExit[kBriefingCloseInfo]);
+    style::show_in_front(imgExit[kBriefingCloseInfo]);
 
     const Weather_Briefing wx = Weather_Briefing_Of(game());
     Load_If(ImgMoon2, wx.Moon_Picture);
@@ -194,19 +189,19 @@ void frmQRV::WX_Briefing() {
 void frmQRV::CommandP() {
     lstInfo.Visible(false);
     picInfo.Move(314, 293, 395, 175);
-    show_briefing_in_front(picInfo);
+    style::show_in_front(picInfo);
     imgExit[kBriefingCloseInfo].Left(382);
-    show_briefing_in_front(imgExit[kBriefingCloseInfo]);
+    style::show_in_front(imgExit[kBriefingCloseInfo]);
     picCPoints.Move(1, kBriefingHeaderHeight);
-    show_briefing_in_front(picCPoints);
+    style::show_in_front(picCPoints);
     lblHeader.Move(0, 0, 395, kBriefingHeaderHeight);
     lblHeader.Caption("  Special Events");
-    show_briefing_in_front(lblHeader);
+    style::show_in_front(lblHeader);
     imgExit[9].Visible(false);
     imgExit[10].Visible(false);
     imgExit[kBriefingCloseInfo].ZOrder(0);
     Shape3.Move(0, 0, 395, 175);
-    show_briefing_in_front(Shape3);
+    style::show_in_front(Shape3);
 
     const Command_Points_Report report = Command_Points_Report_Of(game());
     Label14.Caption(report.Points_Line);
@@ -226,7 +221,7 @@ void frmQRV::Ops_Briefing() {
     const Campaign_Status status = Open_Campaign_Status(game());
     // The network radio would cover the chart's foot.
     frontend::Radio_Step_Aside(game());
-    show_briefing_in_front(picVStatus);
+    style::show_in_front(picVStatus);
     imgExit[kBriefingCampaignStatusClose].Move(992, 5);
     imgMMenu[kStatusHelpButton].Move(959, 5);
     for (int i = 0; i < kTagCount; ++i) {

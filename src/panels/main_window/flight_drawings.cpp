@@ -5,6 +5,7 @@
 
 #include "core/numbers.h"
 #include "panels/main_window/frm_qrv.h"
+#include "panels/main_window/panel_style.h"
 
 namespace panels {
 
@@ -33,11 +34,6 @@ int flight_pixel(double value) {
                                std::numeric_limits<int16_t>::max());
 }
 
-void show_flight_in_front(ui::Control& control) {
-    control.Visible(true);
-    control.ZOrder(0);
-}
-
 void apply_route(RouteControls map, int slot, const std::array<core::Map_Point, 9>& points,
                  const std::array<core::Map_Point, 6>& waypoint_markers,
                  const core::Map_Point& target_marker) {
@@ -52,12 +48,12 @@ void apply_route(RouteControls map, int slot, const std::array<core::Map_Point, 
         if (!map.waypoints.exists(k)) continue;
         const core::Map_Point& corner = waypoint_markers[k - 1];
         map.waypoints[k].Move(flight_pixel(corner.X), flight_pixel(corner.Y));
-        show_flight_in_front(map.waypoints[k]);
+        style::show_in_front(map.waypoints[k]);
     }
     map.target.Move(flight_pixel(target_marker.X), flight_pixel(target_marker.Y));
-    show_flight_in_front(map.target);
-    show_flight_in_front(map.base);
-    if (map.icons.exists(slot)) show_flight_in_front(map.icons[slot]);
+    style::show_in_front(map.target);
+    style::show_in_front(map.base);
+    if (map.icons.exists(slot)) style::show_in_front(map.icons[slot]);
 }
 
 }  // namespace

@@ -57,11 +57,6 @@ constexpr int kGermanComputerButtonsTop = 166, kBritishComputerButtonsTop = 717;
 constexpr int kInfoListTop = 15, kLocationListHeight = 212;
 constexpr int kUnitListWidth = 660, kUnitWindowWidth = 837;
 
-void show_info_in_front(ui::Control& c) {
-    c.Visible(true);
-    c.ZOrder(0);
-}
-
 void Fill_List(frmQRV& w, const core::Info_List_Display& list) {
     w.lstInfo.Clear();
     for (const std::string& line : list.Lines) w.lstInfo.AddItem(line);
@@ -73,7 +68,7 @@ void Apply_Airfield_List(frmQRV& w, const core::Info_List_Display& list) {
     w.lblHeader.ZOrder(0);
     if (list.Repair_Enabled) {
         w.picAirfield.Move(0, 225, 280, 46);
-        show_info_in_front(w.picAirfield);
+        style::show_in_front(w.picAirfield);
         w.imgRepair.load_resource(*list.Repair_Enabled ? kInfoRepairFace : kRepairDisabledFace);
         w.imgRepair.Enabled(*list.Repair_Enabled);
         w.picInfo.Height(269);
@@ -83,11 +78,11 @@ void Apply_Airfield_List(frmQRV& w, const core::Info_List_Display& list) {
     w.picInfo.Move(20, 120);
     w.picInfo.Width(280);
     w.lblHeader.Width(280);
-    show_info_in_front(w.picInfo);
+    style::show_in_front(w.picInfo);
     w.imgExit[kCloseInformationWindow].Left(267);
-    show_info_in_front(w.imgExit[kCloseInformationWindow]);
+    style::show_in_front(w.imgExit[kCloseInformationWindow]);
     w.lstInfo.Move(0, kInfoListTop, 280, kLocationListHeight);
-    show_info_in_front(w.lstInfo);
+    style::show_in_front(w.lstInfo);
     Fill_List(w, list);
 }
 
@@ -96,7 +91,7 @@ void Apply_City_List(frmQRV& w, const core::Info_List_Display& list) {
     if (list.Flak) {
         w.picInfo.Height(293);
         w.picFlak.Move(0, 227, 365, 70);
-        show_info_in_front(w.picFlak);
+        style::show_in_front(w.picFlak);
         Apply_Flak_Labels(w, *list.Flak);
         w.Shape5.Move(0, 1, w.picFlak.Width() - 5, w.picFlak.Height() - 5);
     } else {
@@ -105,14 +100,14 @@ void Apply_City_List(frmQRV& w, const core::Info_List_Display& list) {
     w.lblHeader.Caption(list.Header);
     w.lblHeader.ZOrder(0);
     w.lstInfo.Move(0, kInfoListTop, 360, kLocationListHeight);
-    show_info_in_front(w.lstInfo);
+    style::show_in_front(w.lstInfo);
     Fill_List(w, list);
     w.imgExit[kCloseInformationWindow].Left(346);
-    show_info_in_front(w.imgExit[kCloseInformationWindow]);
+    style::show_in_front(w.imgExit[kCloseInformationWindow]);
     w.picInfo.Width(360);
     w.lblHeader.Width(360);
     w.picInfo.Move(20, 120);
-    show_info_in_front(w.picInfo);
+    style::show_in_front(w.picInfo);
 }
 
 void Apply_Unit_List(frmQRV& w, const core::Info_List_Display& list) {
@@ -120,13 +115,13 @@ void Apply_Unit_List(frmQRV& w, const core::Info_List_Display& list) {
     w.lblHeader.Caption(list.Header);
     w.lstInfo.Move(0, kInfoListTop);
     w.lstInfo.Width(kUnitListWidth);
-    show_info_in_front(w.lstInfo);
+    style::show_in_front(w.lstInfo);
     w.picUInfo.Move(kUnitListWidth + 1, kInfoListTop);
     w.picUInfo.Height(753);
     w.picInfo.Move(187, 0);
     w.picInfo.Width(kUnitWindowWidth);
     Fill_List(w, list);
-    show_info_in_front(w.picInfo);
+    style::show_in_front(w.picInfo);
 }
 
 }  // namespace
@@ -318,7 +313,7 @@ void Apply_Info_Mask(frmQRV& w, const std::optional<core::Info_Mask>& mask) {
         w.lblMask.Caption(mask->Caption);
         w.lblMask.Move(mask->Left, 0);
     }
-    show_info_in_front(w.lblMask);
+    style::show_in_front(w.lblMask);
 }
 
 void Apply_Unit_Window(frmQRV& w, int side) {
@@ -327,8 +322,8 @@ void Apply_Unit_Window(frmQRV& w, int side) {
     w.lstInfo.Height(british ? 748 : 210);
     ui::Image& close = w.imgExit[kCloseInformationWindow];
     close.Left(823);
-    show_info_in_front(close);
-    show_info_in_front(w.imgExit[kInfoExitUnitStatus]);
+    style::show_in_front(close);
+    style::show_in_front(w.imgExit[kInfoExitUnitStatus]);
     for (int i : {kEnlargeInformation, kReduceInformation}) {
         w.imgExit[i].Left(close.Left() - 14);
         w.imgExit[i].Visible(true);

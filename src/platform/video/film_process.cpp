@@ -27,17 +27,17 @@ namespace {
 // wrong, the rest would only bury the log.
 constexpr int kMostLogLinesPerFilm = 20;
 
-std::filesystem::path process_program_folder() {
+}  // namespace
+
+std::filesystem::path program_folder() {
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::filesystem::path{} : self.parent_path();
 }
 
-}  // namespace
-
 std::filesystem::path find_film_server() {
     std::vector<std::filesystem::path> places;
-    const std::filesystem::path folder = process_program_folder();
+    const std::filesystem::path folder = program_folder();
     if (!folder.empty()) {
         places.push_back(folder / wire::kFilmServerFile);
         places.push_back(folder.parent_path() / wire::kFilmServerFile);
