@@ -35,7 +35,7 @@ namespace {
 
 namespace ui = platform::ui;
 
-constexpr int kSaveGame = 1, kZoom = 2, kSendMessage = 3, kNextRaid = 4, kPreviousRaid = 5,
+constexpr int kSaveGame = 1, kZoom = 2, kSendMessage = 3, kMenuNextRaid = 4, kMenuPreviousRaid = 5,
               kNextUnit = 6, kPreviousUnit = 7, kIntercept = 8, kPatrol = 9, kReturnToBase = 10,
               kCityOrder = 12, kQuitGame = 13, kSendMessageToo = 14, kOptions = 15, kMenuPause = 16,
               kHelp = 17, kSpeed = 18, kStatusHelp = 20;
@@ -78,9 +78,9 @@ int Main_Menu_Face(const core::Game& game, int Index, bool pressed) {
             return 0;
         case kSendMessage:
             return face(faces::kSendMessage);
-        case kNextRaid:
+        case kMenuNextRaid:
             return face(faces::kNextRaid);
-        case kPreviousRaid:
+        case kMenuPreviousRaid:
             return face(faces::kPreviousRaid);
         case kNextUnit:
             return face(british ? faces::kNextUnitBritish : faces::kNextUnitGerman);
@@ -175,9 +175,9 @@ void imgMMenu_Click(core::Game& game, int Index) {
         case kSendMessageToo:
             Show_Chat_Window(game);
             break;
-        case kNextRaid:
-        case kPreviousRaid:
-            if (Index == kNextRaid) {
+        case kMenuNextRaid:
+        case kMenuPreviousRaid:
+            if (Index == kMenuNextRaid) {
                 map::Next_Raid(game);
             } else {
                 map::Previous_Raid(game);

@@ -30,7 +30,8 @@ constexpr int kScrollBeepHz = 300, kScrollBeepMs = 50;
 constexpr int kRestDistance = 5;
 // Pending_Action's map modes that have their own pointer while the pointer rests on the map,
 // and the raid target mode the planner's pointer sets.
-constexpr int kModePatrol = 16, kModeIntercept = 50, kModePlaceUnit = 120, kModePickTarget = 90;
+constexpr int kScrollModePatrol = 16, kScrollModeIntercept = 50, kScrollModePlaceUnit = 120,
+              kScrollModePickTarget = 90;
 constexpr int kUnitList = 3;
 
 // The edge bands in screen pixels, just inside the full map's viewport.
@@ -90,11 +91,11 @@ std::string mouse_caption(int x, int y) {
 
 int pointer_for_mode(int pending_action) {
     switch (pending_action) {
-        case kModePatrol:
+        case kScrollModePatrol:
             return kCursorPatrol;
-        case kModeIntercept:
+        case kScrollModeIntercept:
             return kCursorIntercept;
-        case kModePlaceUnit:
+        case kScrollModePlaceUnit:
             return kCursorPickAirfield;
         default:
             return kCursorNormal;
@@ -228,7 +229,7 @@ void tmrMapMove_Timer(core::Game& game, int Index, int cursor_x, int cursor_y) {
         const bool on_map = cursor_x > 187 && cursor_x < 995 && cursor_y > 67 && cursor_y < 761;
         if (on_map) {
             Load_Cursor(game, kCursorPickTarget);
-            game.Pending_Action = kModePickTarget;
+            game.Pending_Action = kScrollModePickTarget;
         } else {
             Load_Cursor(game, kCursorNormal);
         }

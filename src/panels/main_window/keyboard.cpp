@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kKeyRefusalSound = 100;
 constexpr int kInterceptButton = 8, kKeySpeedButton = 18, kKeyPauseButton = 16;
-constexpr int kTransferButton = 1;
 constexpr int kReadinessPause = 100;
 
 bool plain(int shift) {
