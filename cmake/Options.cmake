@@ -17,10 +17,13 @@ endif()
 target_include_directories(varnmoor_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
 # The game's libraries compile their sources in batches of this many files to a unit (a unity
-# build), which saves compiling the same headers again for every file. The files of one library
-# therefore keep their file-scope names distinct (scripts/check_sources refuses a name two of
-# them define).
-set(VARNMOOR_UNITY_BATCH_SIZE 8 CACHE STRING "Sources of a game library compiled as one unit")
+# build), which saves compiling the same headers again for every file: the libraries took 770 s of
+# CPU one by one, 190 s in batches of 8 and 134 s in batches of 16, while a source changed alone
+# costs its batch, about 5 s. The files of one library therefore keep their file-scope names
+# distinct (scripts/check_sources refuses a name two of them define).
+if(NOT VARNMOOR_UNITY_BATCH_SIZE)
+    set(VARNMOOR_UNITY_BATCH_SIZE 16)
+endif()
 
 # varnmoor_add_library(NAME GLOBS... [EXCLUDE regex] [DEPS targets...])
 # A static library made of every .cpp matching the globs (in subfolders too), less the paths
