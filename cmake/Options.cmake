@@ -16,10 +16,19 @@ if(VARNMOOR_SANITIZE)
 endif()
 target_include_directories(varnmoor_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
+# The game's libraries compile their sources in batches of this many files to a unit (a unity
+# build), which saves compiling the same headers again for every file: the libraries took 770 s of
+# CPU one by one, 190 s in batches of 8 and 134 s in batches of 16, while a source changed alone
+# costs its batch, about 5 s. The files of one library therefore keep their file-scope names
+# distinct (scripts/check_sources refuses a name two of them define).
+if(NOT VARNMOOR_UNITY_BATCH_SIZE)
+    set(VARNMOOR_UNITY_BATCH_SIZE 16)
+endif()
+
 # varnmoor_add_library(NAME GLOBS... [EXCLUDE regex] [DEPS targets...])
 # A static library made of every .cpp matching the globs (in subfolders too), less the paths
-# matching EXCLUDE; an empty one becomes an interface library so that folders can be filled in
-# one at a time.
+# matching EXCLUDE, compiled in batches; an empty one becomes an interface library so that folders
+# can be filled in one at a time.
 function(varnmoor_add_library name)
     cmake_parse_arguments(ARG "" "EXCLUDE" "GLOBS;DEPS" ${ARGN})
     set(sources)
@@ -33,6 +42,12 @@ function(varnmoor_add_library name)
     if(sources)
         add_library(${name} STATIC ${sources})
         target_link_libraries(${name} PUBLIC varnmoor_options ${ARG_DEPS})
+        set_target_properties(${name} PROPERTIES UNITY_BUILD ON
+            UNITY_BUILD_BATCH_SIZE ${VARNMOOR_UNITY_BATCH_SIZE})
+        # GCC warns of a class whose member's type lies in an anonymous namespace unless the
+        # class is defined in the file being compiled, since a header's class would differ in
+        # each file including it; in a batch every source is an included file.
+        target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     else()
         add_library(${name} INTERFACE)
         target_link_libraries(${name} INTERFACE varnmoor_options ${ARG_DEPS})

@@ -51,33 +51,29 @@ constexpr StartingPool kStartingPools[] = {
 };
 constexpr int kWeekOneFlak = 1;
 
-void add_to(int16_t& counter, int amount) {
-    counter = core::narrow<int16_t>(counter + amount);
-}
-
 int event_kind(const core::Game& game) {
     return game.Week_Events[game.Current_Event].Kind;
 }
 
 void add_german_aircraft(core::Game& game, const MonthlyRow& row) {
     auto& pool = game.Replacement_Pool;
-    add_to(pool[kBaseBf110], row.bf110);
-    add_to(pool[kBaseDo217], row.do217);
-    add_to(pool[kBaseJu88], row.ju88);
-    add_to(pool[kBaseBf109], row.bf109);
-    add_to(pool[kBaseFw190], row.fw190);
+    core::add_to_field(pool[kBaseBf110], row.bf110);
+    core::add_to_field(pool[kBaseDo217], row.do217);
+    core::add_to_field(pool[kBaseJu88], row.ju88);
+    core::add_to_field(pool[kBaseBf109], row.bf109);
+    core::add_to_field(pool[kBaseFw190], row.fw190);
     const int research = game.Research_Level[core::kHe219Research];
     switch (game.He219_Availability) {
         case core::kLevelHistorical:
-            add_to(pool[kBaseHe219], row.he219 + research);
+            core::add_to_field(pool[kBaseHe219], row.he219 + research);
             break;
         case core::kAvailabilityEarly:
-            add_to(pool[kBaseHe219], research);
-            add_to(pool[kBaseJu88], -kHe219JigSwap);
+            core::add_to_field(pool[kBaseHe219], research);
+            core::add_to_field(pool[kBaseJu88], -kHe219JigSwap);
             break;
         case core::kAvailabilityNone:
             pool[kBaseHe219] = 0;
-            add_to(pool[kBaseJu88], kHe219JigSwap);
+            core::add_to_field(pool[kBaseJu88], kHe219JigSwap);
             break;
         default:
             break;
@@ -86,12 +82,12 @@ void add_german_aircraft(core::Game& game, const MonthlyRow& row) {
 
 void add_british_aircraft(core::Game& game, const MonthlyRow& row) {
     auto& pool = game.Replacement_Pool;
-    add_to(pool[kBaseWellington], row.wellington);
-    add_to(pool[kBaseHalifax], row.halifax);
-    add_to(pool[kBaseLancaster], row.lancaster);
-    add_to(pool[kBaseMosquito], row.mosquito);
+    core::add_to_field(pool[kBaseWellington], row.wellington);
+    core::add_to_field(pool[kBaseHalifax], row.halifax);
+    core::add_to_field(pool[kBaseLancaster], row.lancaster);
+    core::add_to_field(pool[kBaseMosquito], row.mosquito);
     if (row.month != kJanuary || game.Current_Week >= kFirstFortressWeek) {
-        add_to(pool[kBaseFortress], row.fortress);
+        core::add_to_field(pool[kBaseFortress], row.fortress);
     }
 }
 
@@ -153,7 +149,7 @@ void Monthly_Replacements(core::Game& game) {
     if (const MonthlyRow* row = monthly_replacement_row(game.Game_Month)) {
         const int kind = event_kind(game);
         if (kind != kEventGermanAircraftWithheld) add_german_aircraft(game, *row);
-        add_to(game.Flak_Replacements, row->flak);
+        core::add_to_field(game.Flak_Replacements, row->flak);
         if (kind != kEventBritishAircraftWithheld) add_british_aircraft(game, *row);
     }
     int flak = game.Flak_Replacements;
@@ -163,7 +159,7 @@ void Monthly_Replacements(core::Game& game) {
         }
         flak = kWeekOneFlak;
     }
-    add_to(game.Flak_Reserves, flak + game.Flak_In_Transit);
+    core::add_to_field(game.Flak_Reserves, flak + game.Flak_In_Transit);
     game.Flak_Replacements = 0;
     game.Flak_In_Transit = 0;
     Set_Current_Models(game);

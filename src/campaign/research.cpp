@@ -18,18 +18,18 @@ namespace {
 // The British category of each pair; its German counterpart is kPairOffset further on.
 constexpr std::array<int, 3> kBritishPairedCategories = {1, 2, 3};
 constexpr int kPairOffset = 4;
-constexpr int kBombingAccuracy = 4;
-constexpr int kHe219Production = 8;
+constexpr int kResearchBombingAccuracy = 4;
+constexpr int kResearchHe219Production = 8;
 
 constexpr int kPairedDie = 8;
 constexpr int kUnpairedDie = 12;
 
 bool is_unpaired(int category) {
-    return category == kBombingAccuracy || category == kHe219Production;
+    return category == kResearchBombingAccuracy || category == kResearchHe219Production;
 }
 
 bool is_british(int category) {
-    return category <= kBombingAccuracy;
+    return category <= kResearchBombingAccuracy;
 }
 
 void check_side(int side) {

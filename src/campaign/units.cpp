@@ -35,7 +35,7 @@ void hold_to_limit(int16_t& ready, int16_t& in_repair, int limit) {
 
 // A count times a single-precision factor, rounded half to even. The product is taken in double
 // precision: 5 ready at 70 % is just under 3.5 and keeps 3.
-int16_t scaled(int16_t count, float factor) {
+int16_t scaled_count(int16_t count, float factor) {
     return core::narrow<int16_t>(static_cast<double>(count) * static_cast<double>(factor));
 }
 
@@ -50,7 +50,7 @@ bool holds_airfield(const core::Game& game, int unit) {
     return core::kLocations.contains(airfield) && game.Targets[airfield].Based_Unit == unit;
 }
 
-void place(core::Game& game, int unit, int airfield) {
+void place_unit(core::Game& game, int unit, int airfield) {
     game.Units[unit].Airfield = static_cast<int16_t>(airfield);
     game.Targets[airfield].Based_Unit = static_cast<int16_t>(unit);
     if (core::Network_Mode(game.Game_Mode)) {
@@ -68,7 +68,7 @@ int single_engine_choice(const core::Game& game, int slot) {
 }
 
 // The airfield the passes choose, or 0 when every pass went by without one.
-int choose_airfield(core::Game& game, int unit) {
+int choose_unit_airfield(core::Game& game, int unit) {
     const bool single_engine = core::Has_SingleEngine(game, unit);
     for (int pass = 1; pass <= kAirfieldPasses; ++pass) {
         for (int slot : core::kLocations) {
@@ -112,15 +112,15 @@ void Check_Unit_Strength(core::Game& game, int unit) {
 void Assign_Airfield(core::Game& game, int unit) {
     // A unit already based keeps its field: placing it again would leave it on two.
     if (holds_airfield(game, unit)) return;
-    if (const int chosen = choose_airfield(game, unit); chosen != 0) {
-        place(game, unit, chosen);
+    if (const int chosen = choose_unit_airfield(game, unit); chosen != 0) {
+        place_unit(game, unit, chosen);
         return;
     }
     const bool log = game.Test_Level < 1;
     if (log) game.ai_log().write_line("+++++ERROR: UNABLE TO ASSIGN UNIT TO AIRFIELD++++++");
     for (int slot : core::kLocations) {
         if (!free_airfield(game, slot)) continue;
-        place(game, unit, slot);
+        place_unit(game, unit, slot);
         if (log) game.ai_log().write_line("+++++ERROR HAS BEEN CORRECTED!!!++++++");
         return;
     }
@@ -146,13 +146,13 @@ void Apply_Daylight_Losses(core::Game& game, int unit, int kept) {
     core::Unit& u = game.Units[unit];
     const auto share = static_cast<float>(kept * 0.01);
     u.Status = core::kStatusRecovery;
-    for (int k : core::kGroups) u.AC_Ready[k] = scaled(u.AC_Ready[k], share);
-    u.Experience = scaled(u.Experience, share);
-    u.Morale = scaled(u.Morale, share);
+    for (int k : core::kGroups) u.AC_Ready[k] = scaled_count(u.AC_Ready[k], share);
+    u.Experience = scaled_count(u.Experience, share);
+    u.Morale = scaled_count(u.Morale, share);
     const auto to_repair = static_cast<float>((1.0F - share) * 2.0F);
     for (int k : core::kGroups) {
         u.AC_In_Repair[k] =
-            core::narrow<int16_t>(u.AC_In_Repair[k] + scaled(u.AC_Ready[k], to_repair));
+            core::narrow<int16_t>(u.AC_In_Repair[k] + scaled_count(u.AC_Ready[k], to_repair));
     }
     // The whole count in repair leaves the ready aircraft, those in repair before the losses too.
     int total = 0;

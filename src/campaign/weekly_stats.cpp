@@ -17,11 +17,11 @@ namespace campaign {
 
 namespace {
 
-constexpr double kPercent = 100;
+constexpr double kStatsPercent = 100;
 
 // `part` of `whole` in percent, as a single.
 float Percent_Of(double part, double whole) {
-    return core::narrow<float>(part / whole * kPercent);
+    return core::narrow<float>(part / whole * kStatsPercent);
 }
 
 std::string Rule(std::size_t count, char mark) {

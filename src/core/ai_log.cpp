@@ -37,6 +37,13 @@ bool AI_Logging(core::Game& game) {
     return game.Test_Level < 1 && game.ai_log().is_open();
 }
 
+void ai_log_heading(core::Game& game, const char* heading) {
+    if (!AI_Logging(game)) return;
+    game.ai_log().blank_line();
+    game.ai_log().write_line(heading);
+    game.ai_log().blank_line();
+}
+
 void AI_Log(core::Game& game, std::string_view line) {
     if (AI_Logging(game)) game.ai_log().write_line(line);
 }

@@ -27,6 +27,9 @@ bool AI_Logging(Game& game);
 // Writes one line to the opponent's log while its lines are written.
 void AI_Log(Game& game, std::string_view line);
 
+// Writes `heading` between two empty lines while the opponent's lines are written.
+void ai_log_heading(Game& game, const char* heading);
+
 // Writes the line `make_line()` returns while the opponent's lines are written. The line is built
 // only then: the night's control runs every pulse, and with the log closed it formats nothing.
 template <class MakeLine>

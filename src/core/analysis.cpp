@@ -10,7 +10,7 @@ namespace core {
 
 namespace {
 
-void write_lines(Log& log, PrintLines& lines) {
+void write_analysis_lines(Log& log, PrintLines& lines) {
     for (const std::string& line : lines.take()) log.write_line(line);
 }
 
@@ -58,7 +58,7 @@ void write_aircraft(Game& game, Log& log) {
         lines.tab(59).text(Str(type.Available_Turn));
         lines.end_line();
     }
-    write_lines(log, lines);
+    write_analysis_lines(log, lines);
 }
 
 void write_units(Game& game, Log& log) {

@@ -14,7 +14,7 @@ namespace core {
 
 namespace {
 
-constexpr const char* kSavedGamesFolder = "Saved Games";
+constexpr const char* kDialogSavedGamesFolder = "Saved Games";
 
 bool by_email(int game_mode) {
     return game_mode == kModeEmail;
@@ -63,10 +63,10 @@ bool Is_Refused_Password_Char(int key_ascii) {
 std::vector<std::pair<std::string, std::string>> File_Dialog_Roots(const Game& game) {
     std::vector<std::pair<std::string, std::string>> roots;
     if (!game.data_folder().empty()) {
-        const std::filesystem::path saved = game.data_folder() / kSavedGamesFolder;
+        const std::filesystem::path saved = game.data_folder() / kDialogSavedGamesFolder;
         // The start-up makes the folder; a dialog opened without it still has a place to save.
         if (platform::files::ensure_folder(saved))
-            roots.emplace_back(kSavedGamesFolder, saved.string());
+            roots.emplace_back(kDialogSavedGamesFolder, saved.string());
     }
     if (const std::optional<std::string> home = platform::files::environment_value("HOME")) {
         std::error_code error;

@@ -66,6 +66,19 @@ void Post_Message(Game& game) {
     if (game.Game_Speed == 200 || game.Game_Speed == 1000) Wait_Milliseconds(game, 300);
 }
 
+void post_report(Game& game, std::string text) {
+    game.Message_Text = std::move(text);
+    Post_Message(game);
+}
+
+std::string report_unit_name(const Game& game, int unit) {
+    return Trim(game.Units[unit].Name.view());
+}
+
+std::string report_type_name(const Game& game, int type) {
+    return Trim(game.Aircraft_Types[type].Name.view());
+}
+
 void Clear_Messages(Game& game) {
     for (int i = 1; i <= kMessageRingLines; ++i) game.Message_Lines[i] = Message_Line{};
     game.Game_Speed = 1000;

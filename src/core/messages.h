@@ -2,6 +2,8 @@
 // combat report list shows; Clear_Messages empties it.
 #pragma once
 
+#include <string>
+
 namespace core {
 
 class Game;
@@ -11,6 +13,13 @@ class Game;
 // shown newest last and selected. At game speeds 200 and 1000 it then waits 300 ms.
 // On return Message_Text holds the stamped line.
 void Post_Message(Game& game);
+
+// Sets Message_Text to `text` and posts it.
+void post_report(Game& game, std::string text);
+
+// The names a report gives: unit `unit`'s and aircraft type `type`'s, without their padding.
+std::string report_unit_name(const Game& game, int unit);
+std::string report_type_name(const Game& game, int type);
 
 // Empties the ring and the list and puts the game speed back to 1000 ms.
 void Clear_Messages(Game& game);

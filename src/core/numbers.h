@@ -72,6 +72,14 @@ To narrow(From value) {
     }
 }
 
+// Adds `amount` to a stored counter through the checked narrowing.
+inline void add_to_field(int16_t& field, int amount) {
+    field = narrow<int16_t>(field + amount);
+}
+inline void add_to_field(int32_t& field, int amount) {
+    field = narrow<int32_t>(static_cast<int64_t>(field) + amount);
+}
+
 // The one way from a real number to an integer: the fraction cut off toward zero, as a
 // conversion does (pass the result of Int or Round_Half_Even where the rule says which).
 // A value that is not finite or does not fit `To` is a NumberOverflow.

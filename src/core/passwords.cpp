@@ -17,7 +17,7 @@ namespace {
 
 // The substitution table. Turn files carry passwords scrambled with it, so it is part of the
 // file format: changing one code makes every stored password unreadable.
-constexpr std::array<std::pair<char, std::string_view>, kPasswordTableSize> kTable = {{
+constexpr std::array<std::pair<char, std::string_view>, kPasswordTableSize> kPasswordTable = {{
     {' ', "Y2j"},  {'!', "jWn"},  {'"', "j1V"}, {'#', "3pf"}, {'$', "RM0"}, {'%', "84U"},
     {'&', "1PT"},  {'\'', "r1j"}, {'(', "kcE"}, {')', "Xs9"}, {'*', "eMN"}, {'+', "q57"},
     {',', "zU6"},  {'-', "6d5"},  {'.', "HeX"}, {'/', "aCP"}, {'0', "vJM"}, {'1', "1WQ"},
@@ -56,7 +56,7 @@ void yield(Game& game) {
 
 // The code of a table character, or an empty view for a character the table does not cover.
 std::string_view code_of(char plain) {
-    for (const auto& [character, code] : kTable) {
+    for (const auto& [character, code] : kPasswordTable) {
         if (character == plain) return code;
     }
     return {};
@@ -88,7 +88,7 @@ std::string Decrypt_String(Game& game, std::string_view text) {
         yield(game);
         const std::string_view group = text.substr(pos, 3);
         bool found = false;
-        for (const auto& [character, code] : kTable) {
+        for (const auto& [character, code] : kPasswordTable) {
             if (code == group) {
                 result.push_back(character);
                 found = true;
@@ -103,8 +103,9 @@ std::string Decrypt_String(Game& game, std::string_view text) {
 
 std::vector<std::pair<char, std::string>> Password_Table() {
     std::vector<std::pair<char, std::string>> table;
-    table.reserve(kTable.size());
-    for (const auto& [character, code] : kTable) table.emplace_back(character, std::string(code));
+    table.reserve(kPasswordTable.size());
+    for (const auto& [character, code] : kPasswordTable)
+        table.emplace_back(character, std::string(code));
     return table;
 }
 

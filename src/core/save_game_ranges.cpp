@@ -38,7 +38,7 @@ constexpr double kLastCloudCode = saved_range::kCloud.high;
 constexpr double kLastMoonPhase = saved_range::kMoonPhase.high;
 constexpr double kLastResearchLevel = saved_range::kResearchLevel.high;
 constexpr double kLastHeading = saved_range::kHeading.high;
-constexpr double kPercent = saved_range::kPercent.high;
+constexpr double kRangePercent = saved_range::kPercent.high;
 constexpr double kWholeLimit = saved_range::kAcres.high;
 constexpr double kMostSquadronsOnARaid = saved_range::kSquadronsOnARaid.high;
 constexpr double kLastDifficulty = saved_range::kDifficulty.high;
@@ -50,7 +50,7 @@ constexpr double kModifier = saved_range::kModifier.high;
 constexpr double kMapLowX = saved_range::kMapX.low, kMapHighX = saved_range::kMapX.high;
 constexpr double kMapLowY = saved_range::kMapY.low, kMapHighY = saved_range::kMapY.high;
 
-constexpr std::array kTable = std::to_array<Field_Range>({
+constexpr std::array kRangeTable = std::to_array<Field_Range>({
     {F::Current_Week, "Current_Week", 0, kLastWeek, Clamp},
     {F::Game_Minute, "Game_Minute", 0, 59, Clamp},
     {F::Game_Hour, "Game_Hour", 0, 24, Clamp},
@@ -58,13 +58,13 @@ constexpr std::array kTable = std::to_array<Field_Range>({
     {F::Moon_Phase, "Moon_Phase", 0, kLastMoonPhase, Default},
     {F::High_Clouds, "High_Clouds", 0, kLastCloudCode, Default},
     {F::Low_Clouds, "Low_Clouds", 0, kLastCloudCode, Default},
-    {F::Illumination, "Illumination", 0, kPercent, Clamp},
-    {F::British_Loss_Rate, "British_Loss_Rate", 0, kPercent, Clamp},
+    {F::Illumination, "Illumination", 0, kRangePercent, Clamp},
+    {F::British_Loss_Rate, "British_Loss_Rate", 0, kRangePercent, Clamp},
     {F::Research_Level, "Research_Level()", 0, kLastResearchLevel, Clamp},
     {F::Unit_Side, "Unit.Side", 0, kLastSide, Default},
-    {F::Unit_Morale, "Unit.Morale", 0, kPercent, Clamp},
-    {F::Unit_Experience, "Unit.Experience", 0, kPercent, Clamp},
-    {F::Unit_Readiness, "Unit.Readiness", 0, kPercent, Clamp},
+    {F::Unit_Morale, "Unit.Morale", 0, kRangePercent, Clamp},
+    {F::Unit_Experience, "Unit.Experience", 0, kRangePercent, Clamp},
+    {F::Unit_Readiness, "Unit.Readiness", 0, kRangePercent, Clamp},
     {F::Unit_AC_Type, "Unit.AC_Type()", 0, kLastAircraftType, Default},
     {F::Unit_AC_Ready, "Unit.AC_Ready()", 0, kGroupAircraftLimit, Clamp},
     {F::Unit_AC_In_Repair, "Unit.AC_In_Repair()", 0, kGroupAircraftLimit, Clamp},
@@ -81,7 +81,7 @@ constexpr std::array kTable = std::to_array<Field_Range>({
     {F::Target_Industry_Type, "Target.Industries().Industry_Type", 0, kLastIndustryType, Default},
     {F::Target_Size_Acres, "Target.Size_Acres", 0, kWholeLimit, Clamp},
     {F::Target_Intact_Acres, "Target.Intact_Acres", 0, kWholeLimit, Clamp},
-    {F::Target_Status, "Target.Status", 0, kPercent, Clamp},
+    {F::Target_Status, "Target.Status", 0, kRangePercent, Clamp},
     {F::Target_Based_Unit, "Target.Based_Unit", 0, kLastUnit, Default},
     {F::Mission_Activity, "Mission.Activity", 0, kLastActivity, Default},
     {F::Mission_X, "Mission.X", kMapLowX, kMapHighX, Clamp},
@@ -114,9 +114,9 @@ constexpr std::array kTable = std::to_array<Field_Range>({
     {F::Mission_Unit_Count, "Mission.Unit_Count", 0, kMostSquadronsOnARaid, Clamp},
     {F::Mission_Heading, "Mission.Heading", 0, kLastHeading, Clamp},
     {F::Mission_Target_Mission, "Mission.Target_Mission", 0, kLastSlot, Default},
-    {F::Week_Illumination, "Week_Stats.Illumination", 0, kPercent, Clamp},
-    {F::Week_British_Loss_Rate, "Week_Stats.British_Loss_Rate", 0, kPercent, Clamp},
-    {F::Week_Night_Loss_Rate, "Week_Stats.Night_Loss_Rate", 0, kPercent, Clamp},
+    {F::Week_Illumination, "Week_Stats.Illumination", 0, kRangePercent, Clamp},
+    {F::Week_British_Loss_Rate, "Week_Stats.British_Loss_Rate", 0, kRangePercent, Clamp},
+    {F::Week_Night_Loss_Rate, "Week_Stats.Night_Loss_Rate", 0, kRangePercent, Clamp},
     {F::Week_Raid_Targets, "Week_Stats.Raid_Targets()", 0, kLastLocation, Default},
     {F::Raid_Mission, "Raid_Result.Mission", 0, kLastSlot, Default},
     {F::Raid_Week, "Raid_Result.Week", 0, kLastWeek, Default},
@@ -143,11 +143,11 @@ constexpr std::array kTable = std::to_array<Field_Range>({
 
 // Each row stands at its field's place, and 0, what a code falls back to, lies in every range.
 constexpr bool table_is_sound() {
-    for (std::size_t i = 0; i < kTable.size(); ++i) {
-        const Field_Range& row = kTable[i];
+    for (std::size_t i = 0; i < kRangeTable.size(); ++i) {
+        const Field_Range& row = kRangeTable[i];
         if (static_cast<std::size_t>(row.field) != i || row.low > 0 || row.high < 0) return false;
     }
-    return kTable.back().field == F::Reported_Level;
+    return kRangeTable.back().field == F::Reported_Level;
 }
 static_assert(table_is_sound());
 
@@ -294,7 +294,7 @@ void visit_values(State& s, Visit&& visit) {
 
 // The text of a value for the log: a whole number plainly, a single in its saved form.
 template <class T>
-std::string value_text(T value) {
+std::string range_value_text(T value) {
     return Number_Text(value);
 }
 
@@ -326,11 +326,11 @@ double Field_Range::held(double value) const {
 }
 
 std::span<const Field_Range> Field_Ranges() {
-    return kTable;
+    return kRangeTable;
 }
 
 const Field_Range& Range_Of(Ranged_Field field) {
-    return kTable[static_cast<std::size_t>(field)];
+    return kRangeTable[static_cast<std::size_t>(field)];
 }
 
 int Held_In_Range(Ranged_Field field, int value) {
@@ -365,9 +365,10 @@ std::optional<GameFileFailure> Check_Game_Ranges(const GameState& state) {
     visit_values(state, [&failure](const Ranged_Place& place, const auto& value) {
         const Field_Range& range = Range_Of(place.field);
         if (failure || range.contains(static_cast<double>(value))) return;
-        failure = GameFileFailure{place.block, place.record,
-                                  Field_Name(place) + " = " + value_text(value) + ", outside " +
-                                      Number_Text(range.low) + ".." + Number_Text(range.high)};
+        failure =
+            GameFileFailure{place.block, place.record,
+                            Field_Name(place) + " = " + range_value_text(value) + ", outside " +
+                                Number_Text(range.low) + ".." + Number_Text(range.high)};
     });
     return failure;
 }
@@ -379,8 +380,9 @@ std::vector<std::string> Hold_Game_Ranges(GameState& state) {
         const Field_Range& range = Range_Of(place.field);
         if (range.contains(static_cast<double>(value))) return;
         const T held = stored_as<T>(range.held(static_cast<double>(value)));
-        std::string line = "Saved within range: " + Field_Name(place) + " = " + value_text(value) +
-                           " as " + value_text(held) + " (block " + std::to_string(place.block);
+        std::string line = "Saved within range: " + Field_Name(place) + " = " +
+                           range_value_text(value) + " as " + range_value_text(held) + " (block " +
+                           std::to_string(place.block);
         if (place.record != 0) line += ", record " + std::to_string(place.record);
         lines.push_back(line + ")");
         value = held;

@@ -23,7 +23,7 @@ using game_file::ReadFailure;
 
 // Aircraft type codes above this are single-engine fighters.
 constexpr int kLastTwinEngineType = 42;
-constexpr int kNightFighterSortie = 15;
+constexpr int kTextNightFighterSortie = 15;
 constexpr int kSingleEngineSortie = 16;
 
 // Fields of the blocks after block 1 when the file holds no raid results and no journal: every
@@ -189,7 +189,7 @@ void apply_sortie_types(GameState& s) {
         const Unit& unit = s.Units[slot];
         if (unit.Side != kGerman) continue;
         Mission& mission = s.Missions[slot];
-        mission.Mission_Type = kNightFighterSortie;
+        mission.Mission_Type = kTextNightFighterSortie;
         for (int k : kGroups) {
             if (unit.AC_Type[k] > kLastTwinEngineType) mission.Mission_Type = kSingleEngineSortie;
         }

@@ -22,6 +22,12 @@ inline constexpr int kDialogSoundBuffer = 33;
 // Sound ids every dialog plays: the click of an image button and the opening of a box.
 inline constexpr int kClickSound = 35;
 inline constexpr int kOpeningSound = 101;
+// Sound ids the night plays: a pulse of the clock, a pause, and the engines of a fighter given
+// an order (single- and twin-engine).
+inline constexpr int kPulseSound = 5;
+inline constexpr int kPauseSound = 100;
+inline constexpr int kSingleEngineSound = 10;
+inline constexpr int kTwinEngineSound = 22;
 // The title music and the night ambience, which their callers play through Play_Buffer.
 inline constexpr int kTitleMusicBuffer = 19;
 inline constexpr int kAmbienceBuffer = 25;

@@ -101,4 +101,8 @@ bool Has_SingleEngine(const GameState& state, int unit) {
     return false;
 }
 
+int base_type_of(const GameState& state, int type) {
+    return kAircraftTypeCodes.contains(type) ? state.Aircraft_Types[type].Base_Type : 0;
+}
+
 }  // namespace core

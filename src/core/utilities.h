@@ -37,6 +37,8 @@ int Unit_Range(const Game& game, int unit);
 bool Unit_Available(const Game& game, int unit, int side);
 // True when any of the unit's groups flies a single-engine type.
 bool Has_SingleEngine(const GameState& state, int unit);
+// The base type (its replacement pool) of aircraft type `type`; 0 for a code that is no type.
+int base_type_of(const GameState& state, int type);
 
 // Exchanges two list entries: the one swap every sort of the game's short lists makes.
 inline void Swap_Data(int16_t& a, int16_t& b) {

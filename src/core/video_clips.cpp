@@ -17,7 +17,7 @@ namespace core {
 namespace {
 
 // Below this game speed (milliseconds a tick) the night runs too fast for clips.
-constexpr int kNormalSpeed = 1000;
+constexpr int kClipNormalSpeed = 1000;
 // The timer holds Video_Playing this long after the clip's run time.
 constexpr int kTimerMarginMs = 2000;
 // How long the title stays before the clip opens.
@@ -31,7 +31,7 @@ constexpr int kGermanFrameTop = 5;
 constexpr int32_t kBritishLook = 74 << 16 | 99 << 8 | 107;
 constexpr int32_t kGermanLook = 0;
 
-std::string unit_name(const GameState& state, int unit) {
+std::string clip_unit_name(const GameState& state, int unit) {
     if (unit < 0 || unit > kUnits.last) return {};
     return RTrim(state.Units[unit].Name.view());
 }
@@ -54,13 +54,13 @@ std::string Video_Caption(const GameState& state, Clip_Caption caption, int subj
             if (!kMissionSlots.contains(subject)) return "Raid ";
             return "Raid " + RTrim(state.Missions[subject].Name);
         case Clip_Caption::Unit:
-            return unit_name(state, subject);
+            return clip_unit_name(state, subject);
         case Clip_Caption::Unit_Lands:
-            return unit_name(state, subject) + " lands!";
+            return clip_unit_name(state, subject) + " lands!";
         case Clip_Caption::Unit_Pauke:
-            return unit_name(state, subject) + ": Pauke-Pauke!";
+            return clip_unit_name(state, subject) + ": Pauke-Pauke!";
         case Clip_Caption::Unit_Horrido:
-            return unit_name(state, subject) + ": Horrido!";
+            return clip_unit_name(state, subject) + ": Horrido!";
         case Clip_Caption::Target:
             if (!kLocations.contains(subject)) return {};
             return RTrim(state.Targets[subject].Name.view());
@@ -78,7 +78,7 @@ Video_Decision Decide_Video(const GameState& state, int clip, int side, int subj
                             const std::string& install_folder) {
     Video_Decision decision;
     const Video_Clip* film = Find_Video_Clip(clip);
-    if (film == nullptr || state.Game_Speed < kNormalSpeed) return decision;
+    if (film == nullptr || state.Game_Speed < kClipNormalSpeed) return decision;
     decision.relay = state.Game_Mode != kModeClient;
     if (state.Videos_Played[clip] == 1) {
         decision.outcome = Video_Outcome::Event_Sound;

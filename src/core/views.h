@@ -23,6 +23,11 @@
 
 namespace core {
 
+// Cursor codes of MainWindowView::set_cursor that the rules use by name.
+inline constexpr int kDefaultCursor = 0;
+inline constexpr int kNormalCursor = 1;
+inline constexpr int kBusyCursor = 2;
+
 // Where a mission's icon and heading line stand on the full map and on the half-size map: the
 // icon centred on the position, the line from it toward the heading, in the game's colour number
 // (65280 green, 65535 yellow, 255 red).

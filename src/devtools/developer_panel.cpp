@@ -22,24 +22,24 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr int kTitleHeight = 17;
-constexpr int kButtonHeight = 24, kGap = 4;
-constexpr int kFirstRow = 22, kSecondRow = 56, kFirstColumn = 56;
-constexpr int kMostAutomaticGames = 6;
+constexpr int kDeveloperTitleHeight = 17;
+constexpr int kDeveloperButtonHeight = 24, kGap = 4;
+constexpr int kFirstRow = 22, kSecondRow = 56, kDeveloperFirstColumn = 56;
+constexpr int kPanelMostAutomaticGames = 6;
 constexpr int kCloseBoxRoom = 16;
 
 // A row of controls from kFirstColumn, each `width` wide, one gap apart.
 class Row {
 public:
     explicit Row(int top) : m_top(top) {}
-    void place(ui::Control& control, int width, int height = kButtonHeight) {
-        control.Move(m_left, m_top + (kButtonHeight - height) / 2, width, height);
+    void place(ui::Control& control, int width, int height = kDeveloperButtonHeight) {
+        control.Move(m_left, m_top + (kDeveloperButtonHeight - height) / 2, width, height);
         m_left += width + kGap;
     }
 
 private:
     int m_top;
-    int m_left = kFirstColumn;
+    int m_left = kDeveloperFirstColumn;
 };
 
 void button(ui::CommandButton& b, const char* caption, const char* tip = "") {
@@ -128,7 +128,7 @@ void Design_Developer_Panel(DeveloperPanel& p, ui::Label& title, core::Game& gam
     p.picMenu1.Height(kPanelHeight);
 
     title.Container(p.picMenu1);
-    title.Move(0, 0, kPanelWidth - kCloseBoxRoom, kTitleHeight);
+    title.Move(0, 0, kPanelWidth - kCloseBoxRoom, kDeveloperTitleHeight);
     title.BackStyle(1);
     title.BackColor(palette::kOlive);
     title.ForeColor(palette::kMainInk);
@@ -172,7 +172,7 @@ void Design_Developer_Panel(DeveloperPanel& p, ui::Label& title, core::Game& gam
     second.place(p.Command13[1], 24, 24);
     second.place(p.Command13[2], 24, 24);
 
-    for (int n = 0; n <= kMostAutomaticGames; ++n) p.Combo1.AddItem(core::Trim(core::Str(n)));
+    for (int n = 0; n <= kPanelMostAutomaticGames; ++n) p.Combo1.AddItem(core::Trim(core::Str(n)));
     p.Combo1.Text("0");
     p.Command13[1].load_named(kBritishSideFace);
     p.Command13[1].ToolTipText("Change to RAF");
@@ -183,7 +183,7 @@ void Design_Developer_Panel(DeveloperPanel& p, ui::Label& title, core::Game& gam
 
     // Below the main menu's buttons, where the panel shows nothing of it.
     ui::Control& main_menu = *p.Command4.Container();
-    p.Command4.Move(0, main_menu.Height(), 80, kButtonHeight);
+    p.Command4.Move(0, main_menu.Height(), 80, kDeveloperButtonHeight);
 
     wire(p, game);
 }

@@ -16,10 +16,10 @@ namespace ui = platform::ui;
 namespace {
 
 constexpr int kRowTop = 74;
-constexpr int kRowHeight = 26;
-constexpr int kCaptionLeft = 12;
+constexpr int kCalculatorRowHeight = 26;
+constexpr int kCalculatorCaptionLeft = 12;
 constexpr int kCaptionWidth = 232;
-constexpr int kBoxLeft = 248;
+constexpr int kCalculatorBoxLeft = 248;
 constexpr int kBoxWidth = 52;
 constexpr int kChooserLeft = 308;
 constexpr int kChooserWidth = 96;
@@ -82,21 +82,21 @@ frmICalculator::frmICalculator(ui::Application& app, core::Game& game)
     BackColor(ui::look::kFace);
     Caption(kCalculatorCaption);
 
-    dress_label(Label2, kCaptionLeft, 26, 200, "Attacking Plane");
+    dress_label(Label2, kCalculatorCaptionLeft, 26, 200, "Attacking Plane");
     dress_label(Label3, 268, 26, 200, "Defending Plane");
-    cboPlane[0].Move(kCaptionLeft, 44, 240, kControlHeight);
+    cboPlane[0].Move(kCalculatorCaptionLeft, 44, 240, kControlHeight);
     add_element(cboPlane, *this, kDefenderList).Move(268, 44, 240, kControlHeight);
 
     for (int k = 0; k < kFactorRows; ++k) {
-        const int top = kRowTop + k * kRowHeight;
+        const int top = kRowTop + k * kCalculatorRowHeight;
         ui::Label& caption = k == 0 ? Label1[0] : add_element(Label1, *this, k);
-        dress_label(caption, kCaptionLeft, top + 2, kCaptionWidth, kRowCaptions[k]);
+        dress_label(caption, kCalculatorCaptionLeft, top + 2, kCaptionWidth, kRowCaptions[k]);
         ui::TextBox& box = k == 0 ? txt1[0] : add_element(txt1, *this, k);
-        box.Move(kBoxLeft, top, kBoxWidth, kControlHeight);
+        box.Move(kCalculatorBoxLeft, top, kBoxWidth, kControlHeight);
     }
     const auto chooser = [this](int list, int row, int left) {
         ui::ComboBox& combo = add_element(cboPlane, *this, list);
-        combo.Move(left, kRowTop + row * kRowHeight, kChooserWidth, kControlHeight);
+        combo.Move(left, kRowTop + row * kCalculatorRowHeight, kChooserWidth, kControlHeight);
         combo.Style(ui::kComboDropDownList);
         return &combo;
     };
@@ -115,12 +115,13 @@ frmICalculator::frmICalculator(ui::Application& app, core::Game& game)
     ai->AddItem("None");
     ai->AddItem("Yes");
 
-    const int results = kRowTop + kFactorRows * kRowHeight + 8;
-    dress_label(Label4, kCaptionLeft, results, kCaptionWidth, "Probability of Interception:");
-    dress_label(Label6, kBoxLeft, results, 200, "0%");
-    dress_label(Label5, kCaptionLeft, results + 22, kCaptionWidth,
+    const int results = kRowTop + kFactorRows * kCalculatorRowHeight + 8;
+    dress_label(Label4, kCalculatorCaptionLeft, results, kCaptionWidth,
+                "Probability of Interception:");
+    dress_label(Label6, kCalculatorBoxLeft, results, 200, "0%");
+    dress_label(Label5, kCalculatorCaptionLeft, results + 22, kCaptionWidth,
                 "Probability of Kill / Damaged:");
-    dress_label(Label7, kBoxLeft, results + 22, 200, "0%");
+    dress_label(Label7, kCalculatorBoxLeft, results + 22, 200, "0%");
     Label6.FontBold(true);
     Label7.FontBold(true);
     Command1.Move(96, kInnerHeight - 40, 150, 28);

@@ -16,7 +16,7 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr int kBoxHeight = 21;
+constexpr int kTargetBoxHeight = 21;
 constexpr int kNumberWidth = 56;
 constexpr int kFirstIndustryTop = 96;
 constexpr int kIndustryRowHeight = 24;
@@ -71,31 +71,31 @@ frmTarget::frmTarget(ui::Application& app, core::Game& game, int location)
     BackColor(ui::look::kFace);
 
     dress_label(lblName, 12, 30, 96, "Name:");
-    txtTName.Move(112, 28, 200, kBoxHeight);
+    txtTName.Move(112, 28, 200, kTargetBoxHeight);
     dress_label(lblType, 12, 56, 96, "Type:");
-    cboTtype.Move(112, 54, 140, kBoxHeight);
+    cboTtype.Move(112, 54, 140, kTargetBoxHeight);
     cboTtype.Style(ui::kComboDropDownList);
     dress_label(lblFlakS, 12, 82, 96, "FlaK Strength:");
-    txtFlakS.Move(112, 80, kNumberWidth, kBoxHeight);
+    txtFlakS.Move(112, 80, kNumberWidth, kTargetBoxHeight);
     dress_label(lblFuel, 200, 82, 70, "FlaK Max:");
-    txtFuel.Move(272, 80, kNumberWidth, kBoxHeight);
+    txtFuel.Move(272, 80, kNumberWidth, kTargetBoxHeight);
 
     dress_frame(fraAirfield, lblAirfield, 12, 110, 200, 78, "Airfield Properties");
     dress_label(lblDamage, 8, 34, 70, "Damage:");
-    txtDamage.Move(80, 32, kNumberWidth, kBoxHeight);
+    txtDamage.Move(80, 32, kNumberWidth, kTargetBoxHeight);
 
     dress_frame(fraRadar, lblRadarFrame, 224, 110, 216, 78, "Radar");
     dress_label(lblRange, 8, 24, 130, "Radar Range:");
-    txtRange.Move(144, 22, kNumberWidth, kBoxHeight);
+    txtRange.Move(144, 22, kNumberWidth, kTargetBoxHeight);
     dress_label(lblRadar, 8, 50, 130, "Radar Effectiveness:");
-    txtRadar.Move(144, 48, kNumberWidth, kBoxHeight);
+    txtRadar.Move(144, 48, kNumberWidth, kTargetBoxHeight);
 
     dress_frame(fraIndustry, lblIndustry, 12, 196, 428, 296, "City Properties");
     dress_label(lblAcres, 8, 24, 140, "Original City Size:");
-    txtAcres.Move(150, 22, kNumberWidth, kBoxHeight);
+    txtAcres.Move(150, 22, kNumberWidth, kTargetBoxHeight);
     dress_label(lblAcreUnit[0], 212, 24, 50, "Acres");
     dress_label(lblAcresC, 8, 50, 140, "Current City Size:");
-    txtAcresC.Move(150, 48, kNumberWidth, kBoxHeight);
+    txtAcresC.Move(150, 48, kNumberWidth, kTargetBoxHeight);
     dress_label(add_element(lblAcreUnit, fraIndustry, 1), 212, 50, 50, "Acres");
     // One label heads the three columns, spaced to stand over them.
     dress_label(
@@ -104,13 +104,13 @@ frmTarget::frmTarget(ui::Application& app, core::Game& game, int location)
     for (int k = 1; k <= 8; ++k) {
         const int top = kFirstIndustryTop + (k - 1) * kIndustryRowHeight;
         ui::ComboBox& kind = k == 1 ? cboIndustry[1] : add_element(cboIndustry, fraIndustry, k);
-        kind.Move(8, top, 220, kBoxHeight);
+        kind.Move(8, top, 220, kTargetBoxHeight);
         kind.Style(ui::kComboDropDownList);
         for (const char* entry : kIndustryNames) kind.AddItem(entry);
         ui::TextBox& initial = k == 1 ? txtIvalue[1] : add_element(txtIvalue, fraIndustry, k);
-        initial.Move(250, top, kNumberWidth, kBoxHeight);
+        initial.Move(250, top, kNumberWidth, kTargetBoxHeight);
         ui::TextBox& current = k == 1 ? txtCvalue[1] : add_element(txtCvalue, fraIndustry, k);
-        current.Move(320, top, kNumberWidth, kBoxHeight);
+        current.Move(320, top, kNumberWidth, kTargetBoxHeight);
         initial.Change = [this, k] {
             Store_Target_Number(this->game(), m_location, Target_Field::Initial_Value,
                                 txtIvalue[k].Text(), k);

@@ -17,12 +17,12 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr int kBoxHeight = 21;
-constexpr int kBoxLeft = 120;
-constexpr int kFirstRowTop = 40;
-constexpr int kRowHeight = 24;
+constexpr int kBuilderBoxHeight = 21;
+constexpr int kBuilderBoxLeft = 120;
+constexpr int kBuilderFirstRowTop = 40;
+constexpr int kBuilderRowHeight = 24;
 
-void fill(ui::ComboBox& list, std::span<const char* const> entries) {
+void fill_builder_list(ui::ComboBox& list, std::span<const char* const> entries) {
     list.Clear();
     for (const char* entry : entries) list.AddItem(entry);
 }
@@ -87,10 +87,10 @@ frmUBuilder::frmUBuilder(ui::Application& app, core::Game& game)
         {"Arrival Turn:", &txtArrivalT}, {"Departure Turn:", &txtDepartTurn},
         {"Number of Aces:", &txtNAces}};
     for (int row = 0; row < 7; ++row) {
-        const int top = kFirstRowTop + row * kRowHeight;
+        const int top = kBuilderFirstRowTop + row * kBuilderRowHeight;
         ui::Label& caption = row == 0 ? Label1[0] : add_element(Label1, *this, row);
         dress_label(caption, 8, top + 2, 110, rows[row].first);
-        rows[row].second->Move(kBoxLeft, top, row == 0 ? 194 : 52, kBoxHeight);
+        rows[row].second->Move(kBuilderBoxLeft, top, row == 0 ? 194 : 52, kBuilderBoxHeight);
     }
 
     fraTypes.Move(8, 210, 306, 130);
@@ -105,18 +105,18 @@ frmUBuilder::frmUBuilder(ui::Application& app, core::Game& game)
         dress_label(add_element(Label2, fraTypes, 2 + k), 6, top + 2, 48,
                     "Type " + std::to_string(k));
         ui::ComboBox& type = k == 1 ? cboACType[1] : add_element(cboACType, fraTypes, k);
-        type.Move(56, top, 146, kBoxHeight);
+        type.Move(56, top, 146, kBuilderBoxHeight);
         ui::TextBox& ready = k == 1 ? txtNumAC[1] : add_element(txtNumAC, fraTypes, k);
-        ready.Move(206, top, 44, kBoxHeight);
-        add_element(txtNumACd, fraTypes, k).Move(254, top, 44, kBoxHeight);
+        ready.Move(206, top, 44, kBuilderBoxHeight);
+        add_element(txtNumACd, fraTypes, k).Move(254, top, 44, kBuilderBoxHeight);
     }
 
     dress_label(add_element(Label1, *this, 7), 8, 352, 170, "Primary Aircraft Type (AI):");
-    cboPType.Move(180, 350, 134, kBoxHeight);
+    cboPType.Move(180, 350, 134, kBuilderBoxHeight);
     dress_label(add_element(Label1, *this, 8), 8, 378, 170, "Unit Priority:");
-    txtNumACd[0].Move(180, 376, 52, kBoxHeight);
+    txtNumACd[0].Move(180, 376, 52, kBuilderBoxHeight);
     dress_label(add_element(Label1, *this, 9), 8, 404, 170, "AI Airfield:");
-    add_element(txtNumACd, *this, 5).Move(180, 402, 52, kBoxHeight);
+    add_element(txtNumACd, *this, 5).Move(180, 402, 52, kBuilderBoxHeight);
 
     cmdLastU.Move(8, 448, 48, 28);
     cmdLastU.ToolTipText("Last unit");
@@ -217,8 +217,8 @@ void frmUBuilder::Change_Sides() {
     if (side == core::kBritish || side == core::kGerman) {
         set_title_look(side == core::kBritish ? frontend::TitleLook::British
                                               : frontend::TitleLook::German);
-        for (int k = 1; k <= 4; ++k) fill(cboACType[k], Type_Names(side));
-        fill(cboPType, Primary_Names(side));
+        for (int k = 1; k <= 4; ++k) fill_builder_list(cboACType[k], Type_Names(side));
+        fill_builder_list(cboPType, Primary_Names(side));
     }
     panels::Next_Unit(g);
     Update_Data();

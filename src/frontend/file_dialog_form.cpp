@@ -35,39 +35,35 @@ namespace render = platform::render;
 
 namespace {
 
-constexpr render::Color kBoxBack = palette::kPanelBack;
-constexpr render::Color kOuterEdge = palette::kFrameOuter;
-constexpr render::Color kInnerEdge = palette::kFrameInner;
-constexpr render::Color kLabelInk = palette::kPanelInk;
 constexpr render::Color kExtensionInk = palette::kAccentInk;
 
-constexpr int kMargin = 14;
+constexpr int kDialogMargin = 14;
 constexpr int kListsTop = 44;
 constexpr int kFileWidth = 196;
-constexpr int kDirLeft = kMargin + kFileWidth + 10;
-constexpr int kDirWidth = frmQRVFile::kInnerWidth - kMargin - kDirLeft;
+constexpr int kDirLeft = kDialogMargin + kFileWidth + 10;
+constexpr int kDirWidth = frmQRVFile::kInnerWidth - kDialogMargin - kDirLeft;
 constexpr int kDriveHeight = 21;
 // The drive list heads the folder column, level with the "Look in..." label, so that the two
 // lists below it keep their full heights in every mode.
 constexpr int kDriveTop = kListsTop - kDriveHeight - 2;
-constexpr int kRowHeight = 20;
-constexpr int kFirstRowTop = kListsTop + frmQRVFile::kShortFileHeight + 10;
-constexpr int kSecondRowTop = kFirstRowTop + kRowHeight + 6;
-constexpr int kBoxLeft = 86;
-constexpr int kButtonTop = 232;
-constexpr int kButtonWidth = 75;
-constexpr int kButtonHeight = 28;
+constexpr int kDialogRowHeight = 20;
+constexpr int kDialogFirstRowTop = kListsTop + frmQRVFile::kShortFileHeight + 10;
+constexpr int kSecondRowTop = kDialogFirstRowTop + kDialogRowHeight + 6;
+constexpr int kDialogBoxLeft = 86;
+constexpr int kDialogButtonTop = 232;
+constexpr int kDialogButtonWidth = 75;
+constexpr int kDialogButtonHeight = 28;
 
 void dress_label(ui::Label& label, int left, int top, int width, const char* caption) {
     label.Move(left, top, width, 16);
     label.BackStyle(0);
-    label.ForeColor(kLabelInk);
+    label.ForeColor(palette::kPanelInk);
     label.UseMnemonic(false);
     label.Caption(caption);
 }
 
 void dress_box(ui::TextBox& box, int left, int top, int width) {
-    box.Move(left, top, width, kRowHeight);
+    box.Move(left, top, width, kDialogRowHeight);
 }
 
 }  // namespace
@@ -87,35 +83,38 @@ frmQRVFile::frmQRVFile(ui::Application& app, Game& game, FileDialogResult& resul
       txtPassW(add<ui::TextBox>(*this, "txtPassW")),
       imgAnswer(add_array<ui::Image>(*this, "imgAnswer")),
       m_result(result) {
-    BackColor(kBoxBack);
+    BackColor(palette::kPanelBack);
     KeyPreview(true);
 
-    shpWindow.BorderColor(kOuterEdge);
+    shpWindow.BorderColor(palette::kFrameOuter);
     for (int i = 1; i <= 3; ++i) add_element(linWindow, *this, i);
     for (const auto& [index, line] : linWindow.elements()) {
-        static_cast<ui::Line&>(*line).BorderColor(kInnerEdge);
+        static_cast<ui::Line&>(*line).BorderColor(palette::kFrameInner);
     }
     Lay_Out_Line_Frame(shpWindow, linWindow, kInnerWidth, kInnerHeight, kTitleHeight);
 
-    dress_label(Label5, kMargin, kListsTop - 19, kFileWidth, "Look in...");
-    File1.Move(kMargin, kListsTop, kFileWidth, kTallFileHeight);
+    dress_label(Label5, kDialogMargin, kListsTop - 19, kFileWidth, "Look in...");
+    File1.Move(kDialogMargin, kListsTop, kFileWidth, kTallFileHeight);
     Dir1.Move(kDirLeft, kListsTop, kDirWidth, kTallDirHeight);
     Drive1.Move(kDirLeft, kDriveTop, kDirWidth, kDriveHeight);
     Drive1.Style(ui::kComboDropDownList);
 
-    dress_label(Label2, kMargin, kFirstRowTop + 2, kBoxLeft - kMargin, "File name:");
-    dress_box(txtFileName, kBoxLeft, kFirstRowTop, 244);
-    dress_label(lblFileX, kBoxLeft + 250, kFirstRowTop + 2, 50, ".btl");
+    dress_label(Label2, kDialogMargin, kDialogFirstRowTop + 2, kDialogBoxLeft - kDialogMargin,
+                "File name:");
+    dress_box(txtFileName, kDialogBoxLeft, kDialogFirstRowTop, 244);
+    dress_label(lblFileX, kDialogBoxLeft + 250, kDialogFirstRowTop + 2, 50, ".btl");
     lblFileX.ForeColor(kExtensionInk);
     lblFileX.FontBold(true);
-    dress_label(Label3, kMargin, kSecondRowTop + 2, kBoxLeft - kMargin, "Password:");
-    dress_box(txtPassW, kBoxLeft, kSecondRowTop, 160);
+    dress_label(Label3, kDialogMargin, kSecondRowTop + 2, kDialogBoxLeft - kDialogMargin,
+                "Password:");
+    dress_box(txtPassW, kDialogBoxLeft, kSecondRowTop, 160);
     txtPassW.PasswordChar('*');
 
     add_element(imgAnswer, *this, kCancel);
-    imgAnswer[kOK].Move(kInnerWidth / 2 - kButtonWidth - 16, kButtonTop, kButtonWidth,
-                        kButtonHeight);
-    imgAnswer[kCancel].Move(kInnerWidth / 2 + 16, kButtonTop, kButtonWidth, kButtonHeight);
+    imgAnswer[kOK].Move(kInnerWidth / 2 - kDialogButtonWidth - 16, kDialogButtonTop,
+                        kDialogButtonWidth, kDialogButtonHeight);
+    imgAnswer[kCancel].Move(kInnerWidth / 2 + 16, kDialogButtonTop, kDialogButtonWidth,
+                            kDialogButtonHeight);
     Bind_Image_Buttons(
         game, imgAnswer, [](int index) { return kAnswerFaces[index]; },
         [this](int index) { imgAnswer_Click(index); });
@@ -174,7 +173,7 @@ void frmQRVFile::Arrange(bool show_name, bool show_password) {
     Label3.Visible(show_password);
     txtPassW.Visible(show_password);
     // Without the name row the password row moves up into its place.
-    const int password_top = show_name ? kSecondRowTop : kFirstRowTop;
+    const int password_top = show_name ? kSecondRowTop : kDialogFirstRowTop;
     Label3.Top(password_top + 2);
     txtPassW.Top(password_top);
 }

@@ -21,9 +21,9 @@ namespace {
 
 // imgButton(i)'s faces: 0 OK, 1 System Info.
 constexpr ButtonFaces kAboutFaces[] = {{104, 105}, {639, 640}};
-constexpr int kButtonTop = 198;
-constexpr int kButtonWidth = 75;
-constexpr int kButtonHeight = 28;
+constexpr int kAboutButtonTop = 198;
+constexpr int kAboutButtonWidth = 75;
+constexpr int kAboutButtonHeight = 28;
 
 // The registry keys a Windows system names its information tool under.
 constexpr int kLocalMachine = 2;
@@ -32,10 +32,6 @@ constexpr const char* kToolValue = "PATH";
 constexpr const char* kToolFolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 constexpr const char* kToolFolderValue = "MSINFO";
 
-constexpr render::Color kBack = palette::kPanelBack;
-constexpr render::Color kOuterEdge = palette::kFrameOuter;
-constexpr render::Color kInnerEdge = palette::kAccentFrame;
-constexpr render::Color kVersionInk = palette::kAccentInk;
 constexpr render::Color kTextInk = palette::kPanelInk;
 constexpr render::Color kNoticeInk = palette::kPanelInkDim;
 
@@ -51,7 +47,7 @@ frmQRVAbout::frmQRVAbout(ui::Application& app, core::Game& game)
       imgButton(add_array<ui::Image>(*this, "imgButton")),
       shpWindow(add<ui::Shape>(*this, "shpWindow")),
       ShpWindow2(add<ui::Shape>(*this, "ShpWindow2")) {
-    BackColor(kBack);
+    BackColor(palette::kPanelBack);
     set_picture(app.pictures().named("ABOUT_BACKGROUND"));
 
     // The background carries the title and the two sides' emblems; the icon stays as drawn
@@ -62,9 +58,9 @@ frmQRVAbout::frmQRVAbout(ui::Application& app, core::Game& game)
     lblVersion.BackStyle(0);
     lblVersion.Alignment(2);
     lblVersion.FontBold(true);
-    lblVersion.ForeColor(kVersionInk);
+    lblVersion.ForeColor(palette::kAccentInk);
 
-    Line1.BorderColor(kInnerEdge);
+    Line1.BorderColor(palette::kAccentFrame);
     Line1.set_points(40, 104, kInnerWidth - 40, 104);
 
     lblCredits.Move(16, 110, kInnerWidth - 32, 34);
@@ -85,16 +81,17 @@ frmQRVAbout::frmQRVAbout(ui::Application& app, core::Game& game)
     lblNotice.Caption(kAboutNotice);
 
     add_element(imgButton, *this, kSystem);
-    imgButton[kOK].Move(kInnerWidth / 2 - kButtonWidth - 10, kButtonTop, kButtonWidth,
-                        kButtonHeight);
-    imgButton[kSystem].Move(kInnerWidth / 2 + 10, kButtonTop, kButtonWidth, kButtonHeight);
+    imgButton[kOK].Move(kInnerWidth / 2 - kAboutButtonWidth - 10, kAboutButtonTop,
+                        kAboutButtonWidth, kAboutButtonHeight);
+    imgButton[kSystem].Move(kInnerWidth / 2 + 10, kAboutButtonTop, kAboutButtonWidth,
+                            kAboutButtonHeight);
     // These buttons sound as they are pressed and act as they are released.
     Bind_Image_Buttons(
         game, imgButton, [](int index) { return kAboutFaces[index]; },
         [this](int index) { imgButton_Released(index); }, ButtonTiming::PressAndRelease);
 
-    shpWindow.BorderColor(kOuterEdge);
-    ShpWindow2.BorderColor(kInnerEdge);
+    shpWindow.BorderColor(palette::kFrameOuter);
+    ShpWindow2.BorderColor(palette::kAccentFrame);
     on_close_box([this] { Unload(); });
 }
 

@@ -18,14 +18,9 @@ namespace render = platform::render;
 namespace {
 
 constexpr int kDesignHeight = frmAMessage::kNoticeHeightTwips / ui::kTwipsPerPixel;
-constexpr int kMessageTop = 32;
-constexpr int kMessageHeight = 18;
+constexpr int kNoticeMessageTop = 32;
+constexpr int kNoticeMessageHeight = 18;
 constexpr int kStripHeight = frmAMessage::kTitleHeight;
-
-constexpr render::Color kNoticeBack = palette::kPanelBack;
-constexpr render::Color kOuterEdge = palette::kFrameOuter;
-constexpr render::Color kInnerEdge = palette::kFrameInner;
-constexpr render::Color kMessageInk = palette::kPanelInk;
 
 // One style's layout: the title look (none: by the player's side), whether it shows the
 // background texture and the unit list, and its two rectangles.
@@ -62,23 +57,23 @@ frmAMessage::frmAMessage(ui::Application& app, core::Game& game)
       shpWindow(add<ui::Shape>(*this, "shpWindow")),
       ShpWindow2(add<ui::Shape>(*this, "ShpWindow2")),
       tmrForm(add<ui::TimerControl>(*this, "tmrForm")) {
-    BackColor(kNoticeBack);
+    BackColor(palette::kPanelBack);
 
-    lblMsg.Move(0, kMessageTop, kInnerWidth, kMessageHeight);
+    lblMsg.Move(0, kNoticeMessageTop, kInnerWidth, kNoticeMessageHeight);
     lblMsg.BackStyle(0);
-    lblMsg.ForeColor(kMessageInk);
+    lblMsg.ForeColor(palette::kPanelInk);
     lblMsg.Alignment(2);
     lblMsg.FontBold(true);
     lblMsg.UseMnemonic(false);
 
     List1.Move(10, 52, kInnerWidth - 20, 48);
     List1.BackColor(palette::kListBack);
-    List1.ForeColor(kMessageInk);
+    List1.ForeColor(palette::kPanelInk);
     List1.Visible(false);
 
-    shpWindow.BorderColor(kOuterEdge);
+    shpWindow.BorderColor(palette::kFrameOuter);
     shpWindow.Move(0, 0, kInnerWidth, kDesignHeight);
-    ShpWindow2.BorderColor(kInnerEdge);
+    ShpWindow2.BorderColor(palette::kFrameInner);
     ShpWindow2.Move(2, 15, kInnerWidth - 4, kDesignHeight - 17);
 
     tmrForm.Interval(kSelfCloseMs);
@@ -195,8 +190,8 @@ frmAMessage* Show_Passing_Notice(core::Game& game, const std::string& text) {
     box.Move(core::to_whole(std::round(left)), core::to_whole(std::round(top)));
     // The word stands in the middle of the box under its strip, in the notices' ink.
     const int below_strip = box.ScaleHeight() - kStripHeight;
-    box.lblMsg.Move(0, kStripHeight + (below_strip - kMessageHeight) / 2);
-    box.lblMsg.ForeColor(kMessageInk);
+    box.lblMsg.Move(0, kStripHeight + (below_strip - kNoticeMessageHeight) / 2);
+    box.lblMsg.ForeColor(palette::kPanelInk);
     box.Show(0);
     static_cast<core::QuestionState&>(game.state()) = kept;
     return &box;

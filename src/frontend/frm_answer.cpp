@@ -20,23 +20,18 @@ namespace render = platform::render;
 
 namespace {
 
-constexpr int kButtonTop = 64;
+constexpr int kAnswerButtonTop = 64;
 // The message's place in the design: two lines of its bold type.
 constexpr int kMessageLeft = 16;
-constexpr int kMessageTop = 32;
+constexpr int kAnswerMessageTop = 32;
 constexpr int kMessageWidth = 353;
-constexpr int kMessageHeight = 33;
-constexpr int kButtonWidth = 75;
-constexpr int kButtonHeight = 28;
+constexpr int kAnswerMessageHeight = 33;
+constexpr int kAnswerButtonWidth = 75;
+constexpr int kAnswerButtonHeight = 28;
 // Left edges: the two buttons of a pair sit either side of the middle, a single OK in it.
 constexpr int kPairLeft = 88;
 constexpr int kPairRight = 216;
 constexpr int kSingleLeft = 152;
-
-constexpr render::Color kBoxBack = palette::kPanelBack;
-constexpr render::Color kOuterEdge = palette::kFrameOuter;
-constexpr render::Color kInnerEdge = palette::kFrameInner;
-constexpr render::Color kMessageInk = palette::kPanelInk;
 
 }  // namespace
 
@@ -46,18 +41,18 @@ frmAnswer::frmAnswer(ui::Application& app, core::Game& game)
       linWindow(add_array<ui::Line>(*this, "linWindow")),
       lblMsg(add<ui::Label>(*this, "lblMsg")),
       imgButton(add_array<ui::Image>(*this, "imgButton")) {
-    BackColor(kBoxBack);
+    BackColor(palette::kPanelBack);
 
-    shpWindow.BorderColor(kOuterEdge);
+    shpWindow.BorderColor(palette::kFrameOuter);
     for (int i = 1; i <= 3; ++i) add_element(linWindow, *this, i);
     for (const auto& [index, line] : linWindow.elements()) {
-        static_cast<ui::Line&>(*line).BorderColor(kInnerEdge);
+        static_cast<ui::Line&>(*line).BorderColor(palette::kFrameInner);
     }
     Lay_Out_Line_Frame(shpWindow, linWindow, kInnerWidth, kInnerHeight, kTitleHeight);
 
-    lblMsg.Move(kMessageLeft, kMessageTop, kMessageWidth, kMessageHeight);
+    lblMsg.Move(kMessageLeft, kAnswerMessageTop, kMessageWidth, kAnswerMessageHeight);
     lblMsg.BackStyle(0);
-    lblMsg.ForeColor(kMessageInk);
+    lblMsg.ForeColor(palette::kPanelInk);
     lblMsg.Alignment(2);
     lblMsg.WordWrap(true);
     lblMsg.FontBold(true);
@@ -66,7 +61,8 @@ frmAnswer::frmAnswer(ui::Application& app, core::Game& game)
     for (int i = 1; i <= 3; ++i) add_element(imgButton, *this, i);
     const int design_left[] = {kPairLeft, kSingleLeft, kPairLeft, kPairRight};
     for (int i = 0; i <= 3; ++i) {
-        imgButton[i].Move(design_left[i], kButtonTop, kButtonWidth, kButtonHeight);
+        imgButton[i].Move(design_left[i], kAnswerButtonTop, kAnswerButtonWidth,
+                          kAnswerButtonHeight);
         imgButton[i].Visible(false);
     }
     Bind_Image_Buttons(
@@ -130,12 +126,12 @@ void frmAnswer::Fit_Message() {
     // needs, the buttons moving down with it, so that the player reads all of it (a file's whole
     // path and what is wrong with it).
     const int line_height = std::max(1, app().fonts().line_height(lblMsg.Font()));
-    const int fits = std::max(1, kMessageHeight / line_height);
+    const int fits = std::max(1, kAnswerMessageHeight / line_height);
     const int lines = static_cast<int>(lblMsg.lines().size());
     if (lines <= fits) return;
     const int extra = (lines - fits) * line_height;
-    lblMsg.Height(kMessageHeight + extra);
-    for (int i = 0; i <= 3; ++i) imgButton[i].Top(kButtonTop + extra);
+    lblMsg.Height(kAnswerMessageHeight + extra);
+    for (int i = 0; i <= 3; ++i) imgButton[i].Top(kAnswerButtonTop + extra);
     Height((kInnerHeight + extra) * ui::kTwipsPerPixel);
     Lay_Out_Line_Frame(shpWindow, linWindow, ScaleWidth(), ScaleHeight(), kTitleHeight);
 }

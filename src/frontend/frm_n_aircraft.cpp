@@ -18,42 +18,38 @@ namespace render = platform::render;
 
 namespace {
 
-constexpr int kInnerWidth = frmNAircraft::kWidthTwips / ui::kTwipsPerPixel;
+constexpr int kNoticeInnerWidth = frmNAircraft::kWidthTwips / ui::kTwipsPerPixel;
 constexpr int kInnerHeight = frmNAircraft::kHeightTwips / ui::kTwipsPerPixel;
 
-constexpr render::Color kNoticeBack = palette::kPanelBack;
-constexpr render::Color kOuterEdge = palette::kFrameOuter;
-constexpr render::Color kInnerEdge = palette::kFrameInner;
 constexpr render::Color kListBack = palette::kListBack;
-constexpr render::Color kListInk = palette::kPanelInk;
 
 }  // namespace
 
 frmNAircraft::frmNAircraft(ui::Application& app, core::Game& game)
-    : BorderlessForm(app, game, "frmNAircraft", kInnerWidth, kInnerHeight, kTitleHeight),
+    : BorderlessForm(app, game, "frmNAircraft", kNoticeInnerWidth, kInnerHeight, kTitleHeight),
       lblMsg(add<ui::Label>(*this, "lblMsg")),
       List1(add<ui::ListBox>(*this, "List1")),
       shpWindow(add<ui::Shape>(*this, "shpWindow")),
       ShpWindow2(add<ui::Shape>(*this, "ShpWindow2")) {
-    BackColor(kNoticeBack);
+    BackColor(palette::kPanelBack);
     set_picture(app.pictures().named("NEW_AIRCRAFT_BACKGROUND"));
 
     lblTopic.Caption(kNewAircraftTitle);
     lblTopic.ForeColor(render::kWhite);
 
-    lblMsg.Move(10, 21, kInnerWidth - 20, 16);
+    lblMsg.Move(10, 21, kNoticeInnerWidth - 20, 16);
     lblMsg.BackStyle(0);
     lblMsg.ForeColor(render::kWhite);
     lblMsg.FontBold(true);
     lblMsg.UseMnemonic(false);
     lblMsg.Caption(kNewAircraftLine);
 
-    List1.Move(10, 40, kInnerWidth - 20, 54);
+    List1.Move(10, 40, kNoticeInnerWidth - 20, 54);
     List1.BackColor(kListBack);
-    List1.ForeColor(kListInk);
+    List1.ForeColor(palette::kPanelInk);
 
-    shpWindow.BorderColor(kOuterEdge);
-    ShpWindow2.BorderColor(kInnerEdge);
+    shpWindow.BorderColor(palette::kFrameOuter);
+    ShpWindow2.BorderColor(palette::kFrameInner);
 
     // The close box acts on its click, after the release has put its normal face back.
     picExit.MouseDown = [this](int, int, float, float) {

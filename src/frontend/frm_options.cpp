@@ -25,15 +25,12 @@ namespace {
 
 // The window's own faces (the close box is the dialogs' shared one).
 constexpr ButtonFaces kOptionsFaces{606, 607};  // imgButton, "Save"
-constexpr int kFirstRowTop = 26;
-constexpr int kRowHeight = 24;
-constexpr int kBoxLeft = 28;
+constexpr int kOptionsFirstRowTop = 26;
+constexpr int kOptionsRowHeight = 24;
+constexpr int kOptionsBoxLeft = 28;
 constexpr int kBoxSize = 14;
-constexpr int kCaptionLeft = 50;
+constexpr int kOptionsCaptionLeft = 50;
 
-constexpr render::Color kBack = palette::kPanelBack;
-constexpr render::Color kOuterEdge = palette::kFrameOuter;
-constexpr render::Color kInnerEdge = palette::kFrameInner;
 constexpr render::Color kCaptionInk = palette::kPanelInk;
 
 }  // namespace
@@ -45,16 +42,16 @@ frmQRVOptions::frmQRVOptions(ui::Application& app, core::Game& game)
       imgButton(add<ui::Image>(*this, "imgButton")),
       shpWindow(add<ui::Shape>(*this, "shpWindow")),
       linWindow(add_array<ui::Line>(*this, "linWindow")) {
-    BackColor(kBack);
+    BackColor(palette::kPanelBack);
 
     for (int row = 0; row < 5; ++row) {
         const int k = kRowOrder[row];
         ui::CheckBox& box = k == 0 ? chkOptions[0] : add_element(chkOptions, *this, k);
         ui::Label& caption = k == 0 ? Label1[0] : add_element(Label1, *this, k);
-        const int top = kFirstRowTop + row * kRowHeight;
-        box.Move(kBoxLeft, top, kBoxSize, kBoxSize);
-        box.BackColor(kBack);
-        caption.Move(kCaptionLeft, top, kInnerWidth - kCaptionLeft - 16, 16);
+        const int top = kOptionsFirstRowTop + row * kOptionsRowHeight;
+        box.Move(kOptionsBoxLeft, top, kBoxSize, kBoxSize);
+        box.BackColor(palette::kPanelBack);
+        caption.Move(kOptionsCaptionLeft, top, kInnerWidth - kOptionsCaptionLeft - 16, 16);
         caption.BackStyle(0);
         caption.ForeColor(kCaptionInk);
         caption.FontBold(true);
@@ -68,10 +65,10 @@ frmQRVOptions::frmQRVOptions(ui::Application& app, core::Game& game)
     imgButton.Move((kInnerWidth - 121) / 2, kInnerHeight - 40, 121, 28);
     Bind_Image_Button(game, imgButton, kOptionsFaces, [this] { imgButton_Click(); });
 
-    shpWindow.BorderColor(kOuterEdge);
+    shpWindow.BorderColor(palette::kFrameOuter);
     for (int i = 1; i <= 3; ++i) add_element(linWindow, *this, i);
     for (const auto& [index, line] : linWindow.elements()) {
-        static_cast<ui::Line&>(*line).BorderColor(kInnerEdge);
+        static_cast<ui::Line&>(*line).BorderColor(palette::kFrameInner);
     }
 
     // The close box sounds as it is pressed and closes without saving as it is released.

@@ -26,7 +26,7 @@ namespace render = platform::render;
 
 namespace {
 
-constexpr int kEscape = 27;
+constexpr int kSideEscape = 27;
 constexpr int kSmallButton = 27;
 
 // Step panels in the middle of the 1024 x 768 background.
@@ -366,7 +366,7 @@ void frmPlayerSide::imgExit_Click() {
 
 void frmPlayerSide::Form_KeyDown(int& KeyCode, int Shift) {
     if (Shift == 1 || Shift == 2 || Shift == 4) return;
-    if (KeyCode != kEscape) return;
+    if (KeyCode != kSideEscape) return;
     m_game.views().main_window().key_down(KeyCode, Shift);
 }
 

@@ -17,8 +17,6 @@ namespace render = platform::render;
 namespace {
 
 constexpr render::Color kWindowBack = palette::kPanelBack;
-constexpr render::Color kOuterEdge = palette::kFrameOuter;
-constexpr render::Color kInnerEdge = palette::kFrameInner;
 constexpr render::Color kNotesBack = palette::kPaper;
 constexpr render::Color kNotesInk = palette::kPaperInk;
 // COLOR_WINDOW of the classic scheme.
@@ -65,9 +63,9 @@ frmPopUp::frmPopUp(ui::Application& app, core::Game& game)
         Unload();
     };
 
-    shpOuter.BorderColor(kOuterEdge);
+    shpOuter.BorderColor(palette::kFrameOuter);
     shpOuter.Move(0, 0, kInnerWidth, kInnerHeight);
-    shpInner.BorderColor(kInnerEdge);
+    shpInner.BorderColor(palette::kFrameInner);
     shpInner.Move(2, kHeaderHeight, kInnerWidth - 4, kInnerHeight - kHeaderHeight - 2);
 }
 

@@ -15,15 +15,15 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr int kClose = 0, kSend = 1;
+constexpr int kRadioClose = 0, kSend = 1;
 // imgButton(i)'s faces: the close box and the send button, which stands beyond the right edge.
 constexpr ButtonFaces kRadioFaces[] = {kCloseBoxFaces, {486, 487}};
-constexpr int kMargin = 4;
+constexpr int kRadioMargin = 4;
 // The text box as high as a one-line box of the window's font (19 pixels), so that the list
 // below it shows two whole rows of the newest messages instead of one.
 constexpr int kTextTop = 17;
-constexpr int kTextHeight = 19;
-constexpr int kListTop = kTextTop + kTextHeight + 2;
+constexpr int kRadioTextHeight = 19;
+constexpr int kRadioListTop = kTextTop + kRadioTextHeight + 2;
 
 }  // namespace
 
@@ -52,9 +52,9 @@ frmQRVCommo::frmQRVCommo(ui::Application& app, core::Game& game)
     };
 
     add_element(imgButton, *this, kSend);
-    imgButton[kClose].Move(720, 2, kCloseBoxSize, kCloseBoxSize);
+    imgButton[kRadioClose].Move(720, 2, kCloseBoxSize, kCloseBoxSize);
     imgButton[kSend].Move(744, 16, 60, 11);
-    for (int index : {kClose, kSend}) {
+    for (int index : {kRadioClose, kSend}) {
         imgButton[index].load_resource(kRadioFaces[index].normal);
     }
     // The radio's buttons make no click sound.
@@ -66,12 +66,13 @@ frmQRVCommo::frmQRVCommo(ui::Application& app, core::Game& game)
     };
     imgButton.Click = [this](int Index) { imgButton_Click(Index); };
 
-    txtOMsg.Move(kMargin, kTextTop, kInnerWidth - 2 * kMargin, kTextHeight);
+    txtOMsg.Move(kRadioMargin, kTextTop, kInnerWidth - 2 * kRadioMargin, kRadioTextHeight);
     txtOMsg.ForeColor(palette::kRadioTypedInk);
     txtOMsg.Click = [this] { txtOMsg_Click(); };
     txtOMsg.KeyPress = [this](int& KeyAscii) { txtOMsg_KeyPress(KeyAscii); };
 
-    lstIMsg.Move(kMargin, kListTop, kInnerWidth - 2 * kMargin, kInnerHeight - kListTop - 3);
+    lstIMsg.Move(kRadioMargin, kRadioListTop, kInnerWidth - 2 * kRadioMargin,
+                 kInnerHeight - kRadioListTop - 3);
     lstIMsg.ForeColor(palette::kRadioListInk);
     lstIMsg.BackColor(palette::kRadioListBack);
 
@@ -89,7 +90,7 @@ void frmQRVCommo::Form_Load() {
 }
 
 void frmQRVCommo::imgButton_Click(int index) {
-    if (index == kClose) {
+    if (index == kRadioClose) {
         Unload();
         return;
     }

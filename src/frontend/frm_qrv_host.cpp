@@ -17,7 +17,7 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr int kClose = 0, kStartSession = 1, kStartGame = 3;
+constexpr int kHostClose = 0, kStartSession = 1, kStartGame = 3;
 constexpr int kNewCampaign = 1, kSavedGame = 2;
 // imgButton(i)'s faces, then the disabled look of Start Game.
 constexpr ButtonFaces kHostButtonFaces[] = {{364, 365}, {492, 495}, {0, 0}, {491, 497}};
@@ -26,15 +26,15 @@ constexpr int kStartGameDisabledFace = 494;
 constexpr ButtonFaces kHostScenarioFaces[] = {{0, 0}, {598, 599}, {601, 602}};
 constexpr int kHostScenarioDisabledFaces[] = {0, 600, 603};
 
-constexpr int kW = frmQRVHost::kInnerWidth;
-constexpr int kPanelLeft = 2;
-constexpr int kPanelWidth = kW - 4;
-constexpr int kInner = kPanelWidth - 8;
-constexpr int kButtonLeft = (kPanelWidth - 121) / 2;
-constexpr int kStepOneTop = 17, kStepOneHeight = 150;
+constexpr int kHostW = frmQRVHost::kInnerWidth;
+constexpr int kHostPanelLeft = 2;
+constexpr int kHostPanelWidth = kHostW - 4;
+constexpr int kHostInner = kHostPanelWidth - 8;
+constexpr int kHostButtonLeft = (kHostPanelWidth - 121) / 2;
+constexpr int kHostStepOneTop = 17, kHostStepOneHeight = 150;
 constexpr int kStepTwoTop = 169, kStepTwoHeight = 160;
 // The hidden controls start 3360 twips from the left edge.
-constexpr int kBeyond = 224;
+constexpr int kHostBeyond = 224;
 
 void place_box(ui::TextBox& box, int left, int top, int width) {
     box.Move(left, top, width, 20);
@@ -84,45 +84,45 @@ frmQRVHost::frmQRVHost(ui::Application& app, core::Game& game)
     Visible(false);
     Move(0, 0, network::kHostWidthTwips, network::kHostHeightTwips);
 
-    Place_Network_Title(Label9, Label10, kW, kTitleHeight, "Host a Game");
+    Place_Network_Title(Label9, Label10, kHostW, kTitleHeight, "Host a Game");
     Label9.MouseMove = [this](int Button, int, float, float) {
         if (Button == ui::kLeftButton) begin_title_drag();
     };
     for (int i = 1; i <= 3; ++i) add_element(linFrame, *this, i);
-    Place_Network_Frame(shpFrame, linFrame, kW, kInnerHeight, kTitleHeight);
+    Place_Network_Frame(shpFrame, linFrame, kHostW, kInnerHeight, kTitleHeight);
 
     // Step 1 on the host's background picture.
-    PicHost1.Move(kPanelLeft, kStepOneTop, kPanelWidth, kStepOneHeight);
+    PicHost1.Move(kHostPanelLeft, kHostStepOneTop, kHostPanelWidth, kHostStepOneHeight);
     PicHost1.BorderStyle(0);
     PicHost1.set_picture(app.pictures().named("HOST_BACKGROUND"));
-    Place_Step_Label(Label3, 4, 4, kInner, 28,
+    Place_Step_Label(Label3, 4, 4, kHostInner, 28,
                      "1. Enter desired information and press \"Start a Session\"");
-    Place_Step_Label(lblHostNick, 4, 36, kInner, 14, "Host Player's Name:");
-    place_box(txtHostNick, 4, 52, kInner);
-    Place_Step_Label(Label1, 4, 76, kInner, 14, "Active Player List:");
-    lstPlayers.Move(4, 92, kInner, 50);
+    Place_Step_Label(lblHostNick, 4, 36, kHostInner, 14, "Host Player's Name:");
+    place_box(txtHostNick, 4, 52, kHostInner);
+    Place_Step_Label(Label1, 4, 76, kHostInner, 14, "Active Player List:");
+    lstPlayers.Move(4, 92, kHostInner, 50);
     lstPlayers.BackColor(palette::kListBack);
     lstPlayers.ForeColor(palette::kPanelInk);
 
     // Steps 2 and 3, drawn in the palette.
-    PicHost2.Move(kPanelLeft, kStepTwoTop, kPanelWidth, kStepTwoHeight);
+    PicHost2.Move(kHostPanelLeft, kStepTwoTop, kHostPanelWidth, kStepTwoHeight);
     PicHost2.BorderStyle(0);
     PicHost2.BackColor(palette::kNetworkPanelBack);
-    Place_Step_Label(Label4, 4, 4, kInner, 14, "2. Select game type.");
+    Place_Step_Label(Label4, 4, 4, kHostInner, 14, "2. Select game type.");
     add_element(imgScenario, PicHost2, kSavedGame);
-    imgScenario[kNewCampaign].Move(kButtonLeft, 22, 121, 28);
-    imgScenario[kSavedGame].Move(kButtonLeft, 54, 121, 28);
-    File1.Move(4, 22, kInner, 90);
+    imgScenario[kNewCampaign].Move(kHostButtonLeft, 22, 121, 28);
+    imgScenario[kSavedGame].Move(kHostButtonLeft, 54, 121, 28);
+    File1.Move(4, 22, kHostInner, 90);
     File1.BackColor(palette::kListBack);
     File1.ForeColor(palette::kPanelInk);
-    Place_Step_Label(lblAdvice, 4, 100, kInner, 14, "3. Press \"Start Game\"");
+    Place_Step_Label(lblAdvice, 4, 100, kHostInner, 14, "3. Press \"Start Game\"");
 
     // Start a Session stands on step 1's panel, Start Game on the later steps' one.
     add_element(imgButton, PicHost1, kStartSession);
     add_element(imgButton, PicHost2, kStartGame);
-    imgButton[kClose].Move(kW - 13, 2, 11, 11);
-    imgButton[kStartSession].Move(kButtonLeft, 112, 121, 28);
-    imgButton[kStartGame].Move(kButtonLeft, 122, 121, 28);
+    imgButton[kHostClose].Move(kHostW - 13, 2, 11, 11);
+    imgButton[kStartSession].Move(kHostButtonLeft, 112, 121, 28);
+    imgButton[kStartGame].Move(kHostButtonLeft, 122, 121, 28);
     Bind_Network_Buttons(
         game, imgButton, [](int index) { return kHostButtonFaces[index]; },
         [this](int index) { imgButton_Action(index); }, [this] { return Loaded(); });
@@ -146,11 +146,11 @@ frmQRVHost::frmQRVHost(ui::Application& app, core::Game& game)
     ui::TextBox* hidden_boxes[] = {&txtSessionName, &txtHostName, &txtPassword, &txtMaxPlayers,
                                    &txtIP};
     for (int i = 0; i < 5; ++i) {
-        Place_Step_Label(*hidden_labels[i].first, kBeyond, 20 + 40 * i, 160, 14,
+        Place_Step_Label(*hidden_labels[i].first, kHostBeyond, 20 + 40 * i, 160, 14,
                          hidden_labels[i].second);
-        place_box(*hidden_boxes[i], kBeyond, 36 + 40 * i, 160);
+        place_box(*hidden_boxes[i], kHostBeyond, 36 + 40 * i, 160);
     }
-    picPickSide.Move(kBeyond, 230, 180, 100);
+    picPickSide.Move(kHostBeyond, 230, 180, 100);
     picPickSide.BackColor(palette::kNetworkPanelBack);
     Place_Step_Label(Label8, 2, 2, 176, 14, "3. Assign players to a side.");
     Place_Step_Label(Label6, 2, 18, 86, 14, "Player Name:");
@@ -208,7 +208,7 @@ void frmQRVHost::Apply_Step() {
     const network::Host_Display display = network::Host_Display_Of(m_step);
     imgButton[kStartSession].Visible(display.session_button_shown);
     imgButton[kStartSession].Enabled(display.step_one_open);
-    imgButton[kClose].Visible(true);
+    imgButton[kHostClose].Visible(true);
     for (ui::Label* caption :
          {&lblHostNick, &lblSessionName, &lblIP, &lblPassword, &lblMaxPlayers}) {
         caption->ForeColor(display.step_one_open ? palette::kStepOpenInk : palette::kStepClosedInk);
@@ -251,7 +251,7 @@ void frmQRVHost::Refresh_Players() {
 
 void frmQRVHost::imgButton_Action(int index) {
     switch (index) {
-        case kClose:
+        case kHostClose:
             network::Quit_Network_Session(m_game);
             break;
         case kStartSession:
@@ -260,7 +260,7 @@ void frmQRVHost::imgButton_Action(int index) {
         case kStartGame:
             network::Start_Hosted_Game(m_game);
             imgButton[kStartGame].Visible(false);
-            imgButton[kClose].Visible(false);
+            imgButton[kHostClose].Visible(false);
             Unload();
             break;
         default:

@@ -17,20 +17,20 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr int kClose = 0, kConnect = 1, kJoin = 2;
+constexpr int kJoinClose = 0, kConnect = 1, kJoin = 2;
 // imgButton(i)'s faces, then the disabled looks of Connect and Join.
 constexpr ButtonFaces kJoinButtonFaces[] = {{364, 365}, {498, 501}, {499, 502}};
 constexpr int kJoinDisabledFaces[] = {0, 522, 500};
 
-constexpr int kW = frmQRVJoin::kInnerWidth;
-constexpr int kPanelLeft = 2;
-constexpr int kPanelWidth = kW - 4;
-constexpr int kInner = kPanelWidth - 8;
-constexpr int kButtonLeft = (kPanelWidth - 121) / 2;
-constexpr int kStepOneTop = 17, kStepOneHeight = 184;
+constexpr int kJoinW = frmQRVJoin::kInnerWidth;
+constexpr int kJoinPanelLeft = 2;
+constexpr int kJoinPanelWidth = kJoinW - 4;
+constexpr int kJoinInner = kJoinPanelWidth - 8;
+constexpr int kJoinButtonLeft = (kJoinPanelWidth - 121) / 2;
+constexpr int kJoinStepOneTop = 17, kJoinStepOneHeight = 184;
 constexpr int kStepThreeTop = 203, kStepThreeHeight = 286;
 // The hidden controls start 3360 twips from the left edge.
-constexpr int kBeyond = 224;
+constexpr int kJoinBeyond = 224;
 
 }  // namespace
 
@@ -69,54 +69,54 @@ frmQRVJoin::frmQRVJoin(ui::Application& app, core::Game& game)
     Visible(false);
     Move(0, 0, network::kJoinWidthTwips, network::kJoinHeightTwips);
 
-    Place_Network_Title(Label7, Label10, kW, kTitleHeight, "Join a Game");
+    Place_Network_Title(Label7, Label10, kJoinW, kTitleHeight, "Join a Game");
     Label7.MouseMove = [this](int Button, int, float, float) {
         if (Button == ui::kLeftButton) begin_title_drag();
     };
     for (int i = 1; i <= 3; ++i) add_element(linFrame, *this, i);
-    Place_Network_Frame(shpFrame, linFrame, kW, kInnerHeight, kTitleHeight);
+    Place_Network_Frame(shpFrame, linFrame, kJoinW, kInnerHeight, kTitleHeight);
 
-    picJoin1.Move(kPanelLeft, kStepOneTop, kPanelWidth, kStepOneHeight);
+    picJoin1.Move(kJoinPanelLeft, kJoinStepOneTop, kJoinPanelWidth, kJoinStepOneHeight);
     picJoin1.BorderStyle(0);
     picJoin1.set_picture(app.pictures().named("JOIN_BACKGROUND"));
-    Place_Step_Label(Label4, 4, 4, kInner, 14, "1.  Enter required information");
-    Place_Step_Label(lblNickName, 4, 24, kInner, 14, "Player's Name:");
-    txtNickName.Move(4, 40, kInner, 20);
-    Place_Step_Label(Label3, 4, 66, kInner, 14, "Enter an IP address below or");
-    Place_Step_Label(lblIP, 4, 82, kInner, 14, "   leave blank to search:");
-    txtIP.Move(4, 98, kInner, 20);
+    Place_Step_Label(Label4, 4, 4, kJoinInner, 14, "1.  Enter required information");
+    Place_Step_Label(lblNickName, 4, 24, kJoinInner, 14, "Player's Name:");
+    txtNickName.Move(4, 40, kJoinInner, 20);
+    Place_Step_Label(Label3, 4, 66, kJoinInner, 14, "Enter an IP address below or");
+    Place_Step_Label(lblIP, 4, 82, kJoinInner, 14, "   leave blank to search:");
+    txtIP.Move(4, 98, kJoinInner, 20);
     txtIP.Click = [this] { txtIP_Click(); };
-    Place_Step_Label(Label5, 4, 126, kInner, 14, "2.  Press \"Connect\"");
+    Place_Step_Label(Label5, 4, 126, kJoinInner, 14, "2.  Press \"Connect\"");
 
-    Picture1.Move(kPanelLeft, kStepThreeTop, kPanelWidth, kStepThreeHeight);
+    Picture1.Move(kJoinPanelLeft, kStepThreeTop, kJoinPanelWidth, kStepThreeHeight);
     Picture1.BorderStyle(0);
     Picture1.BackColor(palette::kNetworkPanelBack);
-    Place_Step_Label(Label2, 4, 4, kInner, 14, "3. \"Click\" on desired session");
-    Place_Step_Label(lblSessions, 4, 22, kInner, 14, "Current Sessions:");
-    lstSessions.Move(4, 38, kInner, 74);
+    Place_Step_Label(Label2, 4, 4, kJoinInner, 14, "3. \"Click\" on desired session");
+    Place_Step_Label(lblSessions, 4, 22, kJoinInner, 14, "Current Sessions:");
+    lstSessions.Move(4, 38, kJoinInner, 74);
     lstSessions.BackColor(palette::kListBack);
     lstSessions.ForeColor(palette::kPanelInk);
     lstSessions.Click = [this] { lstSessions_Click(); };
-    Place_Step_Label(Label1, 4, 118, kInner, 14, "Active Player List:");
-    lstPlayers.Move(4, 134, kInner, 60);
+    Place_Step_Label(Label1, 4, 118, kJoinInner, 14, "Active Player List:");
+    lstPlayers.Move(4, 134, kJoinInner, 60);
     lstPlayers.BackColor(palette::kListBack);
     lstPlayers.ForeColor(palette::kPanelInk);
-    Place_Step_Label(Label8, 4, 200, kInner, 14, network::kJoinStepFour);
+    Place_Step_Label(Label8, 4, 200, kJoinInner, 14, network::kJoinStepFour);
 
     // Connect stands on the first panel, Join on the second.
     add_element(imgButton, picJoin1, kConnect);
     add_element(imgButton, Picture1, kJoin);
-    imgButton[kClose].Move(kW - 13, 2, 11, 11);
-    imgButton[kConnect].Move(kButtonLeft, 148, 121, 28);
-    imgButton[kJoin].Move(kButtonLeft, 226, 121, 28);
+    imgButton[kJoinClose].Move(kJoinW - 13, 2, 11, 11);
+    imgButton[kConnect].Move(kJoinButtonLeft, 148, 121, 28);
+    imgButton[kJoin].Move(kJoinButtonLeft, 226, 121, 28);
     Bind_Network_Buttons(
         game, imgButton, [](int index) { return kJoinButtonFaces[index]; },
         [this](int index) { imgButton_Action(index); }, [this] { return Loaded(); });
 
-    Place_Step_Label(lblRealName, kBeyond, 20, 160, 14, "Real Name:");
-    txtRealName.Move(kBeyond, 36, 160, 20);
-    Place_Step_Label(lblPassword, kBeyond, 60, 160, 14, "Password:");
-    txtPassword.Move(kBeyond, 76, 160, 20);
+    Place_Step_Label(lblRealName, kJoinBeyond, 20, 160, 14, "Real Name:");
+    txtRealName.Move(kJoinBeyond, 36, 160, 20);
+    Place_Step_Label(lblPassword, kJoinBeyond, 60, 160, 14, "Password:");
+    txtPassword.Move(kJoinBeyond, 76, 160, 20);
 
     Timer1.Interval(1000);
     Timer1.Enabled(false);
@@ -170,7 +170,7 @@ void frmQRVJoin::Refresh_Players() {
 
 void frmQRVJoin::imgButton_Action(int index) {
     switch (index) {
-        case kClose:
+        case kJoinClose:
             network::Quit_Network_Session(m_game);
             break;
         case kConnect:

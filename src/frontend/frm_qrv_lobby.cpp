@@ -14,12 +14,12 @@ namespace render = platform::render;
 
 namespace {
 
-constexpr int kInnerWidth = network::kLobbyWidthTwips / ui::kTwipsPerPixel;
+constexpr int kLobbyInnerWidth = network::kLobbyWidthTwips / ui::kTwipsPerPixel;
 constexpr int kPlayersWidth = 150;
-constexpr int kMargin = 4;
-constexpr int kTextHeight = 20;
+constexpr int kLobbyMargin = 4;
+constexpr int kLobbyTextHeight = 20;
 
-void fill(ui::ListBox& list, const std::vector<std::string>& lines) {
+void fill_lobby_list(ui::ListBox& list, const std::vector<std::string>& lines) {
     list.Clear();
     for (const std::string& line : lines) list.AddItem(line);
 }
@@ -40,7 +40,7 @@ frmQRVLobby::frmQRVLobby(ui::Application& app, core::Game& game)
     Visible(false);
     Move(0, 0, network::kLobbyWidthTwips, kInnerHeight * ui::kTwipsPerPixel);
 
-    lblCaption.Move(0, 0, kInnerWidth, kHeaderHeight);
+    lblCaption.Move(0, 0, kLobbyInnerWidth, kHeaderHeight);
     lblCaption.BackStyle(1);
     lblCaption.BackColor(render::kBlack);
     lblCaption.ForeColor(render::kWhite);
@@ -53,17 +53,18 @@ frmQRVLobby::frmQRVLobby(ui::Application& app, core::Game& game)
 
     // The close box at the title's right end: the window stands over the developer panel and is
     // kept on top, so without it the panel's buttons could not be reached again.
-    imgExit.Move(kInnerWidth - kCloseBoxSize - kMargin, (kHeaderHeight - kCloseBoxSize) / 2,
-                 kCloseBoxSize, kCloseBoxSize);
+    imgExit.Move(kLobbyInnerWidth - kCloseBoxSize - kLobbyMargin,
+                 (kHeaderHeight - kCloseBoxSize) / 2, kCloseBoxSize, kCloseBoxSize);
     Bind_Image_Button(game, imgExit, kCloseBoxFaces, [this] { Hide(); });
 
-    const int list_top = kHeaderHeight + kMargin;
-    const int list_height = kInnerHeight - list_top - kTextHeight - 2 * kMargin;
-    lstPlayers.Move(kMargin, list_top, kPlayersWidth, list_height);
-    const int messages_left = 2 * kMargin + kPlayersWidth;
-    List1.Move(messages_left, list_top, kInnerWidth - messages_left - kMargin, list_height);
-    txtMsg.Move(kMargin, kInnerHeight - kTextHeight - kMargin, kInnerWidth - 2 * kMargin,
-                kTextHeight);
+    const int list_top = kHeaderHeight + kLobbyMargin;
+    const int list_height = kInnerHeight - list_top - kLobbyTextHeight - 2 * kLobbyMargin;
+    lstPlayers.Move(kLobbyMargin, list_top, kPlayersWidth, list_height);
+    const int messages_left = 2 * kLobbyMargin + kPlayersWidth;
+    List1.Move(messages_left, list_top, kLobbyInnerWidth - messages_left - kLobbyMargin,
+               list_height);
+    txtMsg.Move(kLobbyMargin, kInnerHeight - kLobbyTextHeight - kLobbyMargin,
+                kLobbyInnerWidth - 2 * kLobbyMargin, kLobbyTextHeight);
 }
 
 void frmQRVLobby::Form_Load() {
@@ -75,8 +76,8 @@ void frmQRVLobby::Form_Load() {
 
 void frmQRVLobby::Refresh_Lists() {
     const network::Lobby_Status status = network::Lobby_Status_Of(m_game);
-    fill(lstPlayers, status.players);
-    fill(List1, status.messages);
+    fill_lobby_list(lstPlayers, status.players);
+    fill_lobby_list(List1, status.messages);
 }
 
 frmQRVLobby* Load_Lobby_Window(core::Game& game) {

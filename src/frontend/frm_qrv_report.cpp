@@ -18,7 +18,7 @@ namespace render = platform::render;
 
 namespace {
 
-constexpr int kClose = 0, kPrint = 1;
+constexpr int kReportClose = 0, kPrint = 1;
 constexpr int kPrintWidth = 75, kPrintHeight = 28;
 
 }  // namespace
@@ -50,8 +50,8 @@ frmQRVReport::frmQRVReport(ui::Application& app, core::Game& game)
     RichTextBox1.BackColor(palette::kPaper);
     RichTextBox1.ForeColor(palette::kPaperInk);
 
-    imgExit[kClose].Move(kInnerWidth - 14, 2, kCloseBoxSize, kCloseBoxSize);
-    imgExit[kClose].load_resource(kCloseFace);
+    imgExit[kReportClose].Move(kInnerWidth - 14, 2, kCloseBoxSize, kCloseBoxSize);
+    imgExit[kReportClose].load_resource(kCloseFace);
     imgExit.Load(kPrint);
     imgExit[kPrint].Move(kInnerWidth - kPrintWidth - 6, kInnerHeight - kPrintHeight - 5,
                          kPrintWidth, kPrintHeight);
@@ -103,7 +103,7 @@ void frmQRVReport::use_printer(std::unique_ptr<platform::shell::Printer> printer
 
 void frmQRVReport::imgExit_Click(int Index) {
     core::Play_SFX(m_game, core::kClickSound);
-    if (Index == kClose) {
+    if (Index == kReportClose) {
         Unload();
     } else if (Index == kPrint) {
         Print_Diary();

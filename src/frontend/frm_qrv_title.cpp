@@ -19,10 +19,9 @@ namespace render = platform::render;
 
 namespace {
 
-constexpr int kEscape = 27;
+constexpr int kTitleEscape = 27;
 constexpr int kVersionOffsetX = 280;
 constexpr int kVersionOffsetY = 500;
-constexpr render::Color kVersionInk = palette::kAccentInk;
 
 }  // namespace
 
@@ -41,7 +40,7 @@ frmQRVTitle::frmQRVTitle(ui::Application& app, core::Game& game)
     KeyPreview(true);
     imgTitle.load_named("TITLE");
     lblVersion.BackStyle(0);
-    lblVersion.ForeColor(kVersionInk);
+    lblVersion.ForeColor(palette::kAccentInk);
     lblVersion.FontBold(true);
     lblVersion.AutoSize(true);
     lblVersion.Visible(false);
@@ -146,7 +145,7 @@ void frmQRVTitle::Centre_Title_Picture(bool with_version) {
 }
 
 void frmQRVTitle::Form_KeyDown(int& KeyCode, int /*Shift*/) {
-    if (KeyCode != kEscape) return;
+    if (KeyCode != kTitleEscape) return;
     if (m_game.Quitting) {
         m_game.views().main_window().close();
         return;

@@ -29,21 +29,17 @@ namespace {
 
 // imgButton(i)'s faces: 0 OK, 1 Cancel (never shown).
 constexpr ButtonFaces kSettingsFaces[] = {{104, 105}, {106, 107}};
-constexpr int kFirstRowTop = 26;
-constexpr int kRowHeight = 29;
-constexpr int kCaptionLeft = 18;
+constexpr int kSettingsFirstRowTop = 26;
+constexpr int kSettingsRowHeight = 29;
+constexpr int kSettingsCaptionLeft = 18;
 constexpr int kListLeft = 226;
-constexpr int kListWidth = 146;
-constexpr int kButtonTop = 214;
+constexpr int kSettingsListWidth = 146;
+constexpr int kSettingsButtonTop = 214;
 
 // COLOR_HIGHLIGHTTEXT and COLOR_APPWORKSPACE of the classic scheme: a usable row and a row that
 // belongs to the other side.
 constexpr render::Color kActiveCaption = render::kWhite;
 constexpr render::Color kInactiveCaption = ui::look::kGrayText;
-
-constexpr render::Color kBack = palette::kPanelBack;
-constexpr render::Color kOuterEdge = palette::kFrameOuter;
-constexpr render::Color kInnerEdge = palette::kFrameInner;
 
 }  // namespace
 
@@ -56,19 +52,19 @@ frmGLevel::frmGLevel(ui::Application& app, core::Game& game)
       ShpWindow2(add<ui::Shape>(*this, "ShpWindow2")),
       Command1(add<ui::CommandButton>(*this, "Command1")),
       Timer1(add<ui::TimerControl>(*this, "Timer1")) {
-    BackColor(kBack);
+    BackColor(palette::kPanelBack);
 
     for (int k = 0; k < kSettingCount; ++k) {
         ui::ComboBox& list = k == 0 ? cboHandicap[0] : add_element(cboHandicap, *this, k);
         ui::Label& caption = k == 0 ? Label2[0] : add_element(Label2, *this, k);
-        const int top = kFirstRowTop + k * kRowHeight;
-        caption.Move(kCaptionLeft, top + 3, kListLeft - kCaptionLeft - 6, 16);
+        const int top = kSettingsFirstRowTop + k * kSettingsRowHeight;
+        caption.Move(kSettingsCaptionLeft, top + 3, kListLeft - kSettingsCaptionLeft - 6, 16);
         caption.BackStyle(0);
         caption.ForeColor(kActiveCaption);
         caption.FontBold(true);
         caption.UseMnemonic(false);
         caption.Caption(Setting_Caption(k));
-        list.Move(kListLeft, top, kListWidth, 21);
+        list.Move(kListLeft, top, kSettingsListWidth, 21);
         list.Style(ui::kComboDropDown);
         for (const std::string& item : Setting_Items(k)) list.AddItem(item);
         list.ListIndex(0);
@@ -76,15 +72,15 @@ frmGLevel::frmGLevel(ui::Application& app, core::Game& game)
     cboHandicap.Click = [this](int k) { cboHandicap_Click(k); };
 
     add_element(imgButton, *this, 1);
-    imgButton[0].Move(kOKLeft, kButtonTop, 75, 28);
-    imgButton[1].Move(kOKLeft + 85, kButtonTop, 75, 28);
+    imgButton[0].Move(kOKLeft, kSettingsButtonTop, 75, 28);
+    imgButton[1].Move(kOKLeft + 85, kSettingsButtonTop, 75, 28);
     // OK sounds as it is pressed and acts as it is released; the second button is never shown.
     Bind_Image_Buttons(
         game, imgButton, [](int index) { return kSettingsFaces[index]; },
         [this](int index) { imgButton_MouseUp(index); }, ButtonTiming::PressAndRelease);
 
-    shpWindow.BorderColor(kOuterEdge);
-    ShpWindow2.BorderColor(kInnerEdge);
+    shpWindow.BorderColor(palette::kFrameOuter);
+    ShpWindow2.BorderColor(palette::kFrameInner);
 
     Command1.Caption("Command1");
     Timer1.Interval(kFocusDelayMs);
@@ -128,7 +124,7 @@ void frmGLevel::Form_Load() {
     Command1.Move(-300, -300);
     if (Settings_Locked(g)) Lock_Settings();
 
-    imgButton[0].Move(kOKLeft, kButtonTop);
+    imgButton[0].Move(kOKLeft, kSettingsButtonTop);
     imgButton[1].Visible(false);
     picExit.Visible(false);
 }

@@ -20,7 +20,7 @@ namespace {
 
 namespace ui = platform::ui;
 
-constexpr const char* kSavedGamesFolder = "Saved Games";
+constexpr const char* kProgramSavedGamesFolder = "Saved Games";
 
 void stop_timers(ui::Control& control) {
     if (auto* timer = dynamic_cast<ui::TimerControl*>(&control)) timer->Enabled(false);
@@ -65,7 +65,7 @@ std::string what_of(const std::exception_ptr& error) {
 std::optional<std::filesystem::path> Save_Recovery_Game(core::Game& game) {
     if (game.data_folder().empty()) return std::nullopt;
     try {
-        const std::filesystem::path folder = game.data_folder() / kSavedGamesFolder;
+        const std::filesystem::path folder = game.data_folder() / kProgramSavedGamesFolder;
         if (!platform::files::ensure_folder(folder)) return std::nullopt;
         const std::filesystem::path path = folder / kRecoveryFileName;
         // The writer of every saved game, without the saving procedure's notices and message
@@ -86,7 +86,7 @@ std::string Internal_Error_Text(const std::optional<std::filesystem::path>& reco
     std::string text = "Varnmoor met an internal error and must close. ";
     if (recovery_file) {
         text += "The game in progress was saved as " + std::string(kRecoveryFileName) + " in the " +
-                kSavedGamesFolder + " folder.";
+                kProgramSavedGamesFolder + " folder.";
     } else {
         text += "The game in progress could not be saved.";
     }

@@ -5,6 +5,7 @@
 #include "core/night_timers.h"
 #include "core/records.h"
 #include "core/sound_effects.h"
+#include "core/views.h"
 #include "core/wait.h"
 #include "game/new_game_setup.h"
 #include "game/night_start.h"
@@ -15,25 +16,23 @@ namespace game {
 namespace {
 
 // The beep that marks the start of another automatic game.
-constexpr int kBeepHz = 1000;
-constexpr int kBeepMs = 100;
+constexpr int kAutoGameBeepHz = 1000;
+constexpr int kAutoGameBeepMs = 100;
 
 // The pause before the new game's first night is armed.
 constexpr int kNewGameWaitMs = 5000;
 
-constexpr int kDefaultCursor = 0;
-
 }  // namespace
 
 void tmrNewGame_Timer(core::Game& game) {
-    if (core::EventLoop* loop = game.event_loop()) loop->beep(kBeepHz, kBeepMs);
+    if (core::EventLoop* loop = game.event_loop()) loop->beep(kAutoGameBeepHz, kAutoGameBeepMs);
     core::Set_Timer(game, core::NightTimer::NewGame, false);
     core::Stop_Buffer(game, core::kAmbienceBuffer);
     core::Set_Timer(game, core::NightTimer::Game, false);
     core::Set_Timer(game, core::NightTimer::GameSpeed, false);
 
     game.Game_Running = false;
-    map::Load_Cursor(game, kDefaultCursor);
+    map::Load_Cursor(game, core::kDefaultCursor);
     game.Game_State = core::kStatePlanning;
 
     game::Initialize_Game_Data(game);

@@ -13,6 +13,7 @@
 #include "core/save_game_text.h"
 #include "core/text.h"
 #include "core/utilities.h"
+#include "core/views.h"
 #include "game/load_game.h"
 #include "game/turn_file_checks.h"
 #include "game/turn_files.h"
@@ -22,9 +23,6 @@
 namespace game {
 
 namespace {
-
-constexpr int kNormalCursor = 1;
-constexpr int kBusyCursor = 2;
 
 void set_cursor(core::Game& game, int cursor) {
     game.views().main_window().set_cursor(cursor);
@@ -77,20 +75,20 @@ game::LoadOutcome Load_Chosen_Game(core::Game& game, const std::filesystem::path
                                    const std::string& typed_password,
                                    const JournalCheck& journal_check) {
     const std::string path_text = path.string();
-    set_cursor(game, kBusyCursor);
+    set_cursor(game, core::kBusyCursor);
     const std::optional<std::string> bytes =
         platform::files::read_file(path, core::kMaxGameFileBytes);
     if (!bytes) {
         // The saved-game procedure tells the player, in its own words, that it cannot open it.
         game::Load_Game_File(game, path);
-        set_cursor(game, kNormalCursor);
+        set_cursor(game, core::kNormalCursor);
         return game::LoadOutcome::Failed;
     }
     // Every check is made on a copy, so a refused file never touches the current game.
     core::GameState staging = game.state();
     core::GameFileReadResult read = core::Read_Game_File_Text(staging, *bytes);
     if (read.block10_read) core::Trace_Block_10(game, staging);
-    set_cursor(game, kNormalCursor);
+    set_cursor(game, core::kNormalCursor);
     if (read.failure) {
         game::Report_Load_Failure(game, *read.failure, path_text);
         return game::LoadOutcome::Failed;
@@ -155,9 +153,9 @@ bool Store_Side_Passwords(core::Game& game, const std::string& typed_password) {
 bool Save_Chosen_Game(core::Game& game, const std::filesystem::path& path,
                       const std::string& typed_password) {
     if (!Store_Side_Passwords(game, typed_password)) return false;
-    set_cursor(game, kBusyCursor);
+    set_cursor(game, core::kBusyCursor);
     const bool saved = game::Game_File(game, core::kGameFileSave, path);
-    set_cursor(game, kNormalCursor);
+    set_cursor(game, core::kNormalCursor);
     // What this computer hands over is kept, to judge the turn that answers it.
     if (saved && game.Game_Mode == core::kModeEmail) {
         if (const std::optional<std::string> text =

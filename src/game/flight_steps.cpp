@@ -84,19 +84,6 @@ bool is_bomber_clip_type(int type) {
     return type == core::kMissionMainForce || type == core::kMissionSpoof;
 }
 
-void post(core::Game& game, std::string text) {
-    game.Message_Text = std::move(text);
-    core::Post_Message(game);
-}
-
-std::string unit_name(const core::Game& game, int unit) {
-    return core::Trim(game.Units[unit].Name.view());
-}
-
-void add_to(int16_t& field, int amount) {
-    field = core::narrow<int16_t>(field + amount);
-}
-
 // A British raid leaving the ground: its aircraft counted from its squadrons, a result record
 // opened for it, and its clips and sounds. False when the game was replaced while its clip
 // opened.
@@ -121,8 +108,8 @@ bool take_off_raid(core::Game& game, int slot) {
     for (int unit : core::kBritishUnits) {
         core::Unit& u = game.Units[unit];
         if (u.Assigned_Mission != slot) continue;
-        add_to(m.Aircraft, u.AC_Ready[1]);
-        add_to(u.Total_Sorties, u.AC_Ready[1]);
+        core::add_to_field(m.Aircraft, u.AC_Ready[1]);
+        core::add_to_field(u.Total_Sorties, u.AC_Ready[1]);
         u.Attacks_Made = 0;
     }
     // A squadron refitted or reinforced after the raid was planned flies what it has now; the
@@ -239,7 +226,7 @@ bool take_off_sortie(core::Game& game, int slot) {
         core::Play_Video(game, clip, core::kGerman, 0, slot);
         if (!running()) return false;
     }
-    add_to(m.Fuel, -1);
+    core::add_to_field(m.Fuel, -1);
     simulation::Update_Raid_Position(game, slot);
     return true;
 }
@@ -265,8 +252,8 @@ bool search_for_raid(core::Game& game, int slot) {
         m.Target_Mission = core::narrow<int16_t>(j);
         m.Activity = core::kActivityIntercepting;
         m.Order = core::kOrderIntercept;
-        post(game, "Fighter controllers direct " + unit_name(game, slot) + " to Raid " +
-                       game.Missions[j].Name);
+        core::post_report(game, "Fighter controllers direct " + core::report_unit_name(game, slot) +
+                                    " to Raid " + game.Missions[j].Name);
         return running();
     }
     return true;
@@ -280,8 +267,8 @@ bool attack_raid(core::Game& game, int slot) {
     const bool contact = contact_test(game, slot, j);
     if (!running()) return false;
     if (!contact) {
-        post(game,
-             unit_name(game, slot) + " cannot make contact with Raid " + game.Missions[j].Name);
+        core::post_report(game, core::report_unit_name(game, slot) +
+                                    " cannot make contact with Raid " + game.Missions[j].Name);
         return running();
     }
     core::Mission& m = game.Missions[slot];
@@ -291,7 +278,7 @@ bool attack_raid(core::Game& game, int slot) {
     }
     m.Plotted = 1;
     raid.Plotted = 1;
-    add_to(raid.Attackers, 1);
+    core::add_to_field(raid.Attackers, 1);
     if (game.Ground_Radar_Gap == 2) raid.Identified = 1;
     map::Raid_Icon(game, j);
     simulation::Interception_Check2(game, j, slot, slot);
@@ -318,14 +305,14 @@ void refuel(core::Game& game, int slot) {
     core::Mission& m = game.Missions[slot];
     core::Unit& unit = game.Units[slot];
     const bool recovering = unit.Status == core::kStatusRecovery;
-    add_to(m.Activity, 1);
+    core::add_to_field(m.Activity, 1);
     if (m.Activity == kFirstRefuelActivity) {
         m.Target_Mission = 0;
         if (!recovering) unit.Status = core::kStatusReadying;
         m.Turnaround = core::narrow<int16_t>(
             Turnaround_Pulses(simulation::Home_Airfield_Status(game, slot), unit.Readiness));
     } else {
-        add_to(m.Turnaround, -1);
+        core::add_to_field(m.Turnaround, -1);
     }
     if (m.Turnaround == 0 || m.Activity == kLastRefuelActivity) {
         core::Zero_Raid(game, slot);
@@ -397,7 +384,7 @@ bool Step_British_Raids(core::Game& game) {
             case core::kActivityTakingOff:
             case 3:
             case 4:
-                add_to(m.Activity, 1);
+                core::add_to_field(m.Activity, 1);
                 m.X = game.UK_Base_X;
                 m.Y = game.UK_Base_Y;
                 m.Pulses_Flown = 0;
@@ -407,8 +394,8 @@ bool Step_British_Raids(core::Game& game) {
                 core::Play_SFX(game, kEngineSound);
                 break;
             case core::kActivityPatrolling:
-                add_to(m.Pulses_Flown, 1);
-                add_to(m.Patrol_Time, -1);
+                core::add_to_field(m.Pulses_Flown, 1);
+                core::add_to_field(m.Patrol_Time, -1);
                 simulation::Check_Fuel(game, slot);
                 if (!running()) return false;
                 simulation::Update_Raid_Position(game, slot);
@@ -471,7 +458,7 @@ bool Step_German_Sorties(core::Game& game) {
             if (m.Activity >= core::kActivityFlying && m.Activity <= core::kActivityLandingLast) {
                 game::Move_Raid(game, slot);
                 if (!running()) return false;
-                add_to(game.Missions[slot].Fuel, -1);
+                core::add_to_field(game.Missions[slot].Fuel, -1);
                 simulation::Check_Fuel(game, slot);
                 if (!running()) return false;
             } else {
@@ -559,8 +546,9 @@ bool Step_Daylight_And_Target(core::Game& game) {
         const int t = game.Missions[slot].Target;
         const bool located = core::kLocations.contains(t);
         if (located && game.Targets[t].Flak_Strength > 0) {
-            post(game, "Raid " + core::Trim(game.Missions[slot].Name) + " encounters flak over " +
-                           core::Trim(game.Targets[t].Name.view()));
+            core::post_report(game, "Raid " + core::Trim(game.Missions[slot].Name) +
+                                        " encounters flak over " +
+                                        core::Trim(game.Targets[t].Name.view()));
             if (!running()) return false;
             simulation::Flak_Results(game, slot, t);
             if (!running()) return false;
@@ -568,9 +556,9 @@ bool Step_Daylight_And_Target(core::Game& game) {
         if (!still_over_target(game.Missions[slot])) continue;
         if (located && game.Missions[slot].Mission_Type == core::kMissionIntruder &&
             game.Targets[t].Kind == core::kKindAirfield) {
-            post(game, "Raid " + core::Trim(game.Missions[slot].Name) +
-                           " encounters light flak over " +
-                           core::Trim(game.Targets[t].Name.view()));
+            core::post_report(game, "Raid " + core::Trim(game.Missions[slot].Name) +
+                                        " encounters light flak over " +
+                                        core::Trim(game.Targets[t].Name.view()));
             if (!running()) return false;
             simulation::Flak_Results(game, slot, t);
             if (!running()) return false;

@@ -38,15 +38,6 @@ constexpr int kClipIntruderLanded = 10;
 constexpr int kClipFighterLanded = 31;
 constexpr int kIntruderTargetSound = 38;
 
-void post(core::Game& game, std::string text) {
-    game.Message_Text = std::move(text);
-    core::Post_Message(game);
-}
-
-std::string unit_name(const core::Game& game, int unit) {
-    return core::Trim(game.Units[unit].Name.view());
-}
-
 // Moves `m` `step` map units of the `distance` toward its destination, each offset rounded.
 void step_toward(core::Mission& m, double step, double distance) {
     const double dx = core::Round_Half_Even(static_cast<double>(m.Dest_X) - m.X);
@@ -91,7 +82,7 @@ void reach_route_point(const core::Game& game, core::Mission& m) {
 // A raid back home: its clip, the landing, the report, the slot's phase cleared and its units'
 // gains. The clip, the landing and its report may wait, and a game replaced meanwhile is left
 // alone.
-void land_british(core::Game& game, int slot) {
+void land_british_mission(core::Game& game, int slot) {
     const core::StillRunning running(game);
     core::Mission& m = game.Missions[slot];
     if (m.Mission_Type == core::kMissionMainForce || m.Mission_Type == core::kMissionSpoof) {
@@ -105,8 +96,9 @@ void land_british(core::Game& game, int slot) {
     // A raid whose last aircraft crashed on landing was reported destroyed, with its raid report,
     // and left on the ground: that is its end, and it does not land a second time.
     if (!running() || simulation::Lost_In_Landing(m)) return;
-    post(game, game.Player_Side == core::kBritish ? "Raid " + core::Trim(m.Name) + " has landed!"
-                                                  : "Raid has landed!");
+    core::post_report(game, game.Player_Side == core::kBritish
+                                ? "Raid " + core::Trim(m.Name) + " has landed!"
+                                : "Raid has landed!");
     if (!running()) return;
     campaign::Raid_Report(game, slot);
     m.Activity = core::kActivityFree;
@@ -145,7 +137,7 @@ void move_british(core::Game& game, int slot) {
         if (m.Activity == core::kActivityFlying) {
             if (m.Mission_Type == core::kMissionNightfighter) {
                 // The patrol over the target; the route leg stays at the target.
-                post(game, "Intruder patrols!....");
+                core::post_report(game, "Intruder patrols!....");
                 if (!running()) return;  // the report's wait replaced the game
                 m.Dest_X = m.X;
                 m.Dest_Y = m.Y;
@@ -159,7 +151,7 @@ void move_british(core::Game& game, int slot) {
     }
     m.Route_Leg = core::narrow<int16_t>(m.Route_Leg + 1);
     if (m.Route_Leg == kLegLanded) {
-        land_british(game, slot);
+        land_british_mission(game, slot);
         return;
     }
     if (m.Activity == core::kActivityBombing) return;
@@ -191,7 +183,8 @@ void move_german(core::Game& game, int slot) {
             if (game.Missions[raid].Plotted > 0) {
                 simulation::Intercept_Course(game, slot, raid);
             } else {
-                post(game, unit_name(game, slot) + " cannot locate Raid!");
+                core::post_report(game,
+                                  core::report_unit_name(game, slot) + " cannot locate Raid!");
                 if (!running()) return;
             }
         } else if (raid == 0) {

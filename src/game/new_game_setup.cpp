@@ -223,7 +223,7 @@ int model_for(const core::Game& game, int primary_type) {
     }
 }
 
-int base_type_of(const core::Game& game, int type) {
+int setup_base_type_of(const core::Game& game, int type) {
     return game.Aircraft_Types.contains(type) ? game.Aircraft_Types[type].Base_Type : 0;
 }
 
@@ -235,9 +235,9 @@ void apply_pure_composition(core::Game& game) {
         core::Unit& unit = game.Units[g];
         const int model = model_for(game, unit.Primary_Type);
         if (model == 0) continue;
-        const int model_base = base_type_of(game, model);
+        const int model_base = setup_base_type_of(game, model);
         for (int s : core::kGroups) {
-            if (base_type_of(game, unit.AC_Type[s]) != model_base) {
+            if (setup_base_type_of(game, unit.AC_Type[s]) != model_base) {
                 unit.AC_Type[s] = core::narrow<int16_t>(model);
             }
         }

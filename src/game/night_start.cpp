@@ -13,6 +13,7 @@
 #include "core/night_displays.h"
 #include "core/night_timers.h"
 #include "core/questions.h"
+#include "core/records.h"
 #include "core/save_game.h"
 #include "core/scenario_settings.h"
 #include "core/send_message.h"
@@ -20,6 +21,7 @@
 #include "core/startup.h"
 #include "core/text.h"
 #include "core/utilities.h"
+#include "core/views.h"
 #include "game/load_game.h"
 #include "game/new_game_setup.h"
 #include "game/pulse.h"
@@ -43,15 +45,8 @@ constexpr const char* kExitPlanningQuestion = "Are you sure you want to quit the
 constexpr int kClientDone = 1;
 constexpr int kHostDone = 2;
 
-// The week whose night is saved once more as the campaign's final game.
-constexpr int kLastCampaignWeek = 44;
-
 // The raid slot the panels show first when the night begins.
 constexpr int kFirstRaidSlot = 31;
-
-// Pointer codes of Load_Cursor.
-constexpr int kNormalCursor = 1;
-constexpr int kBusyCursor = 2;
 
 // In a player-directed campaign the German player may leave Gruppen without an airfield in the
 // first week; they are given one before the night.
@@ -85,24 +80,24 @@ void Save_In_Data_Folder(core::Game& game, const std::string& game_path, bool ke
 // copy: in the last week under the moment's date-time group and "Final.btl", else AutoSave1.btl
 // once more.
 void Save_Night_Autosave(core::Game& game) {
-    map::Load_Cursor(game, kBusyCursor);
+    map::Load_Cursor(game, core::kBusyCursor);
     Save_In_Data_Folder(game, kNightAutosavePath);
     if (game.Test_Level < 1) {
-        if (game.Current_Week == kLastCampaignWeek) {
+        if (game.Current_Week == core::kCampaignWeeks.last) {
             const std::string stamp = core::Trim(core::Date_Time_Group(core::Local_Time({})));
             Save_In_Data_Folder(game, "\\Saved Games\\" + stamp + "Final.btl", kKeepOlder);
         } else {
             Save_In_Data_Folder(game, kNightAutosavePath);
         }
     }
-    map::Load_Cursor(game, kNormalCursor);
+    map::Load_Cursor(game, core::kNormalCursor);
 }
 
 // The computer plans its side, or both sides one after the other. False when a developer's wait
 // inside a turn ran input that replaced the game, which is then left as it is.
 bool Computer_Turn(core::Game& game) {
     if (game.Game_Mode != core::kModeComputer) return true;
-    map::Load_Cursor(game, kBusyCursor);
+    map::Load_Cursor(game, core::kBusyCursor);
     const uint64_t generation = game.game_generation();
     if (game.AI_Side == core::kBritish || game.AI_Side == core::kGerman) {
         opponent::AI_Game_Turn(game);

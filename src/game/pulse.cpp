@@ -22,6 +22,7 @@
 #include "core/sound_effects.h"
 #include "core/startup.h"
 #include "core/text.h"
+#include "core/views.h"
 #include "core/wait.h"
 #include "game/flight_steps.h"
 #include "game/load_game.h"
@@ -44,23 +45,19 @@ namespace {
 
 namespace faces = core::menu_faces;
 
-constexpr int kPulseSound = 5;
 // The first take-off pulse of a night with no raid: no raid planned for it or later counts.
 constexpr int kNoRaidsPulse = 96;
 // The last pulse whose flights may still go on; from the next one on everything lands.
 constexpr int kLastFlyingPulse = 96;
 // "12¦2¦": the game timer found the night paused; the status line shows it on red.
-constexpr int kFoundPaused = 2;
+constexpr int kPulseFoundPaused = 2;
 constexpr int32_t kPausedStatusColour = 255;
 constexpr int kNightOverSound = 58;
-// The pointer codes of Load_Cursor.
-constexpr int kNormalCursor = 1;
-constexpr int kBusyCursor = 2;
 // The pulse the computer opponent launches its patrols, after the first take-off.
 constexpr int kPatrolDelay = 6;
 // The night's speeds: normal, the fast-forward's "no wait" sent to the other computer, and the
 // automatic computer-against-computer game.
-constexpr int kNormalSpeed = 1000;
+constexpr int kPulseNormalSpeed = 1000;
 constexpr int kFastForwardSpeed = 0;
 constexpr int kAutomaticGameSpeed = 10;
 // The waits after the last report of a night that ends by itself.
@@ -144,7 +141,7 @@ bool anything_in_flight(const core::Game& game) {
 void end_night(PulseRun& run) {
     game::New_Turn(run.game);
     if (run.replaced()) return;
-    map::Load_Cursor(run.game, kNormalCursor);
+    map::Load_Cursor(run.game, core::kNormalCursor);
 }
 
 // The first call: the night's first take-off, and the week's end at once when no raid flies.
@@ -191,7 +188,7 @@ bool set_up_night(PulseRun& run) {
     window.lay_out_for_phase();
     if (game.Test_Level < 1) open_turn_log(game);
     map::Show_Cities(game, kCitiesNormal);
-    map::Load_Cursor(game, kNormalCursor);
+    map::Load_Cursor(game, core::kNormalCursor);
 
     simulation::Change_Weather(game);
     if (run.replaced()) return false;
@@ -210,7 +207,7 @@ bool set_up_night(PulseRun& run) {
             game.Current_Pulse = core::narrow<int16_t>(game.Current_Pulse + 1);
             simulation::Advance_Game_Clock(game);
         }
-        send_speed(game, kNormalSpeed);
+        send_speed(game, kPulseNormalSpeed);
     }
 
     show_speed_button(game, Speed_Button_Of(game.state(), true));
@@ -223,13 +220,13 @@ bool set_up_night(PulseRun& run) {
 
 // The save after a night that ended by itself, "AAR.btl" in the data folder's saved games.
 void save_after_action(core::Game& game) {
-    map::Load_Cursor(game, kBusyCursor);
+    map::Load_Cursor(game, core::kBusyCursor);
     if (!game.data_folder().empty()) {
         const std::filesystem::path path = in_data_folder(game, "\\Saved Games\\AAR.btl");
         game.Game_File_Path = path.string();
         game::Game_File(game, core::kGameFileSave, path);
     }
-    map::Load_Cursor(game, kNormalCursor);
+    map::Load_Cursor(game, core::kNormalCursor);
 }
 
 // Pulses 2..96: does the night go on? When nothing is in flight any more it ends here: the
@@ -391,13 +388,13 @@ void tmrGame_Timer(core::Game& game) {
         paused.lblMPStatus = simulation::Paused_Status_Text(game.state(), "Game Paused");
         paused.lblMPStatus_BackColor = kPausedStatusColour;
         game.views().main_window().show_pause(paused);
-        game.Net_Message = core::Pause_State_Message(kFoundPaused);
+        game.Net_Message = core::Pause_State_Message(kPulseFoundPaused);
         core::Send_Message(game, core::kKindMessage, game.Net_Message);
         return;
     }
     // A question or notice in front of the player holds the night: no pulse passes unseen.
     if (game.clock_held()) return;
-    if (game.Game_Speed == kNormalSpeed)
+    if (game.Game_Speed == kPulseNormalSpeed)
         show_speed_button(game, Speed_Button_Of(game.state(), false));
     Game_Timer_Tick(game);
 }
@@ -441,7 +438,7 @@ void Game_Pulse(core::Game& game) {
     PulseRun run(game);
     core::Set_Timer(game, core::NightTimer::Game, false);
     map::Count_Fighter_Units(game);
-    core::Play_SFX(game, kPulseSound);
+    core::Play_SFX(game, core::kPulseSound);
     game.Game_State = core::kStatePulse;
     send_game_state(game, core::kStatePulse);
 
@@ -450,10 +447,10 @@ void Game_Pulse(core::Game& game) {
 
     game.Current_Pulse = core::narrow<int16_t>(game.Current_Pulse + 1);
     if (game.Current_Pulse == game.First_Takeoff_Pulse) {
-        set_game_speed(game, kNormalSpeed, "1 sec");
+        set_game_speed(game, kPulseNormalSpeed, "1 sec");
         send_speed(game, game.Game_Speed);
         core::Set_Timer(game, core::NightTimer::GameSpeed, false);
-        map::Load_Cursor(game, kNormalCursor);
+        map::Load_Cursor(game, core::kNormalCursor);
     }
 
     if (game.Current_Pulse == 1) {

@@ -60,7 +60,7 @@ std::string week_line(const core::Week_Stats& week) {
                    [](auto& io, const core::Week_Stats& w) { core::game_file::Week_Line(io, w); });
 }
 
-int unit_aircraft(const core::Unit& unit) {
+int unit_aircraft_count(const core::Unit& unit) {
     int total = 0;
     for (int k : core::kGroups)
         total += unit.AC_Ready[k] + unit.AC_In_Repair[k] + unit.AC_Damaged[k];
@@ -145,7 +145,7 @@ Found squadrons_changed(const core::GameState& sent, const core::GameState& back
         const core::Unit& after = back.Units[u];
         const std::string name = "the squadron " + core::Trim(after.Name.view());
         if (!same_squadron(before, after)) return name;
-        const int lost = unit_aircraft(before) - unit_aircraft(after);
+        const int lost = unit_aircraft_count(before) - unit_aircraft_count(after);
         if (lost < 0) return name + "'s aircraft";
         gone += lost;
     }

@@ -79,15 +79,15 @@ constexpr int kFollowUpDie = 3;
 // British losses in a night beyond this many give the German side a bonus point each.
 constexpr int kBonusFreeLosses = 40;
 
-constexpr double kPercent = 100.0;
+constexpr double kWeekPercent = 100.0;
 
 // Where the automatic series keeps each finished campaign.
-constexpr const char* kSavedGamesFolder = "\\Saved Games\\";
+constexpr const char* kWeekSavedGamesFolder = "\\Saved Games\\";
 constexpr const char* kFinalSaveSuffix = "Final.btl";
 
 // The beep of the automatic series' last game.
-constexpr int kBeepHz = 1000;
-constexpr int kBeepMs = 100;
+constexpr int kWeekBeepHz = 1000;
+constexpr int kWeekBeepMs = 100;
 
 // The War Diary viewer, shown not modally once the German e-mail player has handed the turn over.
 void Show_War_Diary_Viewer(core::Game& game) {
@@ -157,7 +157,7 @@ void Update_Loss_Rate(core::Game& game) {
     game.British_Loss_Rate =
         game.British_Sorties > 0
             ? static_cast<float>(static_cast<double>(game.British_Losses) /
-                                 static_cast<double>(game.British_Sorties) * kPercent)
+                                 static_cast<double>(game.British_Sorties) * kWeekPercent)
             : 0.0F;
 }
 
@@ -223,7 +223,7 @@ void End_Automatic_Game(core::Game& game) {
             core::Trim(core::Date_Time_Group(core::Local_Time({}))) + kFinalSaveSuffix;
         // Two campaigns of a series may end in the same minute: the second gets a number.
         const std::filesystem::path path = platform::files::unused_path(
-            platform::files::map_game_path(game.data_folder(), kSavedGamesFolder + name));
+            platform::files::map_game_path(game.data_folder(), kWeekSavedGamesFolder + name));
         platform::files::ensure_folder(path.parent_path());
         game::Game_File(game, core::kGameFileSave, path);
     }
@@ -233,7 +233,7 @@ void End_Automatic_Game(core::Game& game) {
         core::Set_Timer(game, core::NightTimer::NewGame, true);
         return;
     }
-    if (core::EventLoop* loop = game.event_loop()) loop->beep(kBeepHz, kBeepMs);
+    if (core::EventLoop* loop = game.event_loop()) loop->beep(kWeekBeepHz, kWeekBeepMs);
     game.views().main_window().end_of_game();
 }
 

@@ -32,7 +32,7 @@ bool ends_with_extension(std::string_view name) {
     });
 }
 
-void send(core::Game& game, std::string text) {
+void send_transfer(core::Game& game, std::string text) {
     game.Net_Message = std::move(text);
     core::Send_Message(game, core::kKindMessage, game.Net_Message);
 }
@@ -103,13 +103,14 @@ void Send_Game_State(core::Game& game, const std::string& file_name) {
     const std::size_t journal_end =
         lines.size() >= kLinesAfterJournal ? lines.size() - kLinesAfterJournal : 0;
 
-    send(game, core::File_Begin_Message(file_name));
+    send_transfer(game, core::File_Begin_Message(file_name));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const bool entry = (i >= journal_first && i < journal_end) ||
                            lines[i].find(core::kFieldSeparator) != std::string_view::npos;
-        send(game, entry ? core::File_Entry_Message(lines[i]) : core::File_Line_Message(lines[i]));
+        send_transfer(
+            game, entry ? core::File_Entry_Message(lines[i]) : core::File_Line_Message(lines[i]));
     }
-    send(game, core::File_End_Message());
+    send_transfer(game, core::File_End_Message());
 }
 
 bool GameFileReceiver::begin(const std::filesystem::path& target, const std::string& name) {

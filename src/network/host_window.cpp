@@ -31,10 +31,10 @@ namespace network {
 
 namespace {
 
-constexpr const char* kSavedGamesFolder = "Saved Games";
+constexpr const char* kHostSavedGamesFolder = "Saved Games";
 constexpr const char* kSavedGameExtension = ".btl";
 // The notices' and the question's place: Get_Form_Top mode 1.
-constexpr int kNoticeTopMode = 1;
+constexpr int kHostNoticeTopMode = 1;
 constexpr int kFirstUnitGerman = 1;
 
 // The whole text is a number (blanks around it allowed), as the check of step 1 asks.
@@ -49,7 +49,7 @@ bool numeric(const std::string& text) {
     return error == std::errc{} && end == last && std::isfinite(value);
 }
 
-void trace(core::Game& game, const std::string& line) {
+void trace_host(core::Game& game, const std::string& line) {
     core::Log_Trace(game, line);
 }
 
@@ -76,7 +76,7 @@ bool Check_Info(const Host_Inputs& inputs) {
 }
 
 Host_Inputs Load_Host_Window(core::Game& game) {
-    trace(game, ">> Load Host...");
+    trace_host(game, ">> Load Host...");
     game.Player_Side = core::kGerman;
     panels::Select_Side(game);
     game.views().main_window().enable_planning_panel(false);
@@ -91,17 +91,17 @@ Host_Inputs Load_Host_Window(core::Game& game) {
 }
 
 Host_Start Start_A_Session(core::Game& game, Host_Inputs& inputs) {
-    trace(game, ">> Create Lobby...");
+    trace_host(game, ">> Create Lobby...");
     map::Load_Cursor(game, map::kCursorBusy);
     game.Player_Nick = inputs.host_nick;
     inputs.session_name = game.Player_Nick;
-    trace(game, ">> Check Info...");
+    trace_host(game, ">> Check Info...");
     if (!Check_Info(inputs)) {
         map::Load_Cursor(game, map::kCursorNormal);
         return Host_Start::Incomplete;
     }
     game.Host_IP = inputs.ip;
-    trace(game, ">> Create Host...");
+    trace_host(game, ">> Create Host...");
     NetworkSession& network = Network_Of(game);
     // A new session each time: one that failed before leaves nothing behind.
     Initialize_DirectPlay(game);
@@ -115,14 +115,14 @@ Host_Start Start_A_Session(core::Game& game, Host_Inputs& inputs) {
     }
     List_Players(game);
     game.Session_Open = true;
-    trace(game, "Host has initiated session");
+    trace_host(game, "Host has initiated session");
     return Host_Start::Opened;
 }
 
 std::vector<Saved_Game_Row> Saved_Games(const core::Game& game) {
     std::vector<Saved_Game_Row> rows;
     if (game.data_folder().empty()) return rows;
-    const std::filesystem::path folder = game.data_folder() / kSavedGamesFolder;
+    const std::filesystem::path folder = game.data_folder() / kHostSavedGamesFolder;
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
@@ -147,8 +147,8 @@ bool Two_Players_Present(core::Game& game) {
 
 void Host_New_Campaign(core::Game& game) {
     const std::filesystem::path start = game.install_folder() / "Data" / "start.qrv";
-    trace(game, ">> Select Game File...");
-    trace(game, "File Selected: " + start.string());
+    trace_host(game, ">> Select Game File...");
+    trace_host(game, "File Selected: " + start.string());
     // Both computers play one campaign: the joining computer takes this identity, so that the two
     // saves of the game are one game's, also when the players go on by e-mail.
     const std::string identity = core::New_Game_Identity(game.config().identity_bits);
@@ -160,8 +160,8 @@ void Host_New_Campaign(core::Game& game) {
 }
 
 bool Host_Saved_Game(core::Game& game, const Saved_Game_Row& row) {
-    trace(game, ">> Select Game File...");
-    trace(game, "File Selected: " + row.name);
+    trace_host(game, ">> Select Game File...");
+    trace_host(game, "File Selected: " + row.name);
     map::Load_Cursor(game, map::kCursorBusy);
     const bool loaded = game::Game_File(game, core::kGameFileLoad, row.path);
     map::Load_Cursor(game, map::kCursorNormal);
@@ -176,9 +176,9 @@ bool Host_Saved_Game(core::Game& game, const Saved_Game_Row& row) {
 }
 
 Side_Choice Choose_Host_Side(core::Game& game, int side) {
-    trace(game, ">> Select Side...");
+    trace_host(game, ">> Select Side...");
     game.Player_Side = static_cast<int16_t>(side);
-    trace(game, "This computer side is: " + core::Str(side));
+    trace_host(game, "This computer side is: " + core::Str(side));
     Side_Choice choice;
     int other = 0;
     if (side == core::kBritish) {
@@ -199,8 +199,8 @@ Side_Choice Choose_Host_Side(core::Game& game, int side) {
 void Start_Hosted_Game(core::Game& game) {
     core::MainWindowView& window = game.views().main_window();
     window.enable_planning_panel(true);
-    trace(game, ">> Start MP Game...");
-    trace(game, "Host begins game with " + core::Str(game.Player_Count) + " players.");
+    trace_host(game, ">> Start MP Game...");
+    trace_host(game, "Host begins game with " + core::Str(game.Player_Count) + " players.");
     window.show_side_title(game.Player_Side);
     if (game.Player_Side == core::kBritish) game.Current_Unit = core::kBritishUnits.first;
     if (game.Player_Side == core::kGerman) game.Current_Unit = kFirstUnitGerman;
@@ -218,12 +218,12 @@ void Network_Window_Closed(core::Game& game) {
 }
 
 bool Quit_Network_Session(core::Game& game) {
-    trace(game, ">> Quit Multiplay...");
+    trace_host(game, ">> Quit Multiplay...");
     game.Answer_Buttons = core::kButtonsYesNo;
     game.Answer_Text = kQuitSessionQuestion;
     game.Answer_Title = core::kTitleMultiplayer;
     game.Answer_Style = 1;
-    core::Show_Question_Box(game, kNoticeTopMode);
+    core::Show_Question_Box(game, kHostNoticeTopMode);
     if (game.Answer_Result != core::kAnswerYes) return false;
     game.views().main_window().enable_planning_panel(true);
     if (Network_Game(game.state())) {
@@ -239,7 +239,7 @@ void Network_Notice(core::Game& game, const std::string& text) {
     game.Answer_Text = text;
     game.Answer_Title = core::kTitleMultiplayer;
     game.Answer_Style = 1;
-    core::Show_Question_Box(game, kNoticeTopMode);
+    core::Show_Question_Box(game, kHostNoticeTopMode);
 }
 
 }  // namespace network

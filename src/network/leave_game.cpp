@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kNormalPointer = 0;
 // The notice's place: the question box's top by Get_Form_Top mode 1.
-constexpr int kNoticeTopMode = 1;
+constexpr int kLeaveNoticeTopMode = 1;
 
 }  // namespace
 
@@ -57,7 +57,7 @@ void Tell_And_Leave(core::Game& game, const char* text) {
     game.Answer_Title = core::kTitleMultiplayer;
     game.Answer_Style = 1;
     const uint64_t generation = game.game_generation();
-    core::Show_Question_Box(game, kNoticeTopMode);
+    core::Show_Question_Box(game, kLeaveNoticeTopMode);
     // The player's input while the notice was up may have ended this game already.
     if (game.game_generation() != generation) return;
     Leave_Network_Game(game, false);

@@ -46,7 +46,7 @@ bool night_under_way(const core::GameState& state) {
 }
 
 // The week's event: one a week, and one the British player's computer can draw this week.
-std::optional<std::string> week_event(const core::Game& game, const ParsedMessage& m) {
+std::optional<std::string> week_event_refusal(const core::Game& game, const ParsedMessage& m) {
     if (game.Week_Events_Awaited == 0) {
         return std::string("no week's event is awaited here: this week's came already, or the ") +
                "week has not turned";
@@ -88,7 +88,7 @@ std::optional<std::string> weekly_turn(const core::Game& game, const ParsedMessa
 
 constexpr int32_t kNoSubCode = -1;
 
-constexpr Moment_Rule session(Code code, MomentSet when, std::optional<Moment> then = {}) {
+constexpr Moment_Rule session_moment(Code code, MomentSet when, std::optional<Moment> then = {}) {
     return {Type::Session, static_cast<int32_t>(code), when, then};
 }
 constexpr Moment_Rule at(Type type, MomentSet when, std::optional<Moment> then = {},
@@ -103,15 +103,15 @@ constexpr Moment_Rule at(Type type, MomentSet when, std::optional<Moment> then =
 // the plan's judgement as the night starts. Only the host sends these, so only a client meets
 // the moments; the week's event and directive come to whichever computer plays the German side.
 constexpr Moment_Rule kRules[] = {
-    session(Code::Session_Start, kSettingUp, Moment::Planning),
-    session(Code::Night_Autosave, kPlanned, Moment::Night_Saved),
-    session(Code::Night_Reset, kNightStart),
+    session_moment(Code::Session_Start, kSettingUp, Moment::Planning),
+    session_moment(Code::Night_Autosave, kPlanned, Moment::Night_Saved),
+    session_moment(Code::Night_Reset, kNightStart),
     at(Type::Load_Sent_Game, kSettingUp),
     at(Type::Night_Begins, kNightStart, Moment::Night),
     at(Type::New_Campaign, kSettingUp),
     at(Type::Set_Side, kSettingUp),
     at(Type::Scenario_Settings, kSettingUp),
-    at(Type::Week_Event, kAnyMoment, std::nullopt, week_event),
+    at(Type::Week_Event, kAnyMoment, std::nullopt, week_event_refusal),
     at(Type::Directive_Set, kAnyMoment, std::nullopt, directive),
     at(Type::Game_State_Change, kNight),
     at(Type::Run_New_Turn, kNight, std::nullopt, weekly_turn),

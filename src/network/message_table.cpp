@@ -71,7 +71,8 @@ constexpr FieldRule zeros(int first, int last) {
     return {
         .first = first, .last = last, .name = "0", .kind = FieldKind::Number16, .range = {0, 0}};
 }
-constexpr FieldRule code(int field, const char* name, bool (*is_code)(int32_t), const char* codes) {
+constexpr FieldRule code_rule(int field, const char* name, bool (*is_code)(int32_t),
+                              const char* codes) {
     return {.first = field,
             .last = field,
             .name = name,
@@ -136,7 +137,7 @@ constexpr FieldRule kFileLine[] = {zeros(2, 13),
 constexpr FieldRule kNewCampaignFields[] = {zeros(2, 13),
                                             text(14, "game identity", core::kGameIdentityDigits)};
 constexpr FieldRule kSide[] = {num(2, "side", saved::kSide)};
-constexpr FieldRule kRadioChat[] = {code(2, "radio", is_one, "1"), zeros(3, 13),
+constexpr FieldRule kRadioChat[] = {code_rule(2, "radio", is_one, "1"), zeros(3, 13),
                                     text(14, "text", kTypedLineBytes),
                                     text(15, "sender", kTypedLineBytes)};
 constexpr FieldRule kFileCommand[] = {num(2, "command", kAny16), zeros(3, 13), file_name(14)};
@@ -195,7 +196,8 @@ constexpr FieldRule kFighterMove[] = {num(2, "mission", kMission), num(3, "x", k
 // A category outside 1..8 changes nothing.
 constexpr FieldRule kResearchResult[] = {
     num(2, "category", kAny16), num(3, "level", saved::kResearchLevel), num(4, "points", kAny16)};
-constexpr FieldRule kGameStateChange[] = {code(2, "game state", is_sent_game_state, "10, 20, 30")};
+constexpr FieldRule kGameStateChange[] = {
+    code_rule(2, "game state", is_sent_game_state, "10, 20, 30")};
 constexpr FieldRule kRaidResultRecord[] = {num(2, "record", saved::kRaidResultRecord),
                                            num(3, "mission", kMission),
                                            num(4, "aircraft", kCount16),
@@ -212,14 +214,14 @@ constexpr FieldRule kMissionPosition[] = {num(2, "mission", kMission),
                                           num(5, "destination x", kMapX),
                                           num(6, "destination y", kMapY),
                                           num(7, "activity", saved::kActivity),
-                                          code(8, "plotted", is_flag, "0, 1"),
+                                          code_rule(8, "plotted", is_flag, "0, 1"),
                                           num(9, "side", saved::kSide),
-                                          code(10, "identified", is_flag, "0, 1"),
+                                          code_rule(10, "identified", is_flag, "0, 1"),
                                           num(11, "attackers", kCount16),
                                           num(12, "mission type", saved::kMissionType)};
 constexpr FieldRule kMissionIcon[] = {num(2, "mission", kMission), num(3, "side", saved::kSide),
                                       num(4, "attackers", kCount16),
-                                      code(5, "identified", is_flag, "0, 1")};
+                                      code_rule(5, "identified", is_flag, "0, 1")};
 constexpr FieldRule kMissionStrength[] = {num(2, "mission", kMission),
                                           num(3, "aircraft", kCount16)};
 constexpr FieldRule kMissionCourse[] = {num(2, "mission", kMission),
@@ -269,7 +271,7 @@ constexpr FieldRule kBombingResult[] = {
 constexpr FieldRule kAirfieldRepair[] = {num(2, "airfield", kLocation),
                                          num(3, "status", saved::kPercent)};
 constexpr FieldRule kMoraleCheck[] = {num(2, "morale check", saved::kMoraleCheck)};
-constexpr FieldRule kDirectiveCheck[] = {code(2, "directive failed", is_flag, "0, 1")};
+constexpr FieldRule kDirectiveCheck[] = {code_rule(2, "directive failed", is_flag, "0, 1")};
 constexpr FieldRule kWeekSummary[] = {num32(2, "British sorties", kCount32),
                                       num32(3, "British losses", kCount32),
                                       num32(4, "area destroyed", kCount32),
@@ -302,9 +304,9 @@ constexpr FieldRule kWeather[] = {
     num(4, "low clouds", saved::kCloud), num(5, "moon phase", saved::kMoonPhase)};
 constexpr FieldRule kClockTick[] = {num(2, "tick", kTick)};
 constexpr FieldRule kSpeedChange[] = {num(2, "interval", kTimerInterval)};
-constexpr FieldRule kSoundEffect[] = {code(2, "sound", is_sound, "a sound id")};
+constexpr FieldRule kSoundEffect[] = {code_rule(2, "sound", is_sound, "a sound id")};
 constexpr FieldRule kBombingMarker[] = {num(2, "target", kLocation)};
-constexpr FieldRule kVideoClip[] = {code(2, "clip", is_clip, "a clip id"),
+constexpr FieldRule kVideoClip[] = {code_rule(2, "clip", is_clip, "a clip id"),
                                     num(3, "side", saved::kSide), zeros(4, 4),
                                     num(5, "subject", kClipSubject)};
 // The text of a combat report or diary line is field 3, kept as text 14.
@@ -327,7 +329,7 @@ std::optional<std::string> file_line_forms(const ParsedMessage& m) {
 
 // Assign (1): a unit and the airfield it moves to; leave (2): a unit, no airfield. Any other
 // sub-code only refreshes the airfield icons.
-std::optional<std::string> airfield_assignment(const ParsedMessage& m) {
+std::optional<std::string> airfield_assignment_refusal(const ParsedMessage& m) {
     const auto outside = [&m](int field, const char* name, FieldRange range) {
         return "field " + std::to_string(field) + " (" + name +
                ") = " + std::to_string(m.number(field)) + ", outside " + std::to_string(range.low) +
@@ -361,8 +363,8 @@ constexpr uint8_t k5 = kKind5, k6 = kKind6, k56 = kKind5Or6;
 constexpr Sender H = Sender::Host, C = Sender::Client, E = Sender::Either;
 constexpr bool kTurnFile = true;
 
-constexpr MessageRow session(Code code, const char* name, uint8_t kinds, Sender sender,
-                             bool turn_file = false) {
+constexpr MessageRow session_row(Code code, const char* name, uint8_t kinds, Sender sender,
+                                 bool turn_file = false) {
     return {Type::Session, static_cast<int32_t>(code), name, kinds, sender, turn_file, {}, 2};
 }
 constexpr MessageRow row(Type type, const char* name, uint8_t kinds, Sender sender, bool turn_file,
@@ -378,17 +380,17 @@ constexpr MessageRow with_rule(MessageRow row,
 }
 
 const MessageRow kRows[] = {
-    session(Code::Session_Start, "Session_Start", k5, H),
-    session(Code::Client_Ready, "Client_Ready", k5, C),
-    session(Code::Host_Ready, "Host_Ready", k5, H),
-    session(Code::Begin_Execution, "Begin_Execution", k5, C),
-    session(Code::Night_Autosave, "Night_Autosave", k5, H),
-    session(Code::Night_Reset, "Night_Reset", k5, H),
-    session(Code::Restart_Game, "Restart_Game", k56, E),
-    session(Code::Leave_Game, "Leave_Game", k6, E, kTurnFile),
-    session(Code::Transfer_Done, "Transfer_Done", k5, E),
-    session(Code::Settings_Accepted, "Settings_Accepted", k5, C),
-    session(Code::Hide_Notice, "Hide_Notice", k5, H),
+    session_row(Code::Session_Start, "Session_Start", k5, H),
+    session_row(Code::Client_Ready, "Client_Ready", k5, C),
+    session_row(Code::Host_Ready, "Host_Ready", k5, H),
+    session_row(Code::Begin_Execution, "Begin_Execution", k5, C),
+    session_row(Code::Night_Autosave, "Night_Autosave", k5, H),
+    session_row(Code::Night_Reset, "Night_Reset", k5, H),
+    session_row(Code::Restart_Game, "Restart_Game", k56, E),
+    session_row(Code::Leave_Game, "Leave_Game", k6, E, kTurnFile),
+    session_row(Code::Transfer_Done, "Transfer_Done", k5, E),
+    session_row(Code::Settings_Accepted, "Settings_Accepted", k5, C),
+    session_row(Code::Hide_Notice, "Hide_Notice", k5, H),
     row(Type::File_Begin, "File_Begin", k5, E, false, kFileBegin),
     with_rule(row(Type::File_Line, "File_Line", k5, E, false, kFileLine), file_line_forms),
     row(Type::File_End, "File_End", k5, E, false),
@@ -407,7 +409,7 @@ const MessageRow kRows[] = {
     row(Type::Unit_Status, "Unit_Status", k5, E, false, kUnitStatus),
     with_rule(
         row(Type::Airfield_Assignment, "Airfield_Assignment", k5, E, false, kAirfieldAssignment),
-        airfield_assignment),
+        airfield_assignment_refusal),
     row(Type::Unit_Equipment, "Unit_Equipment", k5, E, false, kUnitEquipment),
     row(Type::Unit_Withdrawal, "Unit_Withdrawal", k5, E, false, kUnitWithdrawal),
     // Sent with kind 5 over the network; journalled by e-mail, where the British turn file
@@ -475,21 +477,21 @@ auto key_of(const MessageRow& r) {
     return std::make_tuple(static_cast<int32_t>(r.type), r.sub_code);
 }
 
-std::string value_text(const ParsedMessage& m, int field) {
+std::string field_value_text(const ParsedMessage& m, int field) {
     return "field " + std::to_string(field) + " = " + std::to_string(m.number(field));
 }
 
 std::optional<std::string> check_number(const FieldRule& rule, const ParsedMessage& m, int field) {
     const int32_t value = m.number(field);
     if (rule.kind == FieldKind::Number16 && !std::in_range<int16_t>(value)) {
-        return value_text(m, field) + " (" + rule.name + ") does not fit its 16-bit field";
+        return field_value_text(m, field) + " (" + rule.name + ") does not fit its 16-bit field";
     }
     if (rule.kind == FieldKind::Code) {
         if (rule.is_code(value)) return std::nullopt;
-        return value_text(m, field) + " (" + rule.name + ") is not one of " + rule.codes;
+        return field_value_text(m, field) + " (" + rule.name + ") is not one of " + rule.codes;
     }
     if (rule.range.contains(value)) return std::nullopt;
-    return value_text(m, field) + " (" + rule.name + "), outside " +
+    return field_value_text(m, field) + " (" + rule.name + "), outside " +
            std::to_string(rule.range.low) + ".." + std::to_string(rule.range.high);
 }
 

@@ -31,8 +31,6 @@ namespace {
 using Type = core::MessageType;
 namespace faces = core::menu_faces;
 
-// The pulse's sound, played by the clock step at any speed but 0 (the run to the first take-off).
-constexpr int kPulseSound = 5;
 // The game-timer intervals of the speeds: 0 the run to the first take-off, the developer's 10,
 // the fast 100 and 200, the normal 1000.
 bool is_game_speed(int interval) {
@@ -150,7 +148,7 @@ bool clock_pulse(core::Game& game, const ParsedMessage& m) {
     if (!Fits_16(game.Current_Pulse + 1)) return Refuse(game, m, "the night has no more pulses");
     game.Current_Pulse = static_cast<int16_t>(game.Current_Pulse + 1);
     simulation::Advance_Game_Clock(game);
-    if (game.Game_Speed > 0) core::Play_SFX(game, kPulseSound);
+    if (game.Game_Speed > 0) core::Play_SFX(game, core::kPulseSound);
     // The sender's pulse ran on its tick 1, so the hand steps to 1 with it; before the sender's
     // timer has ticked at all (its first night's first pulse runs at once) the hand stays at 0.
     if (game.Pulse_Tick == 0) return true;

@@ -31,24 +31,24 @@ using Type = core::MessageType;
 // The activity of a sortie returning to base.
 constexpr int kActivityReturning = 17;
 
-std::string number(int value) {
+std::string order_number(int value) {
     return std::to_string(value);
 }
 
 bool refuse_unit(core::Game& game, const ParsedMessage& m, int unit) {
-    return Refuse(game, m, "unit " + number(unit) + " is not in use");
+    return Refuse(game, m, "unit " + order_number(unit) + " is not in use");
 }
 
 // A British raid slot 31..45.
 bool check_raid(core::Game& game, const ParsedMessage& m, int slot) {
     if (core::kBritishRaids.contains(slot)) return true;
-    return Refuse(game, m, "mission " + number(slot) + " is no British raid (31..45)");
+    return Refuse(game, m, "mission " + order_number(slot) + " is no British raid (31..45)");
 }
 
 // A German sortie 1..30 flown by the unit of its own number, a unit in use.
 bool check_sortie(core::Game& game, const ParsedMessage& m, int slot) {
     if (!core::kGermanUnits.contains(slot)) {
-        return Refuse(game, m, "mission " + number(slot) + " is no German sortie (1..30)");
+        return Refuse(game, m, "mission " + order_number(slot) + " is no German sortie (1..30)");
     }
     if (!Unit_In_Use(game.state(), slot)) return refuse_unit(game, m, slot);
     return true;
@@ -68,7 +68,7 @@ void let_go_of_shown_raid(core::Game& game, core::Mission& sortie) {
 bool flak_added(core::Game& game, const ParsedMessage& m) {
     const int city = m.number(2);
     if (!Location_Is(game.state(), city, core::kKindCity)) {
-        return Refuse(game, m, "location " + number(city) + " is no city");
+        return Refuse(game, m, "location " + order_number(city) + " is no city");
     }
     core::Target& target = game.Targets[city];
     if (game.Flak_Reserves < 1) return Refuse(game, m, "no flak in reserve");
@@ -82,7 +82,7 @@ bool flak_added(core::Game& game, const ParsedMessage& m) {
 bool flak_removed(core::Game& game, const ParsedMessage& m) {
     const int city = m.number(2);
     if (!Location_Is(game.state(), city, core::kKindCity)) {
-        return Refuse(game, m, "location " + number(city) + " is no city");
+        return Refuse(game, m, "location " + order_number(city) + " is no city");
     }
     core::Target& target = game.Targets[city];
     if (target.Flak_Strength < 1) return Refuse(game, m, "the city has no flak to remove");
@@ -112,7 +112,7 @@ bool unit_status(core::Game& game, const ParsedMessage& m) {
     if (on_raid) {
         const core::Mission& mission = game.Missions[slot];
         if (mission.Aircraft < u.AC_Ready[1] || mission.Unit_Count < 1) {
-            return Refuse(game, m, "mission " + number(slot) + " does not carry the unit");
+            return Refuse(game, m, "mission " + order_number(slot) + " does not carry the unit");
         }
     }
     u.Status = static_cast<int16_t>(status);
@@ -129,7 +129,7 @@ bool unit_status(core::Game& game, const ParsedMessage& m) {
     return true;
 }
 
-bool airfield_assignment(core::Game& game, const ParsedMessage& m) {
+bool apply_airfield_assignment(core::Game& game, const ParsedMessage& m) {
     const int sub_code = m.number(2);
     const int unit = m.number(3);
     if (sub_code == 1 || sub_code == 2) {
@@ -138,11 +138,13 @@ bool airfield_assignment(core::Game& game, const ParsedMessage& m) {
     if (sub_code == 1) {
         const int airfield = m.number(4);
         if (!Location_Is(game.state(), airfield, core::kKindAirfield)) {
-            return Refuse(game, m, "location " + number(airfield) + " is no airfield");
+            return Refuse(game, m, "location " + order_number(airfield) + " is no airfield");
         }
         const int based = game.Targets[airfield].Based_Unit;
         if (based != 0 && based != unit) {
-            return Refuse(game, m, "airfield " + number(airfield) + " holds unit " + number(based));
+            return Refuse(
+                game, m,
+                "airfield " + order_number(airfield) + " holds unit " + order_number(based));
         }
         core::Unit& u = game.Units[unit];
         if (core::kLocations.contains(u.Airfield)) game.Targets[u.Airfield].Based_Unit = 0;
@@ -167,14 +169,15 @@ bool unit_equipment(core::Game& game, const ParsedMessage& m) {
     const int added = m.number(9);
     if (!Unit_In_Use(game.state(), unit)) return refuse_unit(game, m, unit);
     if (!core::kGroups.contains(group)) {
-        return Refuse(game, m, "group " + number(group) + " is none of 1..4");
+        return Refuse(game, m, "group " + order_number(group) + " is none of 1..4");
     }
     core::Unit& u = game.Units[unit];
     const int ready_before = new_type > 0 ? 0 : u.AC_Ready[group];
     if (ready_before + added > core::kGroupAircraftLimit) {
         return Refuse(game, m,
-                      "group " + number(group) + " would hold " + number(ready_before + added) +
-                          " aircraft, more than " + number(core::kGroupAircraftLimit));
+                      "group " + order_number(group) + " would hold " +
+                          order_number(ready_before + added) + " aircraft, more than " +
+                          order_number(core::kGroupAircraftLimit));
     }
     if (new_type > 0) {
         panels::Return2_Pool(game, unit, group, m.number(8));
@@ -206,7 +209,7 @@ bool mission_type(core::Game& game, const ParsedMessage& m) {
     const int type = m.number(3);
     if (!check_raid(game, m, slot)) return false;
     if (type < core::kMissionMainForce || type > core::kMissionNightfighter) {
-        return Refuse(game, m, "mission type " + number(type) + " is no raid's");
+        return Refuse(game, m, "mission type " + order_number(type) + " is no raid's");
     }
     core::Zero_Raid(game, slot);
     game.Missions[slot].Mission_Type = static_cast<int16_t>(type);
@@ -260,7 +263,7 @@ bool unit_assigned(core::Game& game, const ParsedMessage& m) {
     core::Unit& u = game.Units[unit];
     core::Mission& mission = game.Missions[slot];
     if (u.Assigned_Mission == slot) {
-        return Refuse(game, m, "unit " + number(unit) + " already flies with the raid");
+        return Refuse(game, m, "unit " + order_number(unit) + " already flies with the raid");
     }
     if (!Fits_16(mission.Aircraft + u.AC_Ready[1]) || !Fits_16(mission.Unit_Count + 1)) {
         return Refuse(game, m, "the raid cannot carry more aircraft");
@@ -281,7 +284,7 @@ bool unit_removed(core::Game& game, const ParsedMessage& m) {
     core::Unit& u = game.Units[unit];
     core::Mission& mission = game.Missions[slot];
     if (u.Assigned_Mission != slot) {
-        return Refuse(game, m, "unit " + number(unit) + " does not fly with the raid");
+        return Refuse(game, m, "unit " + order_number(unit) + " does not fly with the raid");
     }
     if (mission.Unit_Count < 1 || mission.Aircraft < u.AC_Ready[1]) {
         return Refuse(game, m, "the raid does not carry the unit's aircraft");
@@ -319,7 +322,7 @@ bool intel_coup(core::Game& game, const ParsedMessage&) {
 }
 
 // The week's event as the British player's computer drew it.
-bool week_event(core::Game& game, const ParsedMessage& m) {
+bool apply_week_event(core::Game& game, const ParsedMessage& m) {
     campaign::Take_Week_Event(game, m.number(2));
     return true;
 }
@@ -333,7 +336,7 @@ bool command_points(core::Game& game, const ParsedMessage& m) {
     } else if (side == core::kGerman) {
         game.German_Command_Points = points;
     } else {
-        return Refuse(game, m, "side " + number(side) + " has no command points");
+        return Refuse(game, m, "side " + order_number(side) + " has no command points");
     }
     return true;
 }
@@ -351,7 +354,7 @@ bool research_investment(core::Game& game, const ParsedMessage& m) {
     } else if (side == core::kGerman) {
         game.German_RD_Investment = points;
     } else {
-        return Refuse(game, m, "side " + number(side) + " does no research");
+        return Refuse(game, m, "side " + order_number(side) + " does no research");
     }
     return true;
 }
@@ -373,15 +376,16 @@ bool fighter_sortie(core::Game& game, const ParsedMessage& m) {
     const int raid = m.number(5);
     if (!check_sortie(game, m, slot)) return false;
     if (unit != slot) {
-        return Refuse(game, m, "unit " + number(unit) + " does not fly sortie " + number(slot));
+        return Refuse(game, m,
+                      "unit " + order_number(unit) + " does not fly sortie " + order_number(slot));
     }
     if (raid != 0 && !core::kBritishRaids.contains(raid)) {
-        return Refuse(game, m, "target raid " + number(raid) + " is no British raid");
+        return Refuse(game, m, "target raid " + order_number(raid) + " is no British raid");
     }
     if (!Fits_16(game.Current_Pulse + 1)) return Refuse(game, m, "the night is over");
     core::Unit& u = game.Units[unit];
     if (!core::kLocations.contains(u.Airfield)) {
-        return Refuse(game, m, "unit " + number(unit) + " has no airfield to take off from");
+        return Refuse(game, m, "unit " + order_number(unit) + " has no airfield to take off from");
     }
     int aircraft = u.Total_Sorties;
     for (int g : core::kGroups) aircraft += u.AC_Ready[g];
@@ -397,7 +401,7 @@ bool intercept_order(core::Game& game, const ParsedMessage& m) {
     const int raid = m.number(5);
     if (!check_sortie(game, m, slot)) return false;
     if (!core::kBritishRaids.contains(raid)) {
-        return Refuse(game, m, "target raid " + number(raid) + " is no British raid");
+        return Refuse(game, m, "target raid " + order_number(raid) + " is no British raid");
     }
     core::Mission& sortie = game.Missions[slot];
     const core::Mission& target = game.Missions[raid];
@@ -468,7 +472,7 @@ MessageCase Planning_Order_Case(core::MessageType type) {
         case Type::Unit_Status:
             return unit_status;
         case Type::Airfield_Assignment:
-            return airfield_assignment;
+            return apply_airfield_assignment;
         case Type::Unit_Equipment:
             return unit_equipment;
         case Type::Unit_Withdrawal:
@@ -496,7 +500,7 @@ MessageCase Planning_Order_Case(core::MessageType type) {
         case Type::Command_Points:
             return command_points;
         case Type::Week_Event:
-            return week_event;
+            return apply_week_event;
         case Type::Fighter_Sortie:
             return fighter_sortie;
         case Type::Intercept_Order:

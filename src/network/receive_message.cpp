@@ -17,7 +17,7 @@ namespace network {
 
 namespace {
 
-void refuse(core::Game& game, const std::string& reason) {
+void refuse_message(core::Game& game, const std::string& reason) {
     game.program_log().error("Message refused: " + reason);
 }
 
@@ -41,14 +41,14 @@ std::optional<std::string> check_player_text(std::string_view text, std::string_
 bool Process_Message(core::Game& game, std::string_view text, Origin origin) {
     ParsedMessage message;
     if (std::optional<std::string> reason = Parse_Message(text, message)) {
-        refuse(game, *reason);
+        refuse_message(game, *reason);
         return false;
     }
     const MessageRow* row = Find_Row(message.type, message.sub_code());
     if (row == nullptr) {
         std::string id = std::to_string(message.type);
         if (message.type == 0) id += "/" + std::to_string(message.sub_code());
-        refuse(game, id + ": no message of the game");
+        refuse_message(game, id + ": no message of the game");
         return false;
     }
     std::optional<std::string> reason = Check_Fields(*row, message);
@@ -56,7 +56,7 @@ bool Process_Message(core::Game& game, std::string_view text, Origin origin) {
     if (!reason) reason = Check_Ownership(game.state(), *row, message, origin);
     if (!reason) reason = Check_Moment(game, *row, message, origin);
     if (reason) {
-        refuse(game, *reason);
+        refuse_message(game, *reason);
         return false;
     }
     const MessageCase apply = Case_For(*row);
@@ -67,10 +67,10 @@ bool Process_Message(core::Game& game, std::string_view text, Origin origin) {
     } catch (const std::exception& error) {
         // Whatever else a case meets (a file the system will not write, memory), the message is
         // refused and the game goes on.
-        refuse(game, Row_Name(*row) + ": " + error.what());
+        refuse_message(game, Row_Name(*row) + ": " + error.what());
         return false;
     } catch (...) {
-        refuse(game, Row_Name(*row) + ": an unknown error");
+        refuse_message(game, Row_Name(*row) + ": an unknown error");
         return false;
     }
     if (applied) Note_Moment(game.state(), *row, origin);
@@ -81,14 +81,14 @@ bool Receive_Message(core::Game& game, int32_t kind, std::string_view text,
                      std::string_view sender_name) {
     if (kind == core::kKindPlayerText) {
         if (std::optional<std::string> reason = check_player_text(text, sender_name)) {
-            refuse(game, *reason);
+            refuse_message(game, *reason);
             return false;
         }
         Add_Lobby_Line(game, std::string(sender_name) + ">" + std::string(text));
         return true;
     }
     if (kind != core::kKindMessage && kind != core::kKindJournalled) {
-        refuse(game, "kind " + std::to_string(kind) + " is no kind of message");
+        refuse_message(game, "kind " + std::to_string(kind) + " is no kind of message");
         return false;
     }
     if (!Process_Message(game, text, Origin::network(kind))) return false;

@@ -25,13 +25,13 @@ using Type = core::MessageType;
 // German losses today above this add bonus points to the German side.
 constexpr int kBonusLossesFloor = 40;
 
-std::string number(int value) {
+std::string result_number(int value) {
     return std::to_string(value);
 }
 
 bool check_unit(core::Game& game, const ParsedMessage& m, int unit) {
     if (Unit_In_Use(game.state(), unit)) return true;
-    return Refuse(game, m, "unit " + number(unit) + " is not in use");
+    return Refuse(game, m, "unit " + result_number(unit) + " is not in use");
 }
 
 // A rate in per cent, 0 when nothing was flown.
@@ -44,8 +44,9 @@ bool raid_result_record(core::Game& game, const ParsedMessage& m) {
     const int record = m.number(2);
     const int next = game.Raid_Result_Count + 1;
     if (record > next) {
-        return Refuse(game, m,
-                      "record " + number(record) + " beyond the next one, " + number(next));
+        return Refuse(
+            game, m,
+            "record " + result_number(record) + " beyond the next one, " + result_number(next));
     }
     game.Raid_Result_Count = static_cast<int16_t>(record);
     game.Raid_Results.resize(static_cast<std::size_t>(record) + 1);
@@ -66,7 +67,7 @@ bool raid_result_record(core::Game& game, const ParsedMessage& m) {
     return true;
 }
 
-bool unit_aircraft(core::Game& game, const ParsedMessage& m) {
+bool apply_unit_aircraft(core::Game& game, const ParsedMessage& m) {
     const int unit = m.number(2);
     if (!check_unit(game, m, unit)) return false;
     core::Unit& u = game.Units[unit];
@@ -155,7 +156,7 @@ bool bombing_result(core::Game& game, const ParsedMessage& m) {
 bool airfield_repair(core::Game& game, const ParsedMessage& m) {
     const int airfield = m.number(2);
     if (!Location_Is(game.state(), airfield, core::kKindAirfield)) {
-        return Refuse(game, m, "location " + number(airfield) + " is no airfield");
+        return Refuse(game, m, "location " + result_number(airfield) + " is no airfield");
     }
     game.Targets[airfield].Status = static_cast<int16_t>(m.number(3));
     return true;
@@ -244,7 +245,7 @@ MessageCase Results_Case(core::MessageType type) {
         case Type::Raid_Result_Record:
             return raid_result_record;
         case Type::Unit_Aircraft:
-            return unit_aircraft;
+            return apply_unit_aircraft;
         case Type::Unit_Record:
             return unit_record;
         case Type::Unit_Reset:

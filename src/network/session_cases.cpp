@@ -18,6 +18,7 @@
 #include "core/sound_effects.h"
 #include "core/startup.h"
 #include "core/text.h"
+#include "core/views.h"
 #include "core/wait.h"
 #include "game/load_game.h"
 #include "game/new_game_setup.h"
@@ -41,18 +42,15 @@ namespace {
 using Type = core::MessageType;
 using Code = core::SessionCode;
 
-constexpr int kBusyCursor = 2;
-constexpr int kNormalCursor = 1;
-// The sounds of the settings accepted and of a pause or resume.
+// The sound of the settings accepted.
 constexpr int kSettingsAcceptedSound = 31;
-constexpr int kPauseSound = 100;
 // The status line's colours (0xBBGGRR): red for a game found paused.
 constexpr int32_t kPausedColor = 0xFF;
-constexpr const char* kWaitingOnHost = "Waiting on Host...";
+constexpr const char* kSessionWaitingOnHost = "Waiting on Host...";
 // The wait after a resume, in milliseconds.
 constexpr int kResumeWait = 1000;
 // The pause codes: resume, pause, and the other computer found the game paused.
-constexpr int kResume = 0, kPause = 1, kFoundPaused = 2;
+constexpr int kResume = 0, kSessionPause = 1, kSessionFoundPaused = 2;
 
 void save_in_data_folder(core::Game& game, const std::string& game_path) {
     if (game.data_folder().empty()) return;
@@ -81,7 +79,7 @@ bool session_start(core::Game& game, const ParsedMessage&) {
 
 bool night_autosave(core::Game& game, const ParsedMessage&) {
     core::Clear_Replay_List(game);
-    map::Load_Cursor(game, kBusyCursor);
+    map::Load_Cursor(game, core::kBusyCursor);
     save_in_data_folder(game, game::kNightAutosavePath);
     if (game.Test_Level < 2) {
         const std::string stamp = core::Trim(core::Date_Time_Group(core::Local_Time({})));
@@ -91,7 +89,7 @@ bool night_autosave(core::Game& game, const ParsedMessage&) {
     // end of planning, whose results report the player could still open.
     game.Raid_Result_Count = 0;
     game.Raid_Results.assign(1, core::Raid_Result{});
-    map::Load_Cursor(game, kNormalCursor);
+    map::Load_Cursor(game, core::kNormalCursor);
     game.views().main_window().hide_planning_cover();
     return true;
 }
@@ -167,7 +165,7 @@ bool night_begins(core::Game& game, const ParsedMessage&) {
     game.Game_State = core::kStatePulse;
     game.views().main_window().lay_out_for_phase();
     campaign::Open_War_Diary(game);
-    map::Load_Cursor(game, kNormalCursor);
+    map::Load_Cursor(game, core::kNormalCursor);
     map::Show_Cities(game, 0);
     game.Execution_Seconds = 0;
     core::Set_Timer(game, core::NightTimer::Time, true);
@@ -185,7 +183,7 @@ bool new_campaign(core::Game& game, const ParsedMessage& m) {
     game::Start_New_Game(game);
     game.Game_Identity = m.text_14;
     core::Set_Timer(game, core::NightTimer::MPStatus, true);
-    game.views().main_window().set_network_status(kWaitingOnHost, std::nullopt);
+    game.views().main_window().set_network_status(kSessionWaitingOnHost, std::nullopt);
     return true;
 }
 
@@ -218,10 +216,10 @@ bool scenario_settings(core::Game& game, const ParsedMessage& m) {
 bool pause_state(core::Game& game, const ParsedMessage& m) {
     core::MainWindowView& window = game.views().main_window();
     switch (m.number(2)) {
-        case kFoundPaused:
+        case kSessionFoundPaused:
             window.set_network_status("Game Paused", kPausedColor);
             return true;
-        case kPause:
+        case kSessionPause:
             game.Game_Running = false;
             if (game.Play_Sound) {
                 if (auto& sound = game.sound_effects()) {
@@ -230,7 +228,7 @@ bool pause_state(core::Game& game, const ParsedMessage& m) {
             }
             window.show_pause(simulation::Pause_Display_Of(game.state()));
             core::Set_Timer(game, core::NightTimer::MPStatus, true);
-            core::Play_SFX(game, kPauseSound);
+            core::Play_SFX(game, core::kPauseSound);
             return true;
         case kResume:
             game.Game_Running = true;
@@ -238,7 +236,7 @@ bool pause_state(core::Game& game, const ParsedMessage& m) {
             window.show_pause(simulation::Pause_Display_Of(game.state()));
             core::Set_Timer(game, core::NightTimer::MPStatus, false);
             window.hide_network_status();
-            core::Play_SFX(game, kPauseSound);
+            core::Play_SFX(game, core::kPauseSound);
             // A game replaced during the wait is left as it is.
             core::Wait_Milliseconds(game, kResumeWait);
             return true;

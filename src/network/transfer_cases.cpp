@@ -14,6 +14,7 @@
 #include "core/send_message.h"
 #include "core/sound_effects.h"
 #include "core/text.h"
+#include "core/views.h"
 #include "core/wait.h"
 #include "game/load_game.h"
 #include "map/logic/map_display.h"
@@ -30,14 +31,12 @@ namespace {
 
 using Type = core::MessageType;
 
-constexpr int kBusyCursor = 2;
-constexpr int kNormalCursor = 1;
 constexpr int kReceivingSound = 32;
 constexpr int kLoadedSound = 101;
 // How long the loaded game is shown before the status line says what comes next.
 constexpr int kLoadedWait = 500;
 constexpr const char* kReceivingCaption = "Receiving Game Data...";
-constexpr const char* kWaitingOnHost = "Waiting on Host...";
+constexpr const char* kTransferWaitingOnHost = "Waiting on Host...";
 constexpr int kCommandSave = 2;
 
 // The file the message names, in "Saved Games", or when one of that name is there already the
@@ -75,7 +74,7 @@ bool file_begin(core::Game& game, const ParsedMessage& m) {
     if (!network->receiver().begin(*path, path->filename().string())) {
         return Refuse(game, m, "the file cannot be opened");
     }
-    map::Load_Cursor(game, kBusyCursor);
+    map::Load_Cursor(game, core::kBusyCursor);
     core::Set_Timer(game, core::NightTimer::MPStatus, true);
     game.views().main_window().set_network_status(kReceivingCaption, std::nullopt);
     core::Play_SFX(game, kReceivingSound);
@@ -112,14 +111,14 @@ bool load_sent_game(core::Game& game, const ParsedMessage& m) {
     const std::filesystem::path path = Received_Game_Path(game, network->receiver().completed());
     // A failed load has shown its notice and left the game as it was.
     if (game::Game_File(game, core::kGameFileLoad, path)) game.Game_File_Path = path.string();
-    map::Load_Cursor(game, kNormalCursor);
+    map::Load_Cursor(game, core::kNormalCursor);
     panels::Select_Side(game);
     core::Set_Timer(game, core::NightTimer::MPStatus, false);
     game.views().main_window().hide_network_status();
     core::Play_SFX(game, kLoadedSound);
     if (!core::Wait_Milliseconds(game, kLoadedWait)) return true;
     core::Set_Timer(game, core::NightTimer::MPStatus, true);
-    game.views().main_window().set_network_status(kWaitingOnHost, std::nullopt);
+    game.views().main_window().set_network_status(kTransferWaitingOnHost, std::nullopt);
     return true;
 }
 
@@ -137,10 +136,10 @@ bool file_command(core::Game& game, const ParsedMessage& m) {
     if (game.Test_Level < 1) {
         game.program_log().write_line("Client will save file: " + path->string());
     }
-    map::Load_Cursor(game, kBusyCursor);
+    map::Load_Cursor(game, core::kBusyCursor);
     platform::files::ensure_folder(path->parent_path());
     if (game::Game_File(game, core::kGameFileSave, *path)) network->receiver().note_file_made();
-    map::Load_Cursor(game, kNormalCursor);
+    map::Load_Cursor(game, core::kNormalCursor);
     return true;
 }
 

@@ -26,17 +26,10 @@ constexpr std::array<int16_t, 4> kDrawnFieldsA = {44, 46, 82, 46};
 constexpr int kDrawnGruppeB = 11;
 constexpr std::array<int16_t, 4> kDrawnFieldsB = {81, 81, 57, 57};
 
-void log_heading(core::Game& game, const char* heading) {
-    if (!AI_Logging(game)) return;
-    game.ai_log().blank_line();
-    game.ai_log().write_line(heading);
-    game.ai_log().blank_line();
-}
-
 }  // namespace
 
 void AI_Repair_Airfields(core::Game& game) {
-    log_heading(game, "REPAIR AIRFIELDS IN PRIORITY ORDER...");
+    core::ai_log_heading(game, "REPAIR AIRFIELDS IN PRIORITY ORDER...");
     int count = 0;
     for (game.Target_Index = 1; game.Target_Index <= core::kLocations.last; ++game.Target_Index) {
         if (game.Targets[game.Target_Index].Kind == core::kKindAirfield) {
@@ -65,7 +58,7 @@ void AI_Repair_Airfields(core::Game& game) {
 }
 
 void AI_Transfer_Gruppen(core::Game& game) {
-    log_heading(game, "TRANSFER GRUPPE TO NEW AIRFIELDS");
+    core::ai_log_heading(game, "TRANSFER GRUPPE TO NEW AIRFIELDS");
     for (int unit : core::kUnits) {
         if (!core::Unit_Available(game, unit, core::kGerman)) continue;
         core::Unit& u = game.Units[unit];

@@ -62,7 +62,7 @@ Raid_Weather weather_class(core::Game& game) {
 }
 
 // Every unit in service, of either side, rests the night out.
-void stand_down(core::Game& game) {
+void stand_down_missions(core::Game& game) {
     AI_Log(game, "  Weather is too bad to conduct a raid");
     // Only its own squadrons: the German Gruppen are not the British planner's to rest, and a
     // squadron in Recovery is rebuilding, not standing by.
@@ -134,7 +134,7 @@ int rounded(double value) {
     return static_cast<int>(core::Round_Half_Even(value));
 }
 
-int whole(double value) {
+int whole_down(double value) {
     return static_cast<int>(core::Int(value));
 }
 
@@ -148,12 +148,12 @@ int main_force_takeoff(core::Game& game, Loop_State& loop, int pass, int target)
     }
     const core::Target secondary = location(game, target);
     const int earliest = game.AI_Reference_Pulse - secondary.Outbound_Pulses - kAheadOfPrimary;
-    int takeoff = earliest >= sunset ? earliest + whole(kLateSpread * core::Rnd(game))
+    int takeoff = earliest >= sunset ? earliest + whole_down(kLateSpread * core::Rnd(game))
                                      : rounded(sunset + kLateSpread * core::Rnd(game));
     // Two streams on one route do not leave together.
     if (secondary.Route_Group == game.AI_Primary_Route_Group &&
         loop.first_main_force_takeoff == takeoff) {
-        takeoff -= whole(kSameGroupSpread * core::Rnd(game) + 1);
+        takeoff -= whole_down(kSameGroupSpread * core::Rnd(game) + 1);
     }
     if (secondary.Pulses_To_Target + takeoff > game.Night_Pulses) takeoff = sunset;
     return std::max(takeoff, sunset);
@@ -172,7 +172,7 @@ int spoof_takeoff(core::Game& game, int pass, int target) {
         takeoff = std::max(game.AI_Reference_Pulse - outbound, sunset);
     } else {
         const int earliest = game.AI_Reference_Pulse - outbound - kAheadOfPrimary;
-        if (earliest >= sunset) takeoff = earliest + whole(kSpoofSpread * core::Rnd(game));
+        if (earliest >= sunset) takeoff = earliest + whole_down(kSpoofSpread * core::Rnd(game));
     }
     return std::max(takeoff, sunset);
 }
@@ -336,7 +336,7 @@ void AI_Mission_Planning(core::Game& game) {
     store_mix(game, Raid_Mix{});
     const Raid_Weather weather = weather_class(game);
     if (weather == Raid_Weather::No_Raid) {
-        stand_down(game);
+        stand_down_missions(game);
         return;
     }
 

@@ -22,20 +22,13 @@ constexpr int kRepairLimitSecondWeek = 20;
 constexpr int kRepairLimitNormal = 40;
 constexpr int kGermanRepairLimit = 40;
 constexpr int kRestFromExperience = 80;
-constexpr int kSquadronGroup = 1;
+constexpr int kReadinessSquadronGroup = 1;
 
 void log_stand_down(core::Game& game, const core::Unit& u, int status) {
     if (!AI_Logging(game)) return;
     game.ai_log().write_line("  " + core::Trim(u.Name.view()) +
                              (status == core::kStatusTraining ? " has been stood down for TRAINING"
                                                               : " has been placed on REST"));
-}
-
-void log_heading(core::Game& game, const char* heading) {
-    if (!AI_Logging(game)) return;
-    game.ai_log().blank_line();
-    game.ai_log().write_line(heading);
-    game.ai_log().blank_line();
 }
 
 int british_repair_limit(const core::Game& game) {
@@ -55,7 +48,7 @@ int Not_Mission_Capable(const core::Game& game, int unit) {
 }
 
 void AI_Review_Readiness(core::Game& game) {
-    log_heading(game, "REVIEW/CHANGE UNIT READINESS ...");
+    core::ai_log_heading(game, "REVIEW/CHANGE UNIT READINESS ...");
     const int british_limit = british_repair_limit(game);
     for (int unit : core::kUnits) {
         if (!core::Unit_Available(game, unit, game.AI_Side)) continue;
@@ -78,7 +71,7 @@ void AI_Review_Readiness(core::Game& game) {
         stand_down(
             british ? share > british_limit : u.Side == core::kGerman && share > kGermanRepairLimit,
             core::kStatusRest);
-        if (british && game.Directive_Target > 0 && u.AC_Ready[kSquadronGroup] > 0) {
+        if (british && game.Directive_Target > 0 && u.AC_Ready[kReadinessSquadronGroup] > 0) {
             u.Status = core::kStatusAlert;
         }
     }
@@ -86,7 +79,7 @@ void AI_Review_Readiness(core::Game& game) {
 
 void AI_Rest_Or_Train(core::Game& game) {
     if (game.AI_Side != core::kBritish) return;
-    log_heading(game, "AI PLACES UNASSIGNED SQN ON REST OR TRAINING...");
+    core::ai_log_heading(game, "AI PLACES UNASSIGNED SQN ON REST OR TRAINING...");
     for (int unit : core::kBritishUnits) {
         if (!core::Unit_Available(game, unit, game.AI_Side)) continue;
         core::Unit& u = game.Units[unit];

@@ -22,23 +22,19 @@ namespace opponent {
 
 namespace {
 
-using namespace campaign;  // the pools' base types
-
 constexpr int kCrewLevel = 70;
 
-constexpr std::array<int, 6> kBritishPools{kBaseWellington, kBaseStirling, kBaseHalifax,
-                                           kBaseLancaster,  kBaseMosquito, kBaseFortress};
-constexpr std::array<int, 6> kGermanPools{kBaseDo217, kBaseBf110, kBaseJu88,
-                                          kBaseHe219, kBaseBf109, kBaseFw190};
+constexpr std::array<int, 6> kBritishReinforcementPools{
+    campaign::kBaseWellington, campaign::kBaseStirling, campaign::kBaseHalifax,
+    campaign::kBaseLancaster,  campaign::kBaseMosquito, campaign::kBaseFortress};
+constexpr std::array<int, 6> kGermanReinforcementPools{campaign::kBaseDo217, campaign::kBaseBf110,
+                                                       campaign::kBaseJu88,  campaign::kBaseHe219,
+                                                       campaign::kBaseBf109, campaign::kBaseFw190};
 
-void raise_pools(core::Game& game, const std::array<int, 6>& pools) {
+void raise_reinforcement_pools(core::Game& game, const std::array<int, 6>& pools) {
     for (const int base : pools) {
         game.Replacement_Pool[base] = std::max<int16_t>(game.Replacement_Pool[base], 0);
     }
-}
-
-int base_of(const core::Game& game, int type) {
-    return core::kAircraftTypeCodes.contains(type) ? game.Aircraft_Types[type].Base_Type : 0;
 }
 
 int group_strength(const core::Unit& u) {
@@ -59,7 +55,7 @@ struct Delivery {
 };
 
 Delivery british_delivery(const core::Game& game, const core::Unit& u) {
-    const int need = std::max(kBritishGroupLimit - u.Total_Aircraft, 0);
+    const int need = std::max(campaign::kBritishGroupLimit - u.Total_Aircraft, 0);
     if (need == 0) return {};
     auto from = [&](int base, int pool_above, int size) -> Delivery {
         if (game.Replacement_Pool[base] <= pool_above) return {};
@@ -67,54 +63,54 @@ Delivery british_delivery(const core::Game& game, const core::Unit& u) {
     };
     switch (u.AC_Type[1]) {
         case 1:
-            return from(kBaseWellington, 3, 3);
+            return from(campaign::kBaseWellington, 3, 3);
         case 2:
-            return from(kBaseStirling, 3, 3);
+            return from(campaign::kBaseStirling, 3, 3);
         case 3:
-            return from(kBaseHalifax, 3, 3);
+            return from(campaign::kBaseHalifax, 3, 3);
         case 4:
-            return from(kBaseLancaster, 3, 3);
+            return from(campaign::kBaseLancaster, 3, 3);
         case 5:
         case 6:
         case 7:
-            return from(kBaseMosquito, 4, 4);
+            return from(campaign::kBaseMosquito, 4, 4);
         case 9:
-            return from(kBaseFortress, 1, 1);
+            return from(campaign::kBaseFortress, 1, 1);
         default:
             return {};
     }
 }
 
 Delivery german_delivery(core::Game& game, const core::Unit& u, int s) {
-    const int need = std::max(kStaffelLimit - u.AC_Ready[s], 0);
+    const int need = std::max(campaign::kStaffelLimit - u.AC_Ready[s], 0);
     const int d12 = core::Roll(game, 12);
     if (need == 0) return {};
     const int type = u.AC_Type[s];
-    const int base = base_of(game, type);
+    const int base = core::base_type_of(game, type);
     if (!panels::Has_Pool(base)) return {};
     const int pool = game.Replacement_Pool[base];
     int count = 0;
     switch (base) {
-        case kBaseDo217:
+        case campaign::kBaseDo217:
             if (pool > 0 && need < d12) count = need > pool ? pool : 1;
             break;
-        case kBaseBf110:
+        case campaign::kBaseBf110:
             if (pool > 3 && game.Aircraft_Types[type].EW > 3) count = need > 3 ? 3 : need;
             break;
-        case kBaseJu88:
+        case campaign::kBaseJu88:
             if (pool > 3) count = need > 3 ? 3 : need;
             break;
-        case kBaseHe219:
+        case campaign::kBaseHe219:
             if (pool > 0) count = need > pool ? pool : need;
             break;
-        case kBaseBf109:
+        case campaign::kBaseBf109:
             if (pool > 4) count = need > 4 ? 4 : need;
             break;
         default:
             break;
     }
     // Aircraft in repair return to the Staffel too: no batch takes it past its limit.
-    const int room = kStaffelLimit - u.AC_Ready[s] - u.AC_In_Repair[s];
+    const int room = campaign::kStaffelLimit - u.AC_Ready[s] - u.AC_In_Repair[s];
     return {base, std::clamp(count, 0, std::max(room, 0))};
 }
 
@@ -140,7 +136,7 @@ void deliver(core::Game& game, int unit, int group, const Delivery& d) {
             game, core::kKindMessage,
             core::Unit_Equipment_Message(change, core::Equipment_Sender::Computer_Delivery));
     }
-    Check_Unit_Strength(game, unit);
+    campaign::Check_Unit_Strength(game, unit);
 }
 
 void log_served(core::Game& game, const core::Unit& u) {
@@ -181,10 +177,10 @@ void AI_Add_Reinforcements(core::Game& game, int side) {
         log_served(game, u);
         if (side == core::kBritish) {
             deliver(game, unit, 1, british_delivery(game, u));
-            raise_pools(game, kBritishPools);
+            raise_reinforcement_pools(game, kBritishReinforcementPools);
         } else {
             for (int s : core::kGroups) deliver(game, unit, s, german_delivery(game, u, s));
-            raise_pools(game, kGermanPools);
+            raise_reinforcement_pools(game, kGermanReinforcementPools);
         }
     }
 }

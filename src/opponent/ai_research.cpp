@@ -28,7 +28,7 @@ struct Attempt_Rule {
 };
 
 // The gaps are German level minus British level: above 0 a German lead.
-const std::array<Attempt_Rule, 4> kBritishRules = {{
+const std::array<Attempt_Rule, 4> kBritishResearchRules = {{
     {1, Stake::Investment,
      [](const core::Game& g, int die) {
          return (g.Ground_Radar_Gap > 0 || die <= 3) && g.Ground_Radar_Gap > -2;
@@ -41,7 +41,7 @@ const std::array<Attempt_Rule, 4> kBritishRules = {{
     {3, Stake::Investment, [](const core::Game& g, int) { return g.Doctrine_Gap > -2; }, false},
 }};
 
-const std::array<Attempt_Rule, 4> kGermanRules = {{
+const std::array<Attempt_Rule, 4> kGermanResearchRules = {{
     {5, Stake::Investment,
      [](const core::Game& g, int die) {
          return (g.Ground_Radar_Gap < 0 || die <= 2) && g.Ground_Radar_Gap < 2;
@@ -107,7 +107,7 @@ void AI_Conduct_RD(core::Game& game) {
 
     int budget = kResearchBudget;
     int investment = game.AI_Posture == kAggressive ? 2 : 1;
-    const auto& rules = british ? kBritishRules : kGermanRules;
+    const auto& rules = british ? kBritishResearchRules : kGermanResearchRules;
     for (std::size_t order = 0; order < rules.size(); ++order) {
         if (budget <= 0) break;
         const Attempt_Rule& rule = rules[order];

@@ -15,10 +15,10 @@ namespace {
 // The British night-fighter types: Mosquito II NF, Mosquito XIX NF, Beaufighter VIF NF.
 constexpr int kFirstNightFighterType = 6;
 constexpr int kLastNightFighterType = 8;
-constexpr int kSquadronGroup = 1;
+constexpr int kTargetsSquadronGroup = 1;
 
 // A unit in service this week, of either side.
-bool in_service(const core::Game& game, const core::Unit& u) {
+bool target_unit_in_service(const core::Game& game, const core::Unit& u) {
     return u.In_Use > 0 && u.Arrival_Turn <= game.Current_Week &&
            game.Current_Week <= u.Departure_Turn;
 }
@@ -88,7 +88,7 @@ void AI_Select_Targets(core::Game& game) {
     // Area pass: the German units in service placed in their home airfield's area.
     for (int unit : core::kUnits) {
         core::Unit& u = game.Units[unit];
-        if (!in_service(game, u) || u.Side != core::kGerman) continue;
+        if (!target_unit_in_service(game, u) || u.Side != core::kGerman) continue;
         const int area = area_of_airfield(game, u);
         if (area != 0) u.Area = static_cast<int16_t>(area);
     }
@@ -99,16 +99,16 @@ void AI_Select_Targets(core::Game& game) {
     int night_fighter_units = 0;
     for (int unit : core::kUnits) {
         const core::Unit& u = game.Units[unit];
-        if (!in_service(game, u)) continue;
+        if (!target_unit_in_service(game, u)) continue;
         if (u.Side == core::kGerman) {
             for (int group : core::kGroups) german.serviceable += u.AC_Ready[group];
             german.effect_sum += u.Readiness;
             ++german.count;
         } else {
-            british.serviceable += u.AC_Ready[kSquadronGroup];
+            british.serviceable += u.AC_Ready[kTargetsSquadronGroup];
             british.effect_sum += u.Readiness;
             ++british.count;
-            const int type = u.AC_Type[kSquadronGroup];
+            const int type = u.AC_Type[kTargetsSquadronGroup];
             if (type >= kFirstNightFighterType && type <= kLastNightFighterType) {
                 ++night_fighter_units;
             }

@@ -28,7 +28,7 @@ using campaign::kBaseHe219;
 constexpr int kBritishBatch = 12;
 constexpr int kBritishExperienceCap = 65;
 constexpr int kGermanExperienceLine = 65;
-constexpr int kGermanExperienceLoss = 10;
+constexpr int kUpgradeGermanExperienceLoss = 10;
 constexpr int kStandDownBelow = 76;
 // A British conversion leaves the side at least this many points, a German one this many.
 constexpr int kBritishPointsAbove = 3;
@@ -57,7 +57,7 @@ struct BritishRule {
     int d6_above;
     const char* words;
 };
-constexpr std::array<BritishRule, 2> kBritishRules{{
+constexpr std::array<BritishRule, 2> kBritishUpgradeRules{{
     {kWellington, kHalifax, campaign::kBaseHalifax, 18, 4, "Halifax aircraft."},
     {kStirling, kLancaster, campaign::kBaseLancaster, 9, 3, "Lancaster aircraft."},
 }};
@@ -69,7 +69,7 @@ struct GermanRule {
     int model;
     int batch;
 };
-constexpr std::array<GermanRule, 6> kGermanRules{{
+constexpr std::array<GermanRule, 6> kGermanUpgradeRules{{
     {campaign::kBaseDo217, 1, 1},
     {campaign::kBaseBf110, 2, 8},
     {campaign::kBaseJu88, 3, 4},
@@ -88,19 +88,15 @@ constexpr int kHe219RuleBelow = 2;
 constexpr std::array<int, 5> kBritishRaisedPools{campaign::kBaseWellington, campaign::kBaseStirling,
                                                  campaign::kBaseHalifax, campaign::kBaseLancaster,
                                                  campaign::kBaseMosquito};
-constexpr std::array<int, 6> kGermanPools{campaign::kBaseDo217, campaign::kBaseBf110,
-                                          campaign::kBaseJu88,  campaign::kBaseHe219,
-                                          campaign::kBaseBf109, campaign::kBaseFw190};
+constexpr std::array<int, 6> kGermanUpgradePools{campaign::kBaseDo217, campaign::kBaseBf110,
+                                                 campaign::kBaseJu88,  campaign::kBaseHe219,
+                                                 campaign::kBaseBf109, campaign::kBaseFw190};
 
 template <std::size_t N>
-void raise_pools(core::Game& game, const std::array<int, N>& pools) {
+void raise_upgrade_pools(core::Game& game, const std::array<int, N>& pools) {
     for (const int base : pools) {
         game.Replacement_Pool[base] = std::max<int16_t>(game.Replacement_Pool[base], 0);
     }
-}
-
-int base_of(const core::Game& game, int type) {
-    return core::kAircraftTypeCodes.contains(type) ? game.Aircraft_Types[type].Base_Type : 0;
 }
 
 void spend_point(int16_t& points) {
@@ -119,9 +115,9 @@ void convert(core::Game& game, int unit, int group, int new_type, int count, int
     if (u.Side == core::kBritish) {
         u.Experience = std::min<int16_t>(u.Experience, kBritishExperienceCap);
     } else if (u.Experience > kGermanExperienceLine) {
-        u.Experience = core::narrow<int16_t>(u.Experience - kGermanExperienceLoss);
+        u.Experience = core::narrow<int16_t>(u.Experience - kUpgradeGermanExperienceLoss);
     }
-    const int new_base = base_of(game, new_type);
+    const int new_base = core::base_type_of(game, new_type);
     if (panels::Has_Pool(new_base)) {
         game.Replacement_Pool[new_base] =
             core::narrow<int16_t>(game.Replacement_Pool[new_base] - count);
@@ -137,7 +133,7 @@ void convert(core::Game& game, int unit, int group, int new_type, int count, int
     }
 }
 
-void stand_down(core::Game& game, int unit) {
+void stand_down_unit(core::Game& game, int unit) {
     core::Unit& u = game.Units[unit];
     if (u.Status != core::kStatusRecovery && u.Experience < kStandDownBelow) {
         u.Status = core::kStatusTraining;
@@ -161,7 +157,7 @@ void british_pass(core::Game& game) {
             });
             converted = true;
         }
-        for (const BritishRule& rule : kBritishRules) {
+        for (const BritishRule& rule : kBritishUpgradeRules) {
             if (u.AC_Type[1] != rule.old_type) continue;
             if (game.Replacement_Pool[rule.new_base] < kBritishBatch) break;
             if (game.British_Command_Points <= kBritishPointsAbove) break;
@@ -172,7 +168,8 @@ void british_pass(core::Game& game) {
             if (d6 <= rule.d6_above) break;
             const int d24 = core::Roll(game, 24);
             if (d24 <= u.Total_Aircraft && d6 != 6) break;
-            convert(game, unit, 1, rule.new_type, kBritishBatch, base_of(game, rule.old_type));
+            convert(game, unit, 1, rule.new_type, kBritishBatch,
+                    core::base_type_of(game, rule.old_type));
             AI_Log(game, [&] {
                 return "  ...AI directs " + core::Trim(u.Name.view()) + " to transition to " +
                        rule.words;
@@ -180,8 +177,8 @@ void british_pass(core::Game& game) {
             converted = true;
             break;
         }
-        raise_pools(game, kBritishRaisedPools);
-        if (converted) stand_down(game, unit);
+        raise_upgrade_pools(game, kBritishRaisedPools);
+        if (converted) stand_down_unit(game, unit);
     }
 }
 
@@ -199,13 +196,13 @@ StaffelValues staffel_values(const core::Game& game, int unit, int s) {
     StaffelValues v;
     const int strategy = game.AI_Gruppe_Strategy;
     if (strategy != kPureGruppe && strategy != kMixedGruppe) return v;
-    v.current_base = base_of(game, u.AC_Type[s]);
+    v.current_base = core::base_type_of(game, u.AC_Type[s]);
     v.ready = u.AC_Ready[s];
     if (strategy == kPureGruppe) {
         v.target_base = u.Primary_Type;
         int sum = 0;
-        for (int k : core::kGroups) sum += base_of(game, u.AC_Type[k]);
-        v.uniform = sum / 4.0 == static_cast<double>(base_of(game, u.AC_Type[1]));
+        for (int k : core::kGroups) sum += core::base_type_of(game, u.AC_Type[k]);
+        v.uniform = sum / 4.0 == static_cast<double>(core::base_type_of(game, u.AC_Type[1]));
     } else {
         v.target_base = v.current_base;
         v.compared_type = u.AC_Type[s];
@@ -221,7 +218,7 @@ bool he219_staffel_qualifies(const core::Game& game, int unit, int s) {
     const core::Unit& u = game.Units[unit];
     if (s == 1) return unit == kHe219Gruppe5;
     const int before = s - 1;
-    if (s > 2 && base_of(game, u.AC_Type[before]) != kBaseHe219) return false;
+    if (s > 2 && core::base_type_of(game, u.AC_Type[before]) != kBaseHe219) return false;
     return staffel_strength(u, before) > kHe219StaffelAbove;
 }
 
@@ -242,10 +239,10 @@ void german_staffel(core::Game& game, int unit, int s, int gruppe_d6) {
         const int new_type = game.Current_Models[kHe219Model];
         convert(game, unit, s, new_type, kHe219Batch, v.current_base);
         log_german(game, unit, new_type);
-        stand_down(game, unit);
+        stand_down_unit(game, unit);
     }
-    const auto rule = std::ranges::find(kGermanRules, v.target_base, &GermanRule::base_type);
-    if (rule == kGermanRules.end()) return;
+    const auto rule = std::ranges::find(kGermanUpgradeRules, v.target_base, &GermanRule::base_type);
+    if (rule == kGermanUpgradeRules.end()) return;
     if (game.Replacement_Pool[rule->base_type] < rule->batch) return;
     if (game.German_Command_Points <= kGermanPointsAbove) return;
     if (gruppe_d6 <= 3 && !v.uniform) return;
@@ -255,10 +252,10 @@ void german_staffel(core::Game& game, int unit, int s, int gruppe_d6) {
     if (v.compared_type >= new_type) return;
     // The aircraft given up are of the type the Staffel flies now, which the He 219 rule may
     // just have changed.
-    const int returned_base = base_of(game, game.Units[unit].AC_Type[s]);
+    const int returned_base = core::base_type_of(game, game.Units[unit].AC_Type[s]);
     convert(game, unit, s, new_type, rule->batch, returned_base);
     log_german(game, unit, new_type);
-    stand_down(game, unit);
+    stand_down_unit(game, unit);
 }
 
 void german_pass(core::Game& game) {
@@ -292,7 +289,7 @@ void german_pass(core::Game& game) {
         if (!core::Unit_Available(game, unit, core::kGerman)) continue;
         const int gruppe_d6 = core::Roll(game, 6);
         for (int s : core::kGroups) german_staffel(game, unit, s, gruppe_d6);
-        raise_pools(game, kGermanPools);
+        raise_upgrade_pools(game, kGermanUpgradePools);
     }
 }
 

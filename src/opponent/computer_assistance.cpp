@@ -19,7 +19,7 @@ namespace opponent {
 
 namespace {
 
-constexpr int kComputerOrderWaitMs = 1000;
+constexpr int kAssistanceOrderWaitMs = 1000;
 
 }  // namespace
 
@@ -48,7 +48,7 @@ void Computer_Assistance(core::Game& game, int index) {
             " Command Points: " + core::Str(campaign::Side_Command_Points(game, game.Player_Side)));
     }
     map::Load_Cursor(game, map::kCursorBusy);
-    if (!core::Wait_Milliseconds(game, kComputerOrderWaitMs)) return;
+    if (!core::Wait_Milliseconds(game, kAssistanceOrderWaitMs)) return;
     map::Load_Cursor(game, map::kCursorNormal);
 }
 

@@ -10,6 +10,7 @@
 #include "core/ai_log.h"
 #include "core/exchange_sort.h"
 #include "core/game.h"
+#include "core/messages.h"
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/text.h"
@@ -37,8 +38,8 @@ constexpr int kOutboundNorthEastHeading = 70;
 
 // Raid size classes by aircraft for the commitment: up to 150, up to 400, up to 3000.
 constexpr int kLightRaidLimit = 150;
-constexpr int kMediumRaidLimit = 400;
-constexpr int kLargestRaid = 3000;
+constexpr int kCommitmentMediumRaidLimit = 400;
+constexpr int kCommitmentLargestRaid = 3000;
 // Light and shadowing Gruppen go only after a raid fewer interception checks have found.
 constexpr int kFreshRaidChecks = 4;
 // A Gruppe must reach the raid within half its range, less this many pulses (the heavy
@@ -62,10 +63,6 @@ bool in_strip(const core::Game& game, int strip, float x, float y) {
     return map::Point_In_Region(game.Map_Regions[strip], core::CInt(x), core::CInt(y));
 }
 
-std::string unit_name(const core::Game& game, int unit) {
-    return core::Trim(game.Units[unit].Name.view());
-}
-
 // The cap on a raid's Intercepting_Units for a level and the d10: bands 1..4, 5..8, 9..10.
 int cap_of(int level, int roll) {
     const int band = roll <= 4 ? 0 : roll <= 8 ? 1 : 2;
@@ -84,8 +81,8 @@ int cap_of(int level, int roll) {
 
 int size_class(int aircraft) {
     if (aircraft >= 1 && aircraft <= kLightRaidLimit) return 1;
-    if (aircraft > kLightRaidLimit && aircraft <= kMediumRaidLimit) return 2;
-    if (aircraft > kMediumRaidLimit && aircraft <= kLargestRaid) return 3;
+    if (aircraft > kLightRaidLimit && aircraft <= kCommitmentMediumRaidLimit) return 2;
+    if (aircraft > kCommitmentMediumRaidLimit && aircraft <= kCommitmentLargestRaid) return 3;
     return 0;
 }
 
@@ -267,7 +264,8 @@ void Order_Intercept(core::Game& game, int unit, int raid) {
     core::Mission& target = game.Missions[raid];
     target.Intercepting_Units = core::narrow<int16_t>(target.Intercepting_Units + 1);
     AI_Log(game, [&] {
-        return "      Gruppe #" + core::Str(unit) + "--" + unit_name(game, unit) + "Intercepts!";
+        return "      Gruppe #" + core::Str(unit) + "--" + core::report_unit_name(game, unit) +
+               "Intercepts!";
     });
 }
 
@@ -302,7 +300,7 @@ void AI_Direct_Wilde_Sau(core::Game& game, int raid, int level) {
         }
         if (sx <= 0 || sy <= 0) continue;
 
-        const std::string name = unit_name(game, unit);
+        const std::string name = core::report_unit_name(game, unit);
         const int w =
             static_cast<int>(core::Int(core::Get_Distance(sx, sy, tx, ty) / kFighterStep)) + 1;
         const int t = static_cast<int>(core::Int(

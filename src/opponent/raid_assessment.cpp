@@ -41,18 +41,19 @@ constexpr int kLateThreatPulses = 4;
 constexpr int kLateThreatChance = 3;
 
 // Group 1 holds a British squadron's aircraft.
-constexpr int kSquadronGroup = 1;
+constexpr int kAssessmentSquadronGroup = 1;
 
 // Ready and in-repair aircraft of the bomber squadrons assigned to `raid`, a 16-bit count.
 int bombers_of(const core::Game& game, int raid) {
     int16_t sum = 0;
     for (int unit : core::kUnits) {
         const core::Unit& u = game.Units[unit];
-        if (u.Assigned_Mission != raid || u.AC_Type[kSquadronGroup] >= kFirstNonBomberType) {
+        if (u.Assigned_Mission != raid ||
+            u.AC_Type[kAssessmentSquadronGroup] >= kFirstNonBomberType) {
             continue;
         }
-        sum = core::narrow<int16_t>(sum + u.AC_Ready[kSquadronGroup] +
-                                    u.AC_In_Repair[kSquadronGroup]);
+        sum = core::narrow<int16_t>(sum + u.AC_Ready[kAssessmentSquadronGroup] +
+                                    u.AC_In_Repair[kAssessmentSquadronGroup]);
     }
     return sum;
 }

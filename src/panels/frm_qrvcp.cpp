@@ -15,17 +15,17 @@ namespace render = platform::render;
 
 namespace {
 
-constexpr int kTitleHeight = 15;
-constexpr int kHelpMenuButton = 17;
+constexpr int kMenuTitleHeight = 15;
+constexpr int kMenuHelpButton = 17;
 constexpr frontend::ButtonFaces kButtonFaces[] = {{650, 651}, {652, 653}, {577, 578}};
 constexpr frontend::ButtonFaces kCloseFaces{364, 365}, kHelpFaces{615, 616};
-constexpr int kButtonLefts[] = {80, 192, 136};
-constexpr int kButtonTop = 216, kButtonWidth = 75, kButtonHeight = 28;
+constexpr int kMenuButtonLefts[] = {80, 192, 136};
+constexpr int kMenuButtonTop = 216, kMenuButtonWidth = 75, kMenuButtonHeight = 28;
 constexpr const char* kButtonTips[] = {"Complete R&D", "Cancel Current R&D", "Exit R&D Window"};
 constexpr int kArrowTops[] = {24, 56, 88, 120};
 constexpr int kValueTops[] = {29, 61, 93, 125};
-constexpr render::Color kHighlightText = render::kWhite;
-constexpr render::Color kYellow = palette::kSignalYellow;
+constexpr render::Color kMenuHighlightText = render::kWhite;
+constexpr render::Color kMenuYellow = palette::kSignalYellow;
 constexpr render::Color kLightRed = palette::kFailedInk;
 
 // A panel's label indexes: the own level, the other side's level (rows 1..3) and the investment.
@@ -37,9 +37,9 @@ constexpr Panel_Labels kGermanLabels{10, 0, 20}, kBritishLabels{40, 30, 50};
 render::Color Ink_Of(Value_Ink ink) {
     switch (ink) {
         case Value_Ink::Highlight:
-            return kHighlightText;
+            return kMenuHighlightText;
         case Value_Ink::Yellow:
-            return kYellow;
+            return kMenuYellow;
         case Value_Ink::Plain:
             break;
     }
@@ -68,7 +68,7 @@ frmQRVCP::frmQRVCP(ui::Application& app, core::Game& game)
     Move(0, 0, kWidth * ui::kTwipsPerPixel, kHeight * ui::kTwipsPerPixel);
     set_picture(app.pictures().named("RD_BACKGROUND"));
 
-    lblHeader.Move(0, 0, kWidth, kTitleHeight);
+    lblHeader.Move(0, 0, kWidth, kMenuTitleHeight);
     lblHeader.BackStyle(1);
     lblHeader.ForeColor(render::kWhite);
     lblHeader.FontBold(true);
@@ -82,7 +82,7 @@ frmQRVCP::frmQRVCP(ui::Application& app, core::Game& game)
     for (int i = 1; i <= 3; ++i) add_element(linWindow, *this, i);
     shpWindow.BorderColor(palette::kFrameOuter);
     for (int i = 0; i <= 3; ++i) linWindow[i].BorderColor(palette::kAccentFrame);
-    frontend::Lay_Out_Line_Frame(shpWindow, linWindow, kWidth, kHeight, kTitleHeight);
+    frontend::Lay_Out_Line_Frame(shpWindow, linWindow, kWidth, kHeight, kMenuTitleHeight);
 
     Label2.Move(109, 29, 121, 17);
     Label2.BackStyle(0);
@@ -132,7 +132,7 @@ frmQRVCP::frmQRVCP(ui::Application& app, core::Game& game)
 
     for (int i = 0; i <= kExit; ++i) {
         if (!imgButton.exists(i)) add_element(imgButton, *this, i);
-        imgButton[i].Move(kButtonLefts[i], kButtonTop, kButtonWidth, kButtonHeight);
+        imgButton[i].Move(kMenuButtonLefts[i], kMenuButtonTop, kMenuButtonWidth, kMenuButtonHeight);
         imgButton[i].ToolTipText(kButtonTips[i]);
     }
     // The arrows and the buttons sound and show their pressed face on the press and act on the
@@ -198,7 +198,7 @@ void frmQRVCP::Show_Model() {
     Label2.Caption(m.Label2);
     Label2.Visible(m.Label2_Visible);
     lblResults.Caption(m.Results);
-    lblResults.ForeColor(m.Results_Succeeded ? kYellow : kLightRed);
+    lblResults.ForeColor(m.Results_Succeeded ? kMenuYellow : kLightRed);
     lblResults.Visible(m.Results_Visible);
     Shape1.Move(m.Shape1_Left, 24, m.Shape1_Width, 23);
     imgButton[kComplete].Visible(m.Complete_Visible);
@@ -237,7 +237,7 @@ void frmQRVCP::imgButton_Released(int index) {
 void frmQRVCP::imgExit_Clicked(int index) {
     core::Play_SFX(m_game, core::kClickSound);
     if (index == kHelpBox) {
-        imgMMenu_Click(m_game, kHelpMenuButton);
+        imgMMenu_Click(m_game, kMenuHelpButton);
         return;
     }
     m_model->Close_Box();

@@ -35,9 +35,9 @@ namespace {
 
 namespace ui = platform::ui;
 
-constexpr int kSaveGame = 1, kZoom = 2, kSendMessage = 3, kNextRaid = 4, kPreviousRaid = 5,
+constexpr int kSaveGame = 1, kZoom = 2, kSendMessage = 3, kMenuNextRaid = 4, kMenuPreviousRaid = 5,
               kNextUnit = 6, kPreviousUnit = 7, kIntercept = 8, kPatrol = 9, kReturnToBase = 10,
-              kCityOrder = 12, kQuitGame = 13, kSendMessageToo = 14, kOptions = 15, kPause = 16,
+              kCityOrder = 12, kQuitGame = 13, kSendMessageToo = 14, kOptions = 15, kMenuPause = 16,
               kHelp = 17, kSpeed = 18, kStatusHelp = 20;
 // Repeat_Button of the held next and previous unit buttons.
 constexpr int kRepeatPreviousUnit = 1, kRepeatNextUnit = 2;
@@ -78,9 +78,9 @@ int Main_Menu_Face(const core::Game& game, int Index, bool pressed) {
             return 0;
         case kSendMessage:
             return face(faces::kSendMessage);
-        case kNextRaid:
+        case kMenuNextRaid:
             return face(faces::kNextRaid);
-        case kPreviousRaid:
+        case kMenuPreviousRaid:
             return face(faces::kPreviousRaid);
         case kNextUnit:
             return face(british ? faces::kNextUnitBritish : faces::kNextUnitGerman);
@@ -98,7 +98,7 @@ int Main_Menu_Face(const core::Game& game, int Index, bool pressed) {
             return face(faces::kQuitGame);
         case kOptions:
             return face(faces::kOptions);
-        case kPause:
+        case kMenuPause:
             // Released, the button shows the face of what its click makes of the night.
             return face(game.Game_Running ? faces::kPauseWhilePaused : faces::kPauseWhileRunning);
         case kHelp:
@@ -140,7 +140,7 @@ void Show_Chat_Window(core::Game& game) {
 
 void imgMMenu_Click(core::Game& game, int Index) {
     core::Play_SFX(game, core::kClickSound);
-    if (Index == kSaveGame || Index == kQuitGame || Index == kPause) {
+    if (Index == kSaveGame || Index == kQuitGame || Index == kMenuPause) {
         if (game.Game_State == core::kStateRaidPlanner) {
             ask(game, core::kButtonsOK, "Exit the Raid Planner before continuing further!");
             return;
@@ -165,7 +165,7 @@ void imgMMenu_Click(core::Game& game, int Index) {
             game.Pending_Action = 0;
             frontend::Show_Help(game, main_window_opener(game));
             break;
-        case kPause:
+        case kMenuPause:
             if (game.Game_State == core::kStatePulse || game.Game_State == core::kStateReplaying ||
                 game.Game_State == core::kStateNightRunning) {
                 simulation::Pause_Game(game);
@@ -175,9 +175,9 @@ void imgMMenu_Click(core::Game& game, int Index) {
         case kSendMessageToo:
             Show_Chat_Window(game);
             break;
-        case kNextRaid:
-        case kPreviousRaid:
-            if (Index == kNextRaid) {
+        case kMenuNextRaid:
+        case kMenuPreviousRaid:
+            if (Index == kMenuNextRaid) {
                 map::Next_Raid(game);
             } else {
                 map::Previous_Raid(game);

@@ -6,6 +6,7 @@
 
 #include "campaign/war_diary.h"
 #include "core/game.h"
+#include "core/messages.h"
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/records.h"
@@ -99,7 +100,7 @@ bool taking_off_or_landing(int activity) {
 }
 
 // A percentage of a chance, the product in 16-bit arithmetic as the game takes it.
-int scaled(int percent, int chance) {
+int scaled_attack_chance(int percent, int chance) {
     const int16_t product = core::narrow<int16_t>(percent * chance);
     return static_cast<int>(core::Round_Half_Even(static_cast<double>(product) / 100.0));
 }
@@ -109,10 +110,6 @@ bool is_key_target(int location) {
         if (key == location) return true;
     }
     return false;
-}
-
-std::string type_name(const core::Game& game, int type) {
-    return core::Trim(game.Aircraft_Types[type].Name.view());
 }
 
 // A German attack that got into position, counted for the night and for the raid it was on.
@@ -144,8 +141,8 @@ Attack_Chance Chance_Of_Attack(const core::GameState& state, const Attack_Run& r
     if (chance < 0) chance = 1;
     if (chance > 100) chance = 100;
 
-    chance = scaled(unit.Morale, chance);
-    chance = scaled(unit.Experience, chance);
+    chance = scaled_attack_chance(unit.Morale, chance);
+    chance = scaled_attack_chance(unit.Experience, chance);
 
     if (target_mission.Side == core::kBritish && target_mission.Aircraft < 25) chance -= 10;
     if (state.Missions[run.attacking_mission].Side == core::kGerman) {
@@ -187,9 +184,10 @@ Attack_Outcome Resolve_Attack(core::Game& game, const Attack_Run& run) {
     out.roll = core::Roll(game, 100);
     const core::Aircraft_Type& attacker = game.Aircraft_Types[run.attacker_type];
     const core::Aircraft_Type& target = game.Aircraft_Types[run.target_type];
-    campaign::Diary_Entry(game, "     " + type_name(game, run.attacker_type) +
-                                    " attempts to attack " + type_name(game, run.target_type) +
-                                    " from " + core::Trim(game.Units[run.target_unit].Name.view()));
+    campaign::Diary_Entry(game, "     " + core::report_type_name(game, run.attacker_type) +
+                                    " attempts to attack " +
+                                    core::report_type_name(game, run.target_type) + " from " +
+                                    core::Trim(game.Units[run.target_unit].Name.view()));
     campaign::Diary_Entry(game, std::string(kReportIndent) +
                                     "% Chance of Attack: " + core::Str(out.chance.chance) +
                                     "   Result: " + core::Str(out.roll));

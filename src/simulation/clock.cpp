@@ -20,7 +20,6 @@ namespace {
 // The status line's colours while paused: red, and light yellow while the network pause spreads.
 constexpr int32_t kPausedColour = 255;
 constexpr int32_t kPausingColour = 0x80FFFF;
-constexpr int kPauseSound = 100;
 // A refused order's sound, heard on this computer only.
 constexpr int kRefusedOrderSound = 100;
 
@@ -172,7 +171,7 @@ void Pause_Game(core::Game& game) {
     game.Net_Message = core::Pause_State_Message(game.Game_Running ? 0 : 1);
     core::Send_Message(game, core::kKindMessage, game.Net_Message);
     game.views().main_window().show_pause(Pause_Display_Of(game.state()));
-    core::Play_SFX(game, kPauseSound);
+    core::Play_SFX(game, core::kPauseSound);
     core::Wait_Milliseconds(game, 1000);
 }
 

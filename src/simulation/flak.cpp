@@ -44,11 +44,6 @@ int read_bands(const Flak_Bands& bands, int roll) {
     return 0;
 }
 
-void post(core::Game& game, std::string text) {
-    game.Message_Text = std::move(text);
-    core::Post_Message(game);
-}
-
 }  // namespace
 
 int Flak_Hit_Kind(int location_kind, int mission_type, int roll) {
@@ -70,11 +65,11 @@ void Report_Flak_Tally(core::Game& game, int location, const Flak_Tally& tally) 
     const uint64_t generation = game.game_generation();
     const std::string head = "Flak at " + core::Trim(game.Targets[location].Name.view());
     if (tally.shot_down > 0) {
-        post(game, head + " shoots down " + core::Str(tally.shot_down) + " aircraft!");
+        core::post_report(game, head + " shoots down " + core::Str(tally.shot_down) + " aircraft!");
         if (game.game_generation() != generation) return;
     }
     if (tally.damaged > 0) {
-        post(game, head + " damages " + core::Str(tally.damaged) + " aircraft!");
+        core::post_report(game, head + " damages " + core::Str(tally.damaged) + " aircraft!");
     }
 }
 

@@ -78,20 +78,7 @@ constexpr int16_t kPerceivedMaybeMainForce = 10;
 // The diary lines of an attack start with five blanks.
 constexpr std::string_view kDiaryIndent = "     ";
 
-void post(core::Game& game, std::string text) {
-    game.Message_Text = std::move(text);
-    core::Post_Message(game);
-}
-
-void add_to(int16_t& field, int amount) {
-    field = core::narrow<int16_t>(field + amount);
-}
-
-std::string type_name(const core::Game& game, int type) {
-    return core::Trim(game.Aircraft_Types[type].Name.view());
-}
-
-void trace(core::Game& game, std::string_view line) {
+void trace_interception(core::Game& game, std::string_view line) {
     if (game.Test_Level < 1) game.turn_log().write_line(line);
 }
 
@@ -134,7 +121,7 @@ int airborne_jammers(core::Game& game, int raid) {
     return 0;
 }
 
-int scaled(int chance, int percent) {
+int scaled_contact_chance(int chance, int percent) {
     return static_cast<int>(core::Round_Half_Even(static_cast<double>(chance) * percent / 100.0));
 }
 
@@ -190,7 +177,7 @@ Target_Group draw_squadron(core::Game& game, const std::vector<int>& candidates)
     if (roll < 1 || roll > count) return {};
     const int unit = candidates[static_cast<std::size_t>(roll - 1)];
     const core::Unit& u = game.Units[unit];
-    trace(game, "Target Squadron: " + core::Trim(u.Name.view()));
+    trace_interception(game, "Target Squadron: " + core::Trim(u.Name.view()));
     return {unit, 1, u.AC_Type[1], u.AC_Damaged[1] + u.AC_Ready[1]};
 }
 
@@ -208,13 +195,13 @@ Target_Group draw_staffel(core::Game& game, int unit) {
 
 // "RAID " and the raid's name before a report of what the German side has learnt about it.
 void raid_report(core::Game& game, int raid, std::string_view ending) {
-    post(game, "RAID " + core::Trim(game.Missions[raid].Name) + std::string(ending));
+    core::post_report(game, "RAID " + core::Trim(game.Missions[raid].Name) + std::string(ending));
 }
 
 // Raid `raid`'s aircraft outran the German night fighters once more.
 void outran(core::Game& game, int raid) {
     core::Mission& m = game.Missions[raid];
-    add_to(m.Contact_Count, 1);
+    core::add_to_field(m.Contact_Count, 1);
     switch (m.Contact_Count) {
         case 20:
             raid_report(game, raid, " HAS MOSQUITOS!");
@@ -241,13 +228,15 @@ void judge_raid(core::Game& game, int raid) {
     const std::string name = core::Trim(game.Missions[raid].Name);
     switch (*size) {
         case 1:
-            post(game, "FIGHTER COMMAND BELIEVES RAID " + name + " IS NOT MAIN FORCE!");
+            core::post_report(game,
+                              "FIGHTER COMMAND BELIEVES RAID " + name + " IS NOT MAIN FORCE!");
             if (!running()) return;
             game.Missions[raid].Perceived_Type = kPerceivedNotMainForce;
             break;
         case 2:
         case 3:
-            post(game, "FIGHTER COMMAND BELIEVES RAID " + name + " MAY BE MAIN FORCE!");
+            core::post_report(game,
+                              "FIGHTER COMMAND BELIEVES RAID " + name + " MAY BE MAIN FORCE!");
             if (!running()) return;
             game.Missions[raid].Perceived_Type = kPerceivedMaybeMainForce;
             break;
@@ -263,7 +252,7 @@ void judge_raid(core::Game& game, int raid) {
 void night_fighters_met(core::Game& game, int raid) {
     const core::StillRunning running(game);
     core::Mission& m = game.Missions[raid];
-    add_to(m.Contact_Count, 1);
+    core::add_to_field(m.Contact_Count, 1);
     switch (m.Contact_Count) {
         case 1:
             raid_report(game, raid, " CONTAINS NIGHTFIGHTERS!");
@@ -300,7 +289,7 @@ bool caught_whatever_its_speed(int activity) {
 }  // namespace
 
 bool Interception_Check1(core::Game& game, int fighter, int raid) {
-    trace(game, "**************** Interception Check 1...");
+    trace_interception(game, "**************** Interception Check 1...");
     int roll = core::Roll(game, 100);
 
     const core::Mission& f = game.Missions[fighter];
@@ -308,7 +297,7 @@ bool Interception_Check1(core::Game& game, int fighter, int raid) {
     core::Mission& r = game.Missions[raid];
     const double distance = core::Round_Half_Even(core::Get_Distance(f.X, f.Y, r.X, r.Y));
     if (distance >= kContactReach) return false;
-    add_to(r.Intercept_Checks, 1);
+    core::add_to_field(r.Intercept_Checks, 1);
 
     const Contact_Chance doctrine = doctrine_chance(game.Doctrine_Gap, roll);
     int chance = doctrine.chance;
@@ -325,62 +314,63 @@ bool Interception_Check1(core::Game& game, int fighter, int raid) {
             roll = kNoContactRoll;
         }
     }
-    trace(game, "   PosContact 1: " + core::Str(chance) + " //Dieroll: " + core::Str(roll));
+    trace_interception(game,
+                       "   PosContact 1: " + core::Str(chance) + " //Dieroll: " + core::Str(roll));
 
     if (r.Identified == 0) chance -= kUnidentifiedPenalty;
     fail_with(kReasonFailure);
-    trace(game, "   PosContact 2: " + core::Str(chance));
+    trace_interception(game, "   PosContact 2: " + core::Str(chance));
 
     const int jammers = airborne_jammers(game, raid);
     if (jammers > 0) {
         chance -= jammers;
         fail_with(kReasonAirborneJamming);
     }
-    trace(game, "   PosContact 3: " + core::Str(chance));
+    trace_interception(game, "   PosContact 3: " + core::Str(chance));
 
-    chance = scaled(chance, r.Radar_Quality);
+    chance = scaled_contact_chance(chance, r.Radar_Quality);
     fail_with(kReasonGroundRadar);
-    trace(game, "   PosContact 4: " + core::Str(chance));
-    if (r.Radar_Quality == kRadarQualityBeyondRange) trace(game, "BEYOND RANGE...");
+    trace_interception(game, "   PosContact 4: " + core::Str(chance));
+    if (r.Radar_Quality == kRadarQualityBeyondRange) trace_interception(game, "BEYOND RANGE...");
 
-    chance = scaled(chance, Home_Airfield_Status(game, fighter));
+    chance = scaled_contact_chance(chance, Home_Airfield_Status(game, fighter));
     fail_with(kReasonAirfieldDamage);
-    trace(game, "   PosContact 5: " + core::Str(chance));
+    trace_interception(game, "   PosContact 5: " + core::Str(chance));
 
     if (roll <= chance) {
         contact_call(game, fighter);
         if (reason == kReasonSuperiorControl) {
-            post(game, "Superior German fighter control methods ensure interception.");
+            core::post_report(game, "Superior German fighter control methods ensure interception.");
         }
         return true;
     }
     std::string message = failure_message(reason, r.Radar_Quality);
-    if (!message.empty()) post(game, std::move(message));
+    if (!message.empty()) core::post_report(game, std::move(message));
     return false;
 }
 
 void Interception_Check2(core::Game& game, int target, int attacker, int attacker_unit) {
     const core::StillRunning running(game);
-    trace(game, "********** Interception Check 2************");
-    trace(game, "Attacking Mission: " + core::Trim(game.Missions[attacker].Name));
-    trace(game, "Target Mission: " + core::Trim(game.Missions[target].Name));
+    trace_interception(game, "********** Interception Check 2************");
+    trace_interception(game, "Attacking Mission: " + core::Trim(game.Missions[attacker].Name));
+    trace_interception(game, "Target Mission: " + core::Trim(game.Missions[target].Name));
 
     const bool german = game.Missions[attacker].Side == core::kGerman;
     std::vector<int> candidates;
     if (german) {
-        post(game, core::Trim(game.Units[attacker].Name.view()) + " attacks Raid " +
-                       core::Trim(game.Missions[target].Name));
+        core::post_report(game, core::Trim(game.Units[attacker].Name.view()) + " attacks Raid " +
+                                    core::Trim(game.Missions[target].Name));
         if (!running()) return;
         attacker_unit = attacker;
         core::Mission& sortie = game.Missions[attacker];
         sortie.Heading = game.Missions[target].Heading;
-        add_to(sortie.Fuel, -1);
+        core::add_to_field(sortie.Fuel, -1);
         for (int unit : core::kUnits) {
             if (game.Units[unit].Assigned_Mission == target) candidates.push_back(unit);
         }
     } else {
-        post(game, core::Trim(game.Units[attacker_unit].Name.view()) + " attacks " +
-                       core::Trim(game.Missions[target].Name));
+        core::post_report(game, core::Trim(game.Units[attacker_unit].Name.view()) + " attacks " +
+                                    core::Trim(game.Missions[target].Name));
         if (!running()) return;
     }
 
@@ -394,22 +384,23 @@ void Interception_Check2(core::Game& game, int target, int attacker, int attacke
 
         const std::string who =
             german ? core::Trim(core::Str(b) + ". Staffel") : core::Trim(attacking.Name.view());
-        post(game, who + " attacks with " + core::Str(n) + " x " + type.Name.str());
+        core::post_report(game, who + " attacks with " + core::Str(n) + " x " + type.Name.str());
         if (!running()) return;
 
         for (int e = 1; e <= n; ++e) {
             if (german) {
-                add_to(game.Nachtjagd_Interceptions, 1);
+                core::add_to_field(game.Nachtjagd_Interceptions, 1);
                 if (core::kBritishRaids.contains(target))
-                    add_to(game.Raid_Interceptions[target], 1);
+                    core::add_to_field(game.Raid_Interceptions[target], 1);
             }
             const Target_Group aim =
                 german ? draw_squadron(game, candidates) : draw_staffel(game, target);
             if (aim.type < 1 || aim.aircraft <= 0) {
                 campaign::Diary_Entry(
-                    game, std::string(kDiaryIndent) + type_name(game, attacker_type) +
-                              " fails to intercept " + type_name(game, std::max(aim.type, 0)));
-                trace(game, "   Target Sqdn has no planes!");
+                    game, std::string(kDiaryIndent) + core::report_type_name(game, attacker_type) +
+                              " fails to intercept " +
+                              core::report_type_name(game, std::max(aim.type, 0)));
+                trace_interception(game, "   Target Sqdn has no planes!");
                 continue;
             }
 
@@ -422,10 +413,10 @@ void Interception_Check2(core::Game& game, int target, int attacker, int attacke
                     if (!running()) return;
                 }
                 const std::string line =
-                    std::string(kDiaryIndent) + type_name(game, attacker_type) +
-                    " fails to intercept the faster " + type_name(game, aim.type);
+                    std::string(kDiaryIndent) + core::report_type_name(game, attacker_type) +
+                    " fails to intercept the faster " + core::report_type_name(game, aim.type);
                 campaign::Diary_Entry(game, line);
-                trace(game, line);
+                trace_interception(game, line);
                 continue;
             }
 
@@ -443,7 +434,7 @@ void Interception_Check2(core::Game& game, int target, int attacker, int attacke
                     sortie.Activity = core::kActivityAttacking;
                 }
             } else if (mode == kAttackBritishNightfighter) {
-                add_to(game.Units[attacker_unit].Attacks_Made, 1);
+                core::add_to_field(game.Units[attacker_unit].Attacks_Made, 1);
                 if (game.Missions[attacker].Side == core::kBritish) {
                     night_fighters_met(game, attacker);
                     if (!running()) return;

@@ -148,7 +148,7 @@ void tally_damaged(core::Game& game, int raid) {
     m.British_Damaged_Total = core::narrow<int16_t>(total);
 }
 
-void land_british(core::Game& game, int raid) {
+void land_british_raid(core::Game& game, int raid) {
     for (int unit : core::kUnits) {
         if (game.Units[unit].Assigned_Mission != raid) continue;
         if (!land_squadron(game, raid, unit)) return;
@@ -194,7 +194,7 @@ void Land_Raid(core::Game& game, int slot) {
             if (core::kGermanUnits.contains(slot)) land_german(game, slot);
             break;
         case core::kBritish:
-            land_british(game, slot);
+            land_british_raid(game, slot);
             break;
         default:
             break;

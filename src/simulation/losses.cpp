@@ -38,7 +38,7 @@ constexpr int16_t kRebuiltMorale = 70;
 constexpr int kBritishMoraleLoss = 5;
 constexpr int kBritishExperienceLoss = 2;
 constexpr int kGermanMoraleLoss = 2;
-constexpr int kGermanExperienceLoss = 1;
+constexpr int kLossGermanExperienceLoss = 1;
 
 // Sounds: a bomber going down, and two of a bomber hit by a night fighter.
 constexpr int kKillSound = 21;
@@ -60,29 +60,17 @@ constexpr int kUpwardGuns = 2;
 constexpr const char* kUpwardGunsText = " using schr\xE4ge musik!";
 
 // Reports of an air fight are indented under the attack they belong to.
-constexpr const char* kIndent = "           ";
+constexpr const char* kLossIndent = "           ";
 // The frame of the report of a lost ace in the war diary.
 constexpr std::size_t kAceFrameSigns = 46;
 
-void add_to(int16_t& field, int amount) {
-    field = core::narrow<int16_t>(field + amount);
-}
-
-void add_to(int32_t& field, int amount) {
-    field = core::narrow<int32_t>(static_cast<int64_t>(field) + amount);
-}
-
 // Lowers a counter of a loss taken back, never below 0.
 void take_back(int16_t& field) {
-    if (field > 0) add_to(field, -1);
-}
-
-std::string unit_name(const core::Game& game, int unit) {
-    return core::Trim(game.Units[unit].Name.view());
+    if (field > 0) core::add_to_field(field, -1);
 }
 
 // The name of the aircraft type group `group` of `unit` flies.
-std::string type_name(const core::Game& game, int unit, int group) {
+std::string group_type_name(const core::Game& game, int unit, int group) {
     const int type = game.Units[unit].AC_Type[group];
     if (!core::kAircraftTypeCodes.contains(type)) return {};
     return core::Trim(game.Aircraft_Types[type].Name.view());
@@ -94,7 +82,7 @@ bool is_destroyed(int result) {
 
 // Posts `text` as a combat report; with `to_turn_log` the turn log gets it once more, as a
 // trace line of its own.
-void post(core::Game& game, std::string text, bool to_turn_log) {
+void post_loss_report(core::Game& game, std::string text, bool to_turn_log) {
     if (to_turn_log && game.Test_Level < 1) game.turn_log().write_line(text);
     game.Message_Text = std::move(text);
     core::Post_Message(game);
@@ -147,14 +135,14 @@ void count_aircraft(core::Game& game, const Loss& loss) {
     const int group = loss.losing_group;
     switch (loss.result) {
         case kHitDamaged:
-            add_to(u.AC_Damaged[group], 1);
-            add_to(u.AC_Ready[group], -1);
+            core::add_to_field(u.AC_Damaged[group], 1);
+            core::add_to_field(u.AC_Ready[group], -1);
             break;
         case kHitDestroyed:
-            add_to(u.AC_Ready[group], -1);
+            core::add_to_field(u.AC_Ready[group], -1);
             break;
         case kHitDamagedDestroyed:
-            add_to(u.AC_Damaged[group], -1);
+            core::add_to_field(u.AC_Damaged[group], -1);
             take_back_damaged(game, loss);
             break;
         default:
@@ -203,21 +191,22 @@ void british_loss_clip(core::Game& game, const Loss& loss) {
 // Step 2: a destroyed aircraft, for its unit, its mission, the night and the winner.
 void book_destroyed(core::Game& game, const Loss& loss) {
     core::Unit& u = game.Units[loss.losing_unit];
-    add_to(u.Total_Aircraft, -1);
-    add_to(u.Night_Losses, 1);
+    core::add_to_field(u.Total_Aircraft, -1);
+    core::add_to_field(u.Night_Losses, 1);
     u.Total_Losses = core::narrow<float>(static_cast<double>(u.Total_Losses) + 1.0);
     const bool british_unit = u.Side == core::kBritish;
-    add_to(u.Morale, british_unit ? -kBritishMoraleLoss : -kGermanMoraleLoss);
-    add_to(u.Experience, british_unit ? -kBritishExperienceLoss : -kGermanExperienceLoss);
+    core::add_to_field(u.Morale, british_unit ? -kBritishMoraleLoss : -kGermanMoraleLoss);
+    core::add_to_field(u.Experience,
+                       british_unit ? -kBritishExperienceLoss : -kLossGermanExperienceLoss);
     u.Readiness = core::narrow<int16_t>(core::Unit_Effectiveness(game, loss.losing_unit));
 
     core::Mission& m = game.Missions[loss.losing_mission];
-    add_to(m.Aircraft, -1);
+    core::add_to_field(m.Aircraft, -1);
 
     if (m.Side == core::kBritish) {
-        add_to(game.British_Losses, 1);
-        add_to(game.British_Losses_Today, 1);
-        add_to(m.British_Destroyed_Total, 1);
+        core::add_to_field(game.British_Losses, 1);
+        core::add_to_field(game.British_Losses_Today, 1);
+        core::add_to_field(m.British_Destroyed_Total, 1);
         // The die is cast whatever the cause; only fighters' kills are heard.
         const bool kill_roll = core::Roll_Apart(game, 5) == 1;
         if (kill_roll && (loss.cause == kCauseNightFighter || loss.cause == kCauseDayFighter)) {
@@ -231,15 +220,15 @@ void book_destroyed(core::Game& game, const Loss& loss) {
         } else if (loss.cause == kCauseBomberFire) {
             core::Play_Video(game, kClipShotDownByGunners, kClipBothSides, 0, loss.winning_unit);
         }
-        add_to(game.German_Losses, 1);
-        add_to(game.German_Losses_Today, 1);
+        core::add_to_field(game.German_Losses, 1);
+        core::add_to_field(game.German_Losses_Today, 1);
     }
 
     if ((loss.cause == kCauseNightFighter || loss.cause == kCauseBomberFire) &&
         core::kUnits.contains(loss.winning_unit)) {
         core::Unit& winner = game.Units[loss.winning_unit];
-        add_to(winner.Night_Kills, 1);
-        add_to(winner.Total_Kills, 1);
+        core::add_to_field(winner.Night_Kills, 1);
+        core::add_to_field(winner.Total_Kills, 1);
     }
 }
 
@@ -265,9 +254,11 @@ void book_counters(core::Game& game, const Loss& loss, bool destroyed) {
     const core::Mission& losing = game.Missions[loss.losing_mission];
     if (losing.Side == core::kBritish) {
         if (loss.cause == kCauseBomberFire) return;
-        add_to((destroyed ? game.British_Destroyed : game.British_Damaged)[loss.cause], 1);
+        core::add_to_field((destroyed ? game.British_Destroyed : game.British_Damaged)[loss.cause],
+                           1);
         core::Mission& raid = game.Missions[loss.losing_mission];
-        add_to((destroyed ? raid.British_Destroyed : raid.British_Damaged)[loss.cause], 1);
+        core::add_to_field((destroyed ? raid.British_Destroyed : raid.British_Damaged)[loss.cause],
+                           1);
         return;
     }
     if (losing.Side != core::kGerman) return;
@@ -285,32 +276,32 @@ void book_counters(core::Game& game, const Loss& loss, bool destroyed) {
         default:
             return;
     }
-    add_to((destroyed ? game.German_Destroyed : game.German_Damaged)[loss.cause], 1);
+    core::add_to_field((destroyed ? game.German_Destroyed : game.German_Damaged)[loss.cause], 1);
     if (!core::kMissionSlots.contains(slot)) return;
     core::Mission& m = game.Missions[slot];
-    add_to((destroyed ? m.German_Destroyed : m.German_Damaged)[loss.cause], 1);
+    core::add_to_field((destroyed ? m.German_Destroyed : m.German_Damaged)[loss.cause], 1);
 }
 
 // Step 4's combat report of the loss, or none (flak reports its totals itself).
 std::optional<std::string> report_of(const core::Game& game, const Loss& loss, bool destroyed) {
     if (loss.cause < kCauseNightFighter || loss.cause > kCauseDayFighter) return std::nullopt;
-    const std::string loser = unit_name(game, loss.losing_unit);
-    const std::string loser_type = type_name(game, loss.losing_unit, loss.losing_group);
+    const std::string loser = core::report_unit_name(game, loss.losing_unit);
+    const std::string loser_type = group_type_name(game, loss.losing_unit, loss.losing_group);
     const std::string verb = destroyed ? " destroys a " : " damages a ";
     switch (loss.cause) {
         case kCauseNightFighter: {
             const std::string guns = loss.gun_mode == kUpwardGuns ? kUpwardGunsText : "";
             if (loss.ace > 0) {
-                return kIndent +
+                return kLossIndent +
                        std::string(destroyed ? "An ace shoots down a " : "An ace damages a ") +
                        loser_type + " from " + loser + guns;
             }
-            return kIndent + type_name(game, loss.winning_unit, loss.winning_group) + verb +
-                   loser_type + " from " + loser + guns;
+            return kLossIndent + group_type_name(game, loss.winning_unit, loss.winning_group) +
+                   verb + loser_type + " from " + loser + guns;
         }
         case kCauseBomberFire:
-            return kIndent + type_name(game, loss.winning_unit, loss.winning_group) + verb +
-                   loser_type + " from " + loser + "!";
+            return kLossIndent + group_type_name(game, loss.winning_unit, loss.winning_group) +
+                   verb + loser_type + " from " + loser + "!";
         case kCauseLanding:
             return loser + " " + loser_type + " crashes during landing and is " +
                    (destroyed ? "destroyed!" : "damaged!");
@@ -324,11 +315,14 @@ std::optional<std::string> report_of(const core::Game& game, const Loss& loss, b
 // Step 5: a German unit's aircraft named among the first Unit.Aces of group 1 was an ace.
 void lose_ace(core::Game& game, const Loss& loss) {
     core::Unit& u = game.Units[loss.losing_unit];
-    add_to(u.Aces, -1);
+    core::add_to_field(u.Aces, -1);
     const std::string frame(kAceFrameSigns, '+');
     campaign::Diary_Entry(game, frame);
     const core::StillRunning running(game);
-    post(game, kIndent + unit_name(game, loss.losing_unit) + " ace has been killed!", true);
+    post_loss_report(
+        game,
+        kLossIndent + core::report_unit_name(game, loss.losing_unit) + " ace has been killed!",
+        true);
     if (!running()) return;
     campaign::Diary_Entry(game, frame);
 }
@@ -358,22 +352,25 @@ void mission_lost(core::Game& game, int slot) {
         if (raid_still_has_aircraft(game, slot)) return;
         campaign::Raid_Report(game, slot);
         if (!running()) return;
-        post(game, "Raid " + core::Trim(game.Missions[slot].Name) + " has been destroyed!", true);
+        post_loss_report(
+            game, "Raid " + core::Trim(game.Missions[slot].Name) + " has been destroyed!", true);
         if (!running()) return;
         for (int unit : core::kBritishUnits) {
             if (!core::Unit_Available(game, unit, core::kBritish) ||
                 game.Units[unit].Assigned_Mission != slot) {
                 continue;
             }
-            post(game,
-                 "All planes from " + unit_name(game, unit) + " in this raid have been destroyed!",
-                 false);
+            post_loss_report(game,
+                             "All planes from " + core::report_unit_name(game, unit) +
+                                 " in this raid have been destroyed!",
+                             false);
             if (!running()) return;
             rebuild_unit(game.Units[unit]);
         }
         for (int sortie : core::kGermanSorties) {
             if (game.Missions[sortie].Target_Mission != slot) continue;
-            post(game, unit_name(game, sortie) + " is now patrolling!", false);
+            post_loss_report(game, core::report_unit_name(game, sortie) + " is now patrolling!",
+                             false);
             if (!running()) return;
             core::Mission& m = game.Missions[sortie];
             m.Target_Mission = 0;
@@ -383,8 +380,9 @@ void mission_lost(core::Game& game, int slot) {
             m.Order = core::kOrderPatrol;
         }
     } else {
-        post(game, "All " + core::Trim(game.Missions[slot].Name) + " planes have been destroyed!",
-             true);
+        post_loss_report(
+            game, "All " + core::Trim(game.Missions[slot].Name) + " planes have been destroyed!",
+            true);
         if (!running()) return;
     }
     core::Mission& m = game.Missions[slot];
@@ -410,7 +408,7 @@ void Assess_Loss(core::Game& game, const Loss& loss) {
     book_counters(game, loss, destroyed);
     if (std::optional<std::string> report = report_of(game, loss, destroyed)) {
         const bool night_fighter_kill = destroyed && loss.cause == kCauseNightFighter;
-        post(game, std::move(*report), !night_fighter_kill);
+        post_loss_report(game, std::move(*report), !night_fighter_kill);
         if (!running()) return;
     }
 
@@ -424,8 +422,10 @@ void Assess_Loss(core::Game& game, const Loss& loss) {
     campaign::Check_Unit_Strength(game, loss.losing_unit);
 
     if (aircraft_in_the_air(game.Units[loss.losing_unit]) == 0) {
-        post(game, "All " + unit_name(game, loss.losing_unit) + " planes have been destroyed!",
-             true);
+        post_loss_report(game,
+                         "All " + core::report_unit_name(game, loss.losing_unit) +
+                             " planes have been destroyed!",
+                         true);
         if (!running()) return;
         rebuild_unit(game.Units[loss.losing_unit]);
     }

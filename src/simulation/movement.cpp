@@ -25,15 +25,6 @@ constexpr int kChaseSlack = 50;
 // The sound of a sortie turning back for fuel.
 constexpr int kLowFuelSound = 37;
 
-void post(core::Game& game, std::string text) {
-    game.Message_Text = std::move(text);
-    core::Post_Message(game);
-}
-
-std::string unit_name(const core::Game& game, int unit) {
-    return core::Trim(game.Units[unit].Name.view());
-}
-
 }  // namespace
 
 // The pulse distance of a flight, held in a single.
@@ -117,7 +108,7 @@ void Check_Fuel(core::Game& game, int slot) {
     core::Mission& m = game.Missions[slot];
     if (m.Side == core::kBritish) {
         if (m.Patrol_Time >= 1) return;
-        post(game, core::Trim(m.Name) + " is low on fuel and returns to base!");
+        core::post_report(game, core::Trim(m.Name) + " is low on fuel and returns to base!");
         m.Dest_X = m.Waypoint4_X;
         m.Dest_Y = m.Waypoint4_Y;
         m.Route_Leg = 4;
@@ -146,7 +137,8 @@ void Check_Fuel(core::Game& game, int slot) {
         if (chased > 0 && chased == game.Current_Mission && game.Player_Side != core::kBritish) {
             map::Get_Raid(game, chased);
         }
-        post(game, unit_name(game, unit) + " is low on fuel and turns back to base!");
+        core::post_report(
+            game, core::report_unit_name(game, unit) + " is low on fuel and turns back to base!");
     }
     if (slot == game.Current_Unit) {
         game.views().main_window().set_fuel_caption("Fuel: " + core::Str(m.Fuel * 10) + " min");

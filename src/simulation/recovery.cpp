@@ -21,7 +21,7 @@ namespace simulation {
 
 namespace {
 
-constexpr std::string_view kIndent = "     ";
+constexpr std::string_view kRecoveryIndent = "     ";
 // Group-1 aircraft types above this one are night fighters.
 constexpr int kLastBomberType = 5;
 // A unit needs more night kills than this to roll for a new ace, and a roll of at most
@@ -85,7 +85,7 @@ int Loss_Band_Penalty(double percent) {
 }
 
 std::string Maintenance_Line(int balance) {
-    std::string line = std::string(kIndent) + "Maintenance Report: ";
+    std::string line = std::string(kRecoveryIndent) + "Maintenance Report: ";
     if (balance < 0) {
         return line + core::Str(-balance) +
                (balance == -1 ? " x aircraft needs maintenance" : " x aircraft need maintenance");
@@ -98,7 +98,7 @@ std::string Maintenance_Line(int balance) {
 }
 
 std::string Change_Line(std::string_view what, int change) {
-    std::string line = std::string(kIndent) + std::string(what);
+    std::string line = std::string(kRecoveryIndent) + std::string(what);
     if (change < 0) return line + " Lost: " + core::Str(-change) + " points";
     if (change > 0) return line + " Gained: " + core::Str(change) + " points";
     return line + ": No change";
@@ -139,7 +139,7 @@ void Book_Write_Offs(core::Game& game, const core::Unit& unit, int written_off) 
             core::narrow<int32_t>(int64_t{game.German_Losses_Today} + written_off);
     }
     Report(game, unit.Side,
-           std::string(kIndent) + "Maintenance Losses: " + core::Str(written_off) +
+           std::string(kRecoveryIndent) + "Maintenance Losses: " + core::Str(written_off) +
                " x badly damaged aircraft" + " will never fly again");
 }
 

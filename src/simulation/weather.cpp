@@ -81,11 +81,6 @@ void send_weather(core::Game& game) {
 // the night's first pulse has run.
 constexpr const char* kNightWeatherTime = "1600";
 
-void post_report(core::Game& game, std::string text) {
-    game.Message_Text = std::move(text);
-    core::Post_Message(game);
-}
-
 }  // namespace
 
 void Set_Weather_Effects(core::Game& game) {
@@ -351,7 +346,7 @@ void Change_Weather(core::Game& game) {
     // Each report may wait, and a game replaced meanwhile hears no more of this one's weather.
     const core::StillRunning running(game);
     if (game.Illumination != illumination_before) {
-        post_report(game, "Weather changes...");
+        core::post_report(game, "Weather changes...");
         if (!running()) return;
     } else {
         core::Log_Trace(game, "Weather does not change");
@@ -369,7 +364,7 @@ void Change_Weather(core::Game& game) {
         "    Landing:       " + game.Landing_Conditions,
     };
     for (const std::string& report : reports) {
-        post_report(game, report);
+        core::post_report(game, report);
         if (!running()) return;
     }
     Show_Weather(game);

@@ -18,10 +18,10 @@ namespace devtools {
 
 namespace {
 
-constexpr int kSlowSpeed = 1000, kFastSpeed = 200, kFastestSpeed = 100;
-constexpr int kMostAutomaticGames = 6;
+constexpr int kSlowSpeed = 1000, kDeveloperFastSpeed = 200, kFastestSpeed = 100;
+constexpr int kActionsMostAutomaticGames = 6;
 
-void refuse(core::Game& game) {
+void refuse_developer_action(core::Game& game) {
     core::Play_SFX(game, kRefusedSound);
 }
 
@@ -32,8 +32,8 @@ Pulse_Length_Step Next_Pulse_Length(int game_speed) {
         case kFastestSpeed:
             return {true, kSlowSpeed, "1 sec", false, true};
         case kSlowSpeed:
-            return {true, kFastSpeed, ".2 sec", true, false};
-        case kFastSpeed:
+            return {true, kDeveloperFastSpeed, ".2 sec", true, false};
+        case kDeveloperFastSpeed:
             return {true, kFastestSpeed, ".1 sec", true, false};
         default:
             return {false, game_speed, {}, false, false};
@@ -75,7 +75,7 @@ std::vector<std::string> Airfield_Conflict_Lines(const core::GameState& state) {
 
 void Change_Side(core::Game& game, int side) {
     if (side != core::kBritish && side != core::kGerman) {
-        refuse(game);
+        refuse_developer_action(game);
         return;
     }
     if (game.Test_Level < 1) {
@@ -101,8 +101,8 @@ void Computer_Plays_Both_Sides(core::Game& game) {
 }
 
 void Choose_Automatic_Games(core::Game& game, int games) {
-    if (games < 0 || games > kMostAutomaticGames) {
-        refuse(game);
+    if (games < 0 || games > kActionsMostAutomaticGames) {
+        refuse_developer_action(game);
         return;
     }
     game.AI_Side = core::kBothSides;

@@ -15,7 +15,7 @@ namespace devtools {
 namespace {
 
 constexpr const char* kRule = "************************************************";
-constexpr const char* kTab = "\t";
+constexpr const char* kDumpTab = "\t";
 
 // A family of aircraft in the strength lists: its label as it stands, and its replacements.
 struct Family_Line {
@@ -45,23 +45,23 @@ bool german_family(int family) {
     return (family >= 9 && family <= 12) || family == 14 || family == 15;
 }
 
-bool known_type(int type) {
+bool dump_known_type(int type) {
     return type >= 0 && type <= core::kAircraftTypeCodes.last;
 }
 
 // The family of aircraft type `type`, 0 for a type outside the table.
 int family_of(const core::GameState& state, int type) {
-    if (!known_type(type)) return 0;
+    if (!dump_known_type(type)) return 0;
     const int family = state.Aircraft_Types[type].Base_Type;
     return family >= 1 && family <= kLastFamily ? family : 0;
 }
 
 std::string group_line(const core::GameState& state, const core::Unit& unit, int group) {
     const int type = unit.AC_Type[group];
-    const std::string name = known_type(type) ? state.Aircraft_Types[type].Name.trimmed() : "";
+    const std::string name = dump_known_type(type) ? state.Aircraft_Types[type].Name.trimmed() : "";
     return "       " +
            core::Trim(core::Str(unit.AC_Ready[group]) + "/" + core::Str(unit.AC_In_Repair[group])) +
-           kTab + name + kTab + core::Str(type);
+           kDumpTab + name + kDumpTab + core::Str(type);
 }
 
 void unit_lines(const core::GameState& state, int u, std::vector<std::string>& lines) {
@@ -100,7 +100,7 @@ std::array<int, kLastFamily + 1> family_totals(const core::GameState& state) {
 
 // A dump is hundreds of lines: gathered and written to the file in one piece, where a line at a
 // time took several milliseconds. The program log is otherwise written through line by line.
-void write_lines(core::Game& game, const std::vector<std::string>& lines) {
+void write_dump_lines(core::Game& game, const std::vector<std::string>& lines) {
     core::Log& log = game.program_log();
     log.set_buffered(true);
     for (const std::string& line : lines) log.write_line(line);
@@ -167,12 +167,12 @@ std::vector<std::string> Unit_Dump(const core::GameState& state,
 
 void Write_Location_Dump(core::Game& game) {
     if (game.Test_Level >= 1) return;
-    write_lines(game, Location_Dump(game.state(), now_group()));
+    write_dump_lines(game, Location_Dump(game.state(), now_group()));
 }
 
 void Write_Unit_Dump(core::Game& game) {
     if (game.Test_Level >= 1) return;
-    write_lines(game, Unit_Dump(game.state(), now_group()));
+    write_dump_lines(game, Unit_Dump(game.state(), now_group()));
 }
 
 }  // namespace devtools

@@ -19,7 +19,7 @@ namespace {
 
 // A radar site's circles: red, 600 map units on the full map and half that on the half map.
 constexpr int kRadarCircleRadius = 600;
-constexpr int32_t kRed = 255;
+constexpr int32_t kTargetRed = 255;
 
 bool is_location(int location) {
     return core::kLocations.contains(location);
@@ -52,7 +52,7 @@ int16_t* field_of(core::Target& target, Target_Field field, int slot) {
     return nullptr;
 }
 
-std::string number_text(int value) {
+std::string target_number_text(int value) {
     return core::Number_Text(value);
 }
 
@@ -72,7 +72,7 @@ int step_to_used(const core::GameState& state, int from, int direction) {
 }
 
 // The saved game's range a field keeps; none for a field any 16-bit number suits.
-std::optional<core::Ranged_Field> range_of(Target_Field field) {
+std::optional<core::Ranged_Field> target_range_of(Target_Field field) {
     switch (field) {
         case Target_Field::Status:
             return core::Ranged_Field::Target_Status;
@@ -101,29 +101,29 @@ void Store_Target_Number(core::Game& game, int location, Target_Field field, std
     int16_t* stored = field_of(game.Targets[location], field, slot);
     if (stored == nullptr) return;
     int value = Box_Number(text);
-    if (const auto range = range_of(field)) value = core::Held_In_Range(*range, value);
+    if (const auto range = target_range_of(field)) value = core::Held_In_Range(*range, value);
     *stored = static_cast<int16_t>(value);
 }
 
 Target_Form Target_Form_Of(const core::GameState& state, int location) {
     Target_Form form;
-    form.caption = "Target #" + number_text(location);
+    form.caption = "Target #" + target_number_text(location);
     if (!is_location(location)) return form;
     const core::Target& t = state.Targets[location];
     form.name = t.Name.trimmed();
-    form.acres = number_text(t.Size_Acres);
-    form.acres_current = number_text(t.Intact_Acres);
-    form.flak_strength = number_text(t.Flak_Strength);
-    form.status = number_text(t.Status);
-    form.flak_max = number_text(t.Flak_Max);
-    form.radar = number_text(t.Radar_Effectiveness);
-    form.range = number_text(t.Radar_Range);
+    form.acres = target_number_text(t.Size_Acres);
+    form.acres_current = target_number_text(t.Intact_Acres);
+    form.flak_strength = target_number_text(t.Flak_Strength);
+    form.status = target_number_text(t.Status);
+    form.flak_max = target_number_text(t.Flak_Max);
+    form.radar = target_number_text(t.Radar_Effectiveness);
+    form.range = target_number_text(t.Radar_Range);
     form.kind = t.Kind;
     for (int slot : core::kIndustrySlots) {
         const auto i = static_cast<std::size_t>(slot - core::kIndustrySlots.first);
         form.industry[i] = t.Industries[slot].Industry_Type;
-        form.initial[i] = number_text(t.Industries[slot].Initial_Value);
-        form.current[i] = number_text(t.Industries[slot].Current_Value);
+        form.initial[i] = target_number_text(t.Industries[slot].Initial_Value);
+        form.current[i] = target_number_text(t.Industries[slot].Current_Value);
     }
     form.city_block = t.Kind == core::kKindCity;
     return form;
@@ -156,7 +156,7 @@ void Set_Target_Kind(core::Game& game, int location, int kind) {
             circles.half_x = map::Half_Size(t.X);
             circles.half_y = map::Half_Size(t.Y);
             circles.half_radius = kRadarCircleRadius / 2;
-            circles.colour = kRed;
+            circles.colour = kTargetRed;
             view.draw_radar_circles(circles);
             break;
         }

@@ -19,11 +19,11 @@ constexpr int kNewUnitMorale = 85;
 constexpr int kNewUnitExperience = 85;
 constexpr int kNewUnitReadiness = 73;
 
-std::string number_text(int value) {
+std::string unit_number_text(int value) {
     return core::Number_Text(value);
 }
 
-core::IndexRange range_of(int side) {
+core::IndexRange unit_range_of(int side) {
     if (side == core::kGerman) return core::kGermanUnits;
     if (side == core::kBritish) return core::kBritishUnits;
     return {1, 0};
@@ -58,29 +58,29 @@ int Readiness_Of(int morale, int experience) {
 
 Unit_Form Unit_Form_Of(const core::GameState& state, int unit) {
     Unit_Form form;
-    form.caption = "Unit Number: " + number_text(unit);
+    form.caption = "Unit Number: " + unit_number_text(unit);
     if (!core::kUnits.contains(unit)) return form;
     const core::Unit& u = state.Units[unit];
     Unit_Boxes& b = form.boxes;
     b.name = u.Name.trimmed();
-    b.aces = number_text(u.Aces);
+    b.aces = unit_number_text(u.Aces);
     for (int k : core::kGroups) {
         const auto i = static_cast<std::size_t>(k - core::kGroups.first);
-        b.ready[i] = number_text(u.AC_Ready[k]);
-        b.repair[i] = number_text(u.AC_In_Repair[k]);
+        b.ready[i] = unit_number_text(u.AC_Ready[k]);
+        b.repair[i] = unit_number_text(u.AC_In_Repair[k]);
         const int type = u.AC_Type[k];
         form.type_names[i] = state.Aircraft_Types.contains(type)
                                  ? state.Aircraft_Types[type].Name.str()
-                                 : number_text(type);
+                                 : unit_number_text(type);
     }
-    b.priority = number_text(u.Priority);
-    b.ai_airfield = number_text(u.AI_Airfield);
-    form.primary = number_text(u.Primary_Type);
-    b.morale = number_text(u.Morale);
-    b.experience = number_text(u.Experience);
-    form.readiness = number_text(Readiness_Of(u.Morale, u.Experience));
-    b.arrival = number_text(u.Arrival_Turn);
-    b.departure = number_text(u.Departure_Turn);
+    b.priority = unit_number_text(u.Priority);
+    b.ai_airfield = unit_number_text(u.AI_Airfield);
+    form.primary = unit_number_text(u.Primary_Type);
+    b.morale = unit_number_text(u.Morale);
+    b.experience = unit_number_text(u.Experience);
+    form.readiness = unit_number_text(Readiness_Of(u.Morale, u.Experience));
+    b.arrival = unit_number_text(u.Arrival_Turn);
+    b.departure = unit_number_text(u.Departure_Turn);
     return form;
 }
 
@@ -129,7 +129,7 @@ std::string Store_Unit(core::Game& game, int unit, const Unit_Boxes& boxes) {
         static_cast<int16_t>(core::Held_In_Range(Ranged_Field::Unit_Total_Aircraft, total));
     core::Run_Step(game, "Update_Unit",
                    [&game, unit] { campaign::Check_Unit_Strength(game, unit); });
-    return number_text(readiness);
+    return unit_number_text(readiness);
 }
 
 void Set_Unit_Type(core::Game& game, int unit, int group, int index) {
@@ -145,7 +145,7 @@ void Set_Primary_Type(core::Game& game, int unit, int index) {
 }
 
 int Free_Unit_Slot(const core::GameState& state, int side) {
-    for (int unit : range_of(side)) {
+    for (int unit : unit_range_of(side)) {
         if (state.Units[unit].In_Use == 0) return unit;
     }
     return 0;

@@ -22,15 +22,16 @@ constexpr float kWorldWidth = core::kWorldMapWidth, kWorldHeight = core::kWorldM
 
 constexpr int kScrollSound = 11;
 // Center_Object's margins inside the viewport; at night the top one clears the panels there.
-constexpr float kMargin = 30, kNightTopMargin = 200;
+constexpr float kScrollMargin = 30, kNightTopMargin = 200;
 // Edge scrolling: the steps of the overview point, the beep, and the most the pointer may move
 // between the two timers' ticks and still scroll.
 constexpr float kEdgeStep = 10;
-constexpr int kBeepHz = 300, kBeepMs = 50;
+constexpr int kScrollBeepHz = 300, kScrollBeepMs = 50;
 constexpr int kRestDistance = 5;
 // Pending_Action's map modes that have their own pointer while the pointer rests on the map,
 // and the raid target mode the planner's pointer sets.
-constexpr int kModePatrol = 16, kModeIntercept = 50, kModePlaceUnit = 120, kModePickTarget = 90;
+constexpr int kScrollModePatrol = 16, kScrollModeIntercept = 50, kScrollModePlaceUnit = 120,
+              kScrollModePickTarget = 90;
 constexpr int kUnitList = 3;
 
 // The edge bands in screen pixels, just inside the full map's viewport.
@@ -46,7 +47,7 @@ bool in_band(int x, int y) {
     return (in_x_band(x) && beside) || (in_y_band(y) && along);
 }
 
-bool night(const core::Game& game) {
+bool scroll_at_night(const core::Game& game) {
     return game.Game_State == core::kStatePulse || game.Game_State == core::kStateReplaying ||
            game.Game_State == core::kStateNightRunning;
 }
@@ -90,11 +91,11 @@ std::string mouse_caption(int x, int y) {
 
 int pointer_for_mode(int pending_action) {
     switch (pending_action) {
-        case kModePatrol:
+        case kScrollModePatrol:
             return kCursorPatrol;
-        case kModeIntercept:
+        case kScrollModeIntercept:
             return kCursorIntercept;
-        case kModePlaceUnit:
+        case kScrollModePlaceUnit:
             return kCursorPickAirfield;
         default:
             return kCursorNormal;
@@ -136,18 +137,18 @@ void Center_Object(core::Game& game, float X, float Y) {
     if (X < 0 || Y < 0) return;
     const float L = game.Last_Map_Scroll_X, T = game.Last_Map_Scroll_Y;
     const float W = kViewWidth, H = kViewHeight;
-    const float top_margin = night(game) ? kNightTopMargin : kMargin;
+    const float top_margin = scroll_at_night(game) ? kNightTopMargin : kScrollMargin;
     bool moved = false;
-    if (L + W - kMargin < X) {
+    if (L + W - kScrollMargin < X) {
         moved = true;
         game.Map_Scroll_X = W + X < kFullWidth ? X - W / 2 : kFullWidth - W;
     }
     // The left test looks at the last scroll position, not at the point.
-    if (L + kMargin > X) {
+    if (L + kScrollMargin > X) {
         moved = true;
         game.Map_Scroll_X = L - W / 2 > 0 ? X - W / 2 : 0;
     }
-    if (T + H - kMargin < Y) {
+    if (T + H - kScrollMargin < Y) {
         moved = true;
         game.Map_Scroll_Y = H + Y < kFullHeight ? Y - H / 2 : kFullHeight - H;
     }
@@ -201,7 +202,7 @@ void tmrMapMove_Timer(core::Game& game, int Index, int cursor_x, int cursor_y) {
         Load_Cursor(game, pointer_for_mode(game.Pending_Action));
     }
     if (Index == 2 && game.Map_Zoomed == 1) {
-        if (core::EventLoop* loop = game.event_loop()) loop->beep(kBeepHz, kBeepMs);
+        if (core::EventLoop* loop = game.event_loop()) loop->beep(kScrollBeepHz, kScrollBeepMs);
         view.set_map_move_timer(2, false);
         game.Hover_End_X = static_cast<float>(cursor_x);
         game.Hover_End_Y = static_cast<float>(cursor_y);
@@ -228,7 +229,7 @@ void tmrMapMove_Timer(core::Game& game, int Index, int cursor_x, int cursor_y) {
         const bool on_map = cursor_x > 187 && cursor_x < 995 && cursor_y > 67 && cursor_y < 761;
         if (on_map) {
             Load_Cursor(game, kCursorPickTarget);
-            game.Pending_Action = kModePickTarget;
+            game.Pending_Action = kScrollModePickTarget;
         } else {
             Load_Cursor(game, kCursorNormal);
         }

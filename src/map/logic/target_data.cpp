@@ -12,13 +12,13 @@ namespace map {
 namespace {
 
 // Game_State up to this value is a day phase, the raid planner included.
-constexpr int kLastDayState = 15;
+constexpr int kTargetLastDayState = 15;
 constexpr int kLargeMarker = 27;
 constexpr int kSmallMarker = 23;
 constexpr const char* kAirfieldPicture = "\\icons\\airfield2.ico";
 
 bool day_phase(const core::GameState& state) {
-    return state.Game_State <= kLastDayState;
+    return state.Game_State <= kTargetLastDayState;
 }
 
 }  // namespace

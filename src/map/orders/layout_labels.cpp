@@ -12,7 +12,7 @@ bool planning(const core::Game& game) {
     return game.Game_State == core::kStatePlanning || game.Game_State == core::kStateRaidPlanner;
 }
 
-bool has_target(const core::Mission& m) {
+bool mission_has_target(const core::Mission& m) {
     return m.Mission_Type > 0 && m.Target_X > 0 && m.Target_Y > 0;
 }
 
@@ -34,11 +34,11 @@ void Show_Planned_Raid(core::Game& game) {
     if (!planning(game) || game.Player_Side != core::kBritish) return;
     int shown = 0;
     if (core::kBritishRaids.contains(game.Current_Mission) &&
-        has_target(game.Missions[game.Current_Mission])) {
+        mission_has_target(game.Missions[game.Current_Mission])) {
         shown = game.Current_Mission;
     } else {
         for (int slot : core::kBritishRaids) {
-            if (has_target(game.Missions[slot])) {
+            if (mission_has_target(game.Missions[slot])) {
                 shown = slot;
                 break;
             }

@@ -28,11 +28,8 @@ namespace map {
 
 namespace {
 
-// Cursor codes: the default pointer and the normal one.
-constexpr int kDefaultCursor = 0, kNormalCursor = 1;
 // Sounds: a press with nothing to act on, a location of the wrong kind, a unit placed.
 constexpr int kNothingSound = 100, kWrongKindSound = 101, kPlacedSound = core::kClickSound;
-constexpr int kSingleEngineSound = 10, kTwinEngineSound = 22;
 // The bombing overlay takes a raid closer than this to the press, in map units.
 constexpr int kOverlayReach = 20;
 // A new location's name, and how its marks stand round its point on each map.
@@ -45,7 +42,7 @@ constexpr int kLastSelectableStatus = 6;
 constexpr int kPlayerDirectedSetup = 2;
 
 void end_mode(core::Game& game) {
-    Load_Cursor(game, kNormalCursor);
+    Load_Cursor(game, core::kNormalCursor);
     game.Pending_Action = kModeNone;
 }
 
@@ -94,7 +91,7 @@ void unbase_unit(core::Game& game) {
         // The other computer unbases it too.
         core::Send_Message(game, core::kKindMessage, core::Airfield_Leave_Message(unit));
     }
-    Load_Cursor(game, kDefaultCursor);
+    Load_Cursor(game, core::kDefaultCursor);
     game.Pending_Action = kModeNone;
 }
 
@@ -107,7 +104,7 @@ void magic_move(core::Game& game, float x, float y) {
     game.Pending_Action = kModeNone;
 }
 
-bool fits_mission_type(int mission_type, int kind) {
+bool order_fits_mission_type(int mission_type, int kind) {
     switch (mission_type) {
         case core::kMissionMainForce:
         case core::kMissionSpoof:
@@ -128,7 +125,7 @@ void choose_raid_target(core::Game& game, int location, Map_Press_Follow_Up& fol
     }
     game.Target_Index = core::narrow<int16_t>(location);
     const int type = core::kMissionSlots.contains(slot) ? game.Missions[slot].Mission_Type : 0;
-    if (!fits_mission_type(type, game.Targets[location].Kind)) {
+    if (!order_fits_mission_type(type, game.Targets[location].Kind)) {
         core::Play_SFX(game, kWrongKindSound);
         return;
     }
@@ -139,7 +136,7 @@ void choose_raid_target(core::Game& game, int location, Map_Press_Follow_Up& fol
     follow_up.target_text = game.Targets[location].Name.trimmed();
 }
 
-void choose_airfield(core::Game& game, int location, Map_Press_Follow_Up& follow_up) {
+void choose_order_airfield(core::Game& game, int location, Map_Press_Follow_Up& follow_up) {
     core::Target& airfield = game.Targets[location];
     const int unit = game.Current_Unit;
     if (airfield.Kind != core::kKindAirfield || airfield.Based_Unit != 0) return;
@@ -154,13 +151,13 @@ void choose_airfield(core::Game& game, int location, Map_Press_Follow_Up& follow
         campaign::Adjust_CommandPoints(game, core::kGerman, 1);
     }
     follow_up.hide_airfield_choices = true;
-    Load_Cursor(game, kNormalCursor);
+    Load_Cursor(game, core::kNormalCursor);
     Refresh_Airfield_Icons(game);
     if (game.Info_List_Kind == core::kInfoUnits) panels::Unit_Info(game);
     core::Send_Message(game, core::kKindMessage, core::Airfield_Assign_Message(unit, location));
 }
 
-bool in_service(const core::GameState& state, int unit) {
+bool order_unit_in_service(const core::GameState& state, int unit) {
     const core::Unit& u = state.Units[unit];
     return u.Arrival_Turn <= state.Current_Week && state.Current_Week <= u.Departure_Turn;
 }
@@ -172,7 +169,7 @@ void select_based_gruppe(core::Game& game, int location, Map_Press_Follow_Up& fo
     const core::Target& airfield = game.Targets[location];
     const int unit = airfield.Based_Unit;
     if (airfield.Kind != core::kKindAirfield || !core::kUnits.contains(unit)) return;
-    if (!in_service(game, unit)) return;
+    if (!order_unit_in_service(game, unit)) return;
     const bool night = game.Game_State > core::kStatePlanning;
     if (game.Info_List_Kind != core::kInfoUnits && !night) return;
 
@@ -224,8 +221,8 @@ void intercept_click(core::Game& game, int slot) {
     // Only a Gruppe has a sortie slot of its own to send.
     if (core::kGermanSorties.contains(unit)) {
         panels::Order_Gruppe_Intercept(game, unit, slot);
-        core::Play_SFX(game,
-                       core::Has_SingleEngine(game, unit) ? kSingleEngineSound : kTwinEngineSound);
+        core::Play_SFX(game, core::Has_SingleEngine(game, unit) ? core::kSingleEngineSound
+                                                                : core::kTwinEngineSound);
     }
     select_raid(game, slot);
 }
@@ -278,7 +275,7 @@ Map_Press_Follow_Up Target_MouseDown(core::Game& game, int location, int Button,
     switch (game.Pending_Action) {
         case kModePatrol:
             fighter_order(game, x, y);
-            Load_Cursor(game, kNormalCursor);
+            Load_Cursor(game, core::kNormalCursor);
             break;
         case kModeWildeSau:
             if (game.Targets[location].Kind != core::kKindCity) {
@@ -286,7 +283,7 @@ Map_Press_Follow_Up Target_MouseDown(core::Game& game, int location, int Button,
                 return follow_up;
             }
             fighter_order(game, x, y);
-            Load_Cursor(game, kNormalCursor);
+            Load_Cursor(game, core::kNormalCursor);
             break;
         case kModePickTarget:
             choose_raid_target(game, location, follow_up);
@@ -299,7 +296,7 @@ Map_Press_Follow_Up Target_MouseDown(core::Game& game, int location, int Button,
             game.Target_Index = core::narrow<int16_t>(location);
             break;
         case kModePickAirfield:
-            choose_airfield(game, location, follow_up);
+            choose_order_airfield(game, location, follow_up);
             break;
         default:
             break;

@@ -34,14 +34,14 @@ constexpr int kLetters = 26;
 // A mission type of 1..9 marks a raid slot in use.
 constexpr core::IndexRange kRaidTypes{1, 9};
 
-void send(core::Game& game, const std::string& text) {
+void send_plan(core::Game& game, const std::string& text) {
     core::Send_Message(game, core::kKindMessage, text);
 }
 
 // Messages 40..45 are only built in a network game; 46 always goes to Send_Message, which drops
 // it outside one.
 void send_in_network_game(core::Game& game, const std::string& text) {
-    if (core::Network_Mode(game.Game_Mode)) send(game, text);
+    if (core::Network_Mode(game.Game_Mode)) send_plan(game, text);
 }
 
 // True when a raid slot other than `slot` holds `letter`.
@@ -65,7 +65,7 @@ void drop_raid(core::Game& game, int slot) {
     Remove_All(game, slot);
     core::Zero_Raid(game, slot);
     Draw_Raid_Route(game, slot, kRouteRemove);
-    send(game, core::Mission_Cancelled_Message(slot));
+    send_plan(game, core::Mission_Cancelled_Message(slot));
     campaign::Adjust_CommandPoints(game, core::kBritish, -kRaidCost);
 }
 
@@ -74,7 +74,7 @@ int squadron_range(const core::GameState& state, int unit) {
     return state.Aircraft_Types[state.Units[unit].AC_Type[1]].Max_Range;
 }
 
-bool fits_mission_type(const core::GameState& state, int unit, int mission_type) {
+bool unit_fits_mission_type(const core::GameState& state, int unit, int mission_type) {
     const int type = state.Units[unit].AC_Type[1];
     switch (mission_type) {
         case core::kMissionMainForce:
@@ -331,7 +331,7 @@ bool Squadron_Eligible(const core::Game& game, int unit, int slot) {
     if (u.Assigned_Mission != 0 || u.Status != core::kStatusAlert) return false;
     const core::Mission& m = game.Missions[slot];
     if (squadron_range(game, unit) < m.Fuel) return false;
-    return fits_mission_type(game, unit, m.Mission_Type);
+    return unit_fits_mission_type(game, unit, m.Mission_Type);
 }
 
 std::string No_Squadrons_Word(const core::Game& game, int slot) {
@@ -357,7 +357,7 @@ std::string No_Squadrons_Word(const core::Game& game, int slot) {
     std::string holders;
     for (int unit : core::kUnits) {
         if (!core::Unit_Available(game, unit, game.Player_Side)) continue;
-        if (!fits_mission_type(game, unit, m.Mission_Type)) continue;
+        if (!unit_fits_mission_type(game, unit, m.Mission_Type)) continue;
         const core::Unit& u = game.Units[unit];
         if (u.Assigned_Mission == slot) {
             ++own;

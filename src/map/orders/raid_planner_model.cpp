@@ -8,8 +8,8 @@ namespace map {
 namespace {
 
 constexpr int32_t kBlack = 0;
-constexpr int32_t kDarkGreen = 0x004000;  // RGB (0, 64, 0)
-constexpr int32_t kGreen = 0x00FF00;      // RGB (0, 255, 0)
+constexpr int32_t kDarkGreen = 0x004000;     // RGB (0, 64, 0)
+constexpr int32_t kPlannerGreen = 0x00FF00;  // RGB (0, 255, 0)
 
 void open_list(Planner_List& list, bool enabled, std::vector<core::List_Row> rows = {}) {
     list.enabled = enabled;
@@ -143,7 +143,7 @@ void Open_Raid_Steps(Planner_Display& d, const core::GameState& state, int slot)
     d.add_all = {planner_faces::kAddAll, true};
     d.steps_ink = Step_Ink::Open;
     d.outbound_line = kDarkGreen;
-    d.return_line = kGreen;
+    d.return_line = kPlannerGreen;
 }
 
 void Squadrons_Changed(Planner_Display& d, const core::GameState& state, int slot) {

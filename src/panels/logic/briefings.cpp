@@ -7,13 +7,13 @@
 #include "campaign/victory.h"
 #include "core/game.h"
 #include "core/numbers.h"
+#include "core/records.h"
 #include "panels/logic/mission_results.h"
 
 namespace panels {
 
 namespace {
 
-constexpr int kLastCampaignWeek = 44;
 constexpr int kFirstMoonPicture = 457, kFirstHighCloudPicture = 461, kFirstLowCloudPicture = 465;
 constexpr int kBritishResearchBox = 628, kGermanResearchBox = 629;
 
@@ -102,7 +102,7 @@ Weather_Briefing Weather_Briefing_Of(const core::GameState& state) {
 Campaign_Status Campaign_Status_Of(const core::GameState& state) {
     Campaign_Status status;
     status.Date_Line =
-        state.Current_Week <= kLastCampaignWeek
+        state.Current_Week <= core::kCampaignWeeks.last
             ? "Campaign Status as of " + core::Str(state.Game_Day) + " " + state.Game_Month
             : kEndOfGameStatus;
     status.British = state.Player_Side == core::kBritish;

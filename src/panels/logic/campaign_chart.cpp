@@ -43,9 +43,9 @@ constexpr int kLeaderOrder[] = {kSeriesSorties, kSeriesAverageLoss, kSeriesAcres
 constexpr int kDotOrder[] = {kSeriesAcres, kSeriesSorties, kSeriesAverageLoss, kSeriesNightLoss};
 
 constexpr int32_t kBlackInk = 0;
-constexpr int32_t kYellow = rgb_number(255, 255, 0);
-constexpr int32_t kRed = rgb_number(255, 0, 0);
-constexpr int32_t kGreen = rgb_number(0, 192, 0);
+constexpr int32_t kChartYellow = rgb_number(255, 255, 0);
+constexpr int32_t kChartRed = rgb_number(255, 0, 0);
+constexpr int32_t kChartGreen = rgb_number(0, 192, 0);
 
 // The illumination row and the die-roll slots of the legend.
 constexpr int kIlluminationTop = 32;
@@ -93,7 +93,7 @@ Chart_Stroke dot(double x, double y, int32_t fill) {
     return {Chart_Stroke::Kind::Dot, x, y, x, y, 1, fill};
 }
 
-int whole(double value) {
+int whole_rounded(double value) {
     return static_cast<int>(core::Round_Half_Even(value));
 }
 
@@ -147,7 +147,7 @@ core::Campaign_Chart Campaign_Chart_Of(const core::GameState& state) {
             chart.strokes.push_back(
                 line(from_x, core::Round_Half_Even(from_y), x, y, 3, look.line_colour));
             if (i == latest) {
-                chart.tags.push_back({look.tag, look.tag_left, whole(y - 5),
+                chart.tags.push_back({look.tag, look.tag_left, whole_rounded(y - 5),
                                       tag_text(w, look.series), look.tag_colour});
             }
         }
@@ -157,21 +157,23 @@ core::Campaign_Chart Campaign_Chart_Of(const core::GameState& state) {
                 chart.strokes.push_back(line(x, y, look_of(series).leader_to, y, 1, kBlackInk));
             }
             for (int series : kDotOrder)
-                chart.strokes.push_back(dot(x, BarHeight(state, i, series), kYellow));
+                chart.strokes.push_back(dot(x, BarHeight(state, i, series), kChartYellow));
         }
         chart.bombs.push_back(
-            {i, Week_X(i) - 7, whole(BarHeight(state, i, kSeriesVictoryPoints) - 12)});
+            {i, Week_X(i) - 7, whole_rounded(BarHeight(state, i, kSeriesVictoryPoints) - 12)});
     }
 
     if (state.Current_Week <= 42) {
         const double projected = BarHeight(state, 0, kSeriesProjection);
-        chart.projection = core::Chart_Marker{0, kProjectionMarkerLeft, whole(projected - 11)};
+        chart.projection =
+            core::Chart_Marker{0, kProjectionMarkerLeft, whole_rounded(projected - 11)};
         if (state.Current_Week > 2) {
             const double trend = BarHeight(state, 0, kSeriesTrend);
             chart.strokes.push_back(line(Week_X(latest),
                                          BarHeight(state, latest, kSeriesVictoryPoints),
                                          kProjectionX, trend, 1, kBlackInk));
-            chart.strokes.push_back(dot(kProjectionX, trend, trend >= projected ? kRed : kGreen));
+            chart.strokes.push_back(
+                dot(kProjectionX, trend, trend >= projected ? kChartRed : kChartGreen));
         }
     } else {
         chart.park_projection = true;

@@ -20,11 +20,6 @@ namespace panels {
 
 namespace {
 
-constexpr int kSingleEngineSound = 10;
-constexpr int kTwinEngineSound = 22;
-// The pointer back to normal after an interception is given.
-constexpr int kNormalCursor = 1;
-
 int ready_aircraft(const core::Unit& unit) {
     int sum = 0;
     for (int group : core::kGroups) sum += unit.AC_Ready[group];
@@ -135,14 +130,14 @@ void Order_Fighter_Mission(core::Game& game, int unit, int /*other*/, float x, f
     // The player's own Gruppe comes up in the unit panel; the computer's orders show nothing.
     if (game.Units[unit].Side == game.Player_Side) Get_Unit(game, unit, 1);
     if (game.AI_Side != core::kGerman) {
-        core::Play_SFX(game,
-                       core::Has_SingleEngine(game, unit) ? kSingleEngineSound : kTwinEngineSound);
+        core::Play_SFX(game, core::Has_SingleEngine(game, unit) ? core::kSingleEngineSound
+                                                                : core::kTwinEngineSound);
     }
 }
 
 void Commit_Interceptors(core::Game& game, int unit, int raid) {
     game.Pending_Action = 0;
-    map::Load_Cursor(game, kNormalCursor);
+    map::Load_Cursor(game, core::kNormalCursor);
     if (!core::kGermanUnits.contains(unit) || !core::kBritishRaids.contains(raid)) return;
     if (!has_airfield(game, unit)) {
         refuse_order(game);

@@ -46,7 +46,7 @@ bool remove_flak(core::Game& game, core::Target& city, int c) {
 }
 
 // The refusal is heard, and the flak panel says which rule it was.
-void refuse(core::Game& game, int c, int Index) {
+void refuse_flak_order(core::Game& game, int c, int Index) {
     core::Play_SFX(game, core::kRefusalSound);
     game.views().main_window().show_flak_refusal(Flak_Refusal(game, c, Index));
 }
@@ -89,12 +89,12 @@ void imgChangeFlak_Click(core::Game& game, int Index) {
     if (Index == kAddFlak) {
         if (!add_flak(game, city, c)) {
             show_flak(game, c);
-            refuse(game, c, Index);
+            refuse_flak_order(game, c, Index);
             return;
         }
     } else if (Index == kRemoveFlak) {
         if (!remove_flak(game, city, c)) {
-            refuse(game, c, Index);
+            refuse_flak_order(game, c, Index);
             return;
         }
     } else {

@@ -13,7 +13,7 @@ namespace panels {
 
 namespace {
 
-constexpr char kTab = '\t';
+constexpr char kListTab = '\t';
 constexpr std::size_t kNameColumn = 18;
 
 constexpr Sort_Column kSortColumns[] = {
@@ -171,13 +171,15 @@ std::string Airfield_Line(const core::GameState& state, int location) {
             occupancy = state.Units[target.Based_Unit].Name.trimmed();
         }
     }
-    return Name_Column(target) + kTab + core::Str(target.Status) + kTab + kTab + occupancy;
+    return Name_Column(target) + kListTab + core::Str(target.Status) + kListTab + kListTab +
+           occupancy;
 }
 
 std::string City_Line(const core::GameState& state, int location) {
     const core::Target& target = state.Targets[location];
-    return Name_Column(target) + kTab + core::Str(target.Size_Acres) + kTab + kTab +
-           core::Str(core::Target_Damage(target)) + kTab + kTab + core::Str(target.Flak_Strength);
+    return Name_Column(target) + kListTab + core::Str(target.Size_Acres) + kListTab + kListTab +
+           core::Str(core::Target_Damage(target)) + kListTab + kListTab +
+           core::Str(target.Flak_Strength);
 }
 
 int Selected_Row(int wanted, int count) {

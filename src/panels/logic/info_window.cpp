@@ -31,7 +31,7 @@ namespace {
 constexpr const char* kSecondAutosavePath = "\\Saved Games\\AutoSave2.btl";
 constexpr int kUnitListWaitMs = 10;
 
-core::MainWindowView& view(core::Game& game) {
+core::MainWindowView& info_main_window(core::Game& game) {
     return game.views().main_window();
 }
 
@@ -53,7 +53,7 @@ void Open_Unit_List(core::Game& game) {
     game.Unit_List_Resort = true;
     game.Info_List_Row = 1;
     Unit_Info(game);
-    view(game).lay_out_unit_window(game.Player_Side);
+    info_main_window(game).lay_out_unit_window(game.Player_Side);
     campaign::New_Aircraft(game);
 }
 
@@ -79,7 +79,7 @@ core::Info_List_Display Location_List(const core::Game& game, int kind, int name
 }  // namespace
 
 void View_Info(core::Game& game) {
-    view(game).open_info_window(game.Info_List_Kind, game.Player_Side);
+    info_main_window(game).open_info_window(game.Info_List_Kind, game.Player_Side);
     switch (game.Info_List_Kind) {
         case core::kInfoAirfields:
             game.Info_Sort_Column = kSortAirfieldName;
@@ -102,14 +102,14 @@ void View_Info(core::Game& game) {
 void Airfield_Info(core::Game& game) {
     core::Info_List_Display list = Location_List(game, core::kInfoAirfields, kSortAirfieldName);
     if (game.Player_Side == core::kGerman) list.Repair_Enabled = game.German_Command_Points > 0;
-    view(game).show_info_list(list);
+    info_main_window(game).show_info_list(list);
     if (list.Selected_Row > 0) map::Show_Airfield_Data(game, game.Selected_Target);
 }
 
 void City_Info(core::Game& game) {
     core::Info_List_Display list = Location_List(game, core::kInfoCities, kSortCityName);
     if (game.Player_Side == core::kGerman) list.Flak = Flak_Labels_Of(game, game.Selected_Target);
-    view(game).show_info_list(list);
+    info_main_window(game).show_info_list(list);
     if (list.Selected_Row > 0) {
         map::Mark_Target(game, game.Selected_Target);
         map::Show_Cities(game, 0);
@@ -128,7 +128,7 @@ void Unit_Info(core::Game& game) {
     if (game.Player_Side == core::kGerman) {
         Update_Airfields(game);
     } else {
-        view(game).show_airfield_choices({{}, false, "England"});
+        info_main_window(game).show_airfield_choices({{}, false, "England"});
     }
     if (!core::Wait_Milliseconds(game, kUnitListWaitMs)) return;
 
@@ -143,7 +143,7 @@ void Unit_Info(core::Game& game) {
         const std::optional<Sort_Column> column = Sort_Column_Of(kSortUnitName);
         list.Mask = core::Info_Mask{column->Mask_Caption, column->Mask_Left};
     }
-    view(game).show_info_list(list);
+    info_main_window(game).show_info_list(list);
     if (list.Selected_Row > 0) {
         Get_Unit(game, game.Current_Unit, 1);
         Unit_Stats(game, game.Current_Unit);
@@ -164,7 +164,8 @@ void lstInfo_MouseUp(core::Game& game, int list_index) {
         // The new unit's first Staffel is picked, as a left press on its picture does: the
         // replacement orders act on it, not on a group of the unit shown before.
         imgAirplane_MouseDown(game, 1, kLeftButton);
-        view(game).set_developer_title(core::Str(row) + "//" + core::Str(game.Current_Unit));
+        info_main_window(game).set_developer_title(core::Str(row) + "//" +
+                                                   core::Str(game.Current_Unit));
         if (game.German_Setup == core::kSetupPlayerDirected && game.Current_Week == 1) {
             map::Load_Cursor(game, map::kCursorNormal);
             game.Pending_Action = 0;
@@ -183,7 +184,8 @@ void lstInfo_MouseUp(core::Game& game, int list_index) {
         }
     }
     map::Mark_Target(game, location);
-    if (kind == core::kInfoCities) view(game).show_flak_labels(Flak_Labels_Of(game, location));
+    if (kind == core::kInfoCities)
+        info_main_window(game).show_flak_labels(Flak_Labels_Of(game, location));
     game.Selected_Target = core::narrow<int16_t>(location);
 }
 
@@ -195,7 +197,7 @@ void lblHeader_MouseDown(core::Game& game, double x_twips) {
     const Header_Click click =
         Header_Click_Of(kind, game.Player_Side, game.Info_Sort_Column, x_twips);
     game.Info_Sort_Column = core::narrow<int16_t>(click.Column);
-    view(game).show_info_mask(click.Mask);
+    info_main_window(game).show_info_mask(click.Mask);
     if (click.Sound) core::Play_SFX(game, core::kClickSound);
     switch (kind) {
         case core::kInfoAirfields:

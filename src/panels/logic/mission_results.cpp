@@ -28,7 +28,7 @@ bool names_location(int target) {
     return core::kLocations.contains(target);
 }
 
-bool has_target(const core::GameState& state, int page) {
+bool page_has_target(const core::GameState& state, int page) {
     return page >= 1 && page < static_cast<int>(state.Raid_Results.size()) &&
            state.Raid_Results[static_cast<size_t>(page)].Target > 0;
 }
@@ -46,10 +46,10 @@ void walk_results(core::Game& game, int step) {
         if (page < 1) page = count;
         if (page > count) page = 1;
         game.Result_Page = core::narrow<int16_t>(page);
-        if (has_target(game, page)) break;
+        if (page_has_target(game, page)) break;
         ++n;
     } while (n < count + 2);
-    if (has_target(game, game.Result_Page)) Mission_Results(game, 2);
+    if (page_has_target(game, game.Result_Page)) Mission_Results(game, 2);
 }
 
 }  // namespace

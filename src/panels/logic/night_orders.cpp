@@ -15,8 +15,7 @@ namespace panels {
 namespace {
 
 constexpr int kReturnSound = 36;
-constexpr int kTwinEngineSound = 22, kSingleEngineSound = 10;
-constexpr int kNormalSpeed = 1000, kFastSpeed = 200;
+constexpr int kOrdersNormalSpeed = 1000, kOrdersFastSpeed = 200;
 
 bool sortie_activity_in(const core::GameState& state, int unit, int first, int last) {
     if (!core::kGermanSorties.contains(unit)) return false;
@@ -68,8 +67,9 @@ void Return_To_Base(core::Game& game, int unit) {
     core::Send_Message(game, core::kKindMessage, core::Return_To_Base_Message(unit));
     Get_Unit(game, unit, 1);
     if (game.Player_Side != core::kBritish) map::Get_Raid(game, game.Current_Mission);
-    core::Play_SFX(game, m.Mission_Type == core::kMissionGermanNightfighter ? kTwinEngineSound
-                                                                            : kSingleEngineSound);
+    core::Play_SFX(game, m.Mission_Type == core::kMissionGermanNightfighter
+                             ? core::kTwinEngineSound
+                             : core::kSingleEngineSound);
 }
 
 void Order_City_Mode(core::Game& game, int unit) {
@@ -80,12 +80,12 @@ void Order_City_Mode(core::Game& game, int unit) {
 
 void Change_Game_Speed(core::Game& game) {
     core::MainWindowView& window = game.views().main_window();
-    if (game.Game_Speed == kFastSpeed) {
-        game.Game_Speed = kNormalSpeed;
+    if (game.Game_Speed == kOrdersFastSpeed) {
+        game.Game_Speed = kOrdersNormalSpeed;
         window.set_pulse_length_caption("1 sec");
         core::Set_Timer(game, core::NightTimer::GameSpeed, false);
-    } else if (game.Game_Speed == kNormalSpeed) {
-        game.Game_Speed = kFastSpeed;
+    } else if (game.Game_Speed == kOrdersNormalSpeed) {
+        game.Game_Speed = kOrdersFastSpeed;
         window.set_pulse_length_caption(".2 sec");
         core::Set_Timer(game, core::NightTimer::GameSpeed, true);
     }

@@ -9,14 +9,14 @@ namespace {
 
 constexpr int kOneColumnWidth = 152, kTwoColumnWidth = 288;
 
-bool known_type(int type) {
+bool plane_known_type(int type) {
     return type >= 0 && type <= core::kAircraftTypeCodes.last;
 }
 
 }  // namespace
 
 std::array<std::string, 6> Plane_Data_Lines(const core::GameState& state, int type) {
-    if (!known_type(type)) return {};
+    if (!plane_known_type(type)) return {};
     const core::Aircraft_Type& t = state.Aircraft_Types[type];
     return {t.Name.trimmed(),
             "Max Speed: " + core::Str(t.Speed),
@@ -31,10 +31,10 @@ core::Plane_Data_Display Plane_Data_Of(const core::GameState& state, int Index) 
     core::Plane_Data_Display d;
     d.british = state.Player_Side == core::kBritish;
     const int first = state.Selected_Aircraft_Type, second = state.Replacement_Aircraft_Type;
-    if (known_type(first)) {
+    if (plane_known_type(first)) {
         d.pictures[0] = static_cast<int>(core::Val(state.Aircraft_Types[first].Image.view()));
     }
-    if (known_type(second)) {
+    if (plane_known_type(second)) {
         d.pictures[1] = static_cast<int>(core::Val(state.Aircraft_Types[second].Image.view()));
     }
     if (Index == 1) {

@@ -73,16 +73,13 @@ int model_code(const Model_Line& line, int week) {
     return line.later;
 }
 
-int base_type_of(const core::GameState& state, int type) {
-    return core::kAircraftTypeCodes.contains(type) ? state.Aircraft_Types[type].Base_Type : 0;
-}
-
-core::MainWindowView& view(core::Game& game) {
+core::MainWindowView& replacement_main_window(core::Game& game) {
     return game.views().main_window();
 }
 
 void show_pool(core::Game& game) {
-    view(game).show_replacement_labels({core::Trim(game.Pool_Label), core::Str(game.Pool_Count)});
+    replacement_main_window(game).show_replacement_labels(
+        {core::Trim(game.Pool_Label), core::Str(game.Pool_Count)});
 }
 
 void notice(core::Game& game, const char* title, const std::string& text) {
@@ -93,7 +90,7 @@ void notice(core::Game& game, const char* title, const std::string& text) {
     core::Show_Question_Box(game);
 }
 
-int player_points(const core::Game& game) {
+int replacement_player_points(const core::Game& game) {
     return game.Player_Side == core::kBritish ? game.British_Command_Points
                                               : game.German_Command_Points;
 }
@@ -152,7 +149,7 @@ void Open_Replacement_Panel(core::Game& game, int button) {
     game.Unit_Command = core::narrow<int16_t>(button);
     const int k = Replacement_Group(game);
     game.Staffel_Type = game.Units[u].AC_Type[k];
-    game.Staffel_Base_Type = core::narrow<int16_t>(base_type_of(game, game.Staffel_Type));
+    game.Staffel_Base_Type = core::narrow<int16_t>(core::base_type_of(game, game.Staffel_Type));
     ID_Replacements(game, game.Staffel_Base_Type, 0);
     show_pool(game);
 
@@ -162,16 +159,16 @@ void Open_Replacement_Panel(core::Game& game, int button) {
         core::Unit_Command_Controls controls;
         controls.Type_Box = false;
         if (game.Staffel_Type == 0) controls.Replacement = false;
-        view(game).show_unit_command_controls(controls);
+        replacement_main_window(game).show_unit_command_controls(controls);
         if (game.Staffel_Type == 0) {
             game.Info_Message = "   Use 'Change Aircraft Type' to equip this unit! ";
             Info_Msg(game);
         }
-        view(game).hide_plane_data();
+        replacement_main_window(game).hide_plane_data();
         return;
     }
     map::Show_Airfield_Markers(game, false);
-    view(game).fill_replacement_types(Replacement_Type_Names(game, u));
+    replacement_main_window(game).fill_replacement_types(Replacement_Type_Names(game, u));
     cboReplaceA_Click(game, 0);
     if (game.Units[u].Side == core::kGerman) {
         if (const std::optional<int> first = Replacement_Type_Code(game, u, 0)) {
@@ -190,7 +187,7 @@ void cboReplaceA_Click(core::Game& game, int position) {
     }
     game.Replacement_Aircraft_Type = game.Replacement_Type;
     Plane_Data(game, 2);
-    ID_Replacements(game, base_type_of(game, game.Replacement_Type), 0);
+    ID_Replacements(game, core::base_type_of(game, game.Replacement_Type), 0);
     show_pool(game);
 }
 
@@ -222,7 +219,7 @@ void imgRAc_Click(core::Game& game) {
         if (first_of_change) {
             const bool other_type = game.Staffel_Type != game.Replacement_Type;
             // The change's point is checked when it is spent, so that it is never free.
-            if (other_type && player_points(game) < 1) {
+            if (other_type && replacement_player_points(game) < 1) {
                 core::Play_SFX(game, core::kRefusalSound);
                 return;
             }
@@ -235,7 +232,7 @@ void imgRAc_Click(core::Game& game) {
                 unit.AC_Ready[k] = 0;
                 unit.AC_In_Repair[k] = 0;
                 game.Staffel_Base_Type =
-                    core::narrow<int16_t>(base_type_of(game, game.Replacement_Type));
+                    core::narrow<int16_t>(core::base_type_of(game, game.Replacement_Type));
                 if (british && core::kAircraftTypeCodes.contains(unit.AC_Type[1]) &&
                     game.Aircraft_Types[unit.AC_Type[1]].Main_Guns > 0) {
                     game.Replacement_Type = core::narrow<int16_t>(
@@ -264,8 +261,8 @@ void imgRAc_Click(core::Game& game) {
             --unit.Experience;
         }
         if (unit.Morale < kMoraleLevel) ++unit.Morale;
-        view(game).set_developer_title("E: " + core::Str(unit.Experience) +
-                                       " //M: " + core::Str(unit.Morale));
+        replacement_main_window(game).set_developer_title("E: " + core::Str(unit.Experience) +
+                                                          " //M: " + core::Str(unit.Morale));
         if (core::Network_Mode(game.Game_Mode)) {
             core::Equipment_Change change;
             change.unit = u;
@@ -281,7 +278,7 @@ void imgRAc_Click(core::Game& game) {
                 core::Unit_Equipment_Message(change, core::Equipment_Sender::Order_Panel));
         }
     } else {
-        view(game).show_replacement_labels({core::Trim(game.Pool_Label), "0"});
+        replacement_main_window(game).show_replacement_labels({core::Trim(game.Pool_Label), "0"});
         core::Play_SFX(game, core::kRefusalSound);
     }
 
@@ -289,7 +286,7 @@ void imgRAc_Click(core::Game& game) {
     for (int g : core::kGroups) total += unit.AC_Ready[g] + unit.AC_In_Repair[g];
     unit.Total_Aircraft = core::narrow<int16_t>(total);
     Unit_Info(game);
-    view(game).hide_plane_data();
+    replacement_main_window(game).hide_plane_data();
 }
 
 }  // namespace panels

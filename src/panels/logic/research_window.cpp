@@ -22,7 +22,7 @@ constexpr int kCompletedCount = 4;
 constexpr int kLockGap = 2;
 // The unpaired categories stop rising above this level.
 constexpr int kTopUnpairedLevel = 3;
-constexpr int kBombingAccuracy = 4, kHe219Production = 8;
+constexpr int kWindowBombingAccuracy = 4, kWindowHe219Production = 8;
 constexpr int kBritishArrowBase = 3, kGermanArrowBase = -1;
 constexpr int kBritishOwn = 40, kBritishOther = 30, kBritishInvested = 50;
 constexpr int kGermanOwn = 10, kGermanOther = 0, kGermanInvested = 20;
@@ -125,12 +125,12 @@ void Research_Window_Model::Display_TechButtons() {
         if (m_game.Ground_Radar_Gap < -kLockGap) lock_row(1);
         if (m_game.Airborne_Radar_Gap < -kLockGap) lock_row(2);
         if (m_game.Doctrine_Gap < -kLockGap) lock_row(3);
-        if (m_game.Research_Level[kBombingAccuracy] > kTopUnpairedLevel) lock_row(4);
+        if (m_game.Research_Level[kWindowBombingAccuracy] > kTopUnpairedLevel) lock_row(4);
     } else {
         if (m_game.Ground_Radar_Gap > kLockGap) lock_row(1);
         if (m_game.Airborne_Radar_Gap > kLockGap) lock_row(2);
         if (m_game.Doctrine_Gap > kLockGap) lock_row(3);
-        if (m_game.Research_Level[kHe219Production] > kTopUnpairedLevel ||
+        if (m_game.Research_Level[kWindowHe219Production] > kTopUnpairedLevel ||
             m_game.He219_Availability > 0) {
             lock_row(4);
         }

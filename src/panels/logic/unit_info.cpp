@@ -23,11 +23,11 @@
 namespace panels {
 namespace {
 
-constexpr int kRefusalSound = 101;
-constexpr int kNightFighterSortie = 15, kWildeSauSortie = 16;
+constexpr int kUnitRefusalSound = 101;
+constexpr int kUnitNightFighterSortie = 15, kWildeSauSortie = 16;
 constexpr int kLastUnitShownToGermans = 112;
 // The last day state: the planning phase and the raid planner.
-constexpr int kLastDayState = 15;
+constexpr int kUnitLastDayState = 15;
 constexpr int kFirstSingleEngineGruppe = 24;
 
 // The Gruppe order buttons' faces: open (8, 9, 10, 12), the greyed return for a Gruppe on the
@@ -41,7 +41,7 @@ constexpr std::array<int, 4> kOrderGreyedFaces{546, 545, 548, 547};
 constexpr int kTwinEmblem = 114, kTwinBadge = 116, kSingleEmblem = 115, kSingleBadge = 117;
 constexpr int kBritishCrest = 187;
 
-bool night(const core::GameState& state) {
+bool info_at_night(const core::GameState& state) {
     return state.Game_State == core::kStatePulse || state.Game_State == core::kStateNightRunning;
 }
 
@@ -68,7 +68,7 @@ std::string aircraft_type_name(const core::GameState& state, int type) {
 // would fly (single-engine aircraft fly Wilde Sau).
 int sortie_kind(const core::GameState& state, int unit, const core::Mission& m) {
     if (m.Activity > 0) return m.Mission_Type;
-    return core::Has_SingleEngine(state, unit) ? kWildeSauSortie : kNightFighterSortie;
+    return core::Has_SingleEngine(state, unit) ? kWildeSauSortie : kUnitNightFighterSortie;
 }
 
 core::Order_Buttons_Display order_buttons(const core::GameState& state, const core::Mission& m,
@@ -84,8 +84,8 @@ core::Order_Buttons_Display order_buttons(const core::GameState& state, const co
     } else if (m.Activity >= 17 && m.Activity <= 50) {
         b.faces = kOrderGreyedFaces;
     }
-    if (kind == kNightFighterSortie) {
-        b.intercept_visible = night(state);
+    if (kind == kUnitNightFighterSortie) {
+        b.intercept_visible = info_at_night(state);
         b.city_order_visible = false;
     } else if (kind == kWildeSauSortie) {
         b.intercept_visible = false;
@@ -211,13 +211,13 @@ void check_fuel_between_pulses(core::Game& game, int unit) {
 
 void Get_Unit(core::Game& game, int unit, int /*mode*/) {
     if (unit < 1 || unit > core::kUnits.last) {
-        core::Play_SFX(game, kRefusalSound);
+        core::Play_SFX(game, kUnitRefusalSound);
         if (game.Test_Level < 1) game.program_log().write_line(error_line("ERROR #1"));
         return;
     }
     core::Unit& u = game.Units[unit];
     if (u.Side != game.Player_Side) {
-        core::Play_SFX(game, kRefusalSound);
+        core::Play_SFX(game, kUnitRefusalSound);
         if (game.Test_Level < 1) {
             game.program_log().write_line(error_line("ERROR #1b"));
             game.program_log().write_line("...Are any gruppen on alert?!");
@@ -229,7 +229,7 @@ void Get_Unit(core::Game& game, int unit, int /*mode*/) {
     // computer, and the panel takes the kind from the aircraft.
     if (u.Side == core::kGerman && gruppe && game.Missions[unit].Activity > 0) {
         game.Missions[unit].Mission_Type = static_cast<int16_t>(
-            core::Has_SingleEngine(game, unit) ? kWildeSauSortie : kNightFighterSortie);
+            core::Has_SingleEngine(game, unit) ? kWildeSauSortie : kUnitNightFighterSortie);
     }
     if (game.Player_Side == core::kGerman && unit > kLastUnitShownToGermans) {
         if (game.Test_Level < 1) game.program_log().write_line("Error in GET UNIT!");
@@ -244,7 +244,7 @@ void Get_Unit(core::Game& game, int unit, int /*mode*/) {
             check_fuel_between_pulses(game, unit);
             map::Draw_RangeRing(game, unit);
             const core::Mission& sortie = game.Missions[unit];
-            const bool day = game.Game_State <= kLastDayState;
+            const bool day = game.Game_State <= kUnitLastDayState;
             const bool ready = u.Status == core::kStatusAlert || u.Status == core::kStatusCommitted;
             if (ready && sortie.Activity == 0) {
                 if (day) {
@@ -267,7 +267,7 @@ void Get_Unit(core::Game& game, int unit, int /*mode*/) {
         }
     }
 
-    if (gruppe && night(game) && game.Missions[unit].Order > 0) map::Raid_Icon(game, unit);
+    if (gruppe && info_at_night(game) && game.Missions[unit].Order > 0) map::Raid_Icon(game, unit);
     if (u.Side == core::kGerman) {
         map::Show_Airfield_Data(game, u.Airfield);
     } else {

@@ -42,10 +42,10 @@ bool Refit_Locked_By_Event(const core::GameState& state) {
            (state.Player_Side == core::kGerman && kind == kGermanRefitLockEvent);
 }
 
-constexpr int kClickWaitMs = 200, kStatusWaitMs = 100, kComputerOrderWaitMs = 1000;
+constexpr int kClickWaitMs = 200, kStatusWaitMs = 100, kUnitComputerOrderWaitMs = 1000;
 constexpr int kPlaceUnitAction = 120;
 
-int player_points(const core::GameState& state) {
+int unit_player_points(const core::GameState& state) {
     return state.Player_Side == core::kBritish ? state.British_Command_Points
                                                : state.German_Command_Points;
 }
@@ -54,7 +54,7 @@ bool free_placement_week(const core::GameState& state) {
     return state.German_Setup == core::kSetupPlayerDirected && state.Current_Week == 1;
 }
 
-core::MainWindowView& view(core::Game& game) {
+core::MainWindowView& unit_orders_main_window(core::Game& game) {
     return game.views().main_window();
 }
 
@@ -63,8 +63,8 @@ void Refit(core::Game& game, int u) {
     Unit_Info(game);
     const core::Unit& unit = game.Units[u];
     campaign::Adjust_CommandPoints(game, unit.Side, 1);
-    view(game).set_developer_title("E: " + core::Str(unit.Experience) +
-                                   " //M: " + core::Str(unit.Morale));
+    unit_orders_main_window(game).set_developer_title("E: " + core::Str(unit.Experience) +
+                                                      " //M: " + core::Str(unit.Morale));
     if (core::Network_Mode(game.Game_Mode)) {
         core::Send_Message(game, core::kKindMessage, core::Unit_Refit_Message(u));
     }
@@ -124,7 +124,7 @@ bool Unit_Order_Refused(const core::GameState& state, int index) {
     if (index != kRefitButton && index != kTransferButton && index != kChangeAircraftType) {
         return false;
     }
-    if (player_points(state) >= 1) return false;
+    if (unit_player_points(state) >= 1) return false;
     const bool free_transfer =
         state.German_Setup == core::kSetupPlayerDirected || state.Current_Week == 1;
     return index != kTransferButton || !free_transfer;
@@ -141,8 +141,8 @@ Unit_Order_Follow_Up imgUnitS_Click(core::Game& game, int index) {
         core::Unit_Command_Controls hidden;
         hidden.Type_Box = false;
         hidden.Replacement = false;
-        view(game).show_unit_command_controls(hidden);
-        view(game).flash_command_points();
+        unit_orders_main_window(game).show_unit_command_controls(hidden);
+        unit_orders_main_window(game).flash_command_points();
         core::Play_SFX(game, core::kRefusalSound);
         return Unit_Order_Follow_Up::None;
     }
@@ -156,24 +156,24 @@ Unit_Order_Follow_Up imgUnitS_Click(core::Game& game, int index) {
         controls.Replacement = false;
         controls.Type_Box = false;
     }
-    view(game).show_unit_command_controls(controls);
+    unit_orders_main_window(game).show_unit_command_controls(controls);
 
     const int u = game.Current_Unit;
     switch (index) {
         case kRefitButton:
             if (!core::kUnits.contains(u)) return Unit_Order_Follow_Up::None;
             Refit(game, u);
-            view(game).hide_plane_data();
+            unit_orders_main_window(game).hide_plane_data();
             break;
         case kTransferButton: {
             core::Play_SFX(game, core::kClickSound);
             map::Show_Airfield_Markers(game, true);
             core::Unit_Command_Controls airfields;
             airfields.Airfield_Box = true;
-            view(game).show_unit_command_controls(airfields);
+            unit_orders_main_window(game).show_unit_command_controls(airfields);
             game.Pending_Action = kPlaceUnitAction;
             map::Load_Cursor(game, map::kCursorPickAirfield);
-            view(game).hide_plane_data();
+            unit_orders_main_window(game).hide_plane_data();
             break;
         }
         case kStatusButton: {
@@ -181,8 +181,8 @@ Unit_Order_Follow_Up imgUnitS_Click(core::Game& game, int index) {
             map::Show_Airfield_Markers(game, false);
             core::Unit_Command_Controls status;
             status.Status_Box = true;
-            view(game).show_unit_command_controls(status);
-            view(game).hide_plane_data();
+            unit_orders_main_window(game).show_unit_command_controls(status);
+            unit_orders_main_window(game).hide_plane_data();
             break;
         }
         case kAddReplacements:
@@ -231,7 +231,7 @@ void cboUStatus_Click(core::Game& game, int status, const std::vector<int>& sele
         list.Lines.push_back(Get_UnitString(game, game.Info_Unit_Ids[row]));
     }
     list.Selected_Row = Selected_Row(last_changed, game.Unit_List_Count);
-    view(game).show_info_list(list);
+    unit_orders_main_window(game).show_info_list(list);
     game.Info_List_Row = core::narrow<int16_t>(list.Selected_Row);
     map::Load_Cursor(game, map::kCursorDefault);
 }
@@ -254,7 +254,7 @@ void cboAirfield_Click(core::Game& game, int list_index, const std::string& pick
     core::Unit_Command_Controls hidden;
     hidden.Airfield_Box = false;
     if (airfield == 0) {
-        view(game).show_unit_command_controls(hidden);
+        unit_orders_main_window(game).show_unit_command_controls(hidden);
         map::Show_Airfield_Markers(game, false);
         return;
     }
@@ -264,7 +264,7 @@ void cboAirfield_Click(core::Game& game, int list_index, const std::string& pick
     unit.Airfield = core::narrow<int16_t>(airfield);
     map::Refresh_Airfield_Icons(game);
 
-    view(game).show_unit_command_controls(hidden);
+    unit_orders_main_window(game).show_unit_command_controls(hidden);
     Unit_Info(game);
     if (!free_placement_week(game)) campaign::Adjust_CommandPoints(game, core::kGerman, 1);
     if (core::Network_Mode(game.Game_Mode)) {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kSearchStep = 4;
 
-bool overlaps(render::Rect a, render::Rect b) {
+bool assistant_overlaps(render::Rect a, render::Rect b) {
     return !a.intersect(b).empty();
 }
 
@@ -47,7 +47,7 @@ std::optional<render::Point> Clear_Spot(render::Rect area, render::Rect size,
             const render::Rect box{x, y, size.w, size.h};
             bool clear = true;
             for (const render::Rect& obstacle : obstacles) {
-                if (overlaps(box, obstacle)) {
+                if (assistant_overlaps(box, obstacle)) {
                     clear = false;
                     break;
                 }

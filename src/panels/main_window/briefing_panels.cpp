@@ -21,17 +21,12 @@ using namespace style;
 namespace {
 
 constexpr int kStatusHelpButton = 20;
-constexpr int kHeaderHeight = 15;
-constexpr int kCloseInfo = 11, kCampaignStatusClose = 12;
-constexpr render::Color kHighlightText = render::kWhite;
+constexpr int kBriefingHeaderHeight = 15;
+constexpr int kBriefingCloseInfo = 11, kBriefingCampaignStatusClose = 12;
+constexpr render::Color kBriefingHighlightText = render::kWhite;
 constexpr render::Color kLightBar = palette::kSignalYellow;
 constexpr int kValueColumns[] = {192, 216};
 constexpr int kFirstValueTop = 29, kValueRowStep = 32;
-
-void Show_Front(ui::Control& c) {
-    c.Visible(true);
-    c.ZOrder(0);
-}
 
 void Load_If(ui::Image& image, int picture) {
     if (picture != 0) image.load_resource(picture);
@@ -70,7 +65,7 @@ BriefingPanels::BriefingPanels(ui::Form& form, ui::PictureBox& info, ui::Picture
 void Design_Briefing_Panels(frmQRV& w) {
     // The command points sheet.
     panel_style(w.picCPoints, 393, 158);
-    w.picCPoints.Move(1, kHeaderHeight);
+    w.picCPoints.Move(1, kBriefingHeaderHeight);
     w.picCPoints.Visible(false);
     w.Label14.Move(12, 10, 369, 18);
     label_style(w.Label14, kInk, 9.75, true);
@@ -80,7 +75,7 @@ void Design_Briefing_Panels(frmQRV& w) {
 
     // Tonight's forecast.
     panel_style(w.picIntel, 163, 170);
-    w.picIntel.Move(0, kHeaderHeight);
+    w.picIntel.Move(0, kBriefingHeaderHeight);
     w.picIntel.Visible(false);
     w.ImgMoon2.Move(8, 4);
     w.imgClouds2.Move(62, 4);
@@ -138,7 +133,7 @@ void Design_Briefing_Panels(frmQRV& w) {
         const int row = i < 4 ? int(i) : int(i) - 4;
         w.lblValue[index].Move(kValueColumns[i < 4 ? 0 : 1], kFirstValueTop + kValueRowStep * row,
                                20, 17);
-        label_style(w.lblValue[index], kHighlightText, 9.75, true);
+        label_style(w.lblValue[index], kBriefingHighlightText, 9.75, true);
         w.lblValue[index].Alignment(2);
     }
     w.imgVStatus.Move(430, 140);
@@ -163,17 +158,17 @@ void frmQRV::WX_Briefing() {
     picPlanning.Visible(false);
     lstInfo.Visible(false);
     picInfo.Move(20, 120, 163, 185);
-    Show_Front(picInfo);
-    picIntel.Move(0, kHeaderHeight);
-    picIntel.Height(185 - kHeaderHeight);
-    Show_Front(picIntel);
-    lblHeader.Move(0, 0, 163, kHeaderHeight);
+    style::show_in_front(picInfo);
+    picIntel.Move(0, kBriefingHeaderHeight);
+    picIntel.Height(185 - kBriefingHeaderHeight);
+    style::show_in_front(picIntel);
+    lblHeader.Move(0, 0, 163, kBriefingHeaderHeight);
     lblHeader.Caption(" Tonight's Forecast");
-    Show_Front(lblHeader);
+    style::show_in_front(lblHeader);
     imgExit[9].Visible(false);
     imgExit[10].Visible(false);
-    imgExit[kCloseInfo].Left(150);
-    Show_Front(imgExit[kCloseInfo]);
+    imgExit[kBriefingCloseInfo].Left(150);
+    style::show_in_front(imgExit[kBriefingCloseInfo]);
 
     const Weather_Briefing wx = Weather_Briefing_Of(game());
     Load_If(ImgMoon2, wx.Moon_Picture);
@@ -194,19 +189,19 @@ void frmQRV::WX_Briefing() {
 void frmQRV::CommandP() {
     lstInfo.Visible(false);
     picInfo.Move(314, 293, 395, 175);
-    Show_Front(picInfo);
-    imgExit[kCloseInfo].Left(382);
-    Show_Front(imgExit[kCloseInfo]);
-    picCPoints.Move(1, kHeaderHeight);
-    Show_Front(picCPoints);
-    lblHeader.Move(0, 0, 395, kHeaderHeight);
+    style::show_in_front(picInfo);
+    imgExit[kBriefingCloseInfo].Left(382);
+    style::show_in_front(imgExit[kBriefingCloseInfo]);
+    picCPoints.Move(1, kBriefingHeaderHeight);
+    style::show_in_front(picCPoints);
+    lblHeader.Move(0, 0, 395, kBriefingHeaderHeight);
     lblHeader.Caption("  Special Events");
-    Show_Front(lblHeader);
+    style::show_in_front(lblHeader);
     imgExit[9].Visible(false);
     imgExit[10].Visible(false);
-    imgExit[kCloseInfo].ZOrder(0);
+    imgExit[kBriefingCloseInfo].ZOrder(0);
     Shape3.Move(0, 0, 395, 175);
-    Show_Front(Shape3);
+    style::show_in_front(Shape3);
 
     const Command_Points_Report report = Command_Points_Report_Of(game());
     Label14.Caption(report.Points_Line);
@@ -226,8 +221,8 @@ void frmQRV::Ops_Briefing() {
     const Campaign_Status status = Open_Campaign_Status(game());
     // The network radio would cover the chart's foot.
     frontend::Radio_Step_Aside(game());
-    Show_Front(picVStatus);
-    imgExit[kCampaignStatusClose].Move(992, 5);
+    style::show_in_front(picVStatus);
+    imgExit[kBriefingCampaignStatusClose].Move(992, 5);
     imgMMenu[kStatusHelpButton].Move(959, 5);
     for (int i = 0; i < kTagCount; ++i) {
         if (lblAAR.exists(i)) lblAAR[i].Move(kOffScreen, kOffScreen);
@@ -245,7 +240,7 @@ void frmQRV::Ops_Briefing() {
     const render::Color back = status.British ? kHeaderBack : render::kBlack;
     for (ui::Label* label : {&Label19, &Label23, &Label24, &lblDate2}) label->BackColor(back);
     for (int i = 0; i <= 2; ++i) {
-        ShpOpns[i].BorderColor(status.British ? render::kBlack : kHighlightText);
+        ShpOpns[i].BorderColor(status.British ? render::kBlack : kBriefingHighlightText);
     }
     picRandD.set_picture(app().pictures().resource(status.Research_Picture));
     for (std::size_t i = 0; i < kStatusValueLabels.size(); ++i) {

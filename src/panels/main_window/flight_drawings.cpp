@@ -5,6 +5,7 @@
 
 #include "core/numbers.h"
 #include "panels/main_window/frm_qrv.h"
+#include "panels/main_window/panel_style.h"
 
 namespace panels {
 
@@ -28,14 +29,9 @@ struct RouteControls {
 
 // A map point in whole pixels, the nearest (a half to the even neighbour), kept on the 16-bit
 // positions controls have.
-int pixel(double value) {
+int flight_pixel(double value) {
     return core::to_whole<int>(core::Round_Half_Even(value), std::numeric_limits<int16_t>::min(),
                                std::numeric_limits<int16_t>::max());
-}
-
-void show_in_front(ui::Control& control) {
-    control.Visible(true);
-    control.ZOrder(0);
 }
 
 void apply_route(RouteControls map, int slot, const std::array<core::Map_Point, 9>& points,
@@ -45,18 +41,19 @@ void apply_route(RouteControls map, int slot, const std::array<core::Map_Point, 
         if (!map.legs.exists(k)) continue;
         const core::Map_Point& from = points[k - 1];
         const core::Map_Point& to = points[k];
-        map.legs[k].set_points(pixel(from.X), pixel(from.Y), pixel(to.X), pixel(to.Y));
+        map.legs[k].set_points(flight_pixel(from.X), flight_pixel(from.Y), flight_pixel(to.X),
+                               flight_pixel(to.Y));
     }
     for (int k = 1; k <= 6; ++k) {
         if (!map.waypoints.exists(k)) continue;
         const core::Map_Point& corner = waypoint_markers[k - 1];
-        map.waypoints[k].Move(pixel(corner.X), pixel(corner.Y));
-        show_in_front(map.waypoints[k]);
+        map.waypoints[k].Move(flight_pixel(corner.X), flight_pixel(corner.Y));
+        style::show_in_front(map.waypoints[k]);
     }
-    map.target.Move(pixel(target_marker.X), pixel(target_marker.Y));
-    show_in_front(map.target);
-    show_in_front(map.base);
-    if (map.icons.exists(slot)) show_in_front(map.icons[slot]);
+    map.target.Move(flight_pixel(target_marker.X), flight_pixel(target_marker.Y));
+    style::show_in_front(map.target);
+    style::show_in_front(map.base);
+    if (map.icons.exists(slot)) style::show_in_front(map.icons[slot]);
 }
 
 }  // namespace

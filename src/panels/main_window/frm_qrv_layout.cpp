@@ -17,11 +17,11 @@ namespace {
 using palette::kPaleYellow;
 constexpr render::Color kRingGrey = palette::kRangeRingGrey;
 
-void park(ui::Control& control) {
+void park_control(ui::Control& control) {
     control.Move(kOffScreen, kOffScreen);
 }
 
-void park(ui::Line& line) {
+void park_control(ui::Line& line) {
     line.set_points(kOffScreen, kOffScreen, kOffScreen, kOffScreen);
 }
 
@@ -30,10 +30,10 @@ template <class T>
 void create_parked(ui::ControlArray<T>& array, int index) {
     array.Load(index);
     array[index].Visible(false);
-    park(array[index]);
+    park_control(array[index]);
 }
 
-void place(ui::Control& control, int left, int top, bool visible, bool in_front) {
+void place_control(ui::Control& control, int left, int top, bool visible, bool in_front) {
     control.Move(left, top);
     control.Visible(visible);
     if (in_front) control.ZOrder(0);
@@ -48,14 +48,14 @@ void frmQRV::Lay_Out_Main_Window() {
         &shpID,         &imgBombing,     &imgBombing2,   &imgTarget[0],   &imgMission[0],
         &lblTarget[0],  &shpID2,         &imgTarget2[0], &imgMission2[0], &lblTarget2[0],
         &shpRCircle[0], &shpRCircle2[0], &imgD,          &ImgD2,          &imgTargetM};
-    for (ui::Control* c : templates) park(*c);
-    for (int n = 1; n <= 6; ++n) park(imgCP[n]);
-    park(imgTargetM2);
-    for (int n = 1; n <= 6; ++n) park(imgCP2[n]);
-    park(linFacing[0]);
-    park(linFacing2[0]);
-    park(linLabel[0]);
-    park(linLabel2[0]);
+    for (ui::Control* c : templates) park_control(*c);
+    for (int n = 1; n <= 6; ++n) park_control(imgCP[n]);
+    park_control(imgTargetM2);
+    for (int n = 1; n <= 6; ++n) park_control(imgCP2[n]);
+    park_control(linFacing[0]);
+    park_control(linFacing2[0]);
+    park_control(linLabel[0]);
+    park_control(linLabel2[0]);
 
     for (int n : core::kMissionSlots) {
         create_parked(imgMission, n);
@@ -74,7 +74,7 @@ void frmQRV::Lay_Out_Main_Window() {
         create_parked(shpRCircle2, n);
     }
 
-    park(lblTime2);
+    park_control(lblTime2);
     lblTime.Move(3, 86);
     const int weather_tops[] = {102, 116, 130, 144};
     ui::Label* weather[] = {&lblSunset, &lblSunrise, &lblCloud, &lblLowClouds};
@@ -109,7 +109,7 @@ void frmQRV::Lay_Out_Main_Window() {
     picWorld.Left(60);
     picWorld.Cls();
     // The end button at (992, 5) and the maximise button, 33 pixels wide, under it.
-    place(picMenu3, 991, 5, true, true);
+    place_control(picMenu3, 991, 5, true, true);
     picMenu3.Width(33);
     picMenu3.Height(57);
     imgTitle.Move(190, 15);
@@ -126,53 +126,53 @@ void frmQRV::Lay_Out_Main_Window() {
     if (m_game.Test_Level == 0) {
         devtools::Show_Developer_Panel(*this);
     } else {
-        park(picMenu1);
+        park_control(picMenu1);
         picMenu1.Visible(false);
     }
 
-    place(picOpns, 18, 0, true, true);
+    place_control(picOpns, 18, 0, true, true);
     picOpns.Width(156);
     picOpns.Height(100);
-    place(picPlanning, 18, 120, false, false);
-    place(picBMission, 18, 120, false, false);
+    place_control(picPlanning, 18, 120, false, false);
+    place_control(picBMission, 18, 120, false, false);
 
     for (int n : core::kCampaignWeeks) {
         create_parked(imgBomb, n);
         create_parked(Label18, n);
     }
-    park(imgBomb[0]);
-    park(imgPBomb);
-    park(Label18[0]);
+    park_control(imgBomb[0]);
+    park_control(imgPBomb);
+    park_control(Label18[0]);
 
-    place(picVStatus, 0, 0, false, false);
+    place_control(picVStatus, 0, 0, false, false);
     picVFrame.Move(20, 5);
     picVFrame.Visible(false);
     MMControl1.Visible(false);
-    place(lblCPoints, 20, 100, true, true);
-    place(picRaids, 18, 193, false, false);
-    place(picUnitData, 18, 120, false, false);
-    park(picPlaneData);
+    place_control(lblCPoints, 20, 100, true, true);
+    place_control(picRaids, 18, 193, false, false);
+    place_control(picUnitData, 18, 120, false, false);
+    park_control(picPlaneData);
     picPlaneData.Visible(false);
-    place(PicUnitData2, 18, 310, false, false);
-    place(picTarget, 18, 665, false, false);
+    place_control(PicUnitData2, 18, 310, false, false);
+    place_control(picTarget, 18, 665, false, false);
     picPlane.Move(500, 6);
     picInfo.Visible(false);
     lblTest.Visible(false);
     lblTest.ZOrder(0);
-    place(imgPoster, 45, 600, true, true);
-    place(imgPicture, 28, 460, true, true);
+    place_control(imgPoster, 45, 600, true, true);
+    place_control(imgPicture, 28, 460, true, true);
     imgPicture.set_picture(nullptr);
-    place(imgPicture2, 8, 195, false, false);
-    place(picInterceptors, 0, 104, false, false);
-    place(imgUKBase, 178, 541, true, true);
-    place(imgUKBase2, map::Half_Size(178), map::Half_Size(541), true, true);
+    place_control(imgPicture2, 8, 195, false, false);
+    place_control(picInterceptors, 0, 104, false, false);
+    place_control(imgUKBase, 178, 541, true, true);
+    place_control(imgUKBase2, map::Half_Size(178), map::Half_Size(541), true, true);
 
     m_game.UK_Base_X = static_cast<float>(imgUKBase.Left() + imgUKBase.Width() / 2.0);
     m_game.UK_Base_Y = static_cast<float>(imgUKBase.Top() + imgUKBase.Height() / 2.0);
 
     for (int n = 1; n <= 8; ++n) {
-        park(linRaid[n]);
-        park(linRaid2[n]);
+        park_control(linRaid[n]);
+        park_control(linRaid2[n]);
     }
 
     linTimer2.set_points(12, 12, 12, 5);

@@ -24,7 +24,7 @@ namespace render = platform::render;
 
 namespace {
 
-constexpr int kSpeedButton = 18;
+constexpr int kTimersSpeedButton = 18;
 // The explosion: its length in steps, the steps that sound it, and its sound.
 constexpr int kBombSteps = 36;
 // The explosion's nine frames, in the order they show.
@@ -204,9 +204,9 @@ void frmQRV::tmrFlash_Timer() {
 void frmQRV::tmrGSpeed_Timer() {
     ++Speed_Blink_Step;
     if (Speed_Blink_Step == 1) {
-        imgMMenu[kSpeedButton].load_resource(faces::kSpeedFastFace);
+        imgMMenu[kTimersSpeedButton].load_resource(faces::kSpeedFastFace);
     } else if (Speed_Blink_Step == 2) {
-        imgMMenu[kSpeedButton].load_resource(faces::kSpeedFastBlinkFace);
+        imgMMenu[kTimersSpeedButton].load_resource(faces::kSpeedFastBlinkFace);
         Speed_Blink_Step = 0;
     }
 }

@@ -43,11 +43,11 @@ namespace panels {
 namespace {
 
 // The pause, speed and send-message buttons of the main menu strip.
-constexpr int kPauseButton = 16, kSpeedButton = 18, kMessageButton = 3;
+constexpr int kViewsPauseButton = 16, kViewsSpeedButton = 18, kMessageButton = 3;
 
 // The planning panel's close box and the planning buttons that plan, forecast, research or end
 // the phase, hidden when the campaign is over.
-constexpr int kPlanningCloseBox = 3;
+constexpr int kViewsPlanningCloseBox = 3;
 constexpr int kPlanningOnlyButtons[] = {0, 2, 6, 7};
 
 // The review buttons of target, airfield and unit status moved to the top at the campaign's end;
@@ -156,8 +156,8 @@ void frmQRV::reset_chart() {
 void frmQRV::night_stopped(int game_interval_ms) {
     tmrGame.Interval(game_interval_ms);
     stop_timers();
-    imgMMenu[kPauseButton].load_resource(faces::kPauseGreyedFace);
-    imgMMenu[kSpeedButton].load_resource(faces::kSpeedGreyedFace);
+    imgMMenu[kViewsPauseButton].load_resource(faces::kPauseGreyedFace);
+    imgMMenu[kViewsSpeedButton].load_resource(faces::kSpeedGreyedFace);
 }
 
 void frmQRV::clock_stopped() {
@@ -231,7 +231,7 @@ void frmQRV::select_side() {
 void frmQRV::end_of_game() {
     core::Game& g = game();
     if (!game::Campaign_Over(g)) return;
-    imgExit[kPlanningCloseBox].Visible(false);
+    imgExit[kViewsPlanningCloseBox].Visible(false);
     for (int index : kPlanningOnlyButtons) imgPButton[index].Visible(false);
     for (const ReviewButtonPlace& place : kEndReviewButtons) {
         imgPButton[place.index].Top(place.top);

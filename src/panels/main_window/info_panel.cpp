@@ -20,12 +20,12 @@ namespace {
 // The list's colours by side: the British cream on olive, the German window grey on black.
 constexpr render::Color kBritishListBack = palette::kBritishListBack;
 constexpr render::Color kGermanListBack = palette::kGermanListBack;
-constexpr render::Color kListInk = render::kBlack;
+constexpr render::Color kInfoListInk = render::kBlack;
 constexpr render::Color kMaskInk = palette::kSignalYellow;
 
-constexpr int kHeaderHeight = 15;
+constexpr int kInfoHeaderHeight = 15;
 constexpr int kCloseBoxSize = 11;
-constexpr int kCloseInformationWindow = 11, kExitUnitStatus = 7, kHelpBox = 8;
+constexpr int kCloseInformationWindow = 11, kInfoExitUnitStatus = 7, kInfoHelpBox = 8;
 constexpr int kEnlargeInformation = 9, kReduceInformation = 10;
 
 // The unit command buttons: place in picUInfo (5 and 6 are placed by side when the list opens),
@@ -44,23 +44,18 @@ constexpr Unit_Button kUnitButtons[] = {
     {5, 4, 166, "Add Replacement Aircraft and Crews  - Computer Assisted", 641, 643},
     {6, 38, 166, "Upgrade Aircraft Type - Computer Assisted", 644, 646},
 };
-constexpr int kReplacementFace = 505;
+constexpr int kInfoReplacementFace = 505;
 constexpr int kFlakAddFace = 564, kFlakRemoveFace = 562;
 // The flak counts' width; the word of a refused move stands to their right.
 constexpr int kFlakLabelWidth = 150;
-constexpr int kRepairFace = 579, kRepairDisabledFace = 581;
+constexpr int kInfoRepairFace = 579, kRepairDisabledFace = 581;
 
 // Where the unit command panel's controls park while the unit list opens, by side.
 constexpr int kGermanComputerButtonsTop = 166, kBritishComputerButtonsTop = 717;
 
 // Window heights by list and side: the list, the window, the list's width and the window's.
-constexpr int kListTop = 15, kLocationListHeight = 212;
+constexpr int kInfoListTop = 15, kLocationListHeight = 212;
 constexpr int kUnitListWidth = 660, kUnitWindowWidth = 837;
-
-void Show_Front(ui::Control& c) {
-    c.Visible(true);
-    c.ZOrder(0);
-}
 
 void Fill_List(frmQRV& w, const core::Info_List_Display& list) {
     w.lstInfo.Clear();
@@ -73,8 +68,8 @@ void Apply_Airfield_List(frmQRV& w, const core::Info_List_Display& list) {
     w.lblHeader.ZOrder(0);
     if (list.Repair_Enabled) {
         w.picAirfield.Move(0, 225, 280, 46);
-        Show_Front(w.picAirfield);
-        w.imgRepair.load_resource(*list.Repair_Enabled ? kRepairFace : kRepairDisabledFace);
+        style::show_in_front(w.picAirfield);
+        w.imgRepair.load_resource(*list.Repair_Enabled ? kInfoRepairFace : kRepairDisabledFace);
         w.imgRepair.Enabled(*list.Repair_Enabled);
         w.picInfo.Height(269);
     } else {
@@ -83,11 +78,11 @@ void Apply_Airfield_List(frmQRV& w, const core::Info_List_Display& list) {
     w.picInfo.Move(20, 120);
     w.picInfo.Width(280);
     w.lblHeader.Width(280);
-    Show_Front(w.picInfo);
+    style::show_in_front(w.picInfo);
     w.imgExit[kCloseInformationWindow].Left(267);
-    Show_Front(w.imgExit[kCloseInformationWindow]);
-    w.lstInfo.Move(0, kListTop, 280, kLocationListHeight);
-    Show_Front(w.lstInfo);
+    style::show_in_front(w.imgExit[kCloseInformationWindow]);
+    w.lstInfo.Move(0, kInfoListTop, 280, kLocationListHeight);
+    style::show_in_front(w.lstInfo);
     Fill_List(w, list);
 }
 
@@ -96,7 +91,7 @@ void Apply_City_List(frmQRV& w, const core::Info_List_Display& list) {
     if (list.Flak) {
         w.picInfo.Height(293);
         w.picFlak.Move(0, 227, 365, 70);
-        Show_Front(w.picFlak);
+        style::show_in_front(w.picFlak);
         Apply_Flak_Labels(w, *list.Flak);
         w.Shape5.Move(0, 1, w.picFlak.Width() - 5, w.picFlak.Height() - 5);
     } else {
@@ -104,29 +99,29 @@ void Apply_City_List(frmQRV& w, const core::Info_List_Display& list) {
     }
     w.lblHeader.Caption(list.Header);
     w.lblHeader.ZOrder(0);
-    w.lstInfo.Move(0, kListTop, 360, kLocationListHeight);
-    Show_Front(w.lstInfo);
+    w.lstInfo.Move(0, kInfoListTop, 360, kLocationListHeight);
+    style::show_in_front(w.lstInfo);
     Fill_List(w, list);
     w.imgExit[kCloseInformationWindow].Left(346);
-    Show_Front(w.imgExit[kCloseInformationWindow]);
+    style::show_in_front(w.imgExit[kCloseInformationWindow]);
     w.picInfo.Width(360);
     w.lblHeader.Width(360);
     w.picInfo.Move(20, 120);
-    Show_Front(w.picInfo);
+    style::show_in_front(w.picInfo);
 }
 
 void Apply_Unit_List(frmQRV& w, const core::Info_List_Display& list) {
     w.lblHeader.Width(1074);
     w.lblHeader.Caption(list.Header);
-    w.lstInfo.Move(0, kListTop);
+    w.lstInfo.Move(0, kInfoListTop);
     w.lstInfo.Width(kUnitListWidth);
-    Show_Front(w.lstInfo);
-    w.picUInfo.Move(kUnitListWidth + 1, kListTop);
+    style::show_in_front(w.lstInfo);
+    w.picUInfo.Move(kUnitListWidth + 1, kInfoListTop);
     w.picUInfo.Height(753);
     w.picInfo.Move(187, 0);
     w.picInfo.Width(kUnitWindowWidth);
     Fill_List(w, list);
-    Show_Front(w.picInfo);
+    style::show_in_front(w.picInfo);
 }
 
 }  // namespace
@@ -154,14 +149,14 @@ InfoPanel::InfoPanel(ui::Form& form, ui::PictureBox& info)
       imgRepair(form.add<ui::Image>(picAirfield, "imgRepair")) {}
 
 void Design_Info_Panel(frmQRV& w) {
-    w.lblHeader.Move(0, 0, w.picInfo.Width(), kHeaderHeight);
+    w.lblHeader.Move(0, 0, w.picInfo.Width(), kInfoHeaderHeight);
     w.lblHeader.BackStyle(1);
     w.lblHeader.BackColor(kHeaderBack);
     w.lblHeader.ForeColor(kInk);
     w.lblHeader.FontBold(true);
     w.lblHeader.UseMnemonic(false);
     // Only as wide as its title, so that the next column's title stays in sight.
-    w.lblMask.Move(6, 0, 90, kHeaderHeight);
+    w.lblMask.Move(6, 0, 90, kInfoHeaderHeight);
     w.lblMask.AutoSize(true);
     w.lblMask.BackStyle(1);
     w.lblMask.BackColor(kHeaderBack);
@@ -169,13 +164,13 @@ void Design_Info_Panel(frmQRV& w) {
     w.lblMask.FontBold(true);
     w.lblMask.UseMnemonic(false);
     w.lblMask.Visible(false);
-    w.lstInfo.Move(0, kListTop, w.picInfo.Width(), w.picInfo.Height() - kListTop);
-    w.lstInfo.ForeColor(kListInk);
+    w.lstInfo.Move(0, kInfoListTop, w.picInfo.Width(), w.picInfo.Height() - kInfoListTop);
+    w.lstInfo.ForeColor(kInfoListInk);
     w.lstInfo.BackColor(kBritishListBack);
     w.Shape3.Move(0, 0, 0, 0);
 
     panel_style(w.picUInfo, kUnitWindowWidth - kUnitListWidth - 1, 753);
-    w.picUInfo.Move(kUnitListWidth + 1, kListTop);
+    w.picUInfo.Move(kUnitListWidth + 1, kInfoListTop);
     for (const Unit_Button& b : kUnitButtons) {
         if (b.index != 0) w.add_element(w.imgUnitS, w.picUInfo, b.index);
         w.imgUnitS[b.index].Move(b.left, b.top);
@@ -188,7 +183,7 @@ void Design_Info_Panel(frmQRV& w) {
     }
     for (const char* status : {"Alert", "Training", "Rest"}) w.cboUStatus.AddItem(status);
     w.imgRAc.Move(146, 34);
-    w.imgRAc.load_resource(kReplacementFace);
+    w.imgRAc.load_resource(kInfoReplacementFace);
     w.imgRAc.ToolTipText("Assign One Replacement");
     w.imgRAc.Visible(false);
     w.add_element(w.lblReplaceA, w.picUInfo, 1);
@@ -227,7 +222,7 @@ void Design_Info_Panel(frmQRV& w) {
     w.picAirfield.Move(0, 225);
     w.picAirfield.Visible(false);
     w.imgRepair.Move(80, 9);
-    w.imgRepair.load_resource(kRepairFace);
+    w.imgRepair.load_resource(kInfoRepairFace);
 
     core::Game& game = w.game();
     w.lstInfo.MouseUp = [&w](int, int, float, float) {
@@ -318,7 +313,7 @@ void Apply_Info_Mask(frmQRV& w, const std::optional<core::Info_Mask>& mask) {
         w.lblMask.Caption(mask->Caption);
         w.lblMask.Move(mask->Left, 0);
     }
-    Show_Front(w.lblMask);
+    style::show_in_front(w.lblMask);
 }
 
 void Apply_Unit_Window(frmQRV& w, int side) {
@@ -327,14 +322,14 @@ void Apply_Unit_Window(frmQRV& w, int side) {
     w.lstInfo.Height(british ? 748 : 210);
     ui::Image& close = w.imgExit[kCloseInformationWindow];
     close.Left(823);
-    Show_Front(close);
-    Show_Front(w.imgExit[kExitUnitStatus]);
+    style::show_in_front(close);
+    style::show_in_front(w.imgExit[kInfoExitUnitStatus]);
     for (int i : {kEnlargeInformation, kReduceInformation}) {
         w.imgExit[i].Left(close.Left() - 14);
         w.imgExit[i].Visible(true);
     }
-    w.imgExit[kHelpBox].Left(w.imgExit[kReduceInformation].Left() - 14);
-    w.imgExit[kHelpBox].Visible(true);
+    w.imgExit[kInfoHelpBox].Left(w.imgExit[kReduceInformation].Left() - 14);
+    w.imgExit[kInfoHelpBox].Visible(true);
     if (british) {
         w.imgPicture2.Move(8, 195);
         w.imgPicture2.Visible(false);

@@ -25,9 +25,8 @@
 namespace panels {
 namespace {
 
-constexpr int kRefusalSound = 100;
-constexpr int kInterceptButton = 8, kSpeedButton = 18, kPauseButton = 16;
-constexpr int kTransferButton = 1;
+constexpr int kKeyRefusalSound = 100;
+constexpr int kInterceptButton = 8, kKeySpeedButton = 18, kKeyPauseButton = 16;
 constexpr int kReadinessPause = 100;
 
 bool plain(int shift) {
@@ -107,7 +106,7 @@ void key_a(frmQRV& w) {
     if (Night_Keys_State(game)) {
         if (core::kUnits.contains(game.Current_Unit) &&
             core::Has_SingleEngine(game, game.Current_Unit)) {
-            core::Play_SFX(game, kRefusalSound);
+            core::Play_SFX(game, kKeyRefusalSound);
         } else if (game.Player_Side == core::kGerman) {
             imgMMenu_Click(game, kInterceptButton);
         }
@@ -173,7 +172,7 @@ void table_key(frmQRV& w, int key, int shift) {
             key_c(w);
             return;
         case kKeyD:
-            if (Night_Keys_State(game)) imgMMenu_Click(game, kSpeedButton);
+            if (Night_Keys_State(game)) imgMMenu_Click(game, kKeySpeedButton);
             return;
         default:
             if (const int button = Night_Key_Button(game, key)) imgMMenu_Click(game, button);
@@ -201,7 +200,7 @@ void Main_Window_Key_Up(frmQRV& window, int& KeyCode, int /*Shift*/) {
     if (KeyCode != kKeySpace) return;
     if (game.Game_State == core::kStatePulse || game.Game_State == core::kStateReplaying ||
         game.Game_State == core::kStateNightRunning) {
-        imgMMenu_Click(game, kPauseButton);
+        imgMMenu_Click(game, kKeyPauseButton);
     }
 }
 

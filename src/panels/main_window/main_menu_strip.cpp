@@ -36,7 +36,7 @@ constexpr MenuButton kMainMenuButtons[] = {
     {17, faces::kHelp.up, "Help"},
 };
 constexpr int kMenuButtonSize = 27;
-constexpr int kPauseButton = 16, kSpeedButton = 18;
+constexpr int kStripPauseButton = 16, kStripSpeedButton = 18;
 // The window buttons' strip starts a pixel left of the end button, which stays at (992, 5), so
 // that the maximise button (33 x 28) under it reaches the frame's right edge.
 constexpr int kEndButtonLeft = 1;
@@ -135,8 +135,8 @@ void Apply_Pause_Display(frmQRV& window, const core::Pause_Display& pause) {
           static_cast<ui::Control*>(&window.PicUnitData2)}) {
         panel->Enabled(pause.Maps_Enabled);
     }
-    ui::Image& pause_button = window.imgMMenu[kPauseButton];
-    ui::Image& speed_button = window.imgMMenu[kSpeedButton];
+    ui::Image& pause_button = window.imgMMenu[kStripPauseButton];
+    ui::Image& speed_button = window.imgMMenu[kStripSpeedButton];
     pause_button.ToolTipText(pause.Pause_Tooltip);
     pause_button.load_resource(pause.Paused ? faces::kPauseWhilePausedFace
                                             : faces::kPauseWhileRunningFace);

@@ -47,7 +47,7 @@ long overlap_area(render::Rect a, render::Rect b) {
     return static_cast<long>(both.w) * both.h;
 }
 
-bool overlaps(render::Rect a, render::Rect b) {
+bool label_overlaps(render::Rect a, render::Rect b) {
     return !a.intersect(b).empty();
 }
 
@@ -85,7 +85,7 @@ long orientation(render::Point a, render::Point b, render::Point c) {
 
 // Whether two segments meet, touching included.
 bool crosses(const Segment& s, const Segment& t) {
-    if (!overlaps(bounds_of(s), bounds_of(t))) return false;
+    if (!label_overlaps(bounds_of(s), bounds_of(t))) return false;
     const long o1 = orientation(s.a, s.b, t.a), o2 = orientation(s.a, s.b, t.b);
     const long o3 = orientation(t.a, t.b, s.a), o4 = orientation(t.a, t.b, s.b);
     if (o1 == 0 && o2 == 0) return true;  // on one line, and their bounds meet
@@ -166,10 +166,10 @@ struct Near {
 
 bool clear_of(render::Rect box, const Near& near) {
     for (const render::Rect& r : near.obstacles) {
-        if (overlaps(box, r)) return false;
+        if (label_overlaps(box, r)) return false;
     }
     for (const render::Rect& r : near.names) {
-        if (overlaps(box, r)) return false;
+        if (label_overlaps(box, r)) return false;
     }
     for (const Segment& s : near.leaders) {
         if (crosses(s, render::Rect{box.x - 1, box.y - 1, box.w + 2, box.h + 2})) return false;
@@ -206,7 +206,7 @@ bool can_touch(const Map_Label& label, const std::vector<render::Rect>& obstacle
                              label.anchor.w + 2 * (label.width + kTouchGap),
                              label.anchor.h + 2 * (label.height + kTouchGap)};
     for (const render::Rect& r : obstacles) {
-        if (overlaps(reach, r)) near.obstacles.push_back(r);
+        if (label_overlaps(reach, r)) near.obstacles.push_back(r);
     }
     for (const render::Rect& spot : touching_spots(label.anchor, label.width, label.height)) {
         if (inside(spot, map) && clear_of(spot, near)) return true;
@@ -240,13 +240,13 @@ std::vector<Label_Place> Place_Map_Labels(const std::vector<Map_Label>& given,
         for (const render::Rect& s : led) reach = united(reach, s);
         Near near;
         for (const render::Rect& r : obstacles) {
-            if (overlaps(reach, r)) near.obstacles.push_back(r);
+            if (label_overlaps(reach, r)) near.obstacles.push_back(r);
         }
         for (const render::Rect& r : names) {
-            if (overlaps(reach, r)) near.names.push_back(r);
+            if (label_overlaps(reach, r)) near.names.push_back(r);
         }
         for (const Segment& s : leaders) {
-            if (overlaps(reach, bounds_of(s))) near.leaders.push_back(s);
+            if (label_overlaps(reach, bounds_of(s))) near.leaders.push_back(s);
         }
 
         Label_Place place{label.location, false, {}, false, {}, {}};

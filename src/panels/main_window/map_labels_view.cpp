@@ -54,7 +54,7 @@ render::Rect shown_area(const ui::PictureBox& map, bool scrolls) {
 }
 
 // One map's items, so that both maps are arranged alike.
-struct MapItems {
+struct LabelMapItems {
     const ui::PictureBox& map;
     const ui::Shape& ring;
     ui::ControlArray<ui::Image>& icons;
@@ -64,12 +64,12 @@ struct MapItems {
     bool may_drop;
 };
 
-void park(ui::Line& line) {
+void park_label_line(ui::Line& line) {
     line.set_points(kParked, kParked, kParked, kParked);
     line.Visible(false);
 }
 
-void arrange(const std::vector<int>& shown, MapItems items) {
+void arrange(const std::vector<int>& shown, LabelMapItems items) {
     const render::Rect area = shown_area(items.map, items.scrolls);
     std::vector<render::Rect> obstacles;
     for (const auto& [t, icon] : items.icons.elements()) {
@@ -111,7 +111,7 @@ void arrange(const std::vector<int>& shown, MapItems items) {
     }
     for (int t : core::kLocations) {
         if (items.leaders.exists(t) && !led[static_cast<size_t>(t)] && items.leaders[t].Visible()) {
-            park(items.leaders[t]);
+            park_label_line(items.leaders[t]);
         }
     }
 }

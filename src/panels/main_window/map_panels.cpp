@@ -24,11 +24,10 @@ constexpr render::Color kHomewardLegInk = palette::kRouteHomewardInk;
 // Legs 1..4 lead out to the target, 5..8 home again.
 constexpr int kLastOutboundLeg = 4;
 constexpr int kRouteLegWidth = 3;
-constexpr render::Color kLabelInk = palette::kMapLabelInk;
 constexpr render::Color kRingInk = palette::kCopper;
 
 // The items of one map, so that both maps get the same design.
-struct MapItems {
+struct PanelMapItems {
     ui::Image& base;
     ui::Shape& id_ring;
     ui::ControlArray<ui::Image>& waypoints;
@@ -39,11 +38,11 @@ struct MapItems {
     ui::ControlArray<ui::Line>& facings;
 };
 
-void design_map(ui::Form& form, ui::PictureBox& map, MapItems items) {
+void design_map(ui::Form& form, ui::PictureBox& map, PanelMapItems items) {
     map.BackColor(kSea);
     items.base.set_picture(form.app().pictures().named("UK_BASE"));
     items.id_ring.shape(3);
-    items.id_ring.BorderColor(kLabelInk);
+    items.id_ring.BorderColor(palette::kMapLabelInk);
     items.id_ring.Width(24);
     items.id_ring.Height(24);
     for (int n = 2; n <= 6; ++n) form.add_element(items.waypoints, map, n);
@@ -58,12 +57,12 @@ void design_map(ui::Form& form, ui::PictureBox& map, MapItems items) {
     items.rings[0].Visible(false);
     ui::Label& label = items.labels[0];
     label.BackStyle(0);
-    label.ForeColor(kLabelInk);
+    label.ForeColor(palette::kMapLabelInk);
     label.FontSize(7);
     label.AutoSize(true);
     label.UseMnemonic(false);
     label.Visible(false);
-    items.leaders[0].BorderColor(kLabelInk);
+    items.leaders[0].BorderColor(palette::kMapLabelInk);
     items.leaders[0].Visible(false);
     items.facings[0].BorderColor(kRouteInk);
     items.facings[0].Visible(false);

@@ -17,7 +17,7 @@ namespace {
 constexpr int kLeft = 187, kTop = -1;
 // Ends short of the main menu at 770, which nothing may cover; the resize buttons at 563 stand in
 // its top right corner.
-constexpr int kListWidth = 576;
+constexpr int kMessagesListWidth = 576;
 
 }  // namespace
 
@@ -27,14 +27,14 @@ MessagesPanel::MessagesPanel(ui::Form& form, ui::PictureBox& background)
       lstMessages(form.add<ui::ListBox>(picMessages, "lstMessages")) {}
 
 void Design_Messages_Panel(frmQRV& w) {
-    panel_style(w.picMessages, kListWidth, 75);
-    w.Label1.Move(0, 0, kListWidth, 15);
+    panel_style(w.picMessages, kMessagesListWidth, 75);
+    w.Label1.Move(0, 0, kMessagesListWidth, 15);
     w.Label1.BackColor(kHeaderBack);
     w.Label1.ForeColor(kInk);
     w.Label1.FontBold(true);
     w.Label1.UseMnemonic(false);
     w.Label1.Caption("  Combat Reports");
-    w.lstMessages.Move(0, 15, kListWidth, 60);
+    w.lstMessages.Move(0, 15, kMessagesListWidth, 60);
 }
 
 void Apply_Combat_Reports(frmQRV& w, const core::CombatReportView& reports) {

@@ -23,7 +23,7 @@ struct Marker {
 
 // A map position in whole pixels, the nearest (a half to the even neighbour): the heading line's
 // end, reached through sine and cosine, often falls a hair short of a whole pixel.
-int pixel(double value) {
+int marker_pixel(double value) {
     return core::to_whole<int>(core::Round_Half_Even(value), std::numeric_limits<int16_t>::min(),
                                std::numeric_limits<int16_t>::max());
 }
@@ -43,10 +43,11 @@ void place_on_map(Marker marker, double x, double y, double line_end_x, double l
                   render::Color colour) {
     if (marker.icon) {
         ui::Image& icon = *marker.icon;
-        icon.Move(pixel(x - icon.Width() / 2.0), pixel(y - icon.Height() / 2.0));
+        icon.Move(marker_pixel(x - icon.Width() / 2.0), marker_pixel(y - icon.Height() / 2.0));
     }
     if (marker.line) {
-        marker.line->set_points(pixel(x), pixel(y), pixel(line_end_x), pixel(line_end_y));
+        marker.line->set_points(marker_pixel(x), marker_pixel(y), marker_pixel(line_end_x),
+                                marker_pixel(line_end_y));
         marker.line->BorderColor(colour);
     }
 }

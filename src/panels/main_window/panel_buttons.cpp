@@ -58,19 +58,19 @@ struct Planning_Button {
     const char* tip;
     int normal, pressed;
 };
-constexpr Planning_Button kPlanningButtons[] = {
+constexpr Planning_Button kPlanningButtonRows[] = {
     {0, "Get Weather Forecast", 370, 371},   {1, "Review Target Status", 372, 373},
     {2, "Plan RAF Raid", 374, 375},          {3, "Review NJG Airfield Status ", 376, 377},
     {4, "Review Campaign Status", 378, 379}, {5, "Review Unit Status", 380, 381},
     {6, "Exit Planning Phase", 523, 524},    {7, "Conduct Research and Development", 620, 621},
 };
 
-constexpr int kCloseBox = 11, kLargeBox = 27;
-constexpr int kEndProgram = 1, kCampaignStatusClose = 12;
+constexpr int kButtonCloseBox = 11, kLargeBox = 27;
+constexpr int kEndProgram = 1, kButtonCampaignStatusClose = 12;
 constexpr int kEnlargeReports = 4, kReduceReports = 5;
-constexpr int kExitUnitStatus = 7, kHelpBox = 8, kEnlargeInfo = 9, kReduceInfo = 10;
-constexpr int kCloseInfo = 11, kClosePlaneData = 13;
-constexpr int kHelpMenuButton = 17;
+constexpr int kButtonExitUnitStatus = 7, kButtonHelpBox = 8, kEnlargeInfo = 9, kReduceInfo = 10;
+constexpr int kButtonCloseInfo = 11, kClosePlaneData = 13;
+constexpr int kButtonHelpMenu = 17;
 constexpr int kFirstCityListed = 1, kFirstAirfieldListed = 42;
 constexpr int kResearchLeftTwips = 6300, kResearchTopTwips = 4500;
 
@@ -84,7 +84,7 @@ const Exit_Box* Exit_Box_Of(int index) {
 }
 
 const Planning_Button* Planning_Button_Of(int index) {
-    for (const Planning_Button& b : kPlanningButtons) {
+    for (const Planning_Button& b : kPlanningButtonRows) {
         if (b.index == index) return &b;
     }
     return nullptr;
@@ -98,8 +98,8 @@ void Place_Close_Box(frmQRV& w, ui::Control& panel, int index, int left, int top
 
 // The boxes that close a panel and so give the map back to the layout.
 bool Closes_A_Panel(int index) {
-    return index == 0 || index == kExitUnitStatus || index == kCloseInfo ||
-           index == kCampaignStatusClose || index == kClosePlaneData;
+    return index == 0 || index == kButtonExitUnitStatus || index == kButtonCloseInfo ||
+           index == kButtonCampaignStatusClose || index == kClosePlaneData;
 }
 
 // Every box click starts with the click sound and the location markers taken off the map.
@@ -134,7 +134,7 @@ void Wire_Exit_Boxes(frmQRV& w) {
             // that may not close yet, the week's new aircraft, the help) give the map back its
             // names first, so that they stay under it.
             const bool keeps_names =
-                Closes_A_Panel(index) || index == kEndProgram || index == kHelpBox;
+                Closes_A_Panel(index) || index == kEndProgram || index == kButtonHelpBox;
             if (keeps_names) map::Show_Layout_Labels(w.game());
             handler();
             // A panel closed, the map shows the labels of the phase and side again.
@@ -147,12 +147,12 @@ void Wire_Exit_Boxes(frmQRV& w) {
     // The two report boxes share a place: after each use the other one is on top.
     on(kEnlargeReports, [&w] { Resize_Reports(w, true); });
     on(kReduceReports, [&w] { Resize_Reports(w, false); });
-    on(kExitUnitStatus, [&w] { Close_Unit_Panels(w); });
-    on(kHelpBox, [&game] { imgMMenu_Click(game, kHelpMenuButton); });
+    on(kButtonExitUnitStatus, [&w] { Close_Unit_Panels(w); });
+    on(kButtonHelpBox, [&game] { imgMMenu_Click(game, kButtonHelpMenu); });
     on(kEnlargeInfo, [&w] { Resize_Info(w, true); });
     on(kReduceInfo, [&w] { Resize_Info(w, false); });
-    on(kCloseInfo, [&w] { Close_Unit_Panels(w); });
-    on(kCampaignStatusClose, [&w] {
+    on(kButtonCloseInfo, [&w] { Close_Unit_Panels(w); });
+    on(kButtonCampaignStatusClose, [&w] {
         w.picVStatus.Visible(false);
         for (ui::PictureBox* panel : {&w.picPlanning, &w.picOpns, &w.picMainMenu}) {
             panel->Visible(true);
@@ -288,29 +288,32 @@ void Design_Panel_Buttons(frmQRV& w) {
     w.Shape2.Move(1, 16, w.picMessages.Width() - 2, 58);
     w.Shape2.BorderColor(kHeaderBack);
 
-    Place_Close_Box(w, w.picMenu1, 0, w.picMenu1.Width() - 14, 2, kCloseBox);
-    Place_Close_Box(w, w.picMessages, kEnlargeReports, 563, 2, kCloseBox);
-    Place_Close_Box(w, w.picMessages, kReduceReports, 563, 2, kCloseBox);
+    Place_Close_Box(w, w.picMenu1, 0, w.picMenu1.Width() - 14, 2, kButtonCloseBox);
+    Place_Close_Box(w, w.picMessages, kEnlargeReports, 563, 2, kButtonCloseBox);
+    Place_Close_Box(w, w.picMessages, kReduceReports, 563, 2, kButtonCloseBox);
     w.imgExit[kEnlargeReports].ZOrder(0);
-    Place_Close_Box(w, w.picUnitData, kExitUnitStatus, w.picUnitData.Width() - 13, 2, kCloseBox);
-    w.imgExit[kExitUnitStatus].Visible(false);
-    for (int index : {kHelpBox, kEnlargeInfo, kReduceInfo, kCloseInfo}) {
-        Place_Close_Box(w, w.picInfo, index, w.picInfo.Width() - 14 * (12 - index), 2, kCloseBox);
+    Place_Close_Box(w, w.picUnitData, kButtonExitUnitStatus, w.picUnitData.Width() - 13, 2,
+                    kButtonCloseBox);
+    w.imgExit[kButtonExitUnitStatus].Visible(false);
+    for (int index : {kButtonHelpBox, kEnlargeInfo, kReduceInfo, kButtonCloseInfo}) {
+        Place_Close_Box(w, w.picInfo, index, w.picInfo.Width() - 14 * (12 - index), 2,
+                        kButtonCloseBox);
     }
-    Place_Close_Box(w, w.picVStatus, kCampaignStatusClose, w.picVStatus.Width() - kLargeBox, 0,
-                    kLargeBox);
+    Place_Close_Box(w, w.picVStatus, kButtonCampaignStatusClose, w.picVStatus.Width() - kLargeBox,
+                    0, kLargeBox);
     if (!w.lblMenu.exists(6)) {
         w.add_element(w.lblMenu, w.picPlaneData, 6);
         header_style(w.lblMenu[6], w.picPlaneData.Width(), "  Airplane Data");
     }
-    Place_Close_Box(w, w.picPlaneData, kClosePlaneData, w.picPlaneData.Width() - 14, 2, kCloseBox);
+    Place_Close_Box(w, w.picPlaneData, kClosePlaneData, w.picPlaneData.Width() - 14, 2,
+                    kButtonCloseBox);
     w.imgExit[kClosePlaneData].ZOrder(0);
     for (const Exit_Box& b : kExitBoxes) {
         if (!w.imgExit.exists(b.index)) continue;
         w.imgExit[b.index].load_resource(b.normal);
         w.imgExit[b.index].ToolTipText(b.tip);
     }
-    for (const Planning_Button& b : kPlanningButtons) {
+    for (const Planning_Button& b : kPlanningButtonRows) {
         w.imgPButton[b.index].ToolTipText(b.tip);
     }
 
@@ -347,7 +350,7 @@ void Close_Unit_Panels(frmQRV& w) {
     w.picPlanning.Enabled(true);
     w.imgPoster.Visible(true);
     map::Show_Cities(game, 0);
-    w.imgExit[kExitUnitStatus].Visible(false);
+    w.imgExit[kButtonExitUnitStatus].Visible(false);
     w.park_selection_markers();
     map::Draw_Radar_Arcs(game);
     Info_Window_Closed(game);

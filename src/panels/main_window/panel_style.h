@@ -2,6 +2,9 @@
 // and panel backgrounds.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "frontend/palette.h"
 #include "platform/ui/label.h"
 #include "platform/ui/picture_box.h"
@@ -39,6 +42,17 @@ inline void panel_style(platform::ui::PictureBox& panel, int width, int height) 
     panel.Width(width);
     panel.Height(height);
     panel.BackColor(kPanelBack);
+}
+
+// A control shown in front of the others.
+inline void show_in_front(platform::ui::Control& control) {
+    control.Visible(true);
+    control.ZOrder(0);
+}
+
+// A label's caption, set when a text is given and left as it is otherwise.
+inline void set_caption(platform::ui::Label& label, const std::optional<std::string>& text) {
+    if (text) label.Caption(*text);
 }
 
 }  // namespace panels::style

@@ -12,10 +12,10 @@ using namespace style;
 
 namespace {
 
-constexpr int kTitle = 6, kCloseBox = 13;
+constexpr int kPlaneDataTitle = 6, kPlaneDataCloseBox = 13;
 constexpr int kPanelHeight = 158;
 // The label of each line of the two columns: name, speed, range, firepower, EW, bomb load.
-constexpr int kFirstColumn[] = {0, 1, 2, 3, 4, 5};
+constexpr int kPlaneDataFirstColumn[] = {0, 1, 2, 3, 4, 5};
 constexpr int kSecondColumn[] = {11, 9, 8, 7, 6, 10};
 constexpr int kLineTops[] = {65, 83, 97, 111, 125, 139};
 
@@ -31,19 +31,19 @@ void Design_Plane_Data_Panel(frmQRV& w) {
     panel_style(panel, 152, kPanelHeight);
     w.add_element(w.Shape6, panel, 1);
     for (int i : {0, 1}) w.Shape6[i].BorderColor(kHeaderBack);
-    w.add_element(w.lblMenu, panel, kTitle);
-    header_style(w.lblMenu[kTitle], 315, "  Airplane Data");
-    w.lblMenu[kTitle].Height(15);
-    w.lblMenu[kTitle].Alignment(0);
-    w.add_element(w.imgExit, panel, kCloseBox);
-    w.imgExit[kCloseBox].load_resource(faces::kCloseBoxFace);
-    w.imgExit[kCloseBox].Move(panel.Width() - 14, 2, 11, 11);
-    w.imgExit[kCloseBox].ToolTipText("Close Information Window");
+    w.add_element(w.lblMenu, panel, kPlaneDataTitle);
+    header_style(w.lblMenu[kPlaneDataTitle], 315, "  Airplane Data");
+    w.lblMenu[kPlaneDataTitle].Height(15);
+    w.lblMenu[kPlaneDataTitle].Alignment(0);
+    w.add_element(w.imgExit, panel, kPlaneDataCloseBox);
+    w.imgExit[kPlaneDataCloseBox].load_resource(faces::kCloseBoxFace);
+    w.imgExit[kPlaneDataCloseBox].Move(panel.Width() - 14, 2, 11, 11);
+    w.imgExit[kPlaneDataCloseBox].ToolTipText("Close Information Window");
     w.add_element(w.imgPData, panel, 2);
     w.imgPData[1].Move(16, 30, 120, 32);
     w.imgPData[2].Move(152, 30, 120, 32);
     for (int line = 0; line < 6; ++line) {
-        const int first = kFirstColumn[line], second = kSecondColumn[line];
+        const int first = kPlaneDataFirstColumn[line], second = kSecondColumn[line];
         for (int index : {first, second}) {
             if (index > 0) w.add_element(w.lblPData, panel, index);
             label_style(w.lblPData[index]);
@@ -58,20 +58,20 @@ void Design_Plane_Data_Panel(frmQRV& w) {
 
 void Apply_Plane_Data(frmQRV& w, const core::Plane_Data_Display& p) {
     ui::PictureBox& panel = w.picPlaneData;
-    w.lblMenu[kTitle].BackColor(p.british ? palette::kBritishTitleBack : render::kBlack);
+    w.lblMenu[kPlaneDataTitle].BackColor(p.british ? palette::kBritishTitleBack : render::kBlack);
     for (int i : {1, 2}) {
         if (p.pictures[i - 1] > 0) w.imgPData[i].load_resource(p.pictures[i - 1]);
     }
     if (p.width) panel.Width(*p.width);
     if (p.left && p.top) panel.Move(*p.left, *p.top);
-    w.imgExit[kCloseBox].Left(panel.Width() - 14);
+    w.imgExit[kPlaneDataCloseBox].Left(panel.Width() - 14);
     panel.Height(kPanelHeight);
     panel.Visible(true);
     panel.ZOrder(0);
     w.Shape6[0].Move(0, 0, panel.Width(), panel.Height());
     w.Shape6[1].Move(2, 15, panel.Width() - 4, panel.Height() - 17);
     for (int line = 0; line < 6; ++line) {
-        w.lblPData[kFirstColumn[line]].Caption(p.first[line]);
+        w.lblPData[kPlaneDataFirstColumn[line]].Caption(p.first[line]);
         w.lblPData[kSecondColumn[line]].Caption(p.second[line]);
     }
 }

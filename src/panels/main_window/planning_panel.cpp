@@ -29,7 +29,7 @@ namespace {
 struct PlanningButton {
     int index, face, top;
 };
-constexpr PlanningButton kPlanningButtons[] = {
+constexpr PlanningButton kPlanningPanelButtons[] = {
     {0, faces::kWeatherForecastFace, 88}, {4, faces::kCampaignStatusFace, 24},
     {7, faces::kResearchFace, 56},        {1, faces::kTargetStatusFace, 120},
     {3, faces::kAirfieldStatusFace, 152}, {5, faces::kUnitStatusBritishFace, 184},
@@ -39,13 +39,13 @@ constexpr PlanningButton kPlanningButtons[] = {
 // The buttons that end the planning phase: planning button 6 "Exit Planning Phase" and the
 // panel's close box, exit button 3.
 constexpr int kExitPlanningButton = 6;
-constexpr int kPlanningCloseBox = 3;
+constexpr int kPanelPlanningCloseBox = 3;
 
 // The planning menu's size, and the step from one planning button to the next.
 constexpr int kPlanningWidth = 163;
 constexpr int kPlanningHeight = 279;
 constexpr int kButtonStep = 32;
-constexpr int kButtonLeft = 10;
+constexpr int kPlanningButtonLeft = 10;
 constexpr int kEmailButtonHeight = 24;
 
 // Both buttons click and check the bombing directive before they end the planning phase; the
@@ -93,7 +93,7 @@ void Design_Planning_Panel(frmQRV& w) {
     panel_style(w.picPlanning, kPlanningWidth, kPlanningHeight);
     header_style(w.lblPlanning, kPlanningWidth, "Planning Phase");
     w.imgMenuOff.load_resource(faces::kPlanningMenuOffBritishFace);
-    for (const PlanningButton& b : kPlanningButtons) {
+    for (const PlanningButton& b : kPlanningPanelButtons) {
         if (b.index != 0) w.add_element(w.imgPButton, w.picPlanning, b.index);
         w.imgPButton[b.index].load_resource(b.face);
         w.imgPButton[b.index].Move(10, b.top);
@@ -105,7 +105,8 @@ void Design_Planning_Panel(frmQRV& w) {
     core::Game& game = w.game();
     Handle_Click(w.imgPButton.Click, kExitPlanningButton,
                  [&game] { End_Planning_Click(game, true); });
-    Handle_Click(w.imgExit.Click, kPlanningCloseBox, [&game] { End_Planning_Click(game, false); });
+    Handle_Click(w.imgExit.Click, kPanelPlanningCloseBox,
+                 [&game] { End_Planning_Click(game, false); });
 
     w.Command10.Caption("Start Email");
     w.Command10.ToolTipText("Open your mail program to send the turn file");
@@ -123,9 +124,10 @@ void Design_Planning_Panel(frmQRV& w) {
 
 void Lay_Out_Email_Button(frmQRV& w, bool email_player, int last_button_top) {
     const int top = last_button_top + kButtonStep;
-    w.Command10.Move(kButtonLeft, top, kPlanningWidth - 2 * kButtonLeft, kEmailButtonHeight);
+    w.Command10.Move(kPlanningButtonLeft, top, kPlanningWidth - 2 * kPlanningButtonLeft,
+                     kEmailButtonHeight);
     w.Command10.Visible(email_player);
-    const int needed = top + kEmailButtonHeight + kButtonLeft - 3;
+    const int needed = top + kEmailButtonHeight + kPlanningButtonLeft - 3;
     w.picPlanning.Height(email_player ? std::max(kPlanningHeight, needed) : kPlanningHeight);
 }
 

@@ -29,14 +29,6 @@ RaidPanel::RaidPanel(ui::Form& form, ui::PictureBox& background)
       lblInterceptors(form.add<ui::Label>(picInterceptors, "lblInterceptors")),
       lstInterceptors(form.add<ui::ListBox>(picInterceptors, "lstInterceptors")) {}
 
-namespace {
-
-void set_caption(ui::Label& label, const std::optional<std::string>& text) {
-    if (text) label.Caption(*text);
-}
-
-}  // namespace
-
 void Design_Raid_Panel(frmQRV& w) {
     panel_style(w.picRaids, 165, 200);
     w.add_element(w.lblMenu, w.picRaids, 2);
@@ -85,11 +77,11 @@ void Design_Raid_Panel(frmQRV& w) {
 }
 
 void Apply_Raid_Panel(frmQRV& w, const core::Raid_Panel_Display& p) {
-    set_caption(w.lblRaidNumber, p.lblRaidNumber);
-    set_caption(w.lblMType, p.lblMType);
-    set_caption(w.lblMAircraftN, p.lblMAircraftN);
-    set_caption(w.lblMHeading, p.lblMHeading);
-    set_caption(w.lblMTarget, p.lblMTarget);
+    style::set_caption(w.lblRaidNumber, p.lblRaidNumber);
+    style::set_caption(w.lblMType, p.lblMType);
+    style::set_caption(w.lblMAircraftN, p.lblMAircraftN);
+    style::set_caption(w.lblMHeading, p.lblMHeading);
+    style::set_caption(w.lblMTarget, p.lblMTarget);
     if (p.interceptors_visible) w.picInterceptors.Visible(*p.interceptors_visible);
     if (!p.icon_path.empty()) {
         w.imgRaid.load_file(platform::files::map_game_path(w.game().install_folder(), p.icon_path));

@@ -31,9 +31,9 @@ using namespace panels::style;
 
 namespace {
 
-constexpr int kWidth = 164;
-constexpr int kTitle = 3;
-constexpr int kCloseBox = 6;
+constexpr int kPlannerWidth = 164;
+constexpr int kPlannerTitle = 3;
+constexpr int kPlannerCloseBox = 6;
 constexpr int kPlanButton = 2;
 constexpr int kPreviousButton = 0, kNextButton = 1, kCancelButton = 3;
 constexpr int kAddAllButton = 0, kRemoveAllButton = 1;
@@ -488,12 +488,12 @@ RaidPlannerPanel::RaidPlannerPanel(ui::Form& form, ui::PictureBox& p)
 
 void Design_Raid_Planner(frmQRV& w) {
     using namespace map::planner_faces;
-    w.add_element(w.lblMenu, w.picBMission, kTitle);
-    header_style(w.lblMenu[kTitle], kWidth, "RAF Mission Planner");
-    w.add_element(w.imgExit, w.picBMission, kCloseBox);
-    w.imgExit[kCloseBox].load_resource(364);
-    w.imgExit[kCloseBox].Move(150, 3);
-    w.imgExit[kCloseBox].ToolTipText("Exit Raid Planning");
+    w.add_element(w.lblMenu, w.picBMission, kPlannerTitle);
+    header_style(w.lblMenu[kPlannerTitle], kPlannerWidth, "RAF Mission Planner");
+    w.add_element(w.imgExit, w.picBMission, kPlannerCloseBox);
+    w.imgExit[kPlannerCloseBox].load_resource(364);
+    w.imgExit[kPlannerCloseBox].Move(150, 3);
+    w.imgExit[kPlannerCloseBox].ToolTipText("Exit Raid Planning");
 
     w.imgNewM.Move(10, 21);
     w.imgNewM.load_resource(map::planner_faces::kNewRaid);
@@ -568,7 +568,7 @@ void Design_Raid_Planner(frmQRV& w) {
     Connect_Handlers(w);
     Connect_Route_Markers(w);
     panels::Handle_Click(w.imgPButton.Click, kPlanButton, [&w] { imgPButton2_Click(w); });
-    panels::Handle_Click(w.imgExit.Click, kCloseBox, [&w] { imgExit6_Click(w); });
+    panels::Handle_Click(w.imgExit.Click, kPlannerCloseBox, [&w] { imgExit6_Click(w); });
     map::Reset_Planner(w.planner_display);
     Apply_Planner(w);
 }

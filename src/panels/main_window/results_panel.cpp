@@ -17,8 +17,8 @@ namespace {
 
 // Seven lines and the buttons under them fill the panel's 125 pixels beneath the missions' heading.
 constexpr int kLineLeft = 12, kFirstLineTop = 4, kLineStep = 13, kLineHeight = 13;
-constexpr int kButtonTop = 98;
-constexpr int kButtonLefts[] = {12, 45, 212};
+constexpr int kResultsButtonTop = 98;
+constexpr int kResultsButtonLefts[] = {12, 45, 212};
 constexpr int kDieRollCount = 2;
 constexpr int kDotRadius = 3;
 
@@ -56,7 +56,7 @@ void Design_Results_Panel(frmQRV& w) {
 
     for (int i = 0; i < 3; ++i) {
         if (!w.imgChange.exists(i)) w.imgChange.Load(i);
-        w.imgChange[i].Move(kButtonLefts[i], kButtonTop);
+        w.imgChange[i].Move(kResultsButtonLefts[i], kResultsButtonTop);
         w.imgChange[i].load_resource(kChangeFaces[i].disabled);
         w.imgChange[i].Enabled(false);
         w.imgChange[i].Visible(true);

@@ -14,7 +14,7 @@ using namespace style;
 namespace {
 
 constexpr int kHeader = 4;
-constexpr int kWidth = 165;
+constexpr int kTargetWidth = 165;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ TargetPanel::TargetPanel(ui::Form& form, ui::PictureBox& picTarget)
 
 void Design_Target_Panel(frmQRV& w) {
     w.add_element(w.lblMenu, w.picTarget, kHeader);
-    header_style(w.lblMenu[kHeader], kWidth, " Airfield");
+    header_style(w.lblMenu[kHeader], kTargetWidth, " Airfield");
     w.imgTData.Move(12, 34);
     w.lblTName.Move(40, 19, 121, 15);
     label_style(w.lblTName, kInk, 8.25, true);

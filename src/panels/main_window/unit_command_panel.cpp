@@ -28,18 +28,18 @@ constexpr std::array<Unit_Button_Faces, 7> kUnitButtonFaces{
     {{507, 512}, {508, 513}, {509, 514}, {510, 515}, {511, 516}, {642, 641}, {645, 644}}};
 constexpr int kUnitButtonReleaseWaitMs = 100;
 
-constexpr int kReplacementFace = 505, kReplacementPressedFace = 506;
+constexpr int kCommandReplacementFace = 505, kReplacementPressedFace = 506;
 constexpr int kRepeatReplacement = 5;
 
 // The flak buttons' normal and pressed faces, by index.
 constexpr std::array<Unit_Button_Faces, 2> kFlakButtonFaces{{{565, 564}, {563, 562}}};
-constexpr int kRepairFace = 579, kRepairPressedFace = 580;
+constexpr int kCommandRepairFace = 579, kRepairPressedFace = 580;
 
 const Unit_Button_Faces* faces_of(const auto& table, int Index) {
     return Index >= 0 && Index < int(table.size()) ? &table[size_t(Index)] : nullptr;
 }
 
-void show_in_front(ui::Control& c, bool visible) {
+void show_command_in_front(ui::Control& c, bool visible) {
     c.Visible(visible);
     if (visible) c.ZOrder(0);
 }
@@ -81,7 +81,7 @@ void Wire_Unit_Buttons(frmQRV& w) {
         w.tmrButtonP.Enabled(true);
     };
     w.imgRAc.MouseUp = [&w](int, int, float, float) {
-        w.imgRAc.load_resource(kReplacementFace);
+        w.imgRAc.load_resource(kCommandReplacementFace);
         w.game().Repeat_Button = 0;
         w.tmrButtonP.Enabled(false);
     };
@@ -106,7 +106,7 @@ void Wire_Flak_And_Repair(frmQRV& w) {
         w.imgRepair.load_resource(kRepairPressedFace);
     };
     w.imgRepair.MouseUp = [&w](int, int, float, float) {
-        w.imgRepair.load_resource(kRepairFace);
+        w.imgRepair.load_resource(kCommandRepairFace);
         imgRepair_MouseUp(w.game());
     };
 }
@@ -133,13 +133,13 @@ void frmQRV::hide_replacement_controls() {
 }
 
 void frmQRV::show_unit_command_controls(const core::Unit_Command_Controls& controls) {
-    if (controls.Status_Box) show_in_front(cboUStatus, *controls.Status_Box);
-    if (controls.Airfield_Box) show_in_front(cboAirfield, *controls.Airfield_Box);
-    if (controls.Type_Box) show_in_front(cboReplaceA, *controls.Type_Box);
+    if (controls.Status_Box) show_command_in_front(cboUStatus, *controls.Status_Box);
+    if (controls.Airfield_Box) show_command_in_front(cboAirfield, *controls.Airfield_Box);
+    if (controls.Type_Box) show_command_in_front(cboReplaceA, *controls.Type_Box);
     if (controls.Replacement) {
-        show_in_front(imgRAc, *controls.Replacement);
-        show_in_front(lblReplaceA[0], *controls.Replacement);
-        show_in_front(lblReplaceA[1], *controls.Replacement);
+        show_command_in_front(imgRAc, *controls.Replacement);
+        show_command_in_front(lblReplaceA[0], *controls.Replacement);
+        show_command_in_front(lblReplaceA[1], *controls.Replacement);
     }
 }
 
@@ -150,7 +150,7 @@ void frmQRV::show_replacement_labels(const core::Replacement_Labels& labels) {
 
 void frmQRV::fill_replacement_types(const std::vector<std::string>& names) {
     cboReplaceA.Move(4, 32);
-    show_in_front(cboReplaceA, true);
+    show_command_in_front(cboReplaceA, true);
     // The rules run the first choice themselves, with or without a window.
     auto click = std::exchange(cboReplaceA.Click, nullptr);
     cboReplaceA.Clear();

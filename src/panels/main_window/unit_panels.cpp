@@ -74,10 +74,6 @@ void design_alert_tabs(frmQRV& w) {
     w.lblAlert.Click = [&game](int Index) { lblAlert_Click(game, Index); };
 }
 
-void set_caption(ui::Label& label, const std::optional<std::string>& text) {
-    if (text) label.Caption(*text);
-}
-
 }  // namespace
 
 void Design_Unit_Panels(frmQRV& w) {
@@ -173,15 +169,15 @@ void Show_Gruppe_Counts(frmQRV& w, const core::Gruppe_Counts& counts) {
 }
 
 void Apply_Unit_Panel(frmQRV& w, const core::Unit_Panel_Display& p) {
-    set_caption(w.lblUName, p.lblUName);
-    set_caption(w.lblStatus, p.lblStatus);
-    set_caption(w.lblNkills, p.lblNkills);
-    set_caption(w.lblNLosses, p.lblNLosses);
-    set_caption(w.lblNSorties, p.lblNSorties);
-    set_caption(w.lblActivity, p.lblActivity);
-    set_caption(w.lblMission, p.lblMission);
-    set_caption(w.lblFuel, p.lblFuel);
-    set_caption(w.lblAirfield, p.lblAirfield);
+    style::set_caption(w.lblUName, p.lblUName);
+    style::set_caption(w.lblStatus, p.lblStatus);
+    style::set_caption(w.lblNkills, p.lblNkills);
+    style::set_caption(w.lblNLosses, p.lblNLosses);
+    style::set_caption(w.lblNSorties, p.lblNSorties);
+    style::set_caption(w.lblActivity, p.lblActivity);
+    style::set_caption(w.lblMission, p.lblMission);
+    style::set_caption(w.lblFuel, p.lblFuel);
+    style::set_caption(w.lblAirfield, p.lblAirfield);
     if (p.destination == core::Destination_Marker::Place) {
         w.imgD.Move(static_cast<int>(p.dest_x - 8), static_cast<int>(p.dest_y - 8));
         w.ImgD2.Move(static_cast<int>(p.dest_x / 2 - 8), static_cast<int>(p.dest_y / 2 - 8));

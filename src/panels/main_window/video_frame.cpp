@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kFrameWidth = 176;
 constexpr int kFrameHeight = 180;
-constexpr int kTitleHeight = 15;
+constexpr int kVideoTitleHeight = 15;
 constexpr int kVideoLeft = 6;
 constexpr int kVideoTop = 17;
 constexpr int kCaptionTop = kVideoTop + core::kClipHeight + 2;
@@ -52,7 +52,7 @@ void Design_Video_Frame(frmQRV& w) {
     w.picVFrame.BorderStyle(1);
     w.picVFrame.Visible(false);
     header_style(w.Label2, kFrameWidth - 4, "Video");  // inside the frame's border
-    w.Label2.Height(kTitleHeight);
+    w.Label2.Height(kVideoTitleHeight);
     w.picVideo.Move(kVideoLeft, kVideoTop, core::kClipWidth, core::kClipHeight);
     w.picVideo.BackColor(render::kBlack);
     w.lblVideo.Move(kVideoLeft, kCaptionTop, core::kClipWidth, 16);

@@ -5,7 +5,7 @@
 namespace platform::audio {
 namespace {
 
-LoadResult failed(LoadError error, std::string detail) {
+LoadResult null_load_failed(LoadError error, std::string detail) {
     LoadResult result;
     result.error = error;
     result.detail = std::move(detail);
@@ -24,9 +24,9 @@ std::string NullDevice::driver() const {
 }
 
 LoadResult NullDevice::load(const std::filesystem::path& wav) {
-    if (!m_open) return failed(LoadError::DeviceClosed, {});
+    if (!m_open) return null_load_failed(LoadError::DeviceClosed, {});
     WaveCheck check = read_wave_format(wav);
-    if (!check.ok()) return failed(check.error, std::move(check.detail));
+    if (!check.ok()) return null_load_failed(check.error, std::move(check.detail));
     LoadResult result;
     result.buffer = BufferId{++m_last_id};
     m_buffers.emplace(result.buffer.value, wav);
@@ -34,9 +34,9 @@ LoadResult NullDevice::load(const std::filesystem::path& wav) {
 }
 
 LoadResult NullDevice::load_samples(std::span<const int16_t> samples, int rate, int channels) {
-    if (!m_open) return failed(LoadError::DeviceClosed, {});
+    if (!m_open) return null_load_failed(LoadError::DeviceClosed, {});
     WaveCheck check = check_samples(samples, rate, channels);
-    if (!check.ok()) return failed(check.error, std::move(check.detail));
+    if (!check.ok()) return null_load_failed(check.error, std::move(check.detail));
     LoadResult result;
     result.buffer = BufferId{++m_last_id};
     m_buffers.emplace(result.buffer.value, std::filesystem::path{});
@@ -44,10 +44,10 @@ LoadResult NullDevice::load_samples(std::span<const int16_t> samples, int rate, 
 }
 
 LoadResult NullDevice::replace(BufferId buffer, const std::filesystem::path& wav) {
-    if (!m_open) return failed(LoadError::DeviceClosed, {});
-    if (!known(buffer)) return failed(LoadError::UnknownBuffer, {});
+    if (!m_open) return null_load_failed(LoadError::DeviceClosed, {});
+    if (!known(buffer)) return null_load_failed(LoadError::UnknownBuffer, {});
     WaveCheck check = read_wave_format(wav);
-    if (!check.ok()) return failed(check.error, std::move(check.detail));
+    if (!check.ok()) return null_load_failed(check.error, std::move(check.detail));
     m_buffers[buffer.value] = wav;
     LoadResult result;
     result.buffer = buffer;

@@ -38,7 +38,7 @@ AudioCall accepted_if(bool accepted, const AudioCall& call) {
     return accepted ? call : call.refused();
 }
 
-LoadResult failed(LoadError error) {
+LoadResult recording_load_failed(LoadError error) {
     LoadResult result;
     result.error = error;
     result.detail = std::string(to_string(error));
@@ -171,7 +171,7 @@ LoadResult RecordingDevice::load(const std::filesystem::path& wav) {
     const LoadError error = load_error_for(wav);
     if (error != LoadError::None) {
         record(AudioCall::loaded(BufferId{}, wav).refused());
-        return failed(error);
+        return recording_load_failed(error);
     }
     LoadResult result;
     result.buffer = BufferId{++m_last_id};
@@ -187,7 +187,7 @@ LoadResult RecordingDevice::load_samples(std::span<const int16_t> samples, int r
     }
     if (error != LoadError::None) {
         record(AudioCall::loaded_samples(BufferId{}, samples.size()).refused());
-        return failed(error);
+        return recording_load_failed(error);
     }
     LoadResult result;
     result.buffer = BufferId{++m_last_id};
@@ -202,7 +202,7 @@ LoadResult RecordingDevice::replace(BufferId buffer, const std::filesystem::path
     if (error == LoadError::None && target == nullptr) error = LoadError::UnknownBuffer;
     if (error != LoadError::None) {
         record(AudioCall::replaced(buffer, wav).refused());
-        return failed(error);
+        return recording_load_failed(error);
     }
     target->path = wav;
     target->playing = false;

@@ -19,7 +19,7 @@ constexpr int kOutputChannels = 2;
 constexpr int kChunkSamples = 1024;
 constexpr const char* kSilentDriver = "dummy";
 
-LoadResult failed(LoadError error, std::string detail) {
+LoadResult mixer_load_failed(LoadError error, std::string detail) {
     LoadResult result;
     result.error = error;
     result.detail = std::move(detail);
@@ -122,27 +122,27 @@ void SdlMixerDevice::close() {
 }
 
 LoadResult SdlMixerDevice::check_file(const std::filesystem::path& wav) const {
-    if (!m_open) return failed(LoadError::DeviceClosed, {});
+    if (!m_open) return mixer_load_failed(LoadError::DeviceClosed, {});
     const WaveCheck check = read_wave_format(wav);
-    if (!check.ok()) return failed(check.error, check.detail);
+    if (!check.ok()) return mixer_load_failed(check.error, check.detail);
     return {};
 }
 
 LoadResult SdlMixerDevice::read_chunk(const std::filesystem::path& wav, ChunkPtr& chunk) const {
-    if (!m_open) return failed(LoadError::DeviceClosed, {});
+    if (!m_open) return mixer_load_failed(LoadError::DeviceClosed, {});
     SDL_RWops* file = SDL_RWFromFile(wav.string().c_str(), "rb");
-    if (file == nullptr) return failed(LoadError::FileMissing, SDL_GetError());
+    if (file == nullptr) return mixer_load_failed(LoadError::FileMissing, SDL_GetError());
     std::error_code ec;
     if (std::filesystem::is_directory(wav, ec)) {
         SDL_RWclose(file);
-        return failed(LoadError::FileMissing, "a folder, not a file");
+        return mixer_load_failed(LoadError::FileMissing, "a folder, not a file");
     }
     // We close the file ourselves: asked to, the mixer forgets to on some decoding failures.
     Mix_Chunk* decoded = Mix_LoadWAV_RW(file, 0);
     std::string error = decoded == nullptr ? Mix_GetError() : "";
     SDL_RWclose(file);
     chunk.reset(decoded);
-    if (!chunk) return failed(LoadError::NotAWave, std::move(error));
+    if (!chunk) return mixer_load_failed(LoadError::NotAWave, std::move(error));
     fit(*chunk);
     return {};
 }
@@ -166,7 +166,7 @@ int SdlMixerDevice::take_channel() {
 
 LoadResult SdlMixerDevice::add_buffer(std::filesystem::path file, ChunkPtr chunk) {
     const int channel = take_channel();
-    if (channel < 0) return failed(LoadError::NoChannel, Mix_GetError());
+    if (channel < 0) return mixer_load_failed(LoadError::NoChannel, Mix_GetError());
     Mix_HaltChannel(channel);
     Mix_Volume(channel, MIX_MAX_VOLUME);
     LoadResult result;
@@ -185,27 +185,27 @@ LoadResult SdlMixerDevice::load(const std::filesystem::path& wav) {
 }
 
 LoadResult SdlMixerDevice::load_samples(std::span<const int16_t> samples, int rate, int channels) {
-    if (!m_open) return failed(LoadError::DeviceClosed, {});
+    if (!m_open) return mixer_load_failed(LoadError::DeviceClosed, {});
     const WaveCheck check = check_samples(samples, rate, channels);
-    if (!check.ok()) return failed(check.error, check.detail);
+    if (!check.ok()) return mixer_load_failed(check.error, check.detail);
     // The mixer converts a wave read from memory to its own format; the wave is only the
     // samples with the header that says what they are.
     const std::string wave = pcm_wave_bytes(samples, rate, channels);
     SDL_RWops* memory = SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
-    if (memory == nullptr) return failed(LoadError::NotAWave, SDL_GetError());
+    if (memory == nullptr) return mixer_load_failed(LoadError::NotAWave, SDL_GetError());
     Mix_Chunk* decoded = Mix_LoadWAV_RW(memory, 0);
     std::string error = decoded == nullptr ? Mix_GetError() : "";
     SDL_RWclose(memory);
     ChunkPtr chunk(decoded);
-    if (!chunk) return failed(LoadError::NotAWave, std::move(error));
+    if (!chunk) return mixer_load_failed(LoadError::NotAWave, std::move(error));
     fit(*chunk);
     return add_buffer({}, std::move(chunk));
 }
 
 LoadResult SdlMixerDevice::replace(BufferId buffer, const std::filesystem::path& wav) {
-    if (!m_open) return failed(LoadError::DeviceClosed, {});
+    if (!m_open) return mixer_load_failed(LoadError::DeviceClosed, {});
     Buffer* target = find(buffer);
-    if (target == nullptr) return failed(LoadError::UnknownBuffer, {});
+    if (target == nullptr) return mixer_load_failed(LoadError::UnknownBuffer, {});
     LoadResult result = check_file(wav);
     if (!result) return result;
     Mix_HaltChannel(target->channel);

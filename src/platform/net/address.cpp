@@ -7,7 +7,7 @@
 namespace platform::net {
 namespace {
 
-std::string_view trim(std::string_view text) {
+std::string_view trim_address(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(" \t");
@@ -88,7 +88,7 @@ bool is_loopback(std::uint32_t address) {
 
 std::optional<HostAddress> parse_host_address(std::string_view text, std::string* error) {
     if (error) error->clear();
-    text = trim(text);
+    text = trim_address(text);
     if (text.empty()) return std::nullopt;
 
     HostAddress result;

@@ -13,18 +13,18 @@ namespace platform::render {
 
 namespace {
 
-struct SurfaceDeleter {
+struct BitmapSurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using BitmapSurfacePtr = std::unique_ptr<SDL_Surface, BitmapSurfaceDeleter>;
 
 // Decodes through SDL_image, which needs no video subsystem, and converts to our pixel layout.
 // A colour key (palettised BMPs, icons) becomes alpha in the conversion.
 std::optional<Bitmap> decode(SDL_RWops* rw) {
     if (!rw) return std::nullopt;
-    SurfacePtr loaded(IMG_Load_RW(rw, 1));
+    BitmapSurfacePtr loaded(IMG_Load_RW(rw, 1));
     if (!loaded) return std::nullopt;
-    SurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    BitmapSurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!argb || argb->w <= 0 || argb->h <= 0) return std::nullopt;
     if (SDL_MUSTLOCK(argb.get())) SDL_LockSurface(argb.get());
     Bitmap out(argb->w, argb->h);
@@ -127,7 +127,7 @@ std::optional<Bitmap> load_bitmap_from_memory(const void* bytes, size_t size) {
 bool write_png(const Bitmap& bitmap, const std::filesystem::path& path) {
     if (bitmap.empty()) return false;
     // SDL only reads through this pointer while saving; the cast is forced by its C interface.
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+    BitmapSurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<uint32_t*>(bitmap.data()), bitmap.width(), bitmap.height(), 32,
         bitmap.width() * int(sizeof(uint32_t)), SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return false;

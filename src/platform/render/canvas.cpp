@@ -17,7 +17,7 @@ using detail::fill_span;
 namespace {
 
 // a mod m for m > 0, never negative.
-int64_t wrap(int64_t a, int64_t m) {
+int64_t wrap_index(int64_t a, int64_t m) {
     const int64_t r = a % m;
     return r < 0 ? r + m : r;
 }
@@ -121,9 +121,9 @@ void Canvas::tile(const Bitmap& src, Rect r, int x0, int y0) {
     const Rect v = r.offset(m_origin.x, m_origin.y).intersect(m_clip);
     if (v.empty()) return;
     const int64_t ox = int64_t(x0) + m_origin.x, oy = int64_t(y0) + m_origin.y;
-    const int64_t start_sx = wrap(v.x - ox, src.width());
+    const int64_t start_sx = wrap_index(v.x - ox, src.width());
     for (int y = v.y; y < v.bottom(); ++y) {
-        const uint32_t* s = src.row(int(wrap(y - oy, src.height())));
+        const uint32_t* s = src.row(int(wrap_index(y - oy, src.height())));
         uint32_t* d = m_target->row(y) + v.x;
         int sx = int(start_sx);
         for (int done = 0; done < v.w;) {

@@ -27,10 +27,10 @@ struct FontDeleter {
 };
 using FontPtr = std::unique_ptr<TTF_Font, FontDeleter>;
 
-struct SurfaceDeleter {
+struct FontSurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using FontSurfacePtr = std::unique_ptr<SDL_Surface, FontSurfaceDeleter>;
 
 enum class Family { Sans, Serif, Mono };
 
@@ -206,9 +206,9 @@ struct FontCache::Impl {
         if (!font || text.empty()) return {};
         const std::string s(text);
         const SDL_Color fg{c.r, c.g, c.b, c.a};
-        SurfacePtr rendered(TTF_RenderUTF8_Blended(font, s.c_str(), fg));
+        FontSurfacePtr rendered(TTF_RenderUTF8_Blended(font, s.c_str(), fg));
         if (!rendered) return {};
-        SurfacePtr argb(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        FontSurfacePtr argb(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
         if (!argb || argb->w <= 0 || argb->h <= 0) return {};
         Bitmap out(argb->w, argb->h);
         const auto* src = static_cast<const uint8_t*>(argb->pixels);

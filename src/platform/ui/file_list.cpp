@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-char fold(char c) {
+char fold_file_char(char c) {
     return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
 }
 
@@ -21,7 +21,8 @@ char fold(char c) {
 bool glob(std::string_view pat, std::string_view name) {
     size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
     while (n < name.size()) {
-        if (p < pat.size() && (pat[p] == '?' || fold(pat[p]) == fold(name[n]))) {
+        if (p < pat.size() &&
+            (pat[p] == '?' || fold_file_char(pat[p]) == fold_file_char(name[n]))) {
             ++p;
             ++n;
         } else if (p < pat.size() && pat[p] == '*') {
@@ -38,7 +39,7 @@ bool glob(std::string_view pat, std::string_view name) {
     return p == pat.size();
 }
 
-std::string_view trim(std::string_view s) {
+std::string_view trim_file_text(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return s;
@@ -50,7 +51,7 @@ bool file_pattern_matches(std::string_view patterns, std::string_view name) {
     size_t start = 0;
     for (;;) {
         size_t end = patterns.find(';', start);
-        std::string_view one = trim(patterns.substr(
+        std::string_view one = trim_file_text(patterns.substr(
             start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (one == "*.*" || (!one.empty() && glob(one, name))) return true;
         if (end == std::string_view::npos) return false;
@@ -81,7 +82,7 @@ void FileListBox::FileName(const std::string& name) {
         const std::string& row = List(i);
         if (row.size() == name.size() &&
             std::equal(row.begin(), row.end(), name.begin(),
-                       [](char a, char b) { return fold(a) == fold(b); })) {
+                       [](char a, char b) { return fold_file_char(a) == fold_file_char(b); })) {
             ListIndex(i);
             return;
         }

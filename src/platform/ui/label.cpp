@@ -25,8 +25,8 @@ std::string strip_mnemonics(std::string_view text) {
 
 // Breaks one paragraph at blanks so that each line fits `avail` pixels; a word too long for a
 // line gets a line of its own.
-void wrap(render::FontCache& fonts, const render::FontSpec& font, std::string_view text, int avail,
-          std::vector<std::string>& lines) {
+void wrap_caption(render::FontCache& fonts, const render::FontSpec& font, std::string_view text,
+                  int avail, std::vector<std::string>& lines) {
     size_t start = 0;
     while (true) {
         std::string_view rest = text.substr(start);
@@ -130,7 +130,7 @@ void Label::layout(render::FontCache& fonts) {
         size_t end = text.find_first_of("\r\n", start);
         std::string_view para = std::string_view(text).substr(
             start, end == std::string::npos ? std::string::npos : end - start);
-        wrap(fonts, m_font, para, avail, m_lines);
+        wrap_caption(fonts, m_font, para, avail, m_lines);
         if (end == std::string::npos) break;
         start =
             end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);

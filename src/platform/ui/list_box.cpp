@@ -21,7 +21,7 @@ int default_tab(render::FontCache& fonts, const render::FontSpec& font) {
     return std::max(8, 8 * average);
 }
 
-int fold(unsigned char c) {
+int fold_list_char(unsigned char c) {
     // ASCII and the Latin-1 capitals of Windows-1252 fold to lower case; the multiplication
     // sign (0xD7) sits among the capitals and has no lower-case form.
     if (c >= 'A' && c <= 'Z') return c + 32;
@@ -33,7 +33,7 @@ int fold(unsigned char c) {
 
 bool list_text_less(const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return fold((unsigned char)x) < fold((unsigned char)y);
+        return fold_list_char((unsigned char)x) < fold_list_char((unsigned char)y);
     });
 }
 

@@ -14,12 +14,6 @@ namespace platform::video {
 
 namespace {
 
-std::filesystem::path program_folder() {
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path{} : self.parent_path();
-}
-
 std::vector<std::filesystem::path> module_candidates() {
     std::vector<std::filesystem::path> found;
     const std::filesystem::path folder = program_folder();

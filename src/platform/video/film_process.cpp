@@ -27,13 +27,13 @@ namespace {
 // wrong, the rest would only bury the log.
 constexpr int kMostLogLinesPerFilm = 20;
 
+}  // namespace
+
 std::filesystem::path program_folder() {
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::filesystem::path{} : self.parent_path();
 }
-
-}  // namespace
 
 std::filesystem::path find_film_server() {
     std::vector<std::filesystem::path> places;
