@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/game_messages.h"
+#include "core/menu_faces.h"
 #include "core/night_timers.h"
 #include "core/numbers.h"
 #include "core/send_message.h"
@@ -89,7 +90,17 @@ void Change_Game_Speed(core::Game& game) {
         window.set_pulse_length_caption(".2 sec");
         core::Set_Timer(game, core::NightTimer::GameSpeed, true);
     }
-    if (game.Game_Mode != core::kModeClient) window.set_game_timer_interval(game.Game_Speed);
+    if (game.Game_Mode != core::kModeClient) {
+        window.set_game_timer_interval(game.Game_Speed);
+    } else if (game.Game_Speed == kOrdersNormalSpeed || game.Game_Speed == kOrdersFastSpeed) {
+        // The joining computer runs no game timer of its own, and the game timer is what puts the
+        // normal-speed lamp back on the host: its lamp follows its player's own press here, as it
+        // follows the host's press when that arrives.
+        window.set_menu_face(core::menu_faces::kSpeedButton,
+                             game.Game_Speed == kOrdersFastSpeed
+                                 ? core::menu_faces::kSpeedFastFace
+                                 : core::menu_faces::kSpeedNormalFace);
+    }
     core::Send_Message(game, core::kKindMessage, core::Speed_Change_Message(game.Game_Speed));
 }
 

@@ -138,13 +138,17 @@ TEST_F(NightOrders, SpeedButtonSwapsNormalAndFastAndKeepsTheDevelopersSpeed) {
         const char* caption;  // nullptr: left as it is
         const char* blink;    // the speed button's blink timer, nullptr: untouched
         bool timer;           // the game timer re-armed
+        const char* face;     // the speed button's face set at once, nullptr: left to the timers
     };
+    // The joining computer's lamp is set at its player's press: it runs no game timer that would
+    // put the normal lamp back.
     const Case cases[] = {
-        {core::kModeHost, 1000, 200, ".2 sec", "GameSpeed 1", true},
-        {core::kModeHost, 200, 1000, "1 sec", "GameSpeed 0", true},
-        {core::kModeHost, 100, 100, nullptr, nullptr, true},
-        {core::kModeClient, 1000, 200, ".2 sec", "GameSpeed 1", false},
-        {core::kModeClient, 100, 100, nullptr, nullptr, false},
+        {core::kModeHost, 1000, 200, ".2 sec", "GameSpeed 1", true, nullptr},
+        {core::kModeHost, 200, 1000, "1 sec", "GameSpeed 0", true, nullptr},
+        {core::kModeHost, 100, 100, nullptr, nullptr, true, nullptr},
+        {core::kModeClient, 1000, 200, ".2 sec", "GameSpeed 1", false, "18 612"},
+        {core::kModeClient, 200, 1000, "1 sec", "GameSpeed 0", false, "18 610"},
+        {core::kModeClient, 100, 100, nullptr, nullptr, false, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.mode) + " speed " + std::to_string(c.before));
@@ -170,6 +174,12 @@ TEST_F(NightOrders, SpeedButtonSwapsNormalAndFastAndKeepsTheDevelopersSpeed) {
             EXPECT_EQ(intervals, std::vector<std::string>{std::to_string(c.after)});
         } else {
             EXPECT_TRUE(intervals.empty());
+        }
+        const auto faces = h.recorder.of("set_menu_face");
+        if (c.face) {
+            EXPECT_EQ(faces, std::vector<std::string>{c.face});
+        } else {
+            EXPECT_TRUE(faces.empty());
         }
         EXPECT_EQ(messages_of("232"), (Fields{{" " + std::to_string(c.after)}}));
     }
