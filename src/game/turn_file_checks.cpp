@@ -143,7 +143,8 @@ Found squadrons_changed(const core::GameState& sent, const core::GameState& back
     for (int u : core::kBritishUnits) {
         const core::Unit& before = sent.Units[u];
         const core::Unit& after = back.Units[u];
-        const std::string name = "the squadron " + core::Trim(after.Name.view());
+        // The squadrons' names say what they are ("9 Squadron").
+        const std::string name = core::Trim(after.Name.view());
         if (!same_squadron(before, after)) return name;
         const int lost = unit_aircraft_count(before) - unit_aircraft_count(after);
         if (lost < 0) return name + "'s aircraft";
@@ -329,11 +330,11 @@ std::string another_game_text() {
 }
 
 std::string changed_text(int side, const std::string& what) {
-    return side == core::kBritish
-               ? "This file changes the British side's records, which the German night cannot "
-                 "change: " +
-                     what + "."
-               : "This file changes what the British turn cannot change: " + what + ".";
+    return std::string(side == core::kBritish ? "This file changes what the German night cannot "
+                                                "change: "
+                                              : "This file changes what the British turn cannot "
+                                                "change: ") +
+           what + ".";
 }
 
 std::optional<std::string> british_refusal(const core::GameState& staged,
@@ -343,7 +344,7 @@ std::optional<std::string> british_refusal(const core::GameState& staged,
     if (staged.Current_Week != sent.Current_Week) {
         return "This file is the German night of week " + week_text(staged.Current_Week) +
                "; this computer sent the British turn of week " + week_text(sent.Current_Week) +
-               " and waits for its night.";
+               " and takes only that week's night.";
     }
     if (const Found changed = british_records_changed(sent, staged)) {
         return changed_text(core::kBritish, *changed);

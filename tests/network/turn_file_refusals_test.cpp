@@ -41,7 +41,7 @@ int city_of_at_least(const core::GameState& state, int acres) {
 }
 
 const std::string kBritishRecordsChanged =
-    "This file changes the British side's records, which the German night cannot change: ";
+    "This file changes what the German night cannot change: ";
 const std::string kGermanRecordsChanged = "This file changes what the British turn cannot change: ";
 const std::string kAnotherGame =
     "This file belongs to another game: this computer keeps no record of it.";
@@ -82,6 +82,13 @@ TEST_F(TurnFileRefusals, EachIsRefusedWithItsNoticeAndNothingChanges) {
     ASSERT_NE(city, 0);
     const fs::path emptied = changed(njg, "Emptied.njg", [](core::GameState& s) {
         for (int u : core::kBritishUnits) s.Units[u].AC_Ready.fill(0);
+    });
+    // One squadron given aircraft no night brings: the notice names it by its own name.
+    const int squadron = core::kBritishUnits.first;
+    const std::string squadron_name = core::Trim(night.Units[squadron].Name.view());
+    ASSERT_NE(squadron_name.find("Squadron"), std::string::npos);
+    const fs::path strengthened = changed(njg, "Strengthened.njg", [&](core::GameState& s) {
+        s.Units[squadron].AC_Ready[1] = static_cast<int16_t>(s.Units[squadron].AC_Ready[1] + 10);
     });
     const fs::path researched = changed(njg, "Research.njg", [](core::GameState& s) {
         s.Research_Level[2] = static_cast<int16_t>(s.Research_Level[2] + 2);
@@ -139,6 +146,8 @@ TEST_F(TurnFileRefusals, EachIsRefusedWithItsNoticeAndNothingChanges) {
              " is not valid."},
         {"the British squadrons emptied", core::kBritish, emptied, kBritishPassword,
          game::LoadOutcome::Refused, kBritishRecordsChanged + "the British squadrons' aircraft."},
+        {"a squadron given aircraft", core::kBritish, strengthened, kBritishPassword,
+         game::LoadOutcome::Refused, kBritishRecordsChanged + squadron_name + "'s aircraft."},
         {"British research changed", core::kBritish, researched, kBritishPassword,
          game::LoadOutcome::Refused, kBritishRecordsChanged + "the research of category 2."},
         {"32,767 penalty points", core::kBritish, penalty, kBritishPassword,
@@ -150,7 +159,7 @@ TEST_F(TurnFileRefusals, EachIsRefusedWithItsNoticeAndNothingChanges) {
         {"a night that claims week 44", core::kBritish, week_44, kBritishPassword,
          game::LoadOutcome::Refused,
          "This file is the German night of week 44; this computer sent the British turn of "
-         "week 1 and waits for its night."},
+         "week 1 and takes only that week's night."},
         {"another game's night", core::kBritish, other_game, kBritishPassword,
          game::LoadOutcome::Refused, kAnotherGame},
         {"a night of no game's identity", core::kBritish, no_identity, kBritishPassword,
@@ -219,7 +228,7 @@ TEST_F(TurnFileRefusals, TheAnswerToEachTurnIsTheOnlyOneTaken) {
     } cases[] = {
         {"the week before's German night", core::kBritish, njg, kBritishPassword,
          "This file is the German night of week 1; this computer sent the British turn of week 2 "
-         "and waits for its night."},
+         "and takes only that week's night."},
         {"a Gruppe emptied", core::kGerman, gruppe_emptied, kGermanPassword,
          kGermanRecordsChanged + "the Gruppe " + core::Trim(sent.Units[gruppe].Name.view()) + "."},
         {"German research changed", core::kGerman, researched, kGermanPassword,
