@@ -36,11 +36,15 @@ constexpr std::array<std::pair<char, std::string_view>, kPasswordTableSize> kPas
     {'{', "BYG"},  {'}', "BXX"},
 }};
 
-// The cost of one hash: the library's least. A password here keeps the game from someone at the
-// same computer and the turn from casual eyes, and is asked at every turn file saved or loaded;
-// the text a hash is kept in names its cost, so a dearer one would still check older files.
-constexpr unsigned long long kHashOperations = crypto_pwhash_OPSLIMIT_MIN;
-constexpr std::size_t kHashMemory = crypto_pwhash_MEMLIMIT_MIN;
+// The cost of one hash: the library's setting for a password typed at a prompt (a few tenths of
+// a second, 64 MiB for the moment). A turn file travels to the other player, and people use one
+// password for many things: each guess at the password in a file should cost what typing it
+// costs. The text a hash is kept in names its cost.
+constexpr unsigned long long kHashOperations = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+constexpr std::size_t kHashMemory = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+// The cost files saved before carry: the library's least. Their hashes are still checked.
+constexpr unsigned long long kOlderHashOperations = crypto_pwhash_OPSLIMIT_MIN;
+constexpr std::size_t kOlderHashMemory = crypto_pwhash_MEMLIMIT_MIN;
 
 // The mark every hash text begins with; the scrambling table turns a "$" into a code.
 constexpr char kHashMark = '$';
@@ -132,10 +136,11 @@ bool Password_Matches(Game& game, std::string_view stored, std::string_view type
         return false;
     }
     // The library reads a terminated text. A file names the cost of its hash: one of another
-    // cost than the game's own is refused unchecked, or a file could make a load spend any time
-    // and memory it liked.
+    // cost than the game's own or the older one is refused unchecked, or a file could make a load
+    // spend any time and memory it liked.
     const std::string hash(stored);
-    if (crypto_pwhash_str_needs_rehash(hash.c_str(), kHashOperations, kHashMemory) != 0) {
+    if (crypto_pwhash_str_needs_rehash(hash.c_str(), kHashOperations, kHashMemory) != 0 &&
+        crypto_pwhash_str_needs_rehash(hash.c_str(), kOlderHashOperations, kOlderHashMemory) != 0) {
         return false;
     }
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;

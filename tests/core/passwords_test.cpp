@@ -133,16 +133,38 @@ TEST(PasswordsTest, AHashHoldsThePasswordOnlyForTheOneWhoTypesIt) {
 
 // A file names the cost of its hash; a load checks only hashes of the game's own cost, so that a
 // file cannot make it spend what time and memory the file likes.
+// A new hash costs what a password typed at a prompt should; a file's hash of the cheaper cost
+// files were saved with before is still checked, one of any other cost is refused unchecked.
 TEST(PasswordsTest, AHashOfAnotherCostIsNotChecked) {
     Game game;
     ASSERT_GE(sodium_init(), 0);
     const std::string password = "Lancaster";
-    std::array<char, crypto_pwhash_STRBYTES> dearer{};
-    ASSERT_EQ(crypto_pwhash_str(dearer.data(), password.data(), password.size(),
-                                crypto_pwhash_OPSLIMIT_MIN + 1, crypto_pwhash_MEMLIMIT_MIN),
-              0);
-    ASSERT_EQ(crypto_pwhash_str_verify(dearer.data(), password.data(), password.size()), 0);
-    EXPECT_FALSE(Password_Matches(game, dearer.data(), password));
+    const std::string made = Hash_Password(password).value_or("");
+    EXPECT_EQ(crypto_pwhash_str_needs_rehash(made.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                             crypto_pwhash_MEMLIMIT_INTERACTIVE),
+              0)
+        << made;
+    struct Cost {
+        const char* name;
+        unsigned long long operations;
+        std::size_t memory;
+        bool checked;
+    };
+    const Cost costs[] = {
+        {"the older, least cost", crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN, true},
+        {"one more pass", crypto_pwhash_OPSLIMIT_MIN + 1, crypto_pwhash_MEMLIMIT_MIN, false},
+        {"more memory", crypto_pwhash_OPSLIMIT_MIN, 2 * crypto_pwhash_MEMLIMIT_MIN, false},
+    };
+    for (const Cost& cost : costs) {
+        SCOPED_TRACE(cost.name);
+        std::array<char, crypto_pwhash_STRBYTES> hash{};
+        ASSERT_EQ(crypto_pwhash_str(hash.data(), password.data(), password.size(), cost.operations,
+                                    cost.memory),
+                  0);
+        ASSERT_EQ(crypto_pwhash_str_verify(hash.data(), password.data(), password.size()), 0);
+        EXPECT_EQ(Password_Matches(game, hash.data(), password), cost.checked);
+        EXPECT_FALSE(Password_Matches(game, hash.data(), "Halifax"));
+    }
 }
 
 // An older file's scrambled password becomes a hash of the same password; a hash, or no
