@@ -16,6 +16,8 @@
 #include "core/save_game_text.h"
 #include "core/text.h"
 #include "core/video_clips.h"
+#include "map/logic/location_icons.h"
+#include "map/logic/night_map.h"
 #include "platform/files/text_file.h"
 #include "simulation/clock.h"
 #include "simulation/routes.h"
@@ -52,6 +54,9 @@ void Recompute_Loaded_Game(core::Game& game) {
         if (kind >= core::kKindAirfield && kind <= core::kKindFlakSite)
             core::Refresh_Location_Marks(game, t);
     }
+    // The cities as planning shows them: the British player's directive city in its own picture,
+    // as the week's start drew it.
+    map::Show_Cities(game, map::kCitiesNormal);
     // The clock, the date and the day or night maps follow the loaded time; the night's length
     // and sunset pulse, which are not saved, follow the loaded week, and the bombing forecast the
     // loaded weather.

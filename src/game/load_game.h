@@ -47,7 +47,8 @@ void Report_Load_Failure(core::Game& game, const core::GameFileFailure& failure,
 void Take_Loaded_Game(core::Game& game, core::GameState&& staged,
                       const std::optional<core::RandomState>& generator,
                       const std::string& path_text);
-// What a load recomputes that the file does not hold: the location marks, the sun's pulses, the
+// What a load recomputes that the file does not hold: the location marks (the cities as planning
+// shows them, the directive's city in its own picture to the British player), the sun's pulses, the
 // clock's display, the victory level and the week's production models; the combat reports are
 // cleared. A game without windows (a staged copy) may be given too.
 void Recompute_Loaded_Game(core::Game& game);

@@ -22,6 +22,7 @@
 #include "network/case_support.h"
 #include "simulation/clock.h"
 #include "simulation/map_position.h"
+#include "simulation/routes.h"
 #include "simulation/weather.h"
 
 namespace network {
@@ -58,6 +59,20 @@ bool run_new_turn(core::Game& game, const ParsedMessage&) {
 
 // -- missions in flight
 
+// The British player's play-back of a turn file starts from the morning after the night, when no
+// raid is in use yet, so the raid panel has nothing to show at its start; and no pulse runs here
+// to refresh it. Once the current raid is in use (its icon in selection brackets), the panel shows
+// it, with its own times, as the live night's pulse shows the current raid.
+void show_current_raid_in_play_back(core::Game& game, int slot) {
+    if (!game.Replaying_Turn || game.Player_Side != core::kBritish) return;
+    if (slot != game.Current_Mission || !core::kBritishRaids.contains(slot)) return;
+    if (game.Missions[slot].Mission_Type <= 0) return;
+    map::Get_Raid(game, slot);
+    if (const auto measure = simulation::Raid_Route_Measure_Of(game, slot)) {
+        game.views().main_window().show_raid_route_texts(measure->texts);
+    }
+}
+
 // A slot sent with no side and no kind of mission was freed by the sender (a sortie's turnaround
 // done): it is freed here too, its markers parked.
 bool mission_position(core::Game& game, const ParsedMessage& m) {
@@ -79,6 +94,7 @@ bool mission_position(core::Game& game, const ParsedMessage& m) {
     mission.Attackers = static_cast<int16_t>(m.number(11));
     mission.Mission_Type = static_cast<int16_t>(m.number(12));
     simulation::Update_Raid_Position(game, slot);
+    show_current_raid_in_play_back(game, slot);
     for (int raid : core::kBritishRaids) {
         const core::Mission& flying = game.Missions[raid];
         if (flying.Side == core::kBritish && flying.Activity > 0) {
@@ -96,6 +112,7 @@ bool mission_icon(core::Game& game, const ParsedMessage& m) {
     mission.Attackers = static_cast<int16_t>(m.number(4));
     mission.Identified = static_cast<int16_t>(m.number(5));
     map::Raid_Icon(game, slot);
+    show_current_raid_in_play_back(game, slot);
     return true;
 }
 

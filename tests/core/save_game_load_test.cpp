@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/recording_views.h"
 #include "../support/save_game_test_util.h"
 #include "core/game.h"
 #include "core/map_marks.h"
@@ -226,6 +227,38 @@ TEST(SaveGameLoadTest, LoadReportsSuccessAndRefreshesWhatALoadRefreshes) {
     EXPECT_EQ(log.back(), "saved.btl is loaded.");
     EXPECT_NE(std::find(log.begin(), log.end(), "^^^^^^ NF Ammo: " + Str(game.NF_Ammo)), log.end());
     EXPECT_TRUE(copy.Answer_Title.empty());
+}
+
+// A loaded game shows the cities as its planning showed them: the British player finds the
+// week's directive city in its own picture, as the week's start drew it; the German player never
+// sees it as such.
+TEST(SaveGameLoadTest, ALoadShowsTheWeeksDirectiveCityToTheBritishPlayer) {
+    Game saved;
+    fill_mid_campaign(saved);
+    constexpr int kDirective = 7;
+    constexpr int kOtherCity = 8;
+    for (int city : {kDirective, kOtherCity}) {
+        saved.Targets[city].Kind = kKindCity;
+        saved.Targets[city].Size_Acres = 1000;
+        saved.Targets[city].Intact_Acres = 1000;
+    }
+    saved.Directive_Target = kDirective;
+    saved.Game_State = kStatePlanning;
+    const std::string text = Game_File_Text(saved.state(), "p");
+    const struct {
+        int side;
+        const char* directive;
+    } cases[] = {{kBritish, "\\icons\\city6.bmp"}, {kGerman, "\\icons\\city.bmp"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        Game loading;
+        test_support::RecordingViews views;
+        views.install(loading);
+        loading.Player_Side = static_cast<int16_t>(c.side);
+        ASSERT_TRUE(game::Load_Game_Text(loading, text, "week.btl"));
+        EXPECT_EQ(views.last_location_icon(kDirective), c.directive);
+        EXPECT_EQ(views.last_location_icon(kOtherCity), "\\icons\\city.bmp");
+    }
 }
 
 // The failures a player can meet: each leaves the game as it was and shows the notice.

@@ -267,10 +267,15 @@ protected:
     }
 
     // A campaign of `week` in the host's "Saved Games" as `name`, as the saved-game writer
-    // writes it.
+    // writes it; its week's directive names its first city.
     void write_saved_game(const std::string& name, int week) {
         core::GameState state = pair.host.game.state();
         core::Fill_Sample_Campaign(state, week, 2, 10, static_cast<std::uint64_t>(week));
+        for (int location : core::kLocations) {
+            if (state.Targets[location].Kind != core::kKindCity) continue;
+            state.Directive_Target = static_cast<int16_t>(location);
+            break;
+        }
         const std::filesystem::path path = pair.host.game.data_folder() / "Saved Games" / name;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << core::Game_File_Text(state, path.string());
@@ -351,6 +356,27 @@ TEST_F(NetworkWindowsTest, TheHostStartsANewCampaignAndBothReachPlanning) {
     host_radio = pair.host.app.loaded<frmQRVCommo>();
     ASSERT_NE(host_radio, nullptr);
     EXPECT_EQ(host_radio->lstIMsg.List(0), " From Joiner: Tally ho");
+}
+
+// The radio's history outlives its window and the games of a session, but not the session: the
+// lines an earlier session left on either computer (there, "Let's Play..." and a chat line) do
+// not come back with the first line of the next session.
+TEST_F(NetworkWindowsTest, ANewSessionsRadioStartsWithNoLinesOfTheLastSession) {
+    for (GameHarness* h : {&pair.host, &pair.client}) {
+        network::Push_Radio_Entry(h->game.state(), "Host", "Let's Play...");
+        network::Push_Radio_Entry(h->game.state(), "Joiner", "Last session's line");
+    }
+    meet();
+    for (GameHarness* h : {&pair.host, &pair.client}) {
+        EXPECT_TRUE(network::Radio_Lines(h->game.state()).empty()) << h->game.Player_Nick;
+    }
+
+    ASSERT_NO_FATAL_FAILURE(type_on_radio(pair.client, "Tally ho"));
+    ASSERT_TRUE(
+        pair.run_until([this] { return !network::Radio_Lines(pair.host.game.state()).empty(); }));
+    const std::vector<std::string> only_new{" From Joiner: Tally ho"};
+    EXPECT_EQ(network::Radio_Lines(pair.host.game.state()), only_new);
+    EXPECT_EQ(network::Radio_Lines(pair.client.game.state()), only_new);
 }
 
 // The windows as the players see them once they have met, with the fixed nicks; the joiner's
@@ -583,6 +609,17 @@ TEST_F(NetworkWindowsTest, TheHostSendsASavedGameAndBothReachPlanningInItsWeek) 
     }
     EXPECT_EQ(pair.host.game.Player_Side, core::kGerman);
     EXPECT_EQ(pair.client.game.Player_Side, core::kBritish);
+
+    SCOPED_TRACE("the British joiner's map marks the week's directive city; the host's does not");
+    const int directive = pair.client.game.Directive_Target;
+    ASSERT_EQ(pair.client.game.Targets[directive].Kind, core::kKindCity);
+    for (GameHarness* h : {&pair.host, &pair.client}) {
+        const platform::ui::Picture& icon = h->main_window()->imgTarget[directive].picture();
+        const bool marked =
+            icon != nullptr &&
+            icon == h->app.pictures().file(h->game.install_folder() / "icons" / "city6.bmp");
+        EXPECT_EQ(marked, h == &pair.client) << h->game.Player_Nick;
+    }
 }
 
 // The other computer falls silent while a question or notice is up on this one: the window is

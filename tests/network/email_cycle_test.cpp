@@ -15,8 +15,10 @@
 #include "../support/rules_harness.h"
 #include "core/game.h"
 #include "core/save_game_text.h"
+#include "core/text.h"
 #include "game/file_dialog_actions.h"
 #include "network/turn_replay.h"
+#include "panels/logic/main_window_model.h"
 
 namespace network {
 namespace {
@@ -226,6 +228,51 @@ TEST_F(EmailCycle, EveryLoadOfAGermanTurnFileTurnsTheWeekAlike) {
         EXPECT_EQ(loads[i].british_points, loads[0].british_points) << "load " << i;
         EXPECT_TRUE(loads[i].saved == loads[0].saved) << "load " << i << " ends in another game";
     }
+}
+
+// The British player's play-back, loaded as the load dialog loads it (the side's panels dressed:
+// raid slot 31 current, its raid not yet in use on the morning after the night): whenever the
+// map shows a raid in selection brackets, the raid panel shows that raid, as in the live night,
+// and not an empty panel until the player steps to the next raid.
+TEST_F(EmailCycle, ThePlayBacksRaidPanelShowsTheRaidInSelectionBrackets) {
+    Fresh_Email_Game(british, core::kBritish);
+    const fs::path njg = play_to_german_turn_file(1);
+    if (HasFatalFailure()) return;
+    const core::GameState planned = british_desk.saved_state;
+    MailDesk desk({"set_mission_icon", "show_raid_panel", "show_empty_raid_panel"});
+    desk.install(british);
+    Fresh_Email_Game(british, core::kBritish);
+    ASSERT_EQ(test_support::Load_Turn_File(british, njg, kBritishPassword),
+              game::LoadOutcome::Loaded);
+    panels::Select_Side(british);
+    ASSERT_EQ(british.Current_Mission, 31);
+    ASSERT_TRUE(desk.of("show_raid_panel").empty()) << "a raid in use on the morning after";
+
+    Replay_PBEM_Turn(british);
+
+    // The raid the panel shows, by its number line, after each call in order.
+    std::string panel;
+    int bracketed = 0;
+    for (std::size_t i = 0; i < desk.calls.size(); ++i) {
+        const std::string& call = desk.calls[i];
+        if (call.starts_with("show_raid_panel ")) panel = call.substr(16);
+        if (call == "show_empty_raid_panel") panel.clear();
+        if (!call.starts_with("set_mission_icon ")) continue;
+        const int slot = std::stoi(call.substr(17));
+        const std::string icon = call.substr(call.find(' ', 17) + 1);
+        const bool brackets = icon.ends_with("e2.ico") || icon.ends_with("e4.ico");
+        if (!brackets) continue;
+        ++bracketed;
+        // The panel follows within the same entry: by the next icon drawn.
+        std::string then = panel;
+        for (std::size_t j = i + 1; j < desk.calls.size(); ++j) {
+            if (desk.calls[j].starts_with("set_mission_icon ")) break;
+            if (desk.calls[j].starts_with("show_raid_panel ")) then = desk.calls[j].substr(16);
+        }
+        SCOPED_TRACE("call " + std::to_string(i) + ": " + call);
+        ASSERT_EQ(then, "Raid " + core::Trim(planned.Missions[slot].Name));
+    }
+    EXPECT_GT(bracketed, 0) << "no raid was shown in selection brackets";
 }
 
 }  // namespace VARNMOOR_UNITY_ID

@@ -20,7 +20,9 @@
 #include "core/save_game_text.h"
 #include "core/send_message.h"
 #include "core/text.h"
+#include "game/load_game.h"
 #include "network/game_transfer.h"
+#include "network/host_window.h"
 #include "network/network_session.h"
 #include "network/receive_message.h"
 #include "platform/files/text_file.h"
@@ -206,6 +208,43 @@ TEST_F(GameTransferTest, NamesThatLeaveSavedGamesAreRefusedAndNothingIsWritten) 
 
 // A file of ours goes out under a name the other computer takes: its own when it can, else one
 // made fit.
+// A week's game resumed over the network: the host's player hosts the game he saved and takes his
+// side; then the British player's computer, host or joiner, shows the week's directive city in
+// its own picture, as the week's start drew it, and the German player's shows it as any city.
+TEST(GameTransferResume, TheBritishPlayerSeesTheWeeksDirectiveCityOnEitherComputer) {
+    constexpr int kDirective = 7;
+    for (int host_side : {core::kGerman, core::kBritish}) {
+        SCOPED_TRACE(host_side);
+        PeerPair pair{core::kGerman, test_support::Pair_Start::Setting_Up};
+        core::Game& host = pair.host();
+        core::Target& city = host.Targets[kDirective];
+        city.Kind = core::kKindCity;
+        city.Size_Acres = 1000;
+        city.Intact_Acres = 1000;
+        host.Directive_Target = kDirective;
+        const fs::path saved = host.data_folder() / "Saved Games" / "Week 2.btl";
+        fs::create_directories(saved.parent_path());
+        ASSERT_TRUE(game::Game_File(host, core::kGameFileSave, saved));
+        const std::vector<Saved_Game_Row> rows = Saved_Games(host);
+        const auto row = std::find_if(rows.begin(), rows.end(), [](const Saved_Game_Row& r) {
+            return r.name == "Week 2.btl";
+        });
+        ASSERT_NE(row, rows.end());
+        ASSERT_TRUE(Host_Saved_Game(host, *row));
+        pair.deliver_all();
+        Choose_Host_Side(host, host_side);
+        pair.deliver_all();
+
+        ASSERT_EQ(pair.british().Directive_Target, kDirective);
+        test_support::RecordingPeer& british =
+            host_side == core::kBritish ? pair.host_peer : pair.client_peer;
+        test_support::RecordingPeer& german =
+            host_side == core::kBritish ? pair.client_peer : pair.host_peer;
+        EXPECT_EQ(british.last_location_icon(kDirective), "\\icons\\city6.bmp");
+        EXPECT_EQ(german.last_location_icon(kDirective), "\\icons\\city.bmp");
+    }
+}
+
 TEST(GameTransferNames, AFileIsSentUnderANameTheOtherComputerTakes) {
     const std::string long_stem(120, 'W');
     const struct {

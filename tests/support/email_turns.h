@@ -5,7 +5,10 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "campaign/command_points.h"
@@ -32,7 +35,9 @@ inline constexpr int kEmailNightTimerEvents = 20000;
 // it while a night ran or was played back (time, day and month).
 class MailDesk : public RecordingViews {
 public:
-    MailDesk() : RecordingViews({"none"}) {}
+    // Keeps none of the main window's calls unless their names are given.
+    explicit MailDesk(std::set<std::string, std::less<>> only = {"none"})
+        : RecordingViews(std::move(only)) {}
     core::Game* game = nullptr;
     std::filesystem::path next_file;
     std::string password;

@@ -43,6 +43,26 @@ public:
         return found;
     }
 
+    // The picture the close map's icon of `location` was last given, by its marks or by its
+    // pictures; empty when neither was told. For a recorder that keeps every call.
+    std::string last_location_icon(int location) const {
+        const std::string marks = "show_location_marks " + std::to_string(location) + " ";
+        const std::string icons = "set_location_icons " + std::to_string(location) + " ";
+        std::string shown;
+        std::size_t mark = 0;
+        for (const std::string& call : calls) {
+            if (call.starts_with("show_location_marks ")) {
+                if (call.starts_with(marks) && mark < location_marks.size()) {
+                    shown = location_marks[mark].large_icon;
+                }
+                ++mark;
+            } else if (call.starts_with(icons)) {
+                shown = call.substr(icons.size(), call.find(' ', icons.size()) - icons.size());
+            }
+        }
+        return shown;
+    }
+
     std::vector<std::string> calls;
     std::vector<std::pair<int32_t, std::string>> sent;
     // Every placement of a mission marker, as (slot, place).

@@ -3,6 +3,8 @@
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/utilities.h"
+#include "map/logic/location_icons.h"
+#include "map/logic/night_map.h"
 #include "map/logic/raid_display.h"
 #include "panels/logic/unit_and_raid_panels.h"
 #include "panels/logic/unit_orders.h"
@@ -31,6 +33,9 @@ std::string Game_Title(const core::GameState& state) {
 
 void Select_Side(core::Game& game) {
     game.views().main_window().select_side();
+    // Only the British player sees the week's directive city as such: the cities follow the side,
+    // which a network game sets only after the game it resumes is loaded.
+    map::Show_Cities(game, map::kCitiesNormal);
     if (game.Player_Side == core::kGerman) {
         // The first Gruppe at Alert or Committed; with none, nothing is shown and the current
         // unit is left past the Gruppen.

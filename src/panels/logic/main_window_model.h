@@ -20,9 +20,10 @@ const char* Difficulty_Word(int player_side, int british_difficulty, int german_
 // without a title.
 std::string Game_Title(const core::GameState& state);
 
-// The main window dressed for Player_Side and laid out (through its view); for the German player
-// the first Gruppe at Alert or Committed shown in the unit panels (none: Current_Unit 31); then
-// raid slot 31 current and, when it holds a raid, shown in the raid panel.
+// The main window dressed for Player_Side and laid out (through its view), the cities drawn as
+// planning shows them to that side (Show_Cities); for the German player the first Gruppe at Alert
+// or Committed shown in the unit panels (none: Current_Unit 31); then raid slot 31 current and,
+// when it holds a raid, shown in the raid panel.
 void Select_Side(core::Game& game);
 
 }  // namespace panels
