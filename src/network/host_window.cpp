@@ -24,7 +24,6 @@
 #include "network/game_transfer.h"
 #include "network/leave_game.h"
 #include "network/network_session.h"
-#include "network/radio.h"
 #include "network/session_steps.h"
 #include "panels/logic/main_window_model.h"
 
@@ -116,7 +115,6 @@ Host_Start Start_A_Session(core::Game& game, Host_Inputs& inputs) {
     }
     List_Players(game);
     game.Session_Open = true;
-    Clear_Radio_History(game.state());
     trace_host(game, "Host has initiated session");
     return Host_Start::Opened;
 }

@@ -7,7 +7,6 @@
 #include "map/logic/map_display.h"
 #include "network/host_window.h"
 #include "network/network_session.h"
-#include "network/radio.h"
 #include "network/session_steps.h"
 #include "panels/logic/main_window_model.h"
 
@@ -129,7 +128,6 @@ void Joined_Session(core::Game& game) {
     map::Load_Cursor(game, map::kCursorNormal);
     List_Players(game);
     game.Session_Open = true;
-    Clear_Radio_History(game.state());
     game.Player_Side = core::kBritish;
     panels::Select_Side(game);
     game.views().main_window().clear_map_drawings();

@@ -18,12 +18,6 @@ void Push_Radio_Entry(core::GameState& state, const std::string& from, const std
     history[core::kRadioEntries.first] = core::Radio_Entry{1, from, text};
 }
 
-void Clear_Radio_History(core::GameState& state) {
-    for (int i = core::kRadioEntries.first; i <= core::kRadioEntries.last; ++i) {
-        state.Radio_History[i] = core::Radio_Entry{};
-    }
-}
-
 std::vector<std::string> Radio_Lines(const core::GameState& state) {
     std::vector<std::string> lines;
     for (int i = core::kRadioEntries.first; i <= kRadioShownLines; ++i) {

@@ -35,9 +35,6 @@ inline constexpr int kKeyBackspace = 8;
 
 // Pushes the history down one place (the oldest entry is lost) and puts the message on top.
 void Push_Radio_Entry(core::GameState& state, const std::string& from, const std::string& text);
-// Empties the history: a new session's radio starts with none of an earlier session's lines.
-// Within a session the history is kept, also across its games and a closed radio.
-void Clear_Radio_History(core::GameState& state);
 // The list's lines, newest first: " From <nick>: <text>" of each used entry among the 29 newest.
 std::vector<std::string> Radio_Lines(const core::GameState& state);
 

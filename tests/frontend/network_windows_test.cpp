@@ -358,27 +358,6 @@ TEST_F(NetworkWindowsTest, TheHostStartsANewCampaignAndBothReachPlanning) {
     EXPECT_EQ(host_radio->lstIMsg.List(0), " From Joiner: Tally ho");
 }
 
-// The radio's history outlives its window and the games of a session, but not the session: the
-// lines an earlier session left on either computer (there, "Let's Play..." and a chat line) do
-// not come back with the first line of the next session.
-TEST_F(NetworkWindowsTest, ANewSessionsRadioStartsWithNoLinesOfTheLastSession) {
-    for (GameHarness* h : {&pair.host, &pair.client}) {
-        network::Push_Radio_Entry(h->game.state(), "Host", "Let's Play...");
-        network::Push_Radio_Entry(h->game.state(), "Joiner", "Last session's line");
-    }
-    meet();
-    for (GameHarness* h : {&pair.host, &pair.client}) {
-        EXPECT_TRUE(network::Radio_Lines(h->game.state()).empty()) << h->game.Player_Nick;
-    }
-
-    ASSERT_NO_FATAL_FAILURE(type_on_radio(pair.client, "Tally ho"));
-    ASSERT_TRUE(
-        pair.run_until([this] { return !network::Radio_Lines(pair.host.game.state()).empty(); }));
-    const std::vector<std::string> only_new{" From Joiner: Tally ho"};
-    EXPECT_EQ(network::Radio_Lines(pair.host.game.state()), only_new);
-    EXPECT_EQ(network::Radio_Lines(pair.client.game.state()), only_new);
-}
-
 // The windows as the players see them once they have met, with the fixed nicks; the joiner's
 // address box is emptied, since the host's free port differs from run to run.
 TEST_F(NetworkWindowsTest, GoldenPicturesOfTheHostTheJoinerAndTheRadio) {

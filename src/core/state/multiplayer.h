@@ -37,8 +37,7 @@ struct MultiplayerState {
     int16_t Player_Count = 0;
     std::vector<std::string> Lobby_Players;
 
-    // The network radio: its history, kept through a session (a new game keeps it) and emptied
-    // when the next session is hosted or joined, the length
+    // The network radio: its history, kept for the whole run (a new game keeps it), the length
     // of the text being typed, and the countdown of the list's flash after a message arrived.
     IndexedArray<Radio_Entry, kRadioEntries.first, kRadioEntries.last> Radio_History;
     int16_t Radio_Char_Count = 0;
