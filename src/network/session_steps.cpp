@@ -22,6 +22,13 @@ net::Outcome no_session() {
     return net::Outcome::failed(net::Failure::WrongState, "no network session is set up");
 }
 
+// A session hosted or joined: the game is set up from here, whatever this computer played before.
+void begin_setting_up(core::Game& game) {
+    game.Network_Moment = core::NetworkMoment::Setting_Up;
+    game.Week_Events_Awaited = 0;
+    game.Directive_Awaited = false;
+}
+
 }  // namespace
 
 void Initialize_DirectPlay(core::Game& game) {
@@ -71,6 +78,7 @@ net::Outcome Host_Session(core::Game& game, std::uint16_t port) {
     if (hosted) {
         game.Player_ID = static_cast<int32_t>(network.session()->self());
         game.Session_Open = true;
+        begin_setting_up(game);
     }
     return logged(game, "Host_Session", std::move(hosted));
 }
@@ -82,7 +90,9 @@ net::Outcome Join_Host(core::Game& game, const net::Endpoint& address) {
     request.nick = game.Player_Nick;
     request.formal_name = core::Get_Computer_Name();
     request.password = kSessionPassword;
-    return logged(game, "Join_Host", network.session()->join(address, request));
+    net::Outcome asked = network.session()->join(address, request);
+    if (asked) begin_setting_up(game);
+    return logged(game, "Join_Host", std::move(asked));
 }
 
 void List_Players(core::Game& game) {

@@ -25,10 +25,11 @@ platform::net::Outcome Join_Session(core::Game& game);
 void Clean_Up_DirectPlay(core::Game& game);
 
 // Opens a session named by Player_Nick on `port` (0 for any free one) and listens for the
-// other player.
+// other player. From here the game is being set up (Network_Moment).
 platform::net::Outcome Host_Session(core::Game& game,
                                     std::uint16_t port = platform::net::kDefaultPort);
-// Asks the host at `address` to let this player in; the answer arrives through the pump.
+// Asks the host at `address` to let this player in; the answer arrives through the pump. From
+// here the game is being set up.
 platform::net::Outcome Join_Host(core::Game& game, const platform::net::Endpoint& address);
 
 // Refreshes the player list (Lobby_Players, Player_Count) from the session's players; nothing

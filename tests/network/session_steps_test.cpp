@@ -216,6 +216,25 @@ TEST(SessionSteps, AJoinerNickedPlayerGetsAPlayerOfItsOwn) {
     EXPECT_EQ(client.Lobby_Players, host.Lobby_Players);
 }
 
+// Whatever the two computers played before (a week of another game, a turn awaited), a session
+// hosted or joined starts with the game being set up, so that the host's set-up is taken.
+TEST(SessionSteps, ASessionHostedOrJoinedStartsWithTheGameBeingSetUp) {
+    std::int64_t now = 0;
+    test_support::MemoryLink link{[&now] { return now; }};
+    core::Game host, client;
+    for (core::Game* game : {&host, &client}) {
+        game->Network_Moment = core::NetworkMoment::Night;
+        game->Week_Events_Awaited = 6;
+        game->Directive_Awaited = true;
+    }
+    link.connect(host, client);
+    for (core::Game* game : {&host, &client}) {
+        EXPECT_EQ(game->Network_Moment, core::NetworkMoment::Setting_Up);
+        EXPECT_EQ(game->Week_Events_Awaited, 0u);
+        EXPECT_FALSE(game->Directive_Awaited);
+    }
+}
+
 TEST(SessionSteps, TheHostsStartOfTheGameTurnsNewPlayersAway) {
     std::int64_t now = 0;
     test_support::MemoryLink link{[&now] { return now; }};
