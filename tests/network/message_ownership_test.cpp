@@ -345,7 +345,8 @@ TEST_F(MessageOwnership, ATurnFilesJournalIsJudgedAsTheOtherComputersMessages) {
         const std::string before = saved();
         const std::size_t lines = log_lines().size();
         const bool taken = Process_Message(game(), c.entry, Origin::turn_file());
-        EXPECT_EQ(taken, c.reason.empty()) << log_lines().back();
+        EXPECT_EQ(taken, c.reason.empty())
+            << (log_lines().size() > lines ? log_lines().back() : "no line logged");
         if (c.reason.empty()) continue;
         EXPECT_TRUE(saved() == before) << "the saved game changed";
         ASSERT_EQ(log_lines().size(), lines + 1);
