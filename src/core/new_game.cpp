@@ -39,6 +39,7 @@ void Set_New_Game_Values(Game& game) {
     game.Network_Moment = NetworkMoment::Setting_Up;
     game.Week_Events_Awaited = 0;
     game.Directive_Awaited = false;
+    game.Night_Awaits_Week_Event = false;
 
     Clear_Replay_List(game);
     game.Raid_Result_Count = 0;

@@ -282,6 +282,12 @@ void Receive_Planning_Handshake(core::Game& game, core::SessionCode session_code
     }
 }
 
+void Start_Night_Awaiting_Week_Event(core::Game& game) {
+    if (!game.Night_Awaits_Week_Event) return;
+    if (game.Week_Events_Awaited != 0 || game.Directive_Awaited) return;
+    Start_Execution(game);
+}
+
 bool Save_Turn_File(core::Game& game) {
     core::MainWindowView& window = game.views().main_window();
     for (;;) {
@@ -299,6 +305,16 @@ bool Save_Turn_File(core::Game& game) {
 
 void Start_Execution(core::Game& game) {
     if (Night_Under_Way(game)) return;
+    // The plan is judged and the night flown with the week's event and directive both computers
+    // hold: the German host waits for the client's.
+    if (game.Game_Mode == core::kModeHost &&
+        (game.Week_Events_Awaited != 0 || game.Directive_Awaited)) {
+        game.Night_Awaits_Week_Event = true;
+        game.Network_Moment = core::NetworkMoment::Planned;
+        Wait_For_Other_Player(game, kWaitingForWeekEvent);
+        return;
+    }
+    game.Night_Awaits_Week_Event = false;
     Night_Start_Guard starting(game);
     game.Network_Moment = core::NetworkMoment::Night;
 

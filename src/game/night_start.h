@@ -32,6 +32,7 @@ inline constexpr const char* kClientStillPlanning = "Client is still planning...
 inline constexpr const char* kStandby = "Standby...";
 inline constexpr const char* kClientReady = "Client is Ready...";
 inline constexpr const char* kHostReady = "Host is Ready...";
+inline constexpr const char* kWaitingForWeekEvent = "Waiting for the client's week event...";
 inline constexpr int32_t kWaitingStatusColor = 0x80FFFF;
 inline constexpr int32_t kReadyStatusColor = 0xFF00;
 // The sound of the other player's ready message.
@@ -68,7 +69,14 @@ bool Save_Turn_File(core::Game& game);
 // opens the war diary, tells the network client, lays the window out for the night, sets the
 // clock to 16:00, runs the first pulse and then shows the first raid (and, to the German player,
 // the first Gruppe ready to fly) in the panels. It runs once a night: called again while a night
-// starts or runs (a late Begin_Execution, say), it does nothing.
+// starts or runs (a late Begin_Execution, say), it does nothing. A host that still awaits the
+// week's event or its directive from the client (the German side's host) starts no night: it
+// waits, its status line saying for what, and starts the night once they have come
+// (Start_Night_Awaiting_Week_Event).
 void Start_Execution(core::Game& game);
+
+// The week's event or its directive has been taken: a host whose night waited for them starts
+// it once nothing more is awaited.
+void Start_Night_Awaiting_Week_Event(core::Game& game);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // file in "Saved Games" that replaces the file of that name only once every line has come.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -30,8 +31,9 @@ inline constexpr int64_t kMaxGameFileLines = 394 + INT16_MAX + core::kMaxJournal
 // and the copies of this game its player's saves order here. Enough for a resumed game and a
 // save each week of a long evening's play; more would only fill the disk.
 inline constexpr int kMostFilesFromOtherComputer = 20;
-// The bytes of all the games the other computer sends whole in one session: the largest game a
-// load reads.
+// The bytes the other computer may make on this disk in one session, the games it sends whole
+// and the copies of this game its player's saves order here together: the largest game a load
+// reads.
 inline constexpr std::size_t kMostBytesFromOtherComputer = core::kMaxGameFileBytes;
 
 // A name the other computer may give a file of ours: a bare name ending ".btl" (any case), at
@@ -73,10 +75,19 @@ public:
     void reset();
 
     // Whether the other computer may make another file here in this session
-    // (kMostFilesFromOtherComputer), and the note of one it made otherwise than by sending it.
+    // (kMostFilesFromOtherComputer), whether one of `bytes` more still fits its bytes
+    // (kMostBytesFromOtherComputer), and the note of a file of `bytes` it made otherwise than by
+    // sending it.
     bool room_for_file() const { return m_files_made < kMostFilesFromOtherComputer; }
-    void note_file_made() { ++m_files_made; }
+    bool room_for_bytes(std::size_t bytes) const {
+        return bytes <= kMostBytesFromOtherComputer - m_bytes_made;
+    }
+    void note_file_made(std::size_t bytes = 0) {
+        ++m_files_made;
+        m_bytes_made += std::min(bytes, kMostBytesFromOtherComputer - m_bytes_made);
+    }
     int files_made() const { return m_files_made; }
+    std::size_t bytes_made() const { return m_bytes_made; }
 
     bool in_progress() const { return m_file.is_open(); }
     int64_t lines() const { return m_lines; }

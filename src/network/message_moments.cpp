@@ -24,9 +24,19 @@ constexpr MomentSet kSettingUp = Moment_Bit(Moment::Setting_Up);
 constexpr MomentSet kPlanned = Moment_Bit(Moment::Planned);
 constexpr MomentSet kNightSaved = Moment_Bit(Moment::Night_Saved);
 constexpr MomentSet kNight = Moment_Bit(Moment::Night);
+constexpr MomentSet kPlanning = Moment_Bit(Moment::Planning);
 // The night's start on the client: its player has left planning, and the host, which has its
 // own player's plan too, starts the night: the plan judged, the autosave, the reset, the night.
 constexpr MomentSet kNightStart = kPlanned | kNightSaved;
+// The week's planning, here and on the other computer: from the week's turn until the night
+// starts on the host, this computer's own player still planning or finished. The other player
+// plans on until then, and the host's set-up gives the first week's orders (the Gruppen based).
+constexpr MomentSet kWhilePlanning = kSettingUp | kPlanning | kPlanned;
+// The week's event and its directive come in the week's planning, never once the night starts.
+constexpr MomentSet kWeekPlanning = kPlanning | kPlanned;
+// The weather comes with the host's set-up, the night's start, the night and its weekly turn,
+// never while this computer's player plans the week with the weather briefed.
+constexpr MomentSet kWeatherMoments = kSettingUp | kPlanned | kNightSaved | kNight;
 
 using Extra_Rule = std::optional<std::string> (*)(const core::Game&, const ParsedMessage&);
 
@@ -38,6 +48,8 @@ struct Moment_Rule {
     MomentSet when;
     std::optional<Moment> then = std::nullopt;
     Extra_Rule extra = nullptr;
+    // Moments at which the host alone sends it too (to the client).
+    MomentSet from_host_also = 0;
 };
 
 bool night_under_way(const core::GameState& state) {
@@ -77,6 +89,18 @@ std::optional<std::string> directive(const core::Game& game, const ParsedMessage
     return std::nullopt;
 }
 
+// The night starts with the week's event and its directive here: the two computers fly the
+// night from the same week's state.
+std::optional<std::string> week_event_in(const core::Game& game, const ParsedMessage&) {
+    if (game.Week_Events_Awaited != 0) {
+        return std::string("the week's event has not come from the British player's computer");
+    }
+    if (game.Directive_Awaited) {
+        return std::string("the week's directive has not come from the British player's computer");
+    }
+    return std::nullopt;
+}
+
 // The weekly turn closes the night: once the night is over, never past the campaign's end.
 std::optional<std::string> weekly_turn(const core::Game& game, const ParsedMessage&) {
     if (game.Current_Week > core::kCampaignWeeks.last) {
@@ -88,8 +112,14 @@ std::optional<std::string> weekly_turn(const core::Game& game, const ParsedMessa
 
 constexpr int32_t kNoSubCode = -1;
 
-constexpr Moment_Rule session_moment(Code code, MomentSet when, std::optional<Moment> then = {}) {
-    return {Type::Session, static_cast<int32_t>(code), when, then};
+// The moments of this computer at which the other computer sends a message of `rule`.
+MomentSet moments_here(const core::Game& game, const Moment_Rule& rule) {
+    return game.Game_Mode == core::kModeClient ? rule.when | rule.from_host_also : rule.when;
+}
+
+constexpr Moment_Rule session_moment(Code code, MomentSet when, std::optional<Moment> then = {},
+                                     Extra_Rule extra = nullptr) {
+    return {Type::Session, static_cast<int32_t>(code), when, then, extra};
 }
 constexpr Moment_Rule at(Type type, MomentSet when, std::optional<Moment> then = {},
                          Extra_Rule extra = nullptr) {
@@ -100,19 +130,38 @@ constexpr Moment_Rule at(Type type, MomentSet when, std::optional<Moment> then =
 // host's set-up (the game chosen, sent and loaded, the sides and the settings, the start) comes
 // only while the game is set up; the night's start only after this player left planning, the
 // autosave once; the night's messages and its results only in the night and its weekly turn;
-// the plan's judgement as the night starts. Only the host sends these, so only a client meets
-// the moments; the week's event and directive come to whichever computer plays the German side.
+// the plan's judgement as the night starts; the weather never in this player's planning. Only
+// the host sends these, so only a client meets the moments; the week's event and directive come
+// to whichever computer plays the German side, in the week's planning. The other player's
+// planning orders come only while he can still plan: until the night starts.
 constexpr Moment_Rule kRules[] = {
     session_moment(Code::Session_Start, kSettingUp, Moment::Planning),
-    session_moment(Code::Night_Autosave, kPlanned, Moment::Night_Saved),
-    session_moment(Code::Night_Reset, kNightStart),
+    session_moment(Code::Night_Autosave, kPlanned, Moment::Night_Saved, week_event_in),
+    session_moment(Code::Night_Reset, kNightStart, std::nullopt, week_event_in),
     at(Type::Load_Sent_Game, kSettingUp),
-    at(Type::Night_Begins, kNightStart, Moment::Night),
+    at(Type::Night_Begins, kNightStart, Moment::Night, week_event_in),
     at(Type::New_Campaign, kSettingUp),
     at(Type::Set_Side, kSettingUp),
     at(Type::Scenario_Settings, kSettingUp),
-    at(Type::Week_Event, kAnyMoment, std::nullopt, week_event_refusal),
-    at(Type::Directive_Set, kAnyMoment, std::nullopt, directive),
+    at(Type::Flak_Added, kWhilePlanning),
+    at(Type::Flak_Removed, kWhilePlanning),
+    at(Type::Unit_Refit, kWhilePlanning),
+    at(Type::Unit_Status, kWhilePlanning),
+    // The host places the Gruppen that arrive at its weekly turn, before the client's turns.
+    {Type::Airfield_Assignment, kNoSubCode, kWhilePlanning, std::nullopt, nullptr, kNight},
+    at(Type::Week_Event, kWeekPlanning, std::nullopt, week_event_refusal),
+    at(Type::Command_Points, kWhilePlanning),
+    at(Type::Gruppe_Strategy, kWhilePlanning),
+    at(Type::Mission_Type, kWhilePlanning),
+    at(Type::Mission_Target, kWhilePlanning),
+    at(Type::Mission_Takeoff, kWhilePlanning),
+    at(Type::Route_Point, kWhilePlanning),
+    at(Type::Unit_Assigned, kWhilePlanning),
+    at(Type::Unit_Removed, kWhilePlanning),
+    at(Type::Mission_Cancelled, kWhilePlanning),
+    at(Type::Directive_Set, kWeekPlanning, std::nullopt, directive),
+    at(Type::Research_Result, kWhilePlanning),
+    at(Type::Research_Investment, kWhilePlanning),
     at(Type::Game_State_Change, kNight),
     at(Type::Run_New_Turn, kNight, std::nullopt, weekly_turn),
     at(Type::Raid_Result_Record, kNight),
@@ -125,13 +174,16 @@ constexpr Moment_Rule kRules[] = {
     at(Type::Unit_Reset, kNight),
     at(Type::New_Ace, kNight),
     at(Type::Unit_Night, kNight),
+    at(Type::Daylight_Losses, kWhilePlanning),
     at(Type::Bombing_Result, kNight),
+    at(Type::Airfield_Repair, kWhilePlanning),
     // The check as the night starts, and the follow-up roll in the weekly turn.
     at(Type::Morale_Check, kPlanned | kNight),
     at(Type::Directive_Check, kPlanned),
     at(Type::Week_Summary, kNight),
     at(Type::Week_Stats_Tail, kNight),
     at(Type::Raid_Roll_Totals, kNight),
+    at(Type::Weather, kWeatherMoments),
     at(Type::Clock_Tick, kNight),
     at(Type::Clock_Pulse, kNight),
     at(Type::Diary_Line, kNight),
@@ -186,8 +238,9 @@ std::optional<std::string> Check_Moment(const core::Game& game, const MessageRow
     // moments are those of a network game's week.
     const bool network_game = core::Network_Mode(game.Game_Mode);
     if (origin.road != Origin::Road::Network || !network_game) return std::nullopt;
-    if ((rule->when & Moment_Bit(game.Network_Moment)) == 0) {
-        return Row_Name(row) + ": it comes only while " + moments_text(rule->when) +
+    const MomentSet when = moments_here(game, *rule);
+    if ((when & Moment_Bit(game.Network_Moment)) == 0) {
+        return Row_Name(row) + ": it comes only while " + moments_text(when) +
                ", and this computer is " + Moment_Name(game.Network_Moment);
     }
     if (rule->extra != nullptr) {

@@ -2,8 +2,11 @@
 // moment of the game's week, the moments of this computer at which the other computer sends it
 // and the moment its arrival moves this computer on to; what the week's turn owes this computer
 // is checked beside it: the week's event once and only one the rules can draw, the directive only
-// after a directive event and with the figures this computer's rules give, the weekly turn only
-// after a night and never past the campaign's last week.
+// after a directive event and with the figures this computer's rules give, the night's start only
+// with both, the weekly turn only after a night and never past the campaign's last week. These
+// rules hold on the network's road of a network game only: a turn file of a game by e-mail goes
+// through the same table and parser but is judged whole by the e-mail game's own checks of the
+// turn it answers.
 #pragma once
 
 #include <cstdint>
@@ -38,9 +41,9 @@ MomentSet Moments_Of(const MessageRow& row);
 std::string Moment_Name(core::NetworkMoment moment);
 
 // Checks that `message` comes at a moment it belongs to, before anything changes: on the
-// network's road of a network game this computer's moment must be one of its row's; on every
-// road the rules of what the week's turn owes hold. The reason it may not (the row named first),
-// none when it may.
+// network's road of a network game this computer's moment must be one of its row's, and what the
+// week's turn owes must hold; on any other road nothing is checked here. The reason it may not
+// (the row named first), none when it may.
 std::optional<std::string> Check_Moment(const core::Game& game, const MessageRow& row,
                                         const ParsedMessage& message, Origin origin);
 

@@ -12,6 +12,7 @@
 #include "core/records.h"
 #include "core/state/campaign.h"
 #include "core/utilities.h"
+#include "game/night_start.h"
 #include "map/logic/map_display.h"
 #include "map/logic/mission_icons.h"
 #include "map/logic/raid_display.h"
@@ -313,6 +314,7 @@ bool directive_set(core::Game& game, const ParsedMessage& m) {
     game.Directive_Target = static_cast<int16_t>(m.number(2));
     game.Required_Bombers = static_cast<int16_t>(m.number(3));
     game.Directive_Awaited = false;
+    game::Start_Night_Awaiting_Week_Event(game);
     return true;
 }
 
@@ -324,6 +326,7 @@ bool intel_coup(core::Game& game, const ParsedMessage&) {
 // The week's event as the British player's computer drew it.
 bool apply_week_event(core::Game& game, const ParsedMessage& m) {
     campaign::Take_Week_Event(game, m.number(2));
+    game::Start_Night_Awaiting_Week_Event(game);
     return true;
 }
 

@@ -36,20 +36,25 @@ std::optional<std::string> check_player_text(std::string_view text, std::string_
     return std::nullopt;
 }
 
-}  // namespace
+// A game file the other computer sends is written beside the game, never into it.
+bool carries_a_game_file(const MessageRow& row) {
+    return row.type == core::MessageType::File_Begin || row.type == core::MessageType::File_Line ||
+           row.type == core::MessageType::File_End;
+}
 
-bool Process_Message(core::Game& game, std::string_view text, Origin origin) {
+// Process_Message, with the row of the message taken.
+const MessageRow* process(core::Game& game, std::string_view text, Origin origin) {
     ParsedMessage message;
     if (std::optional<std::string> reason = Parse_Message(text, message)) {
         refuse_message(game, *reason);
-        return false;
+        return nullptr;
     }
     const MessageRow* row = Find_Row(message.type, message.sub_code());
     if (row == nullptr) {
         std::string id = std::to_string(message.type);
         if (message.type == 0) id += "/" + std::to_string(message.sub_code());
         refuse_message(game, id + ": no message of the game");
-        return false;
+        return nullptr;
     }
     std::optional<std::string> reason = Check_Fields(*row, message);
     if (!reason) reason = Check_Origin(*row, origin, game.Game_Mode);
@@ -57,7 +62,7 @@ bool Process_Message(core::Game& game, std::string_view text, Origin origin) {
     if (!reason) reason = Check_Moment(game, *row, message, origin);
     if (reason) {
         refuse_message(game, *reason);
-        return false;
+        return nullptr;
     }
     const MessageCase apply = Case_For(*row);
     bool applied = false;
@@ -68,13 +73,20 @@ bool Process_Message(core::Game& game, std::string_view text, Origin origin) {
         // Whatever else a case meets (a file the system will not write, memory), the message is
         // refused and the game goes on.
         refuse_message(game, Row_Name(*row) + ": " + error.what());
-        return false;
+        return nullptr;
     } catch (...) {
         refuse_message(game, Row_Name(*row) + ": an unknown error");
-        return false;
+        return nullptr;
     }
-    if (applied) Note_Moment(game.state(), *row, origin);
-    return applied;
+    if (!applied) return nullptr;
+    Note_Moment(game.state(), *row, origin);
+    return row;
+}
+
+}  // namespace
+
+bool Process_Message(core::Game& game, std::string_view text, Origin origin) {
+    return process(game, text, origin) != nullptr;
 }
 
 bool Receive_Message(core::Game& game, int32_t kind, std::string_view text,
@@ -91,11 +103,14 @@ bool Receive_Message(core::Game& game, int32_t kind, std::string_view text,
         refuse_message(game, "kind " + std::to_string(kind) + " is no kind of message");
         return false;
     }
-    if (!Process_Message(game, text, Origin::network(kind))) return false;
+    const MessageRow* row = process(game, text, Origin::network(kind));
+    if (row == nullptr) return false;
     const std::string received(text);
     Add_Lobby_Line(game, received);
     core::Log_Trace(game, "Received: " + received);
-    if (game.Game_Mode == core::kModeClient) core::Add_Replay_Message(game, received);
+    if (game.Game_Mode == core::kModeClient && !carries_a_game_file(*row)) {
+        core::Add_Replay_Message(game, received);
+    }
     return true;
 }
 

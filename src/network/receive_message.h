@@ -30,7 +30,8 @@ bool Process_Message(core::Game& game, std::string_view text, Origin origin);
 // One message from the other computer, of `kind`, from the player named `sender_name`:
 // - kind 3, a line of player text: "name>text" goes on top of the network status list;
 // - kinds 5 and 6, game messages: processed; an accepted one goes on top of the status list,
-//   is traced ("Received: ", below test level 1) and, on the client, journalled;
+//   is traced ("Received: ", below test level 1) and, on the client, journalled, but for the
+//   lines of a game file (File_Begin, File_Line, File_End), which go only into that file;
 // - any other kind is refused.
 // True when the message was taken. The caller (the session's pump) handles the session's own
 // notices (players joining and leaving) apart.

@@ -2,7 +2,7 @@
 // order to load it, and the order to save the game under a name in "Saved Games". No message can
 // create or change a file outside "Saved Games" or replace one there: a file arrives, and a game
 // is saved, under a name no file has yet, and the other computer makes only so many files in a
-// session (kMostFilesFromOtherComputer).
+// session (kMostFilesFromOtherComputer) of so many bytes together (kMostBytesFromOtherComputer).
 #include <filesystem>
 #include <string>
 
@@ -11,6 +11,7 @@
 #include "core/log.h"
 #include "core/night_timers.h"
 #include "core/save_game.h"
+#include "core/save_game_text.h"
 #include "core/send_message.h"
 #include "core/sound_effects.h"
 #include "core/text.h"
@@ -133,12 +134,26 @@ bool file_command(core::Game& game, const ParsedMessage& m) {
     const std::optional<std::filesystem::path> path = free_file(game, m);
     if (!path) return false;
     if (!save) return true;
+    // The copy counts against the bytes the other computer may make here, as a game it sends
+    // does: its size is known before anything is written.
+    const core::RandomState generator = game.random().state();
+    const std::size_t bytes =
+        core::Game_File_Text(game.state(), path->filename().string(), nullptr, &generator).size();
+    if (!network->receiver().room_for_bytes(bytes)) {
+        return Refuse(game, m,
+                      "a copy of " + std::to_string(bytes) + " bytes, past the " +
+                          std::to_string(kMostBytesFromOtherComputer) +
+                          " bytes the other computer may make here in this session (" +
+                          std::to_string(network->receiver().bytes_made()) + " made)");
+    }
     if (game.Test_Level < 1) {
         game.program_log().write_line("Client will save file: " + path->string());
     }
     map::Load_Cursor(game, core::kBusyCursor);
     platform::files::ensure_folder(path->parent_path());
-    if (game::Game_File(game, core::kGameFileSave, *path)) network->receiver().note_file_made();
+    if (game::Game_File(game, core::kGameFileSave, *path)) {
+        network->receiver().note_file_made(bytes);
+    }
     map::Load_Cursor(game, core::kNormalCursor);
     return true;
 }

@@ -129,14 +129,15 @@ TEST_F(GameTransferTest, AWeekOneGameArrivesAsTheFileTheWriterWrites) {
 TEST_F(GameTransferTest, AMidCampaignGameArrivesWholeAndLoadsAsTheHostHoldsIt) {
     mid_campaign_host(5000);
     const std::string expected = writer_file(host().state(), "Week 9, Ruhr.btl");
+    const int32_t journal = client().Replay_Count;
     host().views().peer_link().send_game_state("Week 9, Ruhr.btl");
     pair.deliver_all();
 
     const std::string arrived = read(client_saved("Week 9, Ruhr.btl"));
     EXPECT_EQ(line_count(arrived), 395u + 1 + 6 + 5000);
     EXPECT_TRUE(arrived == expected) << "the received file differs from the writer's";
-    // Every transfer message entered the client's journal; the load replaces it with the file's.
-    EXPECT_GT(client().Replay_Count, 5000);
+    // The transfer stays out of the client's journal; the load replaces that with the file's.
+    EXPECT_EQ(client().Replay_Count, journal);
 
     core::Send_Message(host(), core::kKindMessage, core::Load_Sent_Game_Message(core::kGerman));
     pair.deliver_all();

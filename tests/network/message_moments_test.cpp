@@ -2,9 +2,11 @@
 // host or client sends messages where they do not belong: the set-up's in the middle of the
 // game, the night's and its results in planning, a second week's event, a directive the rules do
 // not give, a weekly turn with no night behind it, a diary line from the computer that does not
-// write the diary, more files than a session may make. Each is refused with its reason in one log
-// line and the saved game unchanged byte for byte; the honest messages at their moments are
-// taken and move this computer on.
+// write the diary, more files or bytes than a session may make, the other player's planning
+// orders once the night has started, the weather in planning, the week's event and directive in
+// the night and the night's start without them. Each is refused with its reason in one log line
+// and the saved game unchanged byte for byte; the honest messages at their moments are taken and
+// move this computer on, and a game file sent whole stays out of the game in play.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,6 +42,8 @@ struct Seat {
 };
 constexpr Seat kBritishClient{core::kModeClient, core::kBritish};
 constexpr Seat kGermanHost{core::kModeHost, core::kGerman};
+constexpr Seat kBritishHost{core::kModeHost, core::kBritish};
+constexpr Seat kGermanClient{core::kModeClient, core::kGerman};
 
 class MessageMoments : public CaseFixture {
 protected:
@@ -62,25 +66,38 @@ protected:
         return found;
     }
 
-    // A whole game file of week 44 from the other computer, as the host sends one.
+    // A whole game file of week 44 from the other computer, as the host sends one, through the
+    // receiving end of the session.
     void a_late_game_arrives() {
         core::GameState late = state();
         late.Current_Week = 44;
         const std::string text = core::Game_File_Text(late, "Late.btl");
-        ASSERT_TRUE(receive(core::File_Begin_Message("Late.btl")));
+        const auto arrives = [this](const std::string& message) {
+            return Receive_Message(game(), core::kKindMessage, message, "peer");
+        };
+        ASSERT_TRUE(arrives(core::File_Begin_Message("Late.btl")));
         for (std::size_t start = 0; start < text.size();) {
             const std::size_t end = text.find("\r\n", start);
             ASSERT_NE(end, std::string::npos);
-            ASSERT_TRUE(receive(core::File_Line_Message(text.substr(start, end - start))));
+            ASSERT_TRUE(arrives(core::File_Line_Message(text.substr(start, end - start))));
             start = end + 2;
         }
-        ASSERT_TRUE(receive(core::File_End_Message()));
+        ASSERT_TRUE(arrives(core::File_End_Message()));
         ASSERT_FALSE(Network_Of(game()).receiver().completed().empty());
     }
 
     // The German computer's week has turned and awaits the event the British one draws.
     void week_event_awaited() {
         state().Week_Events_Awaited = campaign::Drawable_Week_Events(state());
+    }
+
+    // The first location of `kind` in the sample game.
+    int first_location(int kind) {
+        for (int t : core::kLocations) {
+            if (state().Targets[t].Kind == kind) return t;
+        }
+        ADD_FAILURE() << "no location of kind " << kind;
+        return 0;
     }
 
     // A city the directive can name this week.
@@ -122,7 +139,7 @@ TEST_F(MessageMoments, EachMessageAtAMomentItDoesNotBelongToIsRefusedAndChangesN
     const int required = campaign::Directive_Strength(game());
     const int squadron = 41;
     const int gruppe = 3;
-    const std::vector<Untimely> rows = {
+    std::vector<Untimely> rows = {
         // The set-up in the middle of the game.
         {"8 the British client made German mid-game",
          kBritishClient,
@@ -413,6 +430,112 @@ TEST_F(MessageMoments, EachMessageAtAMomentItDoesNotBelongToIsRefusedAndChangesN
          core::File_Begin_Message("One more.btl"), 5,
          "1 File_Begin: the other computer has made 20 files here in this session"},
     };
+    // The other player's planning orders once the night has started, from the British client
+    // in the German host's night and from the German client in the British host's, and once
+    // the host has started the night (the client's autosave made).
+    const std::string night_orders =
+        "it comes only while setting up the game or planning or waiting for the night, and this "
+        "computer is ";
+    const int airfield = first_location(core::kKindAirfield);
+    struct Late_Order {
+        const char* name;
+        Seat seat;
+        Moment moment;
+        std::string text;
+        int32_t kind;
+        std::string row;
+    };
+    const std::vector<Late_Order> late_orders = {
+        {"40 a raid planned", kGermanHost, Moment::Night,
+         core::Mission_Type_Message(raid, core::kMissionMainForce, "Late"), 5, "40 Mission_Type"},
+        {"41 a raid's target", kGermanHost, Moment::Night, core::Mission_Target_Message(raid, 5), 5,
+         "41 Mission_Target"},
+        {"42 a take-off moved", kGermanHost, Moment::Night, core::Mission_Takeoff_Message(raid, 9),
+         5, "42 Mission_Takeoff"},
+        {"43 a route point moved", kGermanHost, Moment::Night,
+         core::Route_Point_Message(raid, 12, 300.0F, 200.0F), 5, "43 Route_Point"},
+        {"44 a squadron onto a raid in flight", kGermanHost, Moment::Night,
+         core::Unit_Assigned_Message(raid, squadron), 5, "44 Unit_Assigned"},
+        {"45 a squadron off a raid", kGermanHost, Moment::Night,
+         core::Unit_Removed_Message(raid, squadron), 5, "45 Unit_Removed"},
+        {"46 a raid cancelled in mid-flight", kGermanHost, Moment::Night,
+         core::Mission_Cancelled_Message(raid), 5, "46 Mission_Cancelled"},
+        {"22 a squadron refitted", kGermanHost, Moment::Night, core::Unit_Refit_Message(squadron),
+         5, "22 Unit_Refit"},
+        {"23 a squadron stood down", kGermanHost, Moment::Night,
+         core::Unit_Status_Message(squadron, core::kStatusRest), 5, "23 Unit_Status"},
+        {"28 British points", kGermanHost, Moment::Night,
+         core::Command_Points_Message(core::kBritish, 30), 5, "28 Command_Points"},
+        {"70 British research", kGermanHost, Moment::Night,
+         core::Research_Result_Message(campaign::kBritishAirborneRadarCM, 5, 0), 5,
+         "70 Research_Result"},
+        {"71 British research points", kGermanHost, Moment::Night,
+         core::Research_Investment_Message(core::kBritish, 3), 5, "71 Research_Investment"},
+        {"20 the flak reserve into a city", kBritishHost, Moment::Night,
+         core::Flak_Added_Message(city), 5, "20 Flak_Added"},
+        {"21 flak out of a city", kBritishHost, Moment::Night, core::Flak_Removed_Message(city), 5,
+         "21 Flak_Removed"},
+        {"24 a Gruppe off its airfield", kBritishHost, Moment::Night,
+         core::Airfield_Leave_Message(gruppe), 5, "24 Airfield_Assignment"},
+        {"24 a Gruppe moved", kBritishHost, Moment::Night,
+         core::Airfield_Assign_Message(gruppe, airfield), 5, "24 Airfield_Assignment"},
+        {"29 the German strategy", kBritishHost, Moment::Night, core::Gruppe_Strategy_Message(2), 5,
+         "29 Gruppe_Strategy"},
+        {"125 daylight losses", kBritishHost, Moment::Night,
+         core::Daylight_Losses_Message(gruppe, 70), 5, "125 Daylight_Losses"},
+        {"140 an airfield repaired", kBritishHost, Moment::Night,
+         core::Airfield_Repair_Message(airfield, 100), 6, "140 Airfield_Repair"},
+        {"20 flak as the client's night starts", kBritishClient, Moment::Night_Saved,
+         core::Flak_Added_Message(city), 5, "20 Flak_Added"},
+    };
+    for (const Late_Order& order : late_orders) {
+        rows.push_back({order.name,
+                        order.seat,
+                        order.moment,
+                        {},
+                        order.text,
+                        order.kind,
+                        order.row + ": " + night_orders + Moment_Name(order.moment)});
+    }
+    // The weather in the client's planning; the week's event and directive once the night has
+    // started, and the night's start while the German client still awaits them.
+    rows.push_back({"220 the weather in planning",
+                    kBritishClient,
+                    Moment::Planning,
+                    {},
+                    core::Weather_Message(0, 1, 1, 1),
+                    5,
+                    "220 Weather: it comes only while setting up the game or waiting for the night "
+                    "or starting the night or in the night or its weekly turn" +
+                        planning});
+    rows.push_back({"27 the event in the night", kGermanHost, Moment::Night,
+                    [this] { week_event_awaited(); }, core::Week_Event_Message(4), 5,
+                    "27 Week_Event: it comes only while planning or waiting for the night, and "
+                    "this computer is in the night or its weekly turn"});
+    rows.push_back({"47 the directive in the night", kGermanHost, Moment::Night,
+                    [this] { state().Directive_Awaited = true; },
+                    core::Directive_Set_Message(city, required), 5,
+                    "47 Directive_Set: it comes only while planning or waiting for the night, and "
+                    "this computer is in the night or its weekly turn"});
+    rows.push_back({"0/5 the night saved with no event", kGermanClient, Moment::Planned,
+                    [this] { week_event_awaited(); },
+                    core::Session_Message(core::SessionCode::Night_Autosave), 5,
+                    "0/5 Night_Autosave: the week's event has not come"});
+    rows.push_back({"0/10 the night reset with no directive", kGermanClient, Moment::Planned,
+                    [this] { state().Directive_Awaited = true; },
+                    core::Session_Message(core::SessionCode::Night_Reset), 5,
+                    "0/10 Night_Reset: the week's directive has not come"});
+    rows.push_back({"5 the night begun with no event", kGermanClient, Moment::Night_Saved,
+                    [this] { week_event_awaited(); }, core::Night_Begins_Message(), 6,
+                    "5 Night_Begins: the week's event has not come"});
+    // A copy past the bytes the other computer may make here in the session.
+    rows.push_back({"9/2 a copy past the session's bytes", kBritishClient, Moment::Planning,
+                    [this] {
+                        Network_Of(game()).receiver().note_file_made(kMostBytesFromOtherComputer -
+                                                                     1000);
+                    },
+                    core::Save_Copy_Message("Big.btl"), 5, "9 File_Command: a copy of "});
+
     const core::GameState start = state();
     for (const Untimely& row : rows) {
         SCOPED_TRACE(row.name);
@@ -436,6 +559,18 @@ TEST_F(MessageMoments, EachMessageAtAMomentItDoesNotBelongToIsRefusedAndChangesN
                 << log_lines().back();
         }
     }
+}
+
+// A game file the other computer sends in this player's planning goes into that file alone:
+// nothing of it enters the game in play, its journal included.
+TEST_F(MessageMoments, AGameFileSentInPlanningNeverEntersTheGameInPlay) {
+    sit(kBritishClient, Moment::Planning);
+    Network_Of(game()).receiver().reset();
+    const int32_t journal = state().Replay_Count;
+    const std::string before = saved();
+    a_late_game_arrives();
+    EXPECT_EQ(state().Replay_Count, journal);
+    EXPECT_TRUE(saved() == before) << "the saved game changed";
 }
 
 // The host's set-up, then the night's start after this player has left planning, are taken in

@@ -130,6 +130,7 @@ struct Player_Extras {
     int squadrons_off = 0;
     int raids_cancelled = 0;
     int sent_home = 0;
+    int partial_repairs = 0;
 
     static bool due(const core::Game& game) { return game.Current_Week % 4 == 3; }
 
@@ -150,6 +151,7 @@ struct Player_Extras {
     }
 
     void german(core::Game& game) {
+        repair_partly(game);
         if (!due(game)) return;
         for (int t : core::kLocations) {
             const core::Target& city = game.Targets[t];
@@ -178,6 +180,23 @@ struct Player_Extras {
     }
 
 private:
+    // The repair button once for an airfield damaged by more than one repair step mends: the
+    // airfield stays damaged.
+    void repair_partly(core::Game& game) {
+        for (int t : core::kLocations) {
+            const core::Target& field = game.Targets[t];
+            if (field.Kind != core::kKindAirfield ||
+                field.Status >= panels::kAirfieldIntact - panels::kRepairStep) {
+                continue;
+            }
+            game.Selected_Target = static_cast<int16_t>(t);
+            const int before = field.Status;
+            panels::imgRepair_MouseUp(game);
+            if (game.Targets[t].Status == before + panels::kRepairStep) ++partial_repairs;
+            return;
+        }
+    }
+
     int m_home_week = 0;
 };
 
@@ -195,6 +214,9 @@ Campaign_Given Play_Campaign(WeekPair& pair, int last, Step_Counter& check, Play
     hooks.british_player = [&](core::Game& british) { extras.british(british); };
     hooks.german_player = [&](core::Game& german) { extras.german(german); };
     hooks.german_night_player = [&](core::Game& german) { extras.german_night(german); };
+    // In every third week the British player leaves planning first and the German player plans
+    // on, the other computer waiting for the night meanwhile.
+    hooks.british_leaves_first = [](int week) { return week % 3 == 1; };
     hooks.planned = [&](const test_support::Planning_Given&, const test_support::Planning_Given&) {
         check(In_Step_Moment::After_Planning, "planned");
     };
@@ -296,6 +318,7 @@ TEST(NetworkCampaign, TheGermanHostAndTheBritishClientStayInStepToTheCampaignsEn
     EXPECT_GT(extras.squadrons_off, 0);
     EXPECT_GT(extras.raids_cancelled, 0);
     EXPECT_GT(extras.sent_home, 0);
+    EXPECT_GT(extras.partial_repairs, 0);
     EXPECT_GT(given.most_flak_in_transit, 0) << "flak in transit";
     EXPECT_GT(given.german.repairs, 0);
     EXPECT_GT(given.german.transfers, 0);

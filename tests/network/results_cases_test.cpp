@@ -94,6 +94,10 @@ TEST_F(ResultsCases, UnitsTakeTheirStrengthAndRecord) {
          "unit 150 is not in use"},
         {"122 a unit not in use", core::Unit_Reset_Message(150), "unit 150 is not in use"},
         {"123 a unit not in use", core::New_Ace_Message(150, 2), "unit 150 is not in use"},
+    });
+    // The daylight losses come with the week's event, in planning.
+    at(core::NetworkMoment::Planning);
+    expect_refused({
         {"125 a unit not in use", core::Daylight_Losses_Message(20, 80), "unit 20 is not in use"},
     });
 }
@@ -131,6 +135,8 @@ TEST_F(ResultsCases, BombingAndAirfields) {
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_EQ(marks[0].rfind("12 ", 0), 0u) << marks[0];
 
+    // The German player repairs an airfield in planning.
+    at(core::NetworkMoment::Planning);
     ASSERT_TRUE(receive(fields({"140", " 70", " 90"}), core::kKindJournalled));
     EXPECT_EQ(state().Targets[70].Status, 90);
     expect_refused({{"140 a city", fields({"140", " 12", " 90"}), "location 12 is no airfield"}},

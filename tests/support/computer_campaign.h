@@ -42,6 +42,9 @@ struct Computer_Week_Hooks {
     std::function<void(core::Game& british)> british_player;
     std::function<void(core::Game& german)> german_player;
     std::function<void(core::Game& german)> german_night_player;
+    // Whether the British player leaves planning before the German computer plans in the week
+    // of this number: the German player then plans on while the other waits for the night.
+    std::function<bool(int week)> british_leaves_first;
 };
 
 // What a week of the two computers gave and flew.
@@ -56,9 +59,10 @@ struct Computer_Week {
 };
 
 // The week the pair is in, from its planning phase to the next week's (or the campaign's end):
-// the British computer plans, then the German one, both leave planning (the client first), and
-// before each pulse the client catches up, the German computer gives its night orders and they
-// reach the other computer before the host flies the pulse.
+// the British computer plans, then the German one, both leave planning (the client first, or
+// the British player before the German computer plans when the hooks say so), and before each
+// pulse the client catches up, the German computer gives its night orders and they reach the
+// other computer before the host flies the pulse.
 inline Computer_Week Play_Computer_Week(WeekPair& pair, Computer_Player& german_computer,
                                         Computer_Player& british_computer,
                                         const Computer_Week_Hooks& hooks = {}) {
@@ -66,18 +70,29 @@ inline Computer_Week Play_Computer_Week(WeekPair& pair, Computer_Player& german_
     core::Game& client = pair.client();
     Computer_Week week;
     if (hooks.busy_receivers) Keep_Player_Busy(pair.german());
+    const bool british_first =
+        hooks.british_leaves_first && hooks.british_leaves_first(host.Current_Week);
+    const bool british_hosts = &pair.british() == &host;
     week.british = british_computer.plan(pair.british());
     if (hooks.british_player) hooks.british_player(pair.british());
     pair.carry_all();
+    if (british_first) {
+        british_hosts ? pair.host_exits() : pair.client_exits();
+        pair.carry_all();
+    }
     if (hooks.busy_receivers) Keep_Player_Busy(pair.british());
     week.german = german_computer.plan(pair.german());
     if (hooks.german_player) hooks.german_player(pair.german());
     pair.carry_all();
     if (hooks.planned) hooks.planned(week.british, week.german);
 
-    pair.client_exits();
-    pair.carry_all();
-    pair.host_exits();
+    if (british_first) {
+        british_hosts ? pair.client_exits() : pair.host_exits();
+    } else {
+        pair.client_exits();
+        pair.carry_all();
+        pair.host_exits();
+    }
     pair.carry_all();
     if (host.Game_State == core::kStatePlanning) return week;
     week.night_started = true;

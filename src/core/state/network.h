@@ -51,6 +51,9 @@ struct NetworkState {
     // The week's event was the directive: the directive the British player's computer drew is
     // awaited.
     bool Directive_Awaited = false;
+    // On the host that plays the German side: both players have finished planning, and the
+    // night starts once the week's event (and its directive) has come from the client.
+    bool Night_Awaits_Week_Event = false;
     // On a network client: the illumination standing when the host counted the week (its
     // follow-up morale roll tells that moment). The next week's weather arrives before the
     // weekly turn that counts the week here, so a week without raids records this one, as the

@@ -1,0 +1,187 @@
+// One network player leaves planning first and the other plans on: the late orders (a squadron
+// onto a raid, flak moved, an airfield partly repaired, a Gruppe moved and stood down, research)
+// go through the real sessions to the computer whose player waits, which takes them, and both
+// computers hold the same game when the night starts. Once the night has started, an order of
+// the same kind from the other computer is refused and changes nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../support/game_in_step.h"
+#include "../support/network_week.h"
+#include "core/game.h"
+#include "core/game_messages.h"
+#include "core/records.h"
+#include "core/save_game_text.h"
+#include "core/send_message.h"
+#include "core/utilities.h"
+#include "panels/logic/flak_and_repair.h"
+#include "panels/logic/research_window.h"
+#include "panels/logic/unit_orders.h"
+
+namespace network {
+namespace {
+namespace VARNMOOR_UNITY_ID {
+
+using test_support::In_Step_Moment;
+using test_support::WeekPair;
+
+// The research window of `side`'s player: one point into the side's first category, then the
+// research made.
+void Research_One_Point(core::Game& game, int side) {
+    panels::Research_Window_Model window(game);
+    window.Raise(side == core::kBritish ? 4 : 0);
+    window.Complete();
+    window.Exit();
+}
+
+// Every research figure of the game: level and points of each category, what each side put in.
+std::vector<int> Research_Of(const core::Game& game) {
+    std::vector<int> figures;
+    for (int category : core::kResearchCategories) {
+        figures.push_back(game.Research_Level[category]);
+        figures.push_back(game.Research_Points[category]);
+    }
+    figures.push_back(game.British_RD_Investment);
+    figures.push_back(game.German_RD_Investment);
+    return figures;
+}
+
+int First_Airfield(const core::Game& game) {
+    for (int t : core::kLocations) {
+        if (game.Targets[t].Kind == core::kKindAirfield) return t;
+    }
+    return 0;
+}
+
+// The British player leaves planning first; the German player, on the host, plans on: flak into
+// a city, a damaged airfield repaired one step (still damaged), a Gruppe moved and another stood
+// down, research. The client takes each while it waits for the night.
+TEST(LatePlanning, TheGermanHostPlansOnAfterTheBritishClientHasLeftPlanning) {
+    WeekPair pair;
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    core::Game& host = pair.host();
+    core::Game& client = pair.client();
+    // An airfield bombed to 40 % last night, on both computers.
+    const int airfield = First_Airfield(host);
+    ASSERT_NE(airfield, 0);
+    for (core::Game* game : {&host, &client}) game->Targets[airfield].Status = 40;
+    // The British player plans a raid, so that there is a night to fly, and leaves planning.
+    ASSERT_NE(test_support::Plan_Raid(client, core::kMissionMainForce,
+                                      test_support::Nth_Location(client, core::kKindCity, 2), 3),
+              0);
+    pair.carry_all();
+
+    pair.client_exits();
+    pair.carry_all();
+    ASSERT_EQ(client.Network_Moment, core::NetworkMoment::Planned);
+    ASSERT_EQ(host.Network_Moment, core::NetworkMoment::Planning);
+    const std::string client_waiting = core::Game_File_Text(client.state(), "x");
+
+    const int city = test_support::Nth_Location(host, core::kKindCity, 1);
+    host.Selected_Target = static_cast<int16_t>(city);
+    panels::imgChangeFlak_Click(host, panels::kAddFlak);
+    panels::imgChangeFlak_Click(host, panels::kAddFlak);
+    host.Selected_Target = static_cast<int16_t>(airfield);
+    panels::imgRepair_MouseUp(host);
+    ASSERT_EQ(host.Targets[airfield].Status, 40 + panels::kRepairStep) << "a partial repair";
+    std::vector<int> gruppen;
+    for (int unit : core::kGermanUnits) {
+        if (core::Unit_Available(host, unit, core::kGerman) &&
+            host.Units[unit].Status == core::kStatusAlert && !core::Has_SingleEngine(host, unit)) {
+            gruppen.push_back(unit);
+        }
+    }
+    ASSERT_GE(gruppen.size(), 2u);
+    host.Current_Unit = static_cast<int16_t>(gruppen[0]);
+    const std::vector<std::string> free = panels::Free_Airfields(host.state());
+    ASSERT_FALSE(free.empty());
+    panels::cboAirfield_Click(host, 0, free.front());
+    host.Units[gruppen[1]].Status = core::kStatusRest;
+    panels::Change_Alert(host, gruppen[1]);
+    Research_One_Point(host, core::kGerman);
+    pair.carry_all();
+
+    EXPECT_EQ(pair.refusals(), std::vector<std::string>{});
+    EXPECT_FALSE(core::Game_File_Text(client.state(), "x") == client_waiting)
+        << "the waiting client took none of the late orders";
+    EXPECT_EQ(client.Targets[city].Flak_Strength, host.Targets[city].Flak_Strength);
+    EXPECT_EQ(client.Targets[airfield].Status, 40 + panels::kRepairStep);
+    EXPECT_EQ(client.Units[gruppen[0]].Airfield, host.Units[gruppen[0]].Airfield);
+    EXPECT_EQ(client.Units[gruppen[1]].Status, core::kStatusRest);
+    EXPECT_EQ(Research_Of(client), Research_Of(host));
+    EXPECT_EQ(client.German_Command_Points, host.German_Command_Points);
+    EXPECT_TRUE(test_support::Games_In_Step(host, client, In_Step_Moment::After_Planning,
+                                            "the German player's late planning"));
+
+    pair.host_exits();
+    pair.carry_all();
+    EXPECT_NE(host.Game_State, core::kStatePlanning) << "the night did not start";
+    EXPECT_EQ(client.Network_Moment, core::NetworkMoment::Night);
+    EXPECT_EQ(pair.refusals(), std::vector<std::string>{});
+}
+
+// The German host leaves planning first; the British player, on the client, plans on: a raid
+// with its squadrons, research. The host takes each while it waits, and starts the night when the
+// client has finished; a squadron the client puts onto the raid once the night has started is
+// refused there and changes nothing.
+TEST(LatePlanning, TheBritishClientPlansOnAfterTheGermanHostHasLeftPlanning) {
+    WeekPair pair;
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    core::Game& host = pair.host();
+    core::Game& client = pair.client();
+
+    pair.host_exits();
+    pair.carry_all();
+    ASSERT_EQ(host.Network_Moment, core::NetworkMoment::Planned);
+    ASSERT_EQ(client.Network_Moment, core::NetworkMoment::Planning);
+
+    const int raid = test_support::Plan_Raid(
+        client, core::kMissionMainForce, test_support::Nth_Location(client, core::kKindCity, 2), 3);
+    ASSERT_NE(raid, 0);
+    Research_One_Point(client, core::kBritish);
+    pair.carry_all();
+
+    EXPECT_EQ(pair.refusals(), std::vector<std::string>{});
+    EXPECT_EQ(test_support::Squadrons_Of(host, raid), test_support::Squadrons_Of(client, raid));
+    EXPECT_FALSE(test_support::Squadrons_Of(host, raid).empty());
+    EXPECT_EQ(host.Missions[raid].Aircraft, client.Missions[raid].Aircraft);
+    EXPECT_EQ(Research_Of(host), Research_Of(client));
+    EXPECT_EQ(host.British_Command_Points, client.British_Command_Points);
+    EXPECT_TRUE(test_support::Games_In_Step(host, client, In_Step_Moment::After_Planning,
+                                            "the British player's late planning"));
+
+    pair.client_exits();
+    pair.carry_all();
+    ASSERT_NE(host.Game_State, core::kStatePlanning) << "the night did not start";
+    ASSERT_EQ(pair.refusals(), std::vector<std::string>{});
+
+    // A squadron the British player could not put onto a raid once he had finished.
+    int spare = 0;
+    for (int unit : core::kBritishUnits) {
+        if (core::Unit_Available(host, unit, core::kBritish) &&
+            host.Units[unit].Assigned_Mission == 0) {
+            spare = unit;
+            break;
+        }
+    }
+    ASSERT_NE(spare, 0);
+    const int aircraft = host.Missions[raid].Aircraft;
+    const std::string before = core::Game_File_Text(host.state(), "x");
+    core::Send_Message(client, core::kKindMessage, core::Unit_Assigned_Message(raid, spare));
+    pair.carry_all();
+    EXPECT_EQ(host.Missions[raid].Aircraft, aircraft);
+    EXPECT_EQ(host.Units[spare].Assigned_Mission, 0);
+    EXPECT_TRUE(core::Game_File_Text(host.state(), "x") == before) << "the host's game changed";
+    const std::vector<std::string> refused = pair.refusals();
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_NE(refused[0].find("44 Unit_Assigned: it comes only while setting up the game or "
+                              "planning or waiting for the night"),
+              std::string::npos)
+        << refused[0];
+}
+
+}  // namespace VARNMOOR_UNITY_ID
+}  // namespace
+}  // namespace network
