@@ -2,20 +2,24 @@
 // onto a raid, flak moved, an airfield partly repaired, a Gruppe moved and stood down, research)
 // go through the real sessions to the computer whose player waits, which takes them, and both
 // computers hold the same game when the night starts. Once the night has started, an order of
-// the same kind from the other computer is refused and changes nothing.
+// the same kind from the other computer is refused and changes nothing. The German host waits
+// for the week's event before it starts the night.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "../support/computer_campaign.h"
 #include "../support/game_in_step.h"
 #include "../support/network_week.h"
+#include "campaign/command_points.h"
 #include "core/game.h"
 #include "core/game_messages.h"
 #include "core/records.h"
 #include "core/save_game_text.h"
 #include "core/send_message.h"
 #include "core/utilities.h"
+#include "game/night_start.h"
 #include "panels/logic/flak_and_repair.h"
 #include "panels/logic/research_window.h"
 #include "panels/logic/unit_orders.h"
@@ -180,6 +184,48 @@ TEST(LatePlanning, TheBritishClientPlansOnAfterTheGermanHostHasLeftPlanning) {
                               "planning or waiting for the night"),
               std::string::npos)
         << refused[0];
+}
+
+// The German host whose week's event has not come from the British client starts no night when
+// both players have finished: its status line says what it waits for, and the night starts
+// once the event has come.
+TEST(LatePlanning, TheGermanHostStartsNoNightUntilTheWeeksEventHasCome) {
+    WeekPair pair;
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    test_support::Prepare_For_Computers(pair);
+    core::Game& host = pair.host();
+    core::Game& client = pair.client();
+    host.Week_Events_Awaited = campaign::Drawable_Week_Events(host.state());
+    int event = 0;
+    for (int e : core::kWeekEvents) {
+        if (e != campaign::kDirectiveEvent && (host.Week_Events_Awaited & (1U << e)) != 0) {
+            event = e;
+            break;
+        }
+    }
+    ASSERT_NE(event, 0);
+    ASSERT_NE(test_support::Plan_Raid(client, core::kMissionMainForce,
+                                      test_support::Nth_Location(client, core::kKindCity, 2), 3),
+              0);
+    pair.carry_all();
+
+    pair.client_exits();
+    pair.carry_all();
+    pair.host_exits();
+    pair.carry_all();
+    EXPECT_EQ(host.Game_State, core::kStatePlanning) << "the night started without the event";
+    EXPECT_EQ(host.Network_Moment, core::NetworkMoment::Planned);
+    EXPECT_EQ(client.Network_Moment, core::NetworkMoment::Planned);
+    EXPECT_EQ(
+        pair.host_peer.of("set_network_status").back(),
+        std::string(game::kWaitingForWeekEvent) + " " + std::to_string(game::kWaitingStatusColor));
+
+    core::Send_Message(client, core::kKindMessage, core::Week_Event_Message(event));
+    pair.carry_all();
+    EXPECT_EQ(host.Current_Event, event);
+    EXPECT_NE(host.Game_State, core::kStatePlanning) << "the night did not start";
+    EXPECT_EQ(client.Network_Moment, core::NetworkMoment::Night);
+    EXPECT_EQ(pair.refusals(), std::vector<std::string>{});
 }
 
 }  // namespace VARNMOOR_UNITY_ID

@@ -8,8 +8,10 @@
 // computers hold the same game in every field either player sees (support/game_in_step.h) and
 // draw the same range ring for every Gruppe; nothing is refused on either side, and the
 // campaign ends alike on both. Every kind of order a player gives goes over the link at least
-// once, and the player who receives orders is busy meanwhile: a city, a unit and a raid
-// selected, the unit's replacement panel open. Each run prints what it counted.
+// once, an airfield repaired only in part among them, and the player who receives orders is busy
+// meanwhile: a city, a unit and a raid selected, the unit's replacement panel open. In every
+// third week the British player leaves planning first and the German player plans on while the
+// other computer waits for the night. Each run prints what it counted.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -130,7 +132,7 @@ struct Player_Extras {
     int squadrons_off = 0;
     int raids_cancelled = 0;
     int sent_home = 0;
-    int partial_repairs = 0;
+    int airfields_bombed = 0;
 
     static bool due(const core::Game& game) { return game.Current_Week % 4 == 3; }
 
@@ -151,7 +153,6 @@ struct Player_Extras {
     }
 
     void german(core::Game& game) {
-        repair_partly(game);
         if (!due(game)) return;
         for (int t : core::kLocations) {
             const core::Target& city = game.Targets[t];
@@ -164,6 +165,18 @@ struct Player_Extras {
                 return;
             }
         }
+    }
+
+    // The night's bombing as both computers count it: in the campaign's last weeks an airfield
+    // of a Gruppe is left at 40 %, more than one repair mends.
+    void bomb_airfield(core::Game& host, core::Game& client) {
+        if (host.Current_Week < 41 || host.Current_Week % 2 == 0) return;
+        const int airfields = test_support::Count_Locations(host, core::kKindAirfield, true);
+        if (airfields == 0) return;
+        const int field = test_support::Nth_Location(host, core::kKindAirfield,
+                                                     host.Current_Week % airfields + 1, true);
+        for (core::Game* game : {&host, &client}) game->Targets[field].Status = 40;
+        ++airfields_bombed;
     }
 
     void german_night(core::Game& game) {
@@ -180,23 +193,6 @@ struct Player_Extras {
     }
 
 private:
-    // The repair button once for an airfield damaged by more than one repair step mends: the
-    // airfield stays damaged.
-    void repair_partly(core::Game& game) {
-        for (int t : core::kLocations) {
-            const core::Target& field = game.Targets[t];
-            if (field.Kind != core::kKindAirfield ||
-                field.Status >= panels::kAirfieldIntact - panels::kRepairStep) {
-                continue;
-            }
-            game.Selected_Target = static_cast<int16_t>(t);
-            const int before = field.Status;
-            panels::imgRepair_MouseUp(game);
-            if (game.Targets[t].Status == before + panels::kRepairStep) ++partial_repairs;
-            return;
-        }
-    }
-
     int m_home_week = 0;
 };
 
@@ -232,6 +228,7 @@ Campaign_Given Play_Campaign(WeekPair& pair, int last, Step_Counter& check, Play
     while (host.Current_Week <= last) {
         const int week = host.Current_Week;
         SCOPED_TRACE("week " + std::to_string(week));
+        extras.bomb_airfield(host, client);
         const test_support::Computer_Week played =
             test_support::Play_Computer_Week(pair, german_computer, british_computer, hooks);
         Add_To(given.british, played.british);
@@ -250,6 +247,20 @@ Campaign_Given Play_Campaign(WeekPair& pair, int last, Step_Counter& check, Play
         check(In_Step_Moment::After_Roll_Over, "after the roll-over");
     }
     return given;
+}
+
+// Airfield repairs either computer sent that left the airfield damaged.
+int Partial_Repairs_Sent(WeekPair& pair) {
+    int sent = 0;
+    for (const test_support::RecordingPeer* peer : {&pair.host_peer, &pair.client_peer}) {
+        for (const auto& [kind, text] : peer->sent) {
+            network::ParsedMessage parsed;
+            if (network::Parse_Message(text, parsed)) continue;
+            sent += parsed.type == static_cast<int>(Type::Airfield_Repair) &&
+                    parsed.number(3) < panels::kAirfieldIntact;
+        }
+    }
+    return sent;
 }
 
 // Messages of `type` either computer sent.
@@ -318,7 +329,8 @@ TEST(NetworkCampaign, TheGermanHostAndTheBritishClientStayInStepToTheCampaignsEn
     EXPECT_GT(extras.squadrons_off, 0);
     EXPECT_GT(extras.raids_cancelled, 0);
     EXPECT_GT(extras.sent_home, 0);
-    EXPECT_GT(extras.partial_repairs, 0);
+    EXPECT_GT(extras.airfields_bombed, 0);
+    EXPECT_GT(Partial_Repairs_Sent(pair), 0) << "an airfield repaired in part";
     EXPECT_GT(given.most_flak_in_transit, 0) << "flak in transit";
     EXPECT_GT(given.german.repairs, 0);
     EXPECT_GT(given.german.transfers, 0);
