@@ -333,6 +333,27 @@ TEST_F(GameTransferTest, FileCommandSavesUnderAFreeNameAndNeverLoads) {
     EXPECT_TRUE(core::Game_File_Text(client().state(), "x") == before);
 }
 
+// A copy of the game the other computer orders saved here counts its bytes against those the
+// other computer may make in the session, as a game it sends does: the copy that would pass them
+// is refused with one log line and makes nothing.
+TEST_F(GameTransferTest, CopiesCountAgainstTheBytesOfTheSession) {
+    ASSERT_TRUE(client_receives(core::Save_Copy_Message("Copy.btl")));
+    const std::size_t copy = fs::file_size(client_saved("Copy.btl"));
+    GameFileReceiver& receiver = Find_Network(client())->receiver();
+    EXPECT_EQ(receiver.bytes_made(), copy);
+
+    // Room left for one byte less than another copy.
+    receiver.note_file_made(kMostBytesFromOtherComputer - copy - (copy - 1));
+    const std::size_t lines = client().program_log().lines().size();
+    EXPECT_FALSE(client_receives(core::Save_Copy_Message("Copy.btl")));
+    EXPECT_FALSE(fs::exists(client_saved("Copy-2.btl")));
+    ASSERT_EQ(client().program_log().lines().size(), lines + 1);
+    EXPECT_NE(client().program_log().lines().back().find("9 File_Command: a copy of " +
+                                                         std::to_string(copy) + " bytes, past the"),
+              std::string::npos)
+        << client().program_log().lines().back();
+}
+
 // The other computer makes only so many files here in a session, whether it sends games or
 // orders copies saved; a refused one makes nothing and says why in one log line, and the next
 // session starts afresh.
