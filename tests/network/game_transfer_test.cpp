@@ -342,14 +342,16 @@ TEST_F(GameTransferTest, CopiesCountAgainstTheBytesOfTheSession) {
     GameFileReceiver& receiver = Find_Network(client())->receiver();
     EXPECT_EQ(receiver.bytes_made(), copy);
 
-    // Room left for one byte less than another copy.
+    // Room left for one byte less than another copy (the next is longer still: its journal holds
+    // the first order).
     receiver.note_file_made(kMostBytesFromOtherComputer - copy - (copy - 1));
     const std::size_t lines = client().program_log().lines().size();
     EXPECT_FALSE(client_receives(core::Save_Copy_Message("Copy.btl")));
     EXPECT_FALSE(fs::exists(client_saved("Copy-2.btl")));
     ASSERT_EQ(client().program_log().lines().size(), lines + 1);
-    EXPECT_NE(client().program_log().lines().back().find("9 File_Command: a copy of " +
-                                                         std::to_string(copy) + " bytes, past the"),
+    EXPECT_NE(client().program_log().lines().back().find(
+                  " bytes, past the " + std::to_string(kMostBytesFromOtherComputer) +
+                  " bytes the other computer may make here in this session"),
               std::string::npos)
         << client().program_log().lines().back();
 }
