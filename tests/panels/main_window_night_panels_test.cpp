@@ -199,6 +199,7 @@ TEST_F(MainWindowNightPanels, QuitThisGameSetsTheSweepHandBackWithTheClock) {
 // The night's keys reach the main window whatever had the focus before the game was loaded: the
 // radio's line, which stays up and kept on top, or the load dialog's list, which went with it.
 TEST_F(MainWindowNightPanels, TheNightsKeysReachTheMainWindowAfterALoad) {
+    menu();
     frontend::frmQRVCommo* radio = frontend::Show_Radio(game);
     ASSERT_NE(radio, nullptr);
     click(radio->txtOMsg);
