@@ -97,6 +97,9 @@ public:
     // The night paused or resumed: the maps and unit panels, the pause and speed buttons, the
     // speed button's blink and the blinking status line.
     virtual void show_pause(const Pause_Display& pause) {}
+    // A short note on the status line, steady for a few seconds, where nothing else (a pause, a
+    // wait for the other player) stands on it.
+    virtual void show_status_note(const std::string& note) {}
     // The day or night pictures of both maps and of the small overview.
     virtual void show_map_pictures(bool day) {}
     // The overview map in front (true) or the close map.

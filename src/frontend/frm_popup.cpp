@@ -91,6 +91,10 @@ void frmPopUp::Form_Load() {
     if (!RichTextBox1.LoadFile(path)) RichTextBox1.Visible(false);
 }
 
+bool frmPopUp::lets_pointer_through() const {
+    return m_game.Moving_Waypoint > 0;
+}
+
 bool Assistant_Wanted(const core::Game& game) {
     return game.Current_Week == 1 && (game.British_Difficulty == core::kDifficultyVeryEasy ||
                                       game.British_Difficulty == core::kDifficultyEasy);

@@ -32,6 +32,9 @@ public:
     frmPopUp(platform::ui::Application& app, core::Game& game);
 
     void Form_Load() override;
+    // While a waypoint is carried the box is no obstacle: the press that drops it lands on the
+    // map under the box.
+    bool lets_pointer_through() const override;
 
     platform::ui::Label& lblHeader;
     platform::ui::TextView& RichTextBox1;

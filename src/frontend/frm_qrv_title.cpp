@@ -51,6 +51,7 @@ frmQRVTitle::frmQRVTitle(ui::Application& app, core::Game& game)
     tmrSplash.Timer = [this] { tmrSplash_Timer(); };
     MMControl1.set_game(game);
     MMControl1.Done = [this] { MMControl1_Done(); };
+    MMControl1.Failed = [this] { MMControl1_Failed(); };
     KeyDown = [this](int& key, int shift) { Form_KeyDown(key, shift); };
 }
 
@@ -131,6 +132,16 @@ void frmQRVTitle::Show_Still_Picture() {
 void frmQRVTitle::MMControl1_Done() {
     MMControl1.Command("Close");
     picVideo.Visible(false);
+}
+
+// A film that broke off (its decoding process ended) leaves what a film that cannot be opened
+// leaves: the picture, its music and its timer, not the rest of the film's time in black.
+void frmQRVTitle::MMControl1_Failed() {
+    MMControl1.Command("Close");
+    m_video_playing = false;
+    m_game.program_log().error("Video Stopped: " + MMControl1.FileName);
+    Centre_Title_Picture();
+    Show_Still_Picture();
 }
 
 void frmQRVTitle::Centre_Title_Picture(bool with_version) {

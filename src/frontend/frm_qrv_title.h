@@ -46,6 +46,7 @@ private:
     void Form_KeyDown(int& KeyCode, int Shift);
     void tmrSplash_Timer();
     void MMControl1_Done();
+    void MMControl1_Failed();
     // The opening video in picVideo; false when the film cannot be opened.
     bool Play_Opening_Video();
     void Show_Still_Picture();

@@ -158,8 +158,17 @@ void MediaControl::tick() {
     } else if (!past_end) {
         return;
     }
+    // A player that can no longer go on has closed the film: the film broke off.
+    if (!m_player->is_open()) {
+        close();
+        if (Failed) {
+            Failed();
+            return;
+        }
+    } else {
+        stop();
+    }
     // The end of the film: the control tells its window.
-    stop();
     if (Done) Done();
 }
 

@@ -50,6 +50,9 @@ public:
     void Command(std::string_view command);
     // Raised when the film has played to its end.
     std::function<void()> Done;
+    // Raised in place of Done when the player gave the film up before its end (its decoding
+    // process ended): the film is closed, its sound stopped. Without a handler Done is raised.
+    std::function<void()> Failed;
 
     // The film's sound stops; the picture goes on.
     void silence();

@@ -60,6 +60,11 @@ constexpr int kPatrolDelay = 6;
 constexpr int kPulseNormalSpeed = 1000;
 constexpr int kFastForwardSpeed = 0;
 constexpr int kAutomaticGameSpeed = 10;
+// The speeds a player chooses with the speed button (or the developer's key): five and ten
+// times as fast.
+constexpr int kPlayerSpeed = 200, kDeveloperSpeed = 100;
+// What the status line says when the take-off undoes the player's fast clock.
+constexpr const char* kSpeedResetNote = "Take-off: back to normal speed";
 // The waits after the last report of a night that ends by itself.
 constexpr double kNoRaidsWaitMs = 2000;
 constexpr double kAllLandedWaitMs = 1000;
@@ -447,6 +452,11 @@ void Game_Pulse(core::Game& game) {
 
     game.Current_Pulse = core::narrow<int16_t>(game.Current_Pulse + 1);
     if (game.Current_Pulse == game.First_Takeoff_Pulse) {
+        // A fast clock chosen before the take-off is undone by it, as the rule goes: the player
+        // is told, or the press would seem lost.
+        if (game.Game_Speed == kPlayerSpeed || game.Game_Speed == kDeveloperSpeed) {
+            game.views().main_window().show_status_note(kSpeedResetNote);
+        }
         set_game_speed(game, kPulseNormalSpeed, "1 sec");
         send_speed(game, game.Game_Speed);
         core::Set_Timer(game, core::NightTimer::GameSpeed, false);

@@ -2,7 +2,9 @@
 // the closing screen.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include "frontend/frm_player_side.h"
 #include "frontend/frm_qrv_title.h"
 #include "panels/main_window/program_end.h"
+#include "platform/video/film_process.h"
 
 namespace frontend {
 namespace {
@@ -239,6 +242,50 @@ TEST_F(OpeningVideo, EscapeEndsTheFilmAndItsSoundWithTheWindow) {
     EXPECT_EQ(app.loaded<frmQRVTitle>(), nullptr);
     EXPECT_NE(app.loaded<frmPlayerSide>(), nullptr);
     EXPECT_FALSE(device.playing(sound));
+}
+
+// The film's decoding process killed in the middle of the film: the picture, its music and its
+// timer take the film's place, as when the film cannot be opened, and the log says why.
+TEST_F(OpeningVideo, AFilmProcessKilledMidFilmLeavesThePictureWithItsMusic) {
+    start();
+    auto* title = app.loaded<frmQRVTitle>();
+    ASSERT_NE(title, nullptr);
+    driver.run_for(500);
+    const auto* player =
+        dynamic_cast<const platform::video::FilmProcessPlayer*>(title->MMControl1.player());
+    if (player == nullptr || player->process() <= 0) {
+        GTEST_SKIP() << "the films play in the game's own process";
+    }
+    const platform::audio::BufferId film_sound = title->MMControl1.sound_buffer();
+    ASSERT_TRUE(device.playing(film_sound));
+    ASSERT_FALSE(music_playing());
+    ASSERT_EQ(::kill(player->process(), SIGKILL), 0);
+    driver.run_for(500);
+
+    ASSERT_EQ(app.loaded<frmQRVTitle>(), title) << "the title went before its picture's time";
+    EXPECT_FALSE(title->Video_Playing());
+    EXPECT_FALSE(title->MMControl1.is_open());
+    EXPECT_FALSE(title->picVideo.Visible());
+    EXPECT_TRUE(title->imgTitle.Visible());
+    EXPECT_TRUE(title->lblVersion.Visible());
+    EXPECT_EQ(title->tmrSplash.Interval(), kTitlePictureMs);
+    EXPECT_FALSE(device.playing(film_sound));
+    EXPECT_TRUE(music_playing());
+    const auto& lines = game.program_log().lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("Video: the film process ended") !=
+                                       std::string::npos;
+                            }))
+        << [&lines] {
+               std::string all;
+               for (const std::string& line : lines) all += line + "\n";
+               return all;
+           }();
+    EXPECT_TRUE(logged("Playing Introductory Music..."));
+    driver.run_for(kTitlePictureMs);
+    EXPECT_EQ(app.loaded<frmQRVTitle>(), nullptr);
+    EXPECT_NE(app.loaded<frmPlayerSide>(), nullptr);
 }
 
 // The developer's test level 0: the film is built and the preference on, yet the title plays no

@@ -309,6 +309,28 @@ TEST_F(PulseTest, TheSpeedBackToNormalIsToldToTheWindow) {
     EXPECT_EQ(game.Game_Time, "1630");
 }
 
+// The take-off undoes a fast clock the player chose, and the status line says so; a clock at
+// normal speed, or at the automatic games' speed, is set back without a word.
+TEST_F(PulseTest, ATakeoffThatUndoesTheFastClockSaysSo) {
+    const struct {
+        int speed;
+        bool told;
+    } cases[] = {{200, true}, {100, true}, {1000, false}, {10, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.speed);
+        PulseTest::SetUp();
+        views.calls.clear();
+        game.Missions = {};
+        game.Game_Speed = static_cast<int16_t>(c.speed);
+        raid(31, "A", 1, core::kActivityOrdered);
+        game::Game_Pulse(game);
+        EXPECT_EQ(game.Game_Speed, 1000);
+        EXPECT_EQ(views.of("show_status_note"),
+                  c.told ? std::vector<std::string>{"Take-off: back to normal speed"}
+                         : std::vector<std::string>{});
+    }
+}
+
 // Without a raid taking off before pulse 96 the week ends at the first call.
 TEST_F(PulseTest, NoRaidBeforePulse96EndsTheWeekAtOnce) {
     struct Case {

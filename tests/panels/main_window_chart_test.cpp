@@ -140,18 +140,21 @@ TEST_F(MainWindowChart, EachIlluminationFigureStandsInItsOwnColumn) {
 
 // The latest week's tags stand each in its own scale column, wide enough for its figure and unit
 // (on two lines when one is too wide), so that close values, as in the first weeks when every
-// line starts near the bottom, never put one scale's tag over another's.
+// line starts near the bottom, never put one scale's tag over another's; the two loss rates,
+// which share a column, stand one over the other when they are close or equal.
 TEST_F(MainWindowChart, EachTagStandsWithinItsScaleColumnClearOfTheOthers) {
     struct Case {
         const char* name;
         int sorties, acres, points;
-        float loss;
+        float loss, night_loss;
     };
     const Case cases[] = {
-        {"the RAF's first week", 34, 700, 34, 2.9F},
-        {"the Luftwaffe's first week", 120, 435, 12, 4.1F},
-        {"every scale at its top", 1725, 17250, 1725, 17.2F},
-        {"nothing yet", 0, 0, 0, 0},
+        {"the RAF's first week", 34, 700, 34, 2.9F, 2.9F},
+        {"the Luftwaffe's first week", 120, 435, 12, 4.1F, 4.1F},
+        {"every scale at its top", 1725, 17250, 1725, 17.2F, 17.2F},
+        {"nothing yet", 0, 0, 0, 0, 0},
+        {"tonight's rate a little over the average", 200, 2000, 150, 1.4F, 1.7F},
+        {"tonight's rate a little under the average", 200, 2000, 150, 3.1F, 2.9F},
     };
     frmQRV& w = laid_out();
     for (const Case& c : cases) {
@@ -161,7 +164,7 @@ TEST_F(MainWindowChart, EachTagStandsWithinItsScaleColumnClearOfTheOthers) {
         week.Area_Destroyed = c.acres;
         week.Victory_Points = static_cast<int16_t>(c.points);
         week.British_Loss_Rate = c.loss;
-        week.Night_Loss_Rate = c.loss;
+        week.Night_Loss_Rate = c.night_loss;
         game.Current_Week = 2;
 
         panels::Apply_Campaign_Chart(w, panels::Campaign_Chart_Of(game));
@@ -178,9 +181,7 @@ TEST_F(MainWindowChart, EachTagStandsWithinItsScaleColumnClearOfTheOthers) {
             }
             const platform::render::Rect r{label.Left(), label.Top(), label.Width(),
                                            label.Height()};
-            // The two loss rates share their column; every other pair stands apart.
             for (const platform::render::Rect& other : placed) {
-                if (other.x == r.x) continue;
                 EXPECT_TRUE(r.intersect(other).empty()) << label.Caption();
             }
             placed.push_back(r);

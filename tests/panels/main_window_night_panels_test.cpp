@@ -3,12 +3,15 @@
 // says why it does nothing, and the RAF raid panel shows only the raid picked, with its own times.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
 #include "../support/fixture_night.h"
 #include "core/sound_effects.h"
 #include "frontend/frm_options.h"
+#include "frontend/frm_qrv_commo.h"
+#include "game/load_game.h"
 #include "night_play_fixture.h"
 #include "simulation/clock.h"
 #include "simulation/routes.h"
@@ -41,6 +44,9 @@ protected:
             click(window().imgExit[kExitPlanner]);
         }
         start_night();
+        run_two_pulses();
+    }
+    void run_two_pulses() {
         StateOnlyRuns state_only(*this);
         const int first = game.Current_Pulse;
         for (int64_t ran = 0; ran < 60000 && game.Current_Pulse < first + 2; ran += 1000) {
@@ -171,6 +177,52 @@ TEST_F(MainWindowNightPanels, APressOnAPausedBritishNightSaysToResume) {
 
 TEST_F(MainWindowNightPanels, WithTheGermanPauseFeatureThePausedMapTakesThePress) {
     press_a_paused_map(core::kGerman, true, "Game Paused");
+}
+
+// Quit This Game in the night: the new game's small clock has its sweep hand at rest, not where
+// the quit night's last tick left it.
+TEST_F(MainWindowNightPanels, QuitThisGameSetsTheSweepHandBackWithTheClock) {
+    into_the_night(core::kGerman);
+    frmQRV& w = window();
+    const auto hand = [&w] {
+        return std::array{w.linTimer2.X1(), w.linTimer2.Y1(), w.linTimer2.X2(), w.linTimer2.Y2()};
+    };
+    const std::array<int, 4> at_rest{12, 12, 12, 5};
+    ASSERT_NE(hand(), at_rest) << "the night's ticks moved the hand";
+    click_and_answer(w.imgMMenu[kQuitGameButton], frontend::frmAnswer::kYes);
+    run_for(2000);
+    ASSERT_NE(app.loaded<frontend::frmPlayerSide>(), nullptr) << "the set-up menu is not back";
+    EXPECT_EQ(game.Current_Pulse, 0);
+    EXPECT_EQ(hand(), at_rest);
+}
+
+// The night's keys reach the main window whatever had the focus before the game was loaded: the
+// radio's line, which stays up and kept on top, or the load dialog's list, which went with it.
+TEST_F(MainWindowNightPanels, TheNightsKeysReachTheMainWindowAfterALoad) {
+    menu();
+    frontend::frmQRVCommo* radio = frontend::Show_Radio(game);
+    ASSERT_NE(radio, nullptr);
+    click(radio->txtOMsg);
+    ASSERT_EQ(app.focused(), &radio->txtOMsg);
+    load_fixture(core::kGerman);
+    ASSERT_TRUE(radio->Visible());
+    SCOPED_TRACE("the radio's line had the focus when a game came in, as a sent game comes");
+    click(radio->txtOMsg);
+    ASSERT_EQ(app.focused(), &radio->txtOMsg);
+    bool loaded = false;
+    driver.call([this, &loaded] {
+        loaded = game::Load_Game_File(
+            game, game.data_folder() / "Saved Games" / testing_util::kFixtureName);
+    });
+    driver.run();
+    run_for(100);
+    ASSERT_TRUE(loaded);
+    start_night();
+    run_two_pulses();
+    ASSERT_EQ(game.Game_Speed, 1000);
+    driver.key('D');
+    run_for(100);
+    EXPECT_EQ(game.Game_Speed, 200) << "D did not reach the night";
 }
 
 // A raid just created has no target and so no times: the planner and the raid panel show none,

@@ -227,6 +227,27 @@ TEST_F(MainWindowNight, TheStatusLineBlinksWhilePaused) {
     EXPECT_EQ(shown, (std::vector<bool>{true, false, true, false}));
 }
 
+// A note stands steady on the status line for four seconds and goes; a line that blinks for a
+// pause keeps its own words.
+TEST_F(MainWindowNight, ANoteStandsOnTheStatusLineForFourSeconds) {
+    frmQRV& w = window();
+    w.show_status_note("Take-off: back to normal speed");
+    EXPECT_TRUE(w.lblMPStatus.Visible());
+    EXPECT_EQ(w.lblMPStatus.Caption(), "Take-off: back to normal speed");
+    EXPECT_LE(app.fonts().measure(w.lblMPStatus.Font(), w.lblMPStatus.Caption()).w,
+              w.lblMPStatus.Width())
+        << "the note does not fit the line";
+    driver.run_for(3900);
+    EXPECT_TRUE(w.lblMPStatus.Visible()) << "the note did not stay";
+    driver.run_for(200);
+    EXPECT_FALSE(w.lblMPStatus.Visible());
+
+    w.lblMPStatus.Caption("Game Paused");
+    w.tmrMPStatus.Enabled(true);
+    w.show_status_note("Take-off: back to normal speed");
+    EXPECT_EQ(w.lblMPStatus.Caption(), "Game Paused");
+}
+
 // While paused, the game timer's events only say "Game Paused" again: the status line keeps
 // blinking in its own time instead of being hidden and its blink restarted every event.
 TEST_F(MainWindowNight, AGameTimerEventWhilePausedLeavesTheBlinkAlone) {

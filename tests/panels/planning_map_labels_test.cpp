@@ -270,6 +270,68 @@ TEST_F(PlanningMapLabels, TheWeekOneAssistantCoversNoTargetOfThePlanner) {
             .empty());
 }
 
+// The assistant stands over the map: a waypoint carried and dropped at a point under it lands on
+// the map there, as it would with the box moved aside; the box is not the drop's target.
+TEST_F(PlanningMapLabels, AWaypointDroppedUnderTheAssistantLandsOnTheMap) {
+    begin_campaign(core::kBritish);
+    frmQRV& w = window();
+    game.British_Difficulty = core::kDifficultyEasy;
+    game.British_Command_Points = 10;
+    click(w.imgPButton[kPlanRaid]);
+    auto* popup = app.loaded<frontend::frmPopUp>();
+    ASSERT_NE(popup, nullptr);
+    click(w.imgNewM);
+    choose(w.CboMissionT, 0);
+    click(w.imgTarget2[test_support::Nth_Location(game, core::kKindCity, 1)]);
+    const int slot = game.Current_Mission;
+    ASSERT_GT(game.Missions[slot].Target, 0);
+
+    click(w.imgpCP[1]);
+    ASSERT_GT(game.Moving_Waypoint, 0);
+    const render::Rect box = popup->screen_rect();
+    const render::Point drop{box.x + box.w / 2, box.y + box.h / 2};
+    ASSERT_TRUE(w.picMap2.shown_on_screen());
+    const render::Point map_at = w.picMap2.screen_origin();
+    driver.click_at(*popup, box.w / 2, box.h / 2);
+    run_for(50);
+    EXPECT_EQ(game.Moving_Waypoint, 0) << "the drop did not reach the map";
+    EXPECT_FLOAT_EQ(game.Missions[slot].Waypoint2_X, 2.0F * (drop.x - map_at.x));
+    EXPECT_FLOAT_EQ(game.Missions[slot].Waypoint2_Y, 2.0F * (drop.y - map_at.y));
+    EXPECT_EQ(app.loaded<frontend::frmPopUp>(), popup) << "the box stays up";
+    SCOPED_TRACE("with nothing carried the box takes its presses again");
+    popup->RichTextBox1.TopLine(0);
+    driver.wheel(popup->RichTextBox1, -1);
+    driver.run();
+    EXPECT_EQ(popup->RichTextBox1.TopLine(), 3) << "the box's notes did not scroll";
+}
+
+// A network player who has left planning and waits for the other's plan keeps the planning
+// map's names: the joiner its cities, the host its airfields.
+class PlanningMapLabelsWaiting : public PlanningMapLabels {
+protected:
+    void leave_planning_first(int side, int mode, int kind) {
+        begin_campaign(side);
+        frmQRV& w = window();
+        game.Game_Mode = static_cast<int16_t>(mode);
+        game.Directive_Target = 0;
+        expect_names_of(kind);
+        click_and_answer(w.imgPButton[testing_util::kExitPlanningButton],
+                         frontend::frmAnswer::kYes);
+        run_for(1000);
+        ASSERT_EQ(game.Game_State, core::kStatePlanning) << "no wait for the other player";
+        ASSERT_TRUE(w.imgMenuOff.Visible()) << "the planning buttons are not covered";
+        expect_names_of(kind);
+    }
+};
+
+TEST_F(PlanningMapLabelsWaiting, TheJoinerWaitingForTheHostKeepsTheCityNames) {
+    leave_planning_first(core::kBritish, core::kModeClient, core::kKindCity);
+}
+
+TEST_F(PlanningMapLabelsWaiting, TheHostWaitingForTheJoinerKeepsTheAirfieldNames) {
+    leave_planning_first(core::kGerman, core::kModeHost, core::kKindAirfield);
+}
+
 }  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

@@ -135,6 +135,7 @@ public:
     void show_pause(const core::Pause_Display& pause) override {
         record("show_pause", std::string(pause.Paused ? "paused" : "running"));
     }
+    void show_status_note(const std::string& note) override { record("show_status_note", note); }
     void show_map_pictures(bool day) override { record("show_map_pictures", day); }
     void show_overview_map(bool overview) override { record("show_overview_map", overview); }
     void show_location_kind(int kind, bool show) override {

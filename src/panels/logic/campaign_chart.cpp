@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/numbers.h"
 #include "core/state.h"
@@ -46,6 +47,9 @@ constexpr int32_t kBlackInk = 0;
 constexpr int32_t kChartYellow = rgb_number(255, 255, 0);
 constexpr int32_t kChartRed = rgb_number(255, 0, 0);
 constexpr int32_t kChartGreen = rgb_number(0, 192, 0);
+
+// The two loss rates' tags share a column; a tag of one line is this high.
+constexpr int kLossTagHeight = 11;
 
 // The illumination row and the die-roll slots of the legend.
 constexpr int kIlluminationTop = 32;
@@ -95,6 +99,25 @@ Chart_Stroke dot(double x, double y, int32_t fill) {
 
 int whole_rounded(double value) {
     return static_cast<int>(core::Round_Half_Even(value));
+}
+
+// The loss rates' tags stand in one column: when the rates are so close that one tag would
+// cover the other, each moves half the way apart, the higher rate's upwards (tonight's above on
+// a tie). A tag moves a few pixels at most, which keeps both on the chart.
+void separate_loss_tags(std::vector<Chart_Label>& tags) {
+    const auto find = [&tags](int series) {
+        const int index = look_of(series).tag;
+        return std::find_if(tags.begin(), tags.end(),
+                            [index](const Chart_Label& t) { return t.index == index; });
+    };
+    const auto night = find(kSeriesNightLoss), average = find(kSeriesAverageLoss);
+    if (night == tags.end() || average == tags.end()) return;
+    Chart_Label& upper = average->top < night->top ? *average : *night;
+    Chart_Label& lower = &upper == &*night ? *average : *night;
+    const int overlap = kLossTagHeight - (lower.top - upper.top);
+    if (overlap <= 0) return;
+    upper.top -= overlap / 2;
+    lower.top += overlap - overlap / 2;
 }
 
 }  // namespace
@@ -162,6 +185,7 @@ core::Campaign_Chart Campaign_Chart_Of(const core::GameState& state) {
         chart.bombs.push_back(
             {i, Week_X(i) - 7, whole_rounded(BarHeight(state, i, kSeriesVictoryPoints) - 12)});
     }
+    separate_loss_tags(chart.tags);
 
     if (state.Current_Week <= 42) {
         const double projected = BarHeight(state, 0, kSeriesProjection);

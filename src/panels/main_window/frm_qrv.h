@@ -135,6 +135,7 @@ public:
     void show_weather(const core::Weather_Display& weather) override;
     void show_sun_labels(const core::Sun_Labels& labels) override;
     void show_pause(const core::Pause_Display& pause) override;
+    void show_status_note(const std::string& note) override;
     void show_map_pictures(bool day) override;
     void show_overview_map(bool overview) override;
     void show_location_kind(int kind, bool show) override;
@@ -264,6 +265,7 @@ private:
     void tmrFlash_Timer();
     void tmrGSpeed_Timer();
     void tmrMPStatus_Timer();
+    void tmrStatusNote_Timer();
     void tmrGame_Timer();
     void tmrTime_Timer();
     void tmrTest_Timer();

@@ -175,7 +175,7 @@ void frmQRV::Lay_Out_Main_Window() {
         park_control(linRaid2[n]);
     }
 
-    linTimer2.set_points(12, 12, 12, 5);
+    Reset_Sweep_Hand(*this);
     linHour2.X1(12);
     linHour2.Y1(12);
     linMinute2.X1(12);

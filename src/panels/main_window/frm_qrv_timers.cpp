@@ -36,6 +36,8 @@ constexpr int kBombSound = 4;
 constexpr render::Color kFlashBack = palette::kFlashBack;
 constexpr render::Color kFlashInk = render::kWhite;
 constexpr int kFlashSteps = 6;
+// A note stands on the status line for four seconds.
+constexpr int kStatusNoteMs = 4000;
 
 }  // namespace
 
@@ -50,6 +52,7 @@ MainWindowTimers::MainWindowTimers(ui::Form& form)
       tmrButtonP(form.add<ui::TimerControl>(form, "tmrButtonP")),
       tmrFlash(form.add<ui::TimerControl>(form, "tmrFlash")),
       tmrMPStatus(form.add<ui::TimerControl>(form, "tmrMPStatus")),
+      tmrStatusNote(form.add<ui::TimerControl>(form, "tmrStatusNote")),
       tmrTest(form.add<ui::TimerControl>(form, "tmrTest")),
       tmrNewGame(form.add<ui::TimerControl>(form, "tmrNewGame")),
       ImageList1(form.add<ui::ImageList>(form, "ImageList1")) {}
@@ -61,12 +64,19 @@ void frmQRV::Design_Timers() {
         void (frmQRV::*handler)();
     };
     const TimerDesign timers[] = {
-        {tmrGame, 1000, &frmQRV::tmrGame_Timer},  {tmrGSpeed, 500, &frmQRV::tmrGSpeed_Timer},
-        {tmrTime, 1000, &frmQRV::tmrTime_Timer},  {tmrClosing, 0, &frmQRV::tmrClosing_Timer},
-        {Timer3, 1, &frmQRV::Timer3_Timer},       {Timer1, 1, &frmQRV::Timer1_Timer},
-        {tmrBomb, 100, &frmQRV::tmrBomb_Timer},   {tmrButtonP, 300, &frmQRV::tmrButtonP_Timer},
-        {tmrFlash, 300, &frmQRV::tmrFlash_Timer}, {tmrMPStatus, 500, &frmQRV::tmrMPStatus_Timer},
-        {tmrTest, 5000, &frmQRV::tmrTest_Timer},  {tmrNewGame, 1000, &frmQRV::tmrNewGame_Timer},
+        {tmrGame, 1000, &frmQRV::tmrGame_Timer},
+        {tmrGSpeed, 500, &frmQRV::tmrGSpeed_Timer},
+        {tmrTime, 1000, &frmQRV::tmrTime_Timer},
+        {tmrClosing, 0, &frmQRV::tmrClosing_Timer},
+        {Timer3, 1, &frmQRV::Timer3_Timer},
+        {Timer1, 1, &frmQRV::Timer1_Timer},
+        {tmrBomb, 100, &frmQRV::tmrBomb_Timer},
+        {tmrButtonP, 300, &frmQRV::tmrButtonP_Timer},
+        {tmrFlash, 300, &frmQRV::tmrFlash_Timer},
+        {tmrMPStatus, 500, &frmQRV::tmrMPStatus_Timer},
+        {tmrTest, 5000, &frmQRV::tmrTest_Timer},
+        {tmrNewGame, 1000, &frmQRV::tmrNewGame_Timer},
+        {tmrStatusNote, kStatusNoteMs, &frmQRV::tmrStatusNote_Timer},
     };
     for (const TimerDesign& t : timers) {
         t.timer.Enabled(false);
@@ -209,6 +219,12 @@ void frmQRV::tmrGSpeed_Timer() {
         imgMMenu[kTimersSpeedButton].load_resource(faces::kSpeedFastBlinkFace);
         Speed_Blink_Step = 0;
     }
+}
+
+// The note goes, unless the line has been taken since (a pause blinks there now).
+void frmQRV::tmrStatusNote_Timer() {
+    tmrStatusNote.Enabled(false);
+    if (!tmrMPStatus.Enabled()) lblMPStatus.Visible(false);
 }
 
 void frmQRV::tmrMPStatus_Timer() {

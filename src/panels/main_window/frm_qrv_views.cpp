@@ -57,6 +57,9 @@ struct ReviewButtonPlace {
 };
 constexpr ReviewButtonPlace kEndReviewButtons[] = {{1, 56}, {3, 88}, {5, 120}};
 
+// The status line's place under the main menu strip.
+constexpr int kStatusLineLeft = 800, kStatusLineTop = 40;
+
 }  // namespace
 
 void frmQRV::park_mission_markers(int slot) {
@@ -165,6 +168,18 @@ void frmQRV::clock_stopped() {
     note_night_timers({core::NightTimer::Time});
 }
 
+void frmQRV::show_status_note(const std::string& note) {
+    // A pause or a wait for the other player blinks on the line: it keeps it.
+    if (tmrMPStatus.Enabled()) return;
+    lblMPStatus.Caption(note);
+    lblMPStatus.BackColor(palette::kPaleYellow);
+    lblMPStatus.Move(kStatusLineLeft, kStatusLineTop);
+    lblMPStatus.Visible(true);
+    lblMPStatus.ZOrder(0);
+    tmrStatusNote.Enabled(false);
+    tmrStatusNote.Enabled(true);
+}
+
 void frmQRV::show_clock(const core::Clock_Display& clock) {
     Apply_Clock_Display(*this, clock);
 }
@@ -269,7 +284,16 @@ void frmQRV::start_afresh() {
         panel->Visible(false);
     }
     tmrMPStatus.Enabled(false);
+    tmrStatusNote.Enabled(false);
     lblMPStatus.Visible(false);
+    // The small clock's sweep hand stands where the last game's night left it no longer.
+    panels::Reset_Sweep_Hand(*this);
+    // The keys come back to this window: a control of another window that held the focus (the
+    // radio's line, a list of the window the game came from) would keep the night's keys from
+    // it until the map was clicked.
+    if (ui::Control* focused = app().focused(); focused != nullptr && focused->form() != this) {
+        app().set_focus(nullptr);
+    }
 }
 
 void frmQRV::show() {

@@ -23,6 +23,8 @@ struct MainWindowTimers {
     platform::ui::TimerControl& tmrButtonP;
     platform::ui::TimerControl& tmrFlash;
     platform::ui::TimerControl& tmrMPStatus;
+    // How long a note stands on the status line.
+    platform::ui::TimerControl& tmrStatusNote;
     // The automatic computer-against-computer games: the night started, the next game set up.
     platform::ui::TimerControl& tmrTest;
     platform::ui::TimerControl& tmrNewGame;

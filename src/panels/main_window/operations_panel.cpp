@@ -11,6 +11,14 @@ namespace ui = platform::ui;
 namespace render = platform::render;
 using namespace style;
 
+namespace {
+
+// The small clock's hands turn about its centre; the sweep hand rests pointing up.
+constexpr int kClockCentre = 12;
+constexpr int kSweepHandRestY = 5;
+
+}  // namespace
+
 OperationsPanel::OperationsPanel(ui::Form& form, ui::PictureBox& background)
     : picOpns(form.add<ui::PictureBox>(background, "picOpns")),
       lblTime(form.add<ui::Label>(picOpns, "lblTime")),
@@ -97,6 +105,10 @@ void Apply_Clock_Display(frmQRV& window, const core::Clock_Display& clock) {
 void Apply_Sweep_Hand(frmQRV& window, const core::Hand_Point& point) {
     window.linTimer2.X2(point.X2);
     window.linTimer2.Y2(point.Y2);
+}
+
+void Reset_Sweep_Hand(frmQRV& window) {
+    window.linTimer2.set_points(kClockCentre, kClockCentre, kClockCentre, kSweepHandRestY);
 }
 
 void Apply_Weather_Display(frmQRV& window, const core::Weather_Display& weather) {

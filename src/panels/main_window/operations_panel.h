@@ -53,6 +53,8 @@ void Design_Operations_Panel(frmQRV& w);
 void Apply_Clock_Display(frmQRV& window, const core::Clock_Display& clock);
 // The small clock's sweep hand.
 void Apply_Sweep_Hand(frmQRV& window, const core::Hand_Point& point);
+// The small clock's sweep hand from its centre straight up, as it stands before a night.
+void Reset_Sweep_Hand(frmQRV& window);
 // The weather pictures, texts, the illumination bar and the overview map's frame; the two cloud
 // pictures in front.
 void Apply_Weather_Display(frmQRV& window, const core::Weather_Display& weather);

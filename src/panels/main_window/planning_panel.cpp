@@ -12,6 +12,7 @@
 #include "frontend/mail.h"
 #include "game/night_start.h"
 #include "map/logic/map_display.h"
+#include "map/orders/layout_labels.h"
 #include "panels/main_window/click_dispatch.h"
 #include "panels/main_window/frm_qrv.h"
 #include "panels/main_window/main_window_faces.h"
@@ -66,16 +67,13 @@ void End_Planning_Click(core::Game& game, bool planning_button) {
     const uint64_t generation = game.game_generation();
     const int week = game.Current_Week;
     game::Exit_Planning(game);
-    // A player who left planning and waits for the other's plan sees no names; once the night
-    // has begun (or ended, when no raid flies, with the next week laid out) the layout has
-    // decided already.
+    // A network player who left planning and waits for the other's plan keeps the names of
+    // the planning map; once the night has begun (or ended, when no raid flies, with the next
+    // week laid out) the layout has decided already.
     const bool waiting = game.Answer_Result == core::kAnswerYes &&
                          game.game_generation() == generation && game.Current_Week == week &&
                          game.Game_State == core::kStatePlanning;
-    if (waiting) {
-        map::Show_Airfield_Markers(game, false);
-        map::Show_City_Markers(game, false);
-    }
+    if (waiting) map::Show_Layout_Labels(game);
 }
 
 }  // namespace

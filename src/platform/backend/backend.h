@@ -10,7 +10,7 @@ namespace platform::backend {
 
 // One piece of input, in frame pixels (0..1023, 0..767) whatever the real window's size.
 struct InputEvent {
-    enum class Type { MouseDown, MouseUp, MouseMove, KeyDown, KeyUp, Text, Quit };
+    enum class Type { MouseDown, MouseUp, MouseMove, MouseWheel, KeyDown, KeyUp, Text, Quit };
     Type type = Type::MouseMove;
     int x = 0, y = 0;
     int button = 0;    // 1 left, 2 right, 4 middle; for MouseMove the buttons held (mask)
@@ -18,6 +18,7 @@ struct InputEvent {
     int key = 0;       // Windows virtual-key code for KeyDown / KeyUp
     std::string text;  // Text: the characters typed, UTF-8
     int clicks = 1;    // MouseDown: 2 for the second press of a double click
+    int wheel = 0;     // MouseWheel: notches turned, positive away from the player (up)
 };
 
 // The cursor the window shows.

@@ -76,6 +76,16 @@ void HeadlessDriver::double_click(const ui::Control& c, int button) {
     mouse(InputEvent::Type::MouseUp, p, button);
 }
 
+void HeadlessDriver::wheel(const ui::Control& c, int notches) {
+    InputEvent e;
+    e.type = InputEvent::Type::MouseWheel;
+    const render::Point p = centre(c);
+    e.x = p.x;
+    e.y = p.y;
+    e.wheel = notches;
+    m_backend.push_input(std::move(e));
+}
+
 void HeadlessDriver::key_down(int key, int shift) {
     InputEvent e;
     e.type = InputEvent::Type::KeyDown;

@@ -42,6 +42,8 @@ public:
     void click_at(const ui::Control& c, int x, int y, int button = ui::kLeftButton, int shift = 0);
     // Press, release, second press (clicks == 2), release.
     void double_click(const ui::Control& c, int button = ui::kLeftButton);
+    // The mouse wheel turned `notches` (positive up) with the pointer over the control's centre.
+    void wheel(const ui::Control& c, int notches);
     // Raw events in frame pixels.
     void mouse(InputEvent::Type type, render::Point p, int button, int shift = 0, int clicks = 1);
 

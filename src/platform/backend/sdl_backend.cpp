@@ -216,6 +216,19 @@ bool SdlBackend::translate(const SDL_Event& sdl, InputEvent& event) {
             event.clicks = down && sdl.button.clicks == 2 ? 2 : 1;
             return true;
         }
+        case SDL_MOUSEWHEEL: {
+            if (sdl.wheel.which == SDL_TOUCH_MOUSEID || sdl.wheel.y == 0) return false;
+            // The turn comes at the pointer, wherever the window last saw it.
+            int wx = 0, wy = 0;
+            SDL_GetMouseState(&wx, &wy);
+            render::Point p = window_to_frame(wx, wy);
+            event.type = InputEvent::Type::MouseWheel;
+            event.x = p.x, event.y = p.y;
+            event.wheel =
+                sdl.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -sdl.wheel.y : sdl.wheel.y;
+            event.shift = shift_mask(Uint16(SDL_GetModState()));
+            return true;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             int key = virtual_key(sdl.key.keysym.sym, sdl.key.keysym.mod);

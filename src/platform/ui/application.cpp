@@ -69,6 +69,7 @@ Control* shown_control_at(const Application& app, int x, int y) {
         for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
             Form* form = *it;
             if (form->TopMost() != bool(top_most) || !form->Visible()) continue;
+            if (form->lets_pointer_through()) continue;
             if (Control* found = search(*form)) return found;
         }
     }
@@ -487,6 +488,9 @@ void Application::dispatch(const backend::InputEvent& event) {
         case Type::MouseUp:
             mouse_up(event);
             break;
+        case Type::MouseWheel:
+            mouse_wheel(event);
+            break;
         case Type::MouseMove:
             mouse_move(event);
             break;
@@ -591,6 +595,16 @@ void Application::mouse_move(const backend::InputEvent& event) {
     target->on_mouse_move(event.button, event.shift, event.x - o.x, event.y - o.y);
 }
 
+void Application::mouse_wheel(const backend::InputEvent& event) {
+    m_mouse = {event.x, event.y};
+    // The control under the pointer scrolls, or the nearest one it lies in that can; a window
+    // that is not the modal one gets nothing, as with a press.
+    for (Control* c = control_at(event.x, event.y); c != nullptr; c = c->Container()) {
+        BusyGuard guard(c->form());
+        if (c->on_mouse_wheel(event.wheel)) return;
+    }
+}
+
 void Application::begin_window_drag(Control& target) {
     m_drag = &target;
     m_drag_mouse = m_mouse;
@@ -600,9 +614,12 @@ void Application::begin_window_drag(Control& target) {
 Form* Application::key_form() const {
     if (Form* modal = modal_form()) return modal;
     if (m_focus && m_focus->form() && m_focus->form()->Visible()) return m_focus->form();
+    // With no control holding the focus, a window kept on top that does nothing with keys (the
+    // radio, say) does not swallow them: they go to the front-most window that hears them.
     for (int top_most = 1; top_most >= 0; --top_most)
         for (auto it = m_stack.rbegin(); it != m_stack.rend(); ++it)
-            if ((*it)->Visible() && (*it)->TopMost() == bool(top_most)) return *it;
+            if ((*it)->Visible() && (*it)->TopMost() == bool(top_most) && (*it)->hears_keys())
+                return *it;
     return nullptr;
 }
 

@@ -186,6 +186,7 @@ private:
     bool frame_held_for_stream();
     Form* key_form() const;
     void mouse_down(const backend::InputEvent& event);
+    void mouse_wheel(const backend::InputEvent& event);
     // A press that a disabled control swallowed: the nearest disabled control around the
     // pressed point that has a DisabledPress handler hears of it.
     void refused_press(int x, int y);

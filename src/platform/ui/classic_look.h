@@ -23,6 +23,8 @@ constexpr render::Color kGrayText = render::rgb(128, 128, 128);
 // Width of the two-pixel bevels around lists, text boxes and buttons.
 constexpr int kBorder = 2;
 constexpr int kScrollBarWidth = 16;
+// Rows or lines a notch of the mouse wheel scrolls a list or a text.
+constexpr int kWheelRows = 3;
 
 // The well of a list or text box: shadow over the top and left, light below and right.
 void sunken_border(render::Canvas& canvas, render::Rect r);

@@ -37,6 +37,7 @@ public:
     void on_mouse_up(int button, int shift, int x, int y) override;
     void on_key_down(int& key, int shift) override;
     void on_key_press(int& ascii) override {}
+    bool hears_keys() const override { return true; }
     void on_click() override {}
 
 private:

@@ -125,6 +125,9 @@ public:
     virtual void on_key_down(int& key, int shift);
     virtual void on_key_up(int& key, int shift);
     virtual void on_key_press(int& ascii);
+    // The mouse wheel turned `notches` (positive up) over the control: true when the control
+    // scrolls by it; otherwise the control it lies in is offered the turn.
+    virtual bool on_mouse_wheel(int /*notches*/) { return false; }
     virtual void on_got_focus();
     virtual void on_lost_focus();
 

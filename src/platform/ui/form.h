@@ -87,6 +87,12 @@ public:
     void set_picture(Picture p);
     bool KeyPreview() const { return m_key_preview; }
     void KeyPreview(bool v) { m_key_preview = v; }
+    // Whether the form itself does anything with a key: it previews keys or has a key handler.
+    // A form that does not never takes the keys while no control has the focus.
+    virtual bool hears_keys() const { return m_key_preview || KeyDown || KeyUp || KeyPress; }
+    // While true the pointer passes through the form to what lies under it: presses, moves, the
+    // wheel and the pointer's shape are those of the windows below. A modal form never does.
+    virtual bool lets_pointer_through() const { return false; }
     ui::MousePointer MousePointer() const { return m_pointer; }
     void MousePointer(ui::MousePointer p) { m_pointer = p; }
 

@@ -181,6 +181,11 @@ void ListBox::TopIndex(int index) {
     m_bar.Value(index);
 }
 
+bool ListBox::on_mouse_wheel(int notches) {
+    TopIndex(TopIndex() - notches * look::kWheelRows);
+    return true;
+}
+
 Rect ListBox::inner() const {
     return {look::kBorder, look::kBorder, Width() - 2 * look::kBorder,
             Height() - 2 * look::kBorder};

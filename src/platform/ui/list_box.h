@@ -78,6 +78,8 @@ public:
     void on_mouse_up(int button, int shift, int x, int y) override;
     void on_click() override {}
     void on_key_down(int& key, int shift) override;
+    // Three rows a notch, the selection left as it is.
+    bool on_mouse_wheel(int notches) override;
     std::unique_ptr<Control> clone(Form* form, std::string name) const override;
 
 protected:

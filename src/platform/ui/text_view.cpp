@@ -162,6 +162,11 @@ void TextView::scroll_lines(int delta) {
     TopLine(TopLine() + delta);
 }
 
+bool TextView::on_mouse_wheel(int notches) {
+    scroll_lines(-notches * look::kWheelRows);
+    return true;
+}
+
 void TextView::scroll_to_end() {
     TopLine(LineCount());
 }

@@ -26,6 +26,10 @@ namespace {
 // A damaged film can have the library complain at every frame: the first lines tell what is
 // wrong, the rest would only bury the log.
 constexpr int kMostLogLinesPerFilm = 20;
+// How long a film process that closed its end is waited for before the line about it is written
+// without its exit status: a few milliseconds.
+constexpr int kReapTries = 20;
+constexpr int kReapPauseUs = 500;
 
 }  // namespace
 
@@ -101,6 +105,7 @@ bool FilmProcessPlayer::send(const void* data, std::size_t size) {
         // MSG_NOSIGNAL: a film process that has died ends the film, not the game.
         const ssize_t put = ::send(m_socket, at, size, MSG_NOSIGNAL);
         if (put < 0 && errno == EINTR) continue;
+        if (put < 0 && (errno == EPIPE || errno == ECONNRESET)) note_process_end();
         if (put <= 0) return false;
         at += put;
         size -= std::size_t(put);
@@ -122,6 +127,7 @@ bool FilmProcessPlayer::receive(void* data, std::size_t size) {
         }
         const ssize_t got = ::recv(m_socket, at, size, 0);
         if (got < 0 && errno == EINTR) continue;
+        if (got == 0 || (got < 0 && errno == ECONNRESET)) note_process_end();
         if (got <= 0) return false;
         at += got;
         size -= std::size_t(got);
@@ -145,6 +151,28 @@ bool FilmProcessPlayer::await_reply() {
         if (tag != wire::kLogLine || !receive_text(line)) return false;
         log_line(line);
     }
+}
+
+void FilmProcessPlayer::note_process_end() {
+    if (m_process <= 0) return;
+    // The process closed its end as it went; it is reaped here when it has quite gone, so that
+    // the line can say how it ended.
+    std::string how;
+    for (int tries = 0; tries < kReapTries; ++tries) {
+        int status = 0;
+        const pid_t reaped = ::waitpid(m_process, &status, WNOHANG);
+        if (reaped == m_process) {
+            m_process = 0;
+            if (WIFSIGNALED(status))
+                how = " (ended by signal " + std::to_string(WTERMSIG(status)) + ")";
+            if (WIFEXITED(status)) how = " (exit code " + std::to_string(WEXITSTATUS(status)) + ")";
+            break;
+        }
+        if (reaped < 0 && errno != EINTR) break;
+        ::usleep(kReapPauseUs);
+    }
+    // Told whatever the library said before: it is why the film stopped.
+    if (m_log) m_log("the film process ended" + how);
 }
 
 void FilmProcessPlayer::log_line(const std::string& line) {

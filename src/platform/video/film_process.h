@@ -52,6 +52,9 @@ private:
     // Reads the library's lines ahead of an answer, up to the answer's own tag.
     bool await_reply();
     void log_line(const std::string& line);
+    // The process closed its end of the socket: it has ended (killed, or failed), which the log
+    // is told, with its exit status when it can be had.
+    void note_process_end();
 
     std::filesystem::path m_server;
     int m_socket = -1;

@@ -91,6 +91,24 @@ TEST_F(KeysTest, WithNoFocusedControlTheFormGetsTheKeys) {
     EXPECT_EQ(log, (std::vector<std::string>{"frmTest down 65 0"}));
 }
 
+// A window kept on top over the form, as a radio or a status window is: while nothing has the
+// focus it takes the keys only when it does something with them.
+TEST_F(KeysTest, WithNoFocusedControlATopWindowDeafToKeysLetsThemThrough) {
+    PlainForm& top = app.load<PlainForm>();
+    top.TopMost(true);
+    top.Show();
+    app.set_focus(nullptr);
+    driver.key_down('A');
+    driver.run();
+    EXPECT_EQ(log, (std::vector<std::string>{"frmTest down 65 0"}));
+
+    log.clear();
+    top.KeyDown = [this](int& key, int) { log.push_back("top down " + std::to_string(key)); };
+    driver.key_down('B');
+    driver.run();
+    EXPECT_EQ(log, (std::vector<std::string>{"top down 66"}));
+}
+
 TEST_F(KeysTest, DisabledFocusedControlPassesKeysToNobodyButThePreview) {
     form.picFocus.Enabled(false);
     form.KeyPreview(true);

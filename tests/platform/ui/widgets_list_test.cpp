@@ -219,6 +219,34 @@ TEST_F(ListTest, ScrollBarArrowsAndTrackMoveTheRowsUnderTheMouse) {
     EXPECT_EQ(lst.TopIndex(), 1 + page);
 }
 
+// The wheel scrolls the list under the pointer three rows a notch, within its ends, and leaves
+// the selection alone; over a control that does not scroll it does nothing.
+TEST_F(ListTest, TheWheelScrollsTheListUnderThePointer) {
+    for (int i = 0; i < 50; ++i) lst.AddItem("Squadron " + std::to_string(i));
+    click_row(lst, 1);
+    driver.run();
+    log.clear();
+    const int last_top = lst.ListCount() - lst.visible_rows();
+    const struct {
+        int notches;
+        int top;
+    } turns[] = {{-1, 3}, {-2, 9}, {1, 6}, {-100, last_top}, {100, 0}};
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(turn.notches);
+        driver.wheel(lst, turn.notches);
+        driver.run();
+        EXPECT_EQ(lst.TopIndex(), turn.top);
+    }
+    EXPECT_EQ(lst.ListIndex(), 1);
+    EXPECT_TRUE(log.empty()) << "the wheel chose a row";
+
+    driver.wheel(lst, -2);
+    driver.wheel(win.shpTarget, -2);
+    driver.wheel(win.cmdOK, 1);
+    driver.run();
+    EXPECT_EQ(lst.TopIndex(), 6) << "only the turn over the list scrolled it";
+}
+
 TEST_F(ListTest, DraggingTheThumbScrolls) {
     int bar_x = lst.Width() - 2 - 8;
     driver.press_at(lst, bar_x, 22);  // the thumb sits at the top of the track

@@ -83,6 +83,19 @@ TEST_F(TextViewTest, KeysScrollByLinesAndPages) {
     }
 }
 
+TEST_F(TextViewTest, TheWheelScrollsThreeLinesANotch) {
+    const int last = view.LineCount() - view.page_lines();
+    const struct {
+        int notches;
+        int top;
+    } turns[] = {{-1, 3}, {-2, 9}, {1, 6}, {-1000, last}, {1000, 0}};
+    for (const auto& turn : turns) {
+        driver.wheel(view, turn.notches);
+        driver.run();
+        EXPECT_EQ(view.TopLine(), turn.top) << "after " << turn.notches << " notches";
+    }
+}
+
 TEST_F(TextViewTest, TheScrollBarScrolls) {
     int bar_x = view.Width() - 2 - 8;
     driver.click_at(view, bar_x, view.Height() - 6);
