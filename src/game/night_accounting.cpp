@@ -18,7 +18,8 @@ using Found = std::optional<std::string>;
 
 // British losses of a night beyond this many give the German side bonus points.
 constexpr int kBonusFreeLosses = 40;
-// The base types of the German replacement pools.
+// The base types of each side's replacement pools.
+constexpr core::IndexRange kBritishBaseTypes{1, 7};
 constexpr core::IndexRange kGermanBaseTypes{8, 15};
 // A loss rate read from a file keeps seven significant digits of the one worked out.
 constexpr double kRateDigits = 1e-6;
@@ -129,10 +130,12 @@ int64_t flak_of(const core::GameState& state) {
     return total;
 }
 
-int64_t german_aircraft_of(const core::GameState& state) {
+// A side's aircraft: in its units and in its replacement pools.
+int64_t side_aircraft_of(const core::GameState& state, core::IndexRange units,
+                         core::IndexRange base_types) {
     int64_t total = 0;
-    for (int u : core::kGermanUnits) total += aircraft_of(state.Units[u]);
-    for (int type : kGermanBaseTypes) total += state.Replacement_Pool[type];
+    for (int u : units) total += aircraft_of(state.Units[u]);
+    for (int type : base_types) total += state.Replacement_Pool[type];
     return total;
 }
 
@@ -140,7 +143,8 @@ Found german_forces_accounted(const core::GameState& sent, const core::GameState
     if (flak_of(back) != flak_of(sent) || back.Flak_Replacements != sent.Flak_Replacements) {
         return std::string("the flak reserves");
     }
-    if (german_aircraft_of(back) > german_aircraft_of(sent)) {
+    if (side_aircraft_of(back, core::kGermanUnits, kGermanBaseTypes) >
+        side_aircraft_of(sent, core::kGermanUnits, kGermanBaseTypes)) {
         return std::string("the aircraft of the Gruppen and their pools");
     }
     return std::nullopt;
@@ -154,6 +158,19 @@ std::optional<std::string> Night_Accounts_Difference(const core::GameState& sent
     if (Found found = squadrons_accounted(sent, back, results)) return found;
     if (Found found = score_accounted(sent, back, results)) return found;
     return german_forces_accounted(sent, back);
+}
+
+std::optional<std::string> British_Turn_Accounts_Difference(const core::GameState& expected,
+                                                            const core::GameState& turn) {
+    if (turn.British_CP_Base != expected.British_CP_Base ||
+        turn.British_Command_Points > expected.British_Command_Points) {
+        return std::string("the British command points");
+    }
+    if (side_aircraft_of(turn, core::kBritishUnits, kBritishBaseTypes) >
+        side_aircraft_of(expected, core::kBritishUnits, kBritishBaseTypes)) {
+        return std::string("the aircraft of the squadrons and their pools");
+    }
+    return std::nullopt;
 }
 
 }  // namespace game

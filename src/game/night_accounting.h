@@ -1,6 +1,8 @@
-// The German night's accounts checked on the British computer of a game by e-mail: what a German
-// turn file holds of the night's losses, the week's score and the German forces, worked out again
-// from the British turn this computer sent and the night's raid results the file carries.
+// The accounts of a turn file of a game by e-mail checked on the computer that receives it: on the
+// British computer what a German turn file holds of the night's losses, the week's score and the
+// German forces, worked out again from the British turn sent and the night's raid results the
+// file carries; on the German computer the British forces a British turn file holds, against the
+// week the German night sent makes.
 #pragma once
 
 #include <optional>
@@ -33,5 +35,15 @@ namespace game {
 //   (planning re-equips from the pools, the night only loses).
 std::optional<std::string> Night_Accounts_Difference(const core::GameState& sent,
                                                      const core::GameState& back);
+
+// The first record of British turn file `turn` that British planning cannot have made of
+// `expected` (the German night this computer handed over, its week turned as the British
+// computer turns it), named as the refusal names it, or none. Planning spends command points and
+// re-equips squadrons from the British pools, so that neither grows:
+// - the British command points are no more than the week gives, their base the same;
+// - the British aircraft in the squadrons and the replacement pools are no more than the week
+//   left.
+std::optional<std::string> British_Turn_Accounts_Difference(const core::GameState& expected,
+                                                            const core::GameState& turn);
 
 }  // namespace game

@@ -320,6 +320,7 @@ Found german_records_changed(const core::GameState& expected, const core::GameSt
     }
     if (turn.Intel_Coup != expected.Intel_Coup) return std::string("the intelligence coup");
     if (auto found = weeks_changed(expected, turn, -1)) return found;
+    if (auto found = British_Turn_Accounts_Difference(expected, turn)) return found;
     const std::vector<std::string> events = Carried_Week_Events(turn);
     if (events.size() != 1 || events.front() != core::Week_Event_Message(expected.Current_Event)) {
         return std::string("the week's event");

@@ -1,6 +1,7 @@
-// The German night's accounts on the British computer of a game by e-mail: a German turn file
-// whose losses, score or German forces its own night does not bear out is refused naming the
-// record, however small the change; the real file is taken.
+// The accounts of the turn files of a game by e-mail: on the British computer a German turn file
+// whose losses, score or German forces its own night does not bear out, and on the German
+// computer a British turn file with more British forces than its week gives, is refused naming
+// the record, however small the change; the real files are taken.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -133,6 +134,52 @@ TEST_F(NightAccounts, AnEditTheNightDoesNotBearOutIsRefusedNamingIt) {
     EXPECT_EQ(test_support::Load_Turn_File(british, njg, kBritishPassword),
               game::LoadOutcome::Loaded);
     EXPECT_TRUE(british_side.scripted.asked.empty());
+}
+
+TEST_F(NightAccounts, BritishForcesBeyondTheWeekAreRefusedNamingThem) {
+    const fs::path raf_2 = play_british_week_two();
+    const std::string kTurnChanged = "This file changes what the British turn cannot change: ";
+    const struct {
+        const char* name;
+        std::function<void(core::GameState&)> change;
+        std::string what;
+    } cases[] = {
+        {"every squadron given 40 aircraft",
+         [](core::GameState& s) {
+             for (int u : core::kBritishUnits) {
+                 if (s.Units[u].In_Use > 0) {
+                     s.Units[u].AC_Ready[1] = static_cast<int16_t>(s.Units[u].AC_Ready[1] + 40);
+                 }
+             }
+         },
+         "the aircraft of the squadrons and their pools"},
+        {"a British pool filled",
+         [](core::GameState& s) {
+             s.Replacement_Pool[2] = static_cast<int16_t>(s.Replacement_Pool[2] + 10);
+         },
+         "the aircraft of the squadrons and their pools"},
+        {"command points no week gives",
+         [](core::GameState& s) {
+             s.British_Command_Points = static_cast<int16_t>(s.British_Command_Points + 100);
+         },
+         "the British command points"},
+        {"a higher command point base",
+         [](core::GameState& s) {
+             s.British_CP_Base = static_cast<int16_t>(s.British_CP_Base + 1);
+         },
+         "the British command points"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = changed(raf_2, std::string(c.name) + ".raf", c.change);
+        expect_refused(core::kGerman, file, kGermanPassword, kTurnChanged + c.what + ".");
+    }
+
+    test_support::Fresh_Email_Game(german, core::kGerman);
+    german_side.scripted.asked.clear();
+    EXPECT_EQ(test_support::Load_Turn_File(german, raf_2, kGermanPassword),
+              game::LoadOutcome::Loaded);
+    EXPECT_TRUE(german_side.scripted.asked.empty());
 }
 
 }  // namespace VARNMOOR_UNITY_ID
