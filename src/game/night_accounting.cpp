@@ -17,10 +17,10 @@ namespace {
 using Found = std::optional<std::string>;
 
 // British losses of a night beyond this many give the German side bonus points.
-constexpr int kBonusFreeLosses = 40;
+constexpr int kFreeBritishLosses = 40;
 // The base types of each side's replacement pools.
-constexpr core::IndexRange kBritishBaseTypes{1, 7};
-constexpr core::IndexRange kGermanBaseTypes{8, 15};
+constexpr core::IndexRange kBritishPoolTypes{1, 7};
+constexpr core::IndexRange kGermanPoolTypes{8, 15};
 // A loss rate read from a file keeps seven significant digits of the one worked out.
 constexpr double kRateDigits = 1e-6;
 
@@ -32,7 +32,7 @@ struct Night_Results {
     int64_t destroyed = 0;
 };
 
-Night_Results night_results(const core::GameState& back) {
+Night_Results results_of_the_night(const core::GameState& back) {
     Night_Results totals;
     const std::size_t last =
         std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(back.Raid_Result_Count, 0)),
@@ -103,8 +103,8 @@ Found score_accounted(const core::GameState& sent, const core::GameState& back,
     }
     // A night without raids scores no bonus.
     int64_t bonus = sent.German_Bonus_Points;
-    if (results.any && back.British_Losses_Today > kBonusFreeLosses) {
-        bonus += back.British_Losses_Today - kBonusFreeLosses;
+    if (results.any && back.British_Losses_Today > kFreeBritishLosses) {
+        bonus += back.British_Losses_Today - kFreeBritishLosses;
     }
     if (back.German_Bonus_Points != bonus) return std::string("the German bonus points");
     const float rate = loss_rate_of(back);
@@ -143,8 +143,8 @@ Found german_forces_accounted(const core::GameState& sent, const core::GameState
     if (flak_of(back) != flak_of(sent) || back.Flak_Replacements != sent.Flak_Replacements) {
         return std::string("the flak reserves");
     }
-    if (side_aircraft_of(back, core::kGermanUnits, kGermanBaseTypes) >
-        side_aircraft_of(sent, core::kGermanUnits, kGermanBaseTypes)) {
+    if (side_aircraft_of(back, core::kGermanUnits, kGermanPoolTypes) >
+        side_aircraft_of(sent, core::kGermanUnits, kGermanPoolTypes)) {
         return std::string("the aircraft of the Gruppen and their pools");
     }
     return std::nullopt;
@@ -154,7 +154,7 @@ Found german_forces_accounted(const core::GameState& sent, const core::GameState
 
 std::optional<std::string> Night_Accounts_Difference(const core::GameState& sent,
                                                      const core::GameState& back) {
-    const Night_Results results = night_results(back);
+    const Night_Results results = results_of_the_night(back);
     if (Found found = squadrons_accounted(sent, back, results)) return found;
     if (Found found = score_accounted(sent, back, results)) return found;
     return german_forces_accounted(sent, back);
@@ -166,8 +166,8 @@ std::optional<std::string> British_Turn_Accounts_Difference(const core::GameStat
         turn.British_Command_Points > expected.British_Command_Points) {
         return std::string("the British command points");
     }
-    if (side_aircraft_of(turn, core::kBritishUnits, kBritishBaseTypes) >
-        side_aircraft_of(expected, core::kBritishUnits, kBritishBaseTypes)) {
+    if (side_aircraft_of(turn, core::kBritishUnits, kBritishPoolTypes) >
+        side_aircraft_of(expected, core::kBritishUnits, kBritishPoolTypes)) {
         return std::string("the aircraft of the squadrons and their pools");
     }
     return std::nullopt;
