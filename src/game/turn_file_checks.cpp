@@ -14,6 +14,7 @@
 #include "core/save_game_text.h"
 #include "core/text.h"
 #include "game/load_game.h"
+#include "game/night_accounting.h"
 #include "game/weekly_turn.h"
 
 namespace game {
@@ -257,7 +258,8 @@ Found british_records_changed(const core::GameState& sent, const core::GameState
     if (auto found = checks_changed(sent, back)) return found;
     if (auto found = penalty_changed(sent, back)) return found;
     if (auto found = cities_changed(sent, back)) return found;
-    return weeks_changed(sent, back, sent.Current_Week);
+    if (auto found = weeks_changed(sent, back, sent.Current_Week)) return found;
+    return Night_Accounts_Difference(sent, back);
 }
 
 // -- the German player's records after the British turn
@@ -318,6 +320,7 @@ Found german_records_changed(const core::GameState& expected, const core::GameSt
     }
     if (turn.Intel_Coup != expected.Intel_Coup) return std::string("the intelligence coup");
     if (auto found = weeks_changed(expected, turn, -1)) return found;
+    if (auto found = British_Turn_Accounts_Difference(expected, turn)) return found;
     const std::vector<std::string> events = Carried_Week_Events(turn);
     if (events.size() != 1 || events.front() != core::Week_Event_Message(expected.Current_Event)) {
         return std::string("the week's event");

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "campaign/victory.h"
+#include "campaign/weekly_stats.h"
 #include "core/game_identity.h"
 #include "core/passwords.h"
 #include "core/save_game_text.h"
@@ -245,8 +247,18 @@ TEST_F(FileDialogEmailTest, EveryCharacterThePasswordBoxTakesSurvivesATurnAndBac
     Game german;
     ASSERT_TRUE(game::Load_Game_File(german, saved_games() / "Turn 30.raf"));
     make_german_turn(german);
-    // A quiet night: the sample's raid results are of raids this turn never planned.
+    // A quiet night: the sample's raid results are of raids this turn never planned. It is
+    // scored as the German computer scores one: no British losses, the loss rate of the
+    // campaign's totals, and the week's record with its points.
     german.Raid_Result_Count = 0;
+    german.British_Losses_Today = 0;
+    german.British_Loss_Rate =
+        german.British_Sorties > 0
+            ? static_cast<float>(static_cast<double>(german.British_Losses) /
+                                 static_cast<double>(german.British_Sorties) * 100.0)
+            : 0.0F;
+    campaign::Victory_Status(german);
+    campaign::Record_Week_Stats(german, campaign::Night_Record{});
     write_game(german, saved_games() / "Turn 30.njg");
     fill_week_one(game);
     questions.clear();

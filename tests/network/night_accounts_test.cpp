@@ -1,0 +1,187 @@
+// The accounts of the turn files of a game by e-mail: on the British computer a German turn file
+// whose losses, score or German forces its own night does not bear out, and on the German
+// computer a British turn file with more British forces than its week gives, is refused naming
+// the record, however small the change; the real files are taken.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/game.h"
+#include "core/records.h"
+#include "core/save_game_text.h"
+#include "core/text.h"
+#include "email_week_fixture.h"
+
+namespace network {
+namespace {
+namespace VARNMOOR_UNITY_ID {
+
+using NightAccounts = EmailWeek;
+
+const std::string kChanged = "This file changes what the German night cannot change: ";
+
+int aircraft_of(const core::Unit& unit) {
+    int total = 0;
+    for (int k : core::kGroups)
+        total += unit.AC_Ready[k] + unit.AC_In_Repair[k] + unit.AC_Damaged[k];
+    return total;
+}
+
+TEST_F(NightAccounts, AnEditTheNightDoesNotBearOutIsRefusedNamingIt) {
+    core::GameState night;
+    ASSERT_FALSE(core::Read_Game_File_Text(night, bytes_of(njg)).failure);
+    const core::GameState& sent = british_desk.saved_state;
+    // A squadron that lost aircraft in the night, and how many.
+    int squadron = 0;
+    int lost = 0;
+    for (int u : core::kBritishUnits) {
+        const int fewer = aircraft_of(sent.Units[u]) - aircraft_of(night.Units[u]);
+        if (night.Units[u].In_Use > 0 && fewer > 0 &&
+            night.Units[u].Total_Losses > sent.Units[u].Total_Losses) {
+            squadron = u;
+            lost = fewer;
+            break;
+        }
+    }
+    ASSERT_NE(squadron, 0) << "no squadron lost aircraft in the night";
+    const std::string name = core::Trim(night.Units[squadron].Name.view());
+    const int week = night.Current_Week;
+
+    const struct {
+        const char* name;
+        std::function<void(core::GameState&)> change;
+        std::string what;
+    } cases[] = {
+        {"a squadron given back its losses",
+         [&](core::GameState& s) {
+             s.Units[squadron].AC_Ready[1] =
+                 static_cast<int16_t>(s.Units[squadron].AC_Ready[1] + lost);
+         },
+         name + "'s aircraft"},
+        {"a squadron given back one aircraft",
+         [&](core::GameState& s) {
+             s.Units[squadron].AC_Ready[1] =
+                 static_cast<int16_t>(s.Units[squadron].AC_Ready[1] + 1);
+         },
+         name + "'s aircraft"},
+        {"a squadron's losses forgotten with its aircraft given back",
+         [&](core::GameState& s) {
+             s.Units[squadron].AC_Ready[1] =
+                 static_cast<int16_t>(s.Units[squadron].AC_Ready[1] + lost);
+             s.Units[squadron].Total_Losses = sent.Units[squadron].Total_Losses;
+         },
+         "the British squadrons' losses"},
+        {"the campaign's losses lowered", [](core::GameState& s) { s.British_Losses -= 1; },
+         "the campaign's British losses"},
+        {"the week's points in its record",
+         [&](core::GameState& s) {
+             s.Campaign_Weeks[week].Victory_Points =
+                 static_cast<int16_t>(s.Campaign_Weeks[week].Victory_Points + 900);
+         },
+         "the record of week " + std::to_string(week)},
+        {"the week's points with a loss rate to match",
+         [&](core::GameState& s) {
+             s.Campaign_Weeks[week].Victory_Points =
+                 static_cast<int16_t>(s.Campaign_Weeks[week].Victory_Points + 900);
+             s.British_Loss_Rate = 0;
+         },
+         "the British loss rate"},
+        {"the German bonus points raised",
+         [](core::GameState& s) {
+             s.German_Bonus_Points = static_cast<int16_t>(s.German_Bonus_Points + 5);
+         },
+         "the German bonus points"},
+        {"every Gruppe given 40 aircraft",
+         [](core::GameState& s) {
+             for (int u : core::kGermanUnits) {
+                 if (s.Units[u].In_Use > 0) {
+                     s.Units[u].AC_Ready[1] = static_cast<int16_t>(s.Units[u].AC_Ready[1] + 40);
+                 }
+             }
+         },
+         "the aircraft of the Gruppen and their pools"},
+        {"a German pool filled",
+         [](core::GameState& s) {
+             s.Replacement_Pool[9] = static_cast<int16_t>(s.Replacement_Pool[9] + 10);
+         },
+         "the aircraft of the Gruppen and their pools"},
+        {"500 flak in reserve",
+         [](core::GameState& s) { s.Flak_Reserves = static_cast<int16_t>(s.Flak_Reserves + 500); },
+         "the flak reserves"},
+        {"a city given flak",
+         [&](core::GameState& s) {
+             for (int t : core::kLocations) {
+                 if (s.Targets[t].Kind == core::kKindCity) {
+                     s.Targets[t].Flak_Strength =
+                         static_cast<int16_t>(s.Targets[t].Flak_Strength + 1);
+                     break;
+                 }
+             }
+         },
+         "the flak reserves"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = changed(njg, std::string(c.name) + ".njg", c.change);
+        expect_refused(core::kBritish, file, kBritishPassword, kChanged + c.what + ".");
+    }
+
+    // The real night is taken.
+    test_support::Fresh_Email_Game(british, core::kBritish);
+    british_side.scripted.asked.clear();
+    EXPECT_EQ(test_support::Load_Turn_File(british, njg, kBritishPassword),
+              game::LoadOutcome::Loaded);
+    EXPECT_TRUE(british_side.scripted.asked.empty());
+}
+
+TEST_F(NightAccounts, BritishForcesBeyondTheWeekAreRefusedNamingThem) {
+    const fs::path raf_2 = play_british_week_two();
+    const std::string kTurnChanged = "This file changes what the British turn cannot change: ";
+    const struct {
+        const char* name;
+        std::function<void(core::GameState&)> change;
+        std::string what;
+    } cases[] = {
+        {"every squadron given 40 aircraft",
+         [](core::GameState& s) {
+             for (int u : core::kBritishUnits) {
+                 if (s.Units[u].In_Use > 0) {
+                     s.Units[u].AC_Ready[1] = static_cast<int16_t>(s.Units[u].AC_Ready[1] + 40);
+                 }
+             }
+         },
+         "the aircraft of the squadrons and their pools"},
+        {"a British pool filled",
+         [](core::GameState& s) {
+             s.Replacement_Pool[2] = static_cast<int16_t>(s.Replacement_Pool[2] + 10);
+         },
+         "the aircraft of the squadrons and their pools"},
+        {"command points no week gives",
+         [](core::GameState& s) {
+             s.British_Command_Points = static_cast<int16_t>(s.British_Command_Points + 100);
+         },
+         "the British command points"},
+        {"a higher command point base",
+         [](core::GameState& s) {
+             s.British_CP_Base = static_cast<int16_t>(s.British_CP_Base + 1);
+         },
+         "the British command points"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = changed(raf_2, std::string(c.name) + ".raf", c.change);
+        expect_refused(core::kGerman, file, kGermanPassword, kTurnChanged + c.what + ".");
+    }
+
+    test_support::Fresh_Email_Game(german, core::kGerman);
+    german_side.scripted.asked.clear();
+    EXPECT_EQ(test_support::Load_Turn_File(german, raf_2, kGermanPassword),
+              game::LoadOutcome::Loaded);
+    EXPECT_TRUE(german_side.scripted.asked.empty());
+}
+
+}  // namespace VARNMOOR_UNITY_ID
+}  // namespace
+}  // namespace network
