@@ -287,9 +287,10 @@ std::vector<std::string> journal_of(const core::GameState& state) {
 
 // The German night handed over, turned as the British computer turns its week: what the British
 // turn file must hold of everything the British turn cannot change. `bombers` receives what a
-// morale check in British planning would require, the directive strength of that moment, and
-// `journal` the journal the turned week leaves.
-core::GameState turned_as_british(core::Game& game, const RecordedGame& recorded, int& bombers,
+// morale check in British planning requires, the directive strength of the squadrons as the
+// British `turn` holds them, and `journal` the journal the turned week leaves.
+core::GameState turned_as_british(core::Game& game, const RecordedGame& recorded,
+                                  const core::GameState& turn, int& bombers,
                                   std::vector<std::string>& journal) {
     core::GameConfig config;
     config.install_folder = game.install_folder();
@@ -303,12 +304,15 @@ core::GameState turned_as_british(core::Game& game, const RecordedGame& recorded
     // scoring writes is not journalled again there.
     witness.Game_State = core::kStateReplaying;
     New_Turn(witness);
-    bombers = campaign::Directive_Strength(witness);
     journal = journal_of(witness.state());
     // Compared as the file that comes back holds it: written and read again.
     core::GameState turned = game.state();
     core::Read_Game_File_Text(turned, core::Game_File_Text(witness.state(), "x"));
     turned.Current_Event = witness.Current_Event;
+    // The morale check measures the squadrons as British planning left them (replacements
+    // bought there count).
+    for (int u : core::kBritishUnits) witness.Units[u] = turn.Units[u];
+    bombers = campaign::Directive_Strength(witness);
     return turned;
 }
 
@@ -463,7 +467,8 @@ std::optional<std::string> german_refusal(core::Game& game, const core::GameStat
     if (!recorded.handed_over || recorded.handed_over->Current_Week != flown) return std::nullopt;
     int checked_bombers = 0;
     std::vector<std::string> journal;
-    const core::GameState expected = turned_as_british(game, recorded, checked_bombers, journal);
+    const core::GameState expected =
+        turned_as_british(game, recorded, staged, checked_bombers, journal);
     if (const Found changed = german_records_changed(expected, staged, checked_bombers)) {
         return changed_text(core::kGerman, *changed);
     }

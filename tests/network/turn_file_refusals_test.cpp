@@ -341,6 +341,22 @@ TEST_F(TurnFileRefusals, ANewComputerTakesTheTurnAsTheGamesStart) {
     }
 }
 
+// Another game's first British turn, loaded on a German computer with a game under way, is taken
+// as a new game, and the player is told that the game under way is kept.
+TEST_F(TurnFileRefusals, ANewGameBesideOneUnderWayIsSaidSo) {
+    const fs::path other = changed(
+        raf, "Other week 1.raf", [](core::GameState& s) { s.Game_Identity = "00112233aabbccdd"; });
+    test_support::Fresh_Email_Game(german, core::kGerman);
+    german_side.scripted.asked.clear();
+    EXPECT_EQ(test_support::Load_Turn_File(german, other, ""), game::LoadOutcome::Loaded);
+    EXPECT_EQ(german_side.scripted.asked,
+              std::vector<std::string>{
+                  "This file starts a new game. Your game under way (last flown: week 1) stays "
+                  "as it is: its turn files stay in Saved Games, and its next British turn loads "
+                  "as before."});
+    EXPECT_EQ(german.Game_Identity, "00112233aabbccdd");
+}
+
 }  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace network
