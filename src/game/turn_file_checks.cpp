@@ -382,15 +382,20 @@ Found german_records_changed(const core::GameState& expected, const core::GameSt
     return std::nullopt;
 }
 
-// Sounds and films: the German computer neither shows nor takes a British turn's, and whether a
-// computer relays a film hangs on its own preferences.
-bool media_entry(std::string_view entry) {
+// What only shows on the other computer: sounds, films, the flights' icons and places. The German
+// computer neither shows nor takes a British turn's; whether a computer relays a film hangs on its
+// own preferences, and the icons follow what the British player looks at while planning.
+bool shown_only(std::string_view entry) {
     const std::string_view type = entry_type(entry);
-    return type == type_text(core::MessageType::Sound_Effect) ||
-           type == type_text(core::MessageType::Video_Clip);
+    for (core::MessageType shown :
+         {core::MessageType::Sound_Effect, core::MessageType::Video_Clip,
+          core::MessageType::Mission_Icon, core::MessageType::Mission_Position}) {
+        if (type == type_text(shown)) return true;
+    }
+    return false;
 }
 
-// The journal of a British turn file, on the German computer, sounds and films aside: in week 1
+// The journal of a British turn file, on the German computer, what only shows aside: in week 1
 // nothing but the week's event (27) and the intelligence coup (48) right before the event that
 // draws it; later the journal the British computer's turn of the week leaves after the German
 // night this computer handed over (`expected`, worked out here). The first entry that breaks it,
@@ -400,8 +405,8 @@ std::optional<std::size_t> british_journal_break(const core::GameState& turn,
     const std::vector<std::string> journal = journal_of(turn);
     std::size_t want = 0;
     for (std::size_t i = 0; i < journal.size(); ++i) {
-        if (media_entry(journal[i])) continue;
-        while (want < expected.size() && media_entry(expected[want])) ++want;
+        if (shown_only(journal[i])) continue;
+        while (want < expected.size() && shown_only(expected[want])) ++want;
         if (turn.Current_Week == 1) {
             const std::string_view type = entry_type(journal[i]);
             const bool coup =
@@ -413,7 +418,7 @@ std::optional<std::size_t> british_journal_break(const core::GameState& turn,
         if (want >= expected.size() || journal[i] != expected[want]) return i + 1;
         ++want;
     }
-    while (want < expected.size() && media_entry(expected[want])) ++want;
+    while (want < expected.size() && shown_only(expected[want])) ++want;
     if (want < expected.size()) return journal.size() + 1;
     return std::nullopt;
 }
