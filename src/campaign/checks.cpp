@@ -26,18 +26,6 @@ constexpr int kSecondWeekOfCycle = 2;
 constexpr int kLastSecondWeek = 42;
 constexpr int kLastFourthWeek = 44;
 
-// The aircraft of the planned Main Force raids; with `target` above 0 only those against it.
-int Main_Force_Aircraft(const core::GameState& state, int target) {
-    int aircraft = 0;
-    for (int slot : core::kBritishRaids) {
-        const core::Mission& raid = state.Missions[slot];
-        if (raid.Mission_Type != core::kMissionMainForce) continue;
-        if (target > 0 && raid.Target != target) continue;
-        aircraft += raid.Aircraft;
-    }
-    return aircraft;
-}
-
 bool Computer_Plays_British(const core::GameState& state) {
     return state.AI_Side == core::kBritish || state.AI_Side == core::kBothSides;
 }
@@ -54,6 +42,17 @@ void Warn_Directive_Short(core::Game& game) {
 }
 
 }  // namespace
+
+int Main_Force_Aircraft(const core::GameState& state, int target) {
+    int aircraft = 0;
+    for (int slot : core::kBritishRaids) {
+        const core::Mission& raid = state.Missions[slot];
+        if (raid.Mission_Type != core::kMissionMainForce) continue;
+        if (target > 0 && raid.Target != target) continue;
+        aircraft += raid.Aircraft;
+    }
+    return aircraft;
+}
 
 int Directive_Strength(const core::Game& game) {
     int ready = 0;

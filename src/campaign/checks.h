@@ -9,6 +9,9 @@ struct GameState;
 
 namespace campaign {
 
+// The aircraft of the planned Main Force raids; with `target` above 0 only those against it.
+int Main_Force_Aircraft(const core::GameState& state, int target);
+
 // Half the ready strength of the British units in service now (AC_Ready of group 1 over units
 // 31..200 available to the British side), rounded down: what a directive requires.
 int Directive_Strength(const core::Game& game);

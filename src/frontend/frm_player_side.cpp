@@ -13,6 +13,7 @@
 #include "frontend/front_end_windows.h"
 #include "frontend/image_button.h"
 #include "frontend/palette.h"
+#include "game/night_start.h"
 #include "map/logic/map_display.h"
 #include "map/logic/map_regions.h"
 #include "network/turn_replay.h"
@@ -404,7 +405,14 @@ void frmPlayerSide::Form_Unload(int& /*Cancel*/) {
         network::Replay_PBEM_Turn(game);
     } else if (game.Game_Mode == core::kModeEmail) {
         Hide();
+        const bool broken_night = game.Broken_Night_Taken;
+        game.Broken_Night_Taken = false;
         if (gave_up) return;
+        if (broken_night) {
+            // A night broken off is flown from its start: its week began and was planned then.
+            game::Fly_Broken_Night(game);
+            return;
+        }
         // The German player of an e-mail game starts the week the British turn file brought.
         network::Start_Email_German_Week(game);
         Show_Scenario_Settings(game);

@@ -14,6 +14,7 @@
 #include "core/text.h"
 #include "core/utilities.h"
 #include "core/views.h"
+#include "game/broken_night.h"
 #include "game/load_game.h"
 #include "game/turn_file_checks.h"
 #include "game/turn_files.h"
@@ -69,6 +70,30 @@ std::optional<std::string> turn_file_refusal(core::Game& game, const core::GameS
     return std::nullopt;
 }
 
+// A night broken off that the British turn file leads back to: the player is asked, and on "Yes"
+// the night's start as this computer kept it becomes the game, to be flown from there (the
+// set-up menu starts it); the file itself is not taken.
+game::LoadOutcome take_broken_night(core::Game& game, BrokenNight&& night,
+                                    const std::string& path_text) {
+    const std::string week = std::to_string(night.week);
+    game.Answer_Buttons = core::kButtonsYesNo;
+    game.Answer_Text = Broken_Night_Question(night.week);
+    game.Answer_Title = core::kTitlePBEM;
+    game.Answer_Style = 0;
+    core::Show_Question_Box(game, 0);
+    if (game.Answer_Result != core::kAnswerYes) {
+        game.program_log().error("Turn file not taken: " + path_text + ": the night of week " +
+                                 week + ", broken off, is not flown now");
+        return game::LoadOutcome::Refused;
+    }
+    game::Take_Loaded_Game(game, std::move(night.start), night.generator, path_text);
+    campaign::Write_Radio_Log(game);
+    game.Broken_Night_Taken = true;
+    game.program_log().write_line("The night of week " + week +
+                                  ", broken off, is flown from its start: " + path_text);
+    return game::LoadOutcome::Loaded;
+}
+
 }  // namespace
 
 game::LoadOutcome Load_Chosen_Game(core::Game& game, const std::filesystem::path& path,
@@ -108,6 +133,9 @@ game::LoadOutcome Load_Chosen_Game(core::Game& game, const std::filesystem::path
         }
         game.Password_Buffer = core::Trim(typed_password);
         staging.Password_Buffer = game.Password_Buffer;
+        if (std::optional<BrokenNight> night = Broken_Night_Of(game, staging, recorded)) {
+            return take_broken_night(game, std::move(*night), path_text);
+        }
         if (const std::optional<std::string> refusal =
                 turn_file_refusal(game, staging, recorded, path_text, journal_check)) {
             say_turn_file_refused(game, *refusal);

@@ -233,6 +233,68 @@ void Show_First_Selection(core::Game& game) {
     }
 }
 
+// The night from the end of planning on: the automatic save, the computer's planning, the night's
+// journal and results emptied, the war diary opened and the first pulse run.
+void Begin_Night(core::Game& game, Night_Start_Guard& starting) {
+    Save_Night_Autosave(game);
+    if (!Computer_Turn(game)) return;
+    if (game.Test_Level < 1) Save_In_Data_Folder(game, kComputerTurnSavePath);
+    // The German e-mail player flies the British turn once: its file is not taken again, but a
+    // night broken off can be flown from this start to its end.
+    if (game.Game_Mode == core::kModeEmail && game.Player_Side == core::kGerman) {
+        Record_Night_Started(game);
+    }
+
+    core::Clear_Replay_List(game);
+    game.Raid_Result_Count = 0;
+    game.Raid_Results.assign(1, core::Raid_Result{});
+
+    // From here on a step that fails is skipped and the night starts all the same.
+    core::Run_Step(game, "Start_Execution: War Diary", [&game] { campaign::Open_War_Diary(game); });
+    if (game.Game_Mode == core::kModeHost) {
+        core::Run_Step(game, "Start_Execution: Night Messages", [&game] {
+            Send_Session(game, core::SessionCode::Night_Autosave);
+            Send_Session(game, core::SessionCode::Night_Reset);
+            Send_Session(game, core::SessionCode::Hide_Notice);
+        });
+    }
+
+    core::MainWindowView& window = game.views().main_window();
+    window.hide_planning_cover();
+    game.Net_Message = core::Night_Begins_Message();
+    core::Send_Message(game, core::kKindJournalled, game.Net_Message);
+
+    game.Execution_Seconds = 0;
+    core::Set_Timer(game, core::NightTimer::Time, true);
+    core::Set_Timer(game, core::NightTimer::MPStatus, false);
+    window.hide_network_status();
+
+    core::Run_Step(game, "Start_Execution: Tech Difference",
+                   [&game] { campaign::Update_Tech_Difference(game); });
+
+    window.show_planning_panel(false);
+    game.Planning_Done = 0;
+    game.Game_State = core::kStatePulse;
+    starting.release();
+    window.lay_out_for_phase();
+
+    core::Run_Step(game, "Start_Execution: Ambience", [&game] {
+        core::Set_Buffer_Volume(game, core::kAmbienceBuffer, kNightAmbienceVolume);
+        if (game.Play_Sound) core::Play_Buffer(game, core::kAmbienceBuffer, true, true);
+    });
+
+    game.Game_Hour = kNightStartHour;
+    game.Game_Minute = 0;
+    simulation::Update_Clock_Display(game);
+    game.Current_Pulse = 0;
+    // The first pulse may wait; a game loaded or started meanwhile is left as it is.
+    const uint64_t generation = game.game_generation();
+    game::Game_Pulse(game);
+    if (game.game_generation() != generation) return;
+
+    Show_First_Selection(game);
+}
+
 }  // namespace
 
 void Exit_Planning(core::Game& game) {
@@ -321,62 +383,41 @@ void Start_Execution(core::Game& game) {
     // Both plans are final now: the host judges the British one for the night it runs.
     campaign::Judge_British_Plan(game);
     Place_Unbased_Gruppen(game);
-    Save_Night_Autosave(game);
-    if (!Computer_Turn(game)) return;
-    if (game.Test_Level < 1) Save_In_Data_Folder(game, kComputerTurnSavePath);
-    // The German e-mail player flies the British turn once: its file is not taken again.
-    if (game.Game_Mode == core::kModeEmail && game.Player_Side == core::kGerman) {
-        Record_Night_Flown(game);
+    Begin_Night(game, starting);
+}
+
+void Fly_Broken_Night(core::Game& game) {
+    game.Broken_Night_Taken = false;
+    if (Night_Under_Way(game)) return;
+    Night_Start_Guard starting(game);
+    game.Network_Moment = core::NetworkMoment::Night;
+    // The game is the night's start as it was kept: judged and based then already. The night's
+    // clock ticks from its first tick and nothing is selected, as on a computer just started,
+    // whatever night ran here before: the night tells the same as when it was first begun there.
+    game.Pulse_Tick = 0;
+    game.Current_Unit = 0;
+    game.Last_Selected_Unit = 0;
+    game.Current_Mission = 0;
+    game.Previous_Mission = 0;
+    game.Selected_Target = 0;
+    Begin_Night(game, starting);
+}
+
+std::string Quit_Game_Question(const core::Game& game) {
+    std::string question = kQuitGameQuestion;
+    if (game.Game_Mode != core::kModeEmail) return question;
+    const std::string week = std::to_string(game.Current_Week);
+    if (game.Player_Side == core::kGerman && Night_Under_Way(game)) {
+        question += "\r\nThe night of week " + week +
+                    " is not over: no turn file of it is saved. To fly it again from its start, "
+                    "load the British turn file of week " +
+                    week + " once more.";
+    } else if (game.Player_Side == core::kBritish && game.Game_State == core::kStateReplaying) {
+        question +=
+            "\r\nThe German night is not played back to its end and the week is not "
+            "turned. To play it back from its start, load the German turn file once more.";
     }
-
-    core::Clear_Replay_List(game);
-    game.Raid_Result_Count = 0;
-    game.Raid_Results.assign(1, core::Raid_Result{});
-
-    // From here on a step that fails is skipped and the night starts all the same.
-    core::Run_Step(game, "Start_Execution: War Diary", [&game] { campaign::Open_War_Diary(game); });
-    if (game.Game_Mode == core::kModeHost) {
-        core::Run_Step(game, "Start_Execution: Night Messages", [&game] {
-            Send_Session(game, core::SessionCode::Night_Autosave);
-            Send_Session(game, core::SessionCode::Night_Reset);
-            Send_Session(game, core::SessionCode::Hide_Notice);
-        });
-    }
-
-    core::MainWindowView& window = game.views().main_window();
-    window.hide_planning_cover();
-    game.Net_Message = core::Night_Begins_Message();
-    core::Send_Message(game, core::kKindJournalled, game.Net_Message);
-
-    game.Execution_Seconds = 0;
-    core::Set_Timer(game, core::NightTimer::Time, true);
-    core::Set_Timer(game, core::NightTimer::MPStatus, false);
-    window.hide_network_status();
-
-    core::Run_Step(game, "Start_Execution: Tech Difference",
-                   [&game] { campaign::Update_Tech_Difference(game); });
-
-    window.show_planning_panel(false);
-    game.Planning_Done = 0;
-    game.Game_State = core::kStatePulse;
-    starting.release();
-    window.lay_out_for_phase();
-
-    core::Run_Step(game, "Start_Execution: Ambience", [&game] {
-        core::Set_Buffer_Volume(game, core::kAmbienceBuffer, kNightAmbienceVolume);
-        if (game.Play_Sound) core::Play_Buffer(game, core::kAmbienceBuffer, true, true);
-    });
-
-    game.Game_Hour = kNightStartHour;
-    game.Game_Minute = 0;
-    simulation::Update_Clock_Display(game);
-    game.Current_Pulse = 0;
-    // The first pulse may wait; a game loaded or started meanwhile is left as it is.
-    const uint64_t generation = game.game_generation();
-    game::Game_Pulse(game);
-    if (game.game_generation() != generation) return;
-
-    Show_First_Selection(game);
+    return question;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/game_messages.h"
 
@@ -37,6 +38,9 @@ inline constexpr int32_t kWaitingStatusColor = 0x80FFFF;
 inline constexpr int32_t kReadyStatusColor = 0xFF00;
 // The sound of the other player's ready message.
 inline constexpr int kReadySound = 17;
+
+// The question "Quit This Game" asks first.
+inline constexpr const char* kQuitGameQuestion = "Are you sure you want to quit this game?";
 
 // The question the German e-mail player is asked when the turn file was not saved.
 inline constexpr const char* kTurnFileNotSaved = "The turn file has not been saved. Save it now?";
@@ -78,5 +82,16 @@ void Start_Execution(core::Game& game);
 // The week's event or its directive has been taken: a host whose night waited for them starts
 // it once nothing more is awaited.
 void Start_Night_Awaiting_Week_Event(core::Game& game);
+
+// The German e-mail player's night broken off, flown from its start: `game` holds the night's
+// start as it was kept (game/turn_records), and the night begins as Start_Execution begins it
+// from the automatic save on, neither judging the plan nor basing Gruppen again, so that the night
+// draws what it drew the first time. Broken_Night_Taken is cleared.
+void Fly_Broken_Night(core::Game& game);
+
+// The question "Quit This Game" asks: in a game by e-mail it says what quitting does to the week
+// (the German night under way saves no turn file and is flown again from the British turn file;
+// the British play-back is not finished and the week not turned).
+std::string Quit_Game_Question(const core::Game& game);
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "campaign/checks.h"
+#include "campaign/command_points.h"
 #include "campaign/research.h"
 #include "core/game.h"
 #include "core/game_identity.h"
@@ -262,11 +263,37 @@ Found british_records_changed(const core::GameState& sent, const core::GameState
     return Night_Accounts_Difference(sent, back);
 }
 
+// -- the journal of the British turn
+
+// The message type an entry begins with, as its text.
+std::string_view entry_type(std::string_view entry) {
+    const std::size_t end = entry.find(core::kFieldSeparatorText);
+    std::string_view type = entry.substr(0, end == std::string_view::npos ? 0 : end);
+    while (!type.empty() && type.front() == ' ') type.remove_prefix(1);
+    return type;
+}
+
+std::string type_text(core::MessageType type) {
+    return std::to_string(static_cast<int>(type));
+}
+
+std::vector<std::string> journal_of(const core::GameState& state) {
+    const std::size_t last =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max<int32_t>(state.Replay_Count, 0)),
+                              state.Replay_List.empty() ? 0 : state.Replay_List.size() - 1);
+    return {state.Replay_List.begin() + 1,
+            state.Replay_List.begin() + 1 + static_cast<std::ptrdiff_t>(last)};
+}
+
 // -- the German player's records after the British turn
 
 // The German night handed over, turned as the British computer turns its week: what the British
-// turn file must hold of everything the British turn cannot change.
-core::GameState turned_as_british(core::Game& game, const RecordedGame& recorded) {
+// turn file must hold of everything the British turn cannot change. `bombers` receives what a
+// morale check in British planning requires, the directive strength of the squadrons as the
+// British `turn` holds them, and `journal` the journal the turned week leaves.
+core::GameState turned_as_british(core::Game& game, const RecordedGame& recorded,
+                                  const core::GameState& turn, int& bombers,
+                                  std::vector<std::string>& journal) {
     core::GameConfig config;
     config.install_folder = game.install_folder();
     core::Game witness(config);
@@ -275,15 +302,47 @@ core::GameState turned_as_british(core::Game& game, const RecordedGame& recorded
     witness.Player_Side = core::kBritish;
     witness.AI_Side = 0;
     Recompute_Loaded_Game(witness);
+    // The week is turned where the play-back leaves the British computer: what the night's
+    // scoring writes is not journalled again there.
+    witness.Game_State = core::kStateReplaying;
     New_Turn(witness);
+    journal = journal_of(witness.state());
     // Compared as the file that comes back holds it: written and read again.
     core::GameState turned = game.state();
     core::Read_Game_File_Text(turned, core::Game_File_Text(witness.state(), "x"));
     turned.Current_Event = witness.Current_Event;
+    // The morale check measures the squadrons as British planning left them (replacements
+    // bought there count).
+    for (int u : core::kBritishUnits) witness.Units[u] = turn.Units[u];
+    bombers = campaign::Directive_Strength(witness);
     return turned;
 }
 
-Found german_records_changed(const core::GameState& expected, const core::GameState& turn) {
+// The week's directive whole: its city and strength as the week drew them (or, in a week of the
+// morale check, the strength that check requires), and whether it failed as the directive check
+// that ends British planning judges the file's own raids; with no directive nothing changes it.
+Found directive_changed(const core::GameState& expected, const core::GameState& turn,
+                        int checked_bombers) {
+    const Found changed = std::string("the bombing directive");
+    if (turn.Directive_Target != expected.Directive_Target) return changed;
+    const bool checked = campaign::Is_Second_Week(turn) && turn.Required_Bombers == checked_bombers;
+    if (turn.Required_Bombers != expected.Required_Bombers && !checked) return changed;
+    if (turn.Directive_Target < 1) {
+        return turn.Directive_Failed == expected.Directive_Failed ? std::nullopt : changed;
+    }
+    // The check runs before the morale check sets its strength; a second press of the planning
+    // button judges against that strength.
+    const int sent = campaign::Main_Force_Aircraft(turn, turn.Directive_Target);
+    const auto judged = [&](int required) {
+        return turn.Directive_Failed == (sent < required ? 1 : 0);
+    };
+    if (judged(expected.Required_Bombers)) return std::nullopt;
+    if (campaign::Is_Second_Week(turn) && judged(checked_bombers)) return std::nullopt;
+    return changed;
+}
+
+Found german_records_changed(const core::GameState& expected, const core::GameState& turn,
+                             int checked_bombers) {
     if (!(static_cast<const core::ScenarioState&>(expected) ==
           static_cast<const core::ScenarioState&>(turn))) {
         return std::string("the campaign's settings");
@@ -315,9 +374,7 @@ Found german_records_changed(const core::GameState& expected, const core::GameSt
           static_cast<const core::StatisticsState&>(turn))) {
         return std::string("the campaign's totals");
     }
-    if (turn.Directive_Target != expected.Directive_Target) {
-        return std::string("the bombing directive");
-    }
+    if (auto found = directive_changed(expected, turn, checked_bombers)) return found;
     if (turn.Intel_Coup != expected.Intel_Coup) return std::string("the intelligence coup");
     if (auto found = weeks_changed(expected, turn, -1)) return found;
     if (auto found = British_Turn_Accounts_Difference(expected, turn)) return found;
@@ -326,6 +383,52 @@ Found german_records_changed(const core::GameState& expected, const core::GameSt
         return std::string("the week's event");
     }
     return std::nullopt;
+}
+
+// What only shows on the other computer: sounds, films, the flights' icons and places. The German
+// computer neither shows nor takes a British turn's; whether a computer relays a film hangs on its
+// own preferences, and the icons follow what the British player looks at while planning.
+bool shown_only(std::string_view entry) {
+    const std::string_view type = entry_type(entry);
+    for (core::MessageType shown :
+         {core::MessageType::Sound_Effect, core::MessageType::Video_Clip,
+          core::MessageType::Mission_Icon, core::MessageType::Mission_Position}) {
+        if (type == type_text(shown)) return true;
+    }
+    return false;
+}
+
+// The journal of a British turn file, on the German computer, what only shows aside: in week 1
+// nothing but the week's event (27) and the intelligence coup (48) right before the event that
+// draws it; later the journal the British computer's turn of the week leaves after the German
+// night this computer handed over (`expected`, worked out here). The first entry that breaks it,
+// counted from 1, or none.
+std::optional<std::size_t> british_journal_break(const core::GameState& turn,
+                                                 const std::vector<std::string>& expected) {
+    const std::vector<std::string> journal = journal_of(turn);
+    std::size_t want = 0;
+    for (std::size_t i = 0; i < journal.size(); ++i) {
+        if (shown_only(journal[i])) continue;
+        while (want < expected.size() && shown_only(expected[want])) ++want;
+        if (turn.Current_Week == 1) {
+            const std::string_view type = entry_type(journal[i]);
+            const bool coup =
+                type == type_text(core::MessageType::Intel_Coup_Event) && i + 1 < journal.size() &&
+                journal[i + 1] == core::Week_Event_Message(campaign::kIntelligenceEvent);
+            if (type == type_text(core::MessageType::Week_Event) || coup) continue;
+            return i + 1;
+        }
+        if (want >= expected.size() || journal[i] != expected[want]) return i + 1;
+        ++want;
+    }
+    while (want < expected.size() && shown_only(expected[want])) ++want;
+    if (want < expected.size()) return journal.size() + 1;
+    return std::nullopt;
+}
+
+std::string journal_text(std::size_t entry) {
+    return "This file holds what the British turn cannot write: entry " + std::to_string(entry) +
+           " of its journal.";
 }
 
 std::string another_game_text() {
@@ -370,9 +473,15 @@ std::optional<std::string> german_refusal(core::Game& game, const core::GameStat
     }
     // The night of the week before handed over: the British turn answers it.
     if (!recorded.handed_over || recorded.handed_over->Current_Week != flown) return std::nullopt;
-    const core::GameState expected = turned_as_british(game, recorded);
-    if (const Found changed = german_records_changed(expected, staged)) {
+    int checked_bombers = 0;
+    std::vector<std::string> journal;
+    const core::GameState expected =
+        turned_as_british(game, recorded, staged, checked_bombers, journal);
+    if (const Found changed = german_records_changed(expected, staged, checked_bombers)) {
         return changed_text(core::kGerman, *changed);
+    }
+    if (const std::optional<std::size_t> entry = british_journal_break(staged, journal)) {
+        return journal_text(*entry);
     }
     return std::nullopt;
 }
@@ -414,6 +523,12 @@ std::optional<std::string> Turn_Record_Refusal(core::Game& game, const core::Gam
         return "This file carries more than one event for week " + week_text(staged.Current_Week) +
                ".";
     }
+    // The British turn of week 1 answers no night.
+    if (game.Player_Side == core::kGerman && staged.Current_Week == 1) {
+        if (const std::optional<std::size_t> entry = british_journal_break(staged, {})) {
+            return journal_text(*entry);
+        }
+    }
     if (!Keeps_Turn_Records(game)) return std::nullopt;
     if (!known_game(staged, recorded)) {
         if (new_game(game, staged) || !Keeps_Any_Turn_Record(game, game.Player_Side)) {
@@ -428,8 +543,15 @@ std::optional<std::string> Turn_Record_Refusal(core::Game& game, const core::Gam
 std::optional<std::string> Taken_As_Start_Notice(const core::Game& game,
                                                  const core::GameState& staged,
                                                  const RecordedGame& recorded) {
-    if (!Keeps_Turn_Records(game) || known_game(staged, recorded) || new_game(game, staged)) {
-        return std::nullopt;
+    if (!Keeps_Turn_Records(game) || known_game(staged, recorded)) return std::nullopt;
+    if (new_game(game, staged)) {
+        // A new game beside one under way: the player learns that the other is kept.
+        const std::optional<int> week = Latest_German_Game_Week(game);
+        if (!week) return std::nullopt;
+        return "This file starts a new game. Your game under way (last flown: week " +
+               week_text(*week) +
+               ") stays as it is: its turn files stay in Saved Games, and its next British turn "
+               "loads as before.";
     }
     return "This computer keeps no record of this game: the file is taken as the game's start "
            "for you.";

@@ -50,7 +50,8 @@ std::optional<std::string> Turn_Record_Refusal(core::Game& game, const core::Gam
                                                const RecordedGame& recorded);
 
 // The notice shown when a turn file is taken as the game's start for this player, or none: a file
-// of a game this computer has no record of, but the German player's first turn of a new game.
+// of a game this computer has no record of; the German player's first turn of a new game only
+// while another game is under way here, named by the week of its last night.
 std::optional<std::string> Taken_As_Start_Notice(const core::Game& game,
                                                  const core::GameState& staged,
                                                  const RecordedGame& recorded);

@@ -19,6 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kFlownExtension = ".flown";
+constexpr const char* kNightStartExtension = ".night";
+// The name the night's start names itself by, as the automatic save at the night's start does.
+constexpr const char* kNightStartName = "AutoSave1.btl";
 // A week number and its line end are all a flown record holds.
 constexpr std::size_t kFlownRecordBytes = 16;
 
@@ -68,6 +71,10 @@ std::optional<TurnRecord> Read_Turn_Record(const core::Game& game, std::string_v
         const double week = flown ? core::Val(*flown) : 0;
         if (week >= 1 && week <= core::kCampaignWeeks.last)
             record.flown_week = static_cast<int>(week);
+        if (record.flown_week != 0) {
+            record.night_start = platform::files::read_file(
+                record_path(game, identity, kNightStartExtension), core::kMaxGameFileBytes);
+        }
     }
     if (!record.handed_over && record.flown_week == 0) return std::nullopt;
     return record;
@@ -91,10 +98,46 @@ void Record_Turn_Handed_Over(core::Game& game, std::string_view text) {
         game, record_path(game, game.Game_Identity, handed_over_extension(game.Player_Side)), text);
 }
 
-void Record_Night_Flown(core::Game& game) {
+void Record_Night_Started(core::Game& game) {
     if (!recordable(game) || game.Player_Side != core::kGerman) return;
+    // The start first: a week recorded as flown always has the start it was flown from.
+    const core::RandomState generator = game.random().state();
+    const std::string start =
+        core::Game_File_Text(game.state(), kNightStartName, nullptr, &generator);
+    write_record(game, record_path(game, game.Game_Identity, kNightStartExtension), start);
     write_record(game, record_path(game, game.Game_Identity, kFlownExtension),
                  std::to_string(game.Current_Week) + "\r\n");
+}
+
+void Record_Night_Handed_Over(core::Game& game) {
+    if (!recordable(game) || game.Player_Side != core::kGerman) return;
+    const fs::path path = record_path(game, game.Game_Identity, kNightStartExtension);
+    std::error_code error;
+    fs::remove(path, error);
+    if (error) {
+        game.program_log().error("The e-mail game's record " + path.string() +
+                                 " cannot be removed");
+    }
+}
+
+std::optional<int> Latest_German_Game_Week(const core::Game& game) {
+    if (!Keeps_Turn_Records(game)) return std::nullopt;
+    std::optional<int> week;
+    fs::file_time_type latest{};
+    std::error_code error;
+    for (fs::directory_iterator it(records_folder(game), error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->path().extension().string() != kFlownExtension) continue;
+        std::error_code time_error;
+        const fs::file_time_type written = fs::last_write_time(it->path(), time_error);
+        if (time_error || (week && written < latest)) continue;
+        const std::optional<TurnRecord> record =
+            Read_Turn_Record(game, it->path().stem().string(), core::kGerman);
+        if (!record || record->flown_week == 0) continue;
+        week = record->flown_week;
+        latest = written;
+    }
+    return week;
 }
 
 }  // namespace game

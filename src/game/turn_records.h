@@ -1,6 +1,7 @@
 // What a computer keeps, in its data folder, of each game by e-mail it plays: the last turn file
 // it handed over for its player's side and, for the German player, the last British turn whose
-// night it flew. The turn files that come back are judged against them (game/turn_file_checks).
+// night it began, with that night's start until its turn file is saved. The turn files that come
+// back are judged against them (game/turn_file_checks).
 #pragma once
 
 #include <optional>
@@ -25,6 +26,10 @@ struct TurnRecord {
     std::optional<std::string> handed_over;
     // The German player's: the week of the last British turn whose night began here; 0 none.
     int flown_week = 0;
+    // The German player's: the saved game of that night's start (the German orders and the
+    // random generator as they stood when the player left planning), while no turn file of the
+    // night has been saved; none once one has (or for a night begun before starts were kept).
+    std::optional<std::string> night_start;
 };
 
 // Whether `game` keeps records: it has a data folder.
@@ -42,7 +47,17 @@ bool Keeps_Any_Turn_Record(const core::Game& game, int side);
 // for the game. A record that cannot be written leaves one line in the program log.
 void Record_Turn_Handed_Over(core::Game& game, std::string_view text);
 
-// The German player starts the night of the game's week: that British turn is flown.
-void Record_Night_Flown(core::Game& game);
+// The German player starts the night of the game's week: that British turn is flown, and the game
+// as it stands now is kept as the night's start, so that a night broken off (the program quit or
+// killed) can be flown from it to its end.
+void Record_Night_Started(core::Game& game);
+
+// The German player saved the turn file at the end of the game's night: its start is no longer
+// kept.
+void Record_Night_Handed_Over(core::Game& game);
+
+// The week of the German player's game by e-mail that this computer began a night of last (by
+// the records' times), or none when it keeps none.
+std::optional<int> Latest_German_Game_Week(const core::Game& game);
 
 }  // namespace game

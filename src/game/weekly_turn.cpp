@@ -30,6 +30,7 @@
 #include "core/text.h"
 #include "game/load_game.h"
 #include "game/night_start.h"
+#include "game/turn_records.h"
 #include "map/logic/location_icons.h"
 #include "map/logic/map_display.h"
 #include "map/logic/mission_icons.h"
@@ -206,8 +207,9 @@ void Hand_Over_Email_Turn(core::Game& game) {
     game.Game_Time = kHandOverTime;
     game.Game_Hour = kHandOverHour;
     game.Game_Minute = kHandOverMinute;
-    // Whether saved or not, the turn goes to the British player.
-    Save_Turn_File(game);
+    // Whether saved or not, the turn goes to the British player. A night whose turn file was not
+    // saved keeps its start, so that its British turn file flies it again.
+    if (Save_Turn_File(game)) Record_Night_Handed_Over(game);
     if (game.Test_Level < 1) game.program_log().write_line("German PBEM file has been saved.");
     campaign::Close_War_Diary(game);
     Show_War_Diary_Viewer(game);

@@ -18,6 +18,7 @@
 #include "frontend/frm_qrv_commo.h"
 #include "frontend/front_end_windows.h"
 #include "game/new_game_setup.h"
+#include "game/night_start.h"
 #include "map/logic/cursors.h"
 #include "map/logic/map_display.h"
 #include "map/orders/raid_selection.h"
@@ -217,7 +218,9 @@ void imgMMenu_Click(core::Game& game, int Index) {
 
 void Quit_This_Game(core::Game& game) {
     // One click would end a network game on both computers: the player is asked first there too.
-    ask(game, core::kButtonsYesNo, "Are you sure you want to quit this game?");
+    // By e-mail the question says what quitting does to the week.
+    const std::string question = game::Quit_Game_Question(game);
+    ask(game, core::kButtonsYesNo, question.c_str());
     if (game.Answer_Result != core::kAnswerYes) return;
     if (core::Network_Mode(game.Game_Mode)) {
         // The other computer is told, and its player learns why the game ended.

@@ -525,6 +525,57 @@ TEST_F(EmailGameWindows, TwoRoundsOfTurnFilesWithEveryPlanningButtonFromWeekTwo)
     EXPECT_TRUE(raf.in_front(raf.window().imgPButton[kPlanRaidButton]));
 }
 
+// The Luftwaffe player quits half-way through the night: the quit question says what that does
+// to the week, and the same British turn file, loaded again, offers the night from its start and
+// flies it, no planning between, to its turn file.
+TEST_F(EmailGameWindows, ANightQuitHalfWayIsFlownAgainFromTheSameTurnFile) {
+    british_turn(1);
+    ASSERT_FALSE(HasFatalFailure());
+    frmPlayerSide& m = njg.setup_menu();
+    mail(raf.saved_games() / "Week1.raf", njg.saved_games());
+    njg.click(m.imgPOption[core::kModeEmail]);
+    njg.driver.click(m.imgside[core::kGerman]);
+    njg.queue_load("Week1.raf", "");
+    njg.queue_settings_ok();
+    njg.settle();
+    frmQRV& w = njg.window();
+    njg.driver.click(w.imgPButton[kExitPlanningButton]);
+    njg.queue_answer_button(frmAnswer::kYes);
+    njg.settle();
+    njg.run_for(3000);
+    ASSERT_EQ(njg.game.Game_State, core::kStateNightRunning);
+
+    // "Quit This Game" (main menu button 13), answered Yes.
+    constexpr int kQuitGameButton = 13;
+    njg.driver.click(w.imgMMenu[kQuitGameButton]);
+    njg.queue_answer_button(frmAnswer::kYes);
+    njg.settle(3000);
+    ASSERT_FALSE(njg.answered.empty());
+    EXPECT_NE(njg.answered.back().find("load the British turn file of week 1 once more"),
+              std::string::npos)
+        << njg.answered.back();
+    EXPECT_FALSE(fs::exists(njg.saved_games() / "Week1.njg"));
+
+    // The same turn file again: the offer, Yes, and the night runs at once.
+    frmPlayerSide& again = njg.back_at_setup_menu();
+    njg.click(again.imgPOption[core::kModeEmail]);
+    njg.driver.click(again.imgside[core::kGerman]);
+    njg.queue_load("Week1.raf", "");
+    njg.queue_answer_button(frmAnswer::kYes);
+    njg.settle();
+    EXPECT_EQ(njg.answered.back().rfind("The night of week 1 was broken off", 0), 0u)
+        << njg.answered.back();
+    EXPECT_EQ(njg.app.loaded<frmPlayerSide>(), nullptr) << "the set-up menu is still up";
+    EXPECT_EQ(njg.game.Game_State, core::kStateNightRunning);
+
+    njg.backend.look_away(true);
+    njg.queue_save("Week1", kGermanPassword, {}, static_cast<int>(2 * kLongestNightMs / 1000),
+                   1000);
+    njg.settle();
+    njg.backend.look_away(false);
+    EXPECT_TRUE(fs::exists(njg.saved_games() / "Week1.njg")) << "the night saved no turn file";
+}
+
 }  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace frontend

@@ -4,6 +4,8 @@
 // notice, one line in the program log, the file left as it was and the game as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -113,6 +115,14 @@ TEST_F(TurnFileRefusals, EachIsRefusedWithItsNoticeAndNothingChanges) {
         s.Replay_List.push_back(core::Intel_Coup_Message());
         ++s.Replay_Count;
     });
+    // A British turn of week 1 with a war-diary line put into its journal, which answers no night.
+    core::GameState planning;
+    ASSERT_FALSE(core::Read_Game_File_Text(planning, bytes_of(raf)).failure);
+    const fs::path diary_raf = changed(raf, "Diary.raf", [](core::GameState& s) {
+        s.Replay_List.resize(static_cast<std::size_t>(s.Replay_Count) + 1);
+        s.Replay_List.push_back(core::Diary_Line_Message("A planted line"));
+        ++s.Replay_Count;
+    });
     // The British turn flown once already, and one that claims a later week.
     const fs::path week_30 =
         changed(raf, "Week30.raf", [](core::GameState& s) { s.Current_Week = 30; });
@@ -171,6 +181,10 @@ TEST_F(TurnFileRefusals, EachIsRefusedWithItsNoticeAndNothingChanges) {
         {"the same British turn flown twice", core::kGerman, raf, kGermanPassword,
          game::LoadOutcome::Refused,
          "This file is the British turn of week 1, which this computer has flown already."},
+        {"a war-diary line in the British turn of week 1", core::kGerman, diary_raf,
+         kGermanPassword, game::LoadOutcome::Refused,
+         "This file holds what the British turn cannot write: entry " +
+             std::to_string(planning.Replay_Count + 1) + " of its journal."},
         {"a British turn that claims week 30", core::kGerman, week_30, kGermanPassword,
          game::LoadOutcome::Refused,
          "This file is the British turn of week 30; this computer waits for the British turn of "
@@ -218,6 +232,44 @@ TEST_F(TurnFileRefusals, TheAnswerToEachTurnIsTheOnlyOneTaken) {
     });
     const fs::path other_game = changed(
         raf_2, "Other game.raf", [](core::GameState& s) { s.Game_Identity = "fedcba9876543210"; });
+    // The week's directive whole: its strength, and its failure with no directive to fail.
+    ASSERT_EQ(sent.Directive_Target, 0) << "week 2 of the fixture draws no directive";
+    const fs::path stronger = changed(raf_2, "Stronger.raf", [](core::GameState& s) {
+        s.Required_Bombers = static_cast<int16_t>(s.Required_Bombers + 50);
+    });
+    const fs::path failed = changed(raf_2, "Failed.raf", [](core::GameState& s) {
+        s.Directive_Failed = static_cast<int16_t>(1 - s.Directive_Failed);
+    });
+    // Lines the British turn cannot write, put into its journal: war-diary lines that would reach
+    // the German war diary, a German order, the intelligence coup with no event that draws it,
+    // and a line of the German night changed.
+    const std::size_t event_entry = static_cast<std::size_t>(
+        std::find(sent.Replay_List.begin(), sent.Replay_List.end(), event) -
+        sent.Replay_List.begin());
+    ASSERT_LT(event_entry, sent.Replay_List.size()) << "the turn carries no event";
+    const std::size_t appended = static_cast<std::size_t>(sent.Replay_Count) + 1;
+    const auto planted = [&](const char* name, std::size_t at, const std::string& entry) {
+        return changed(raf_2, name, [at, entry](core::GameState& s) {
+            s.Replay_List.insert(s.Replay_List.begin() + static_cast<std::ptrdiff_t>(at), entry);
+            ++s.Replay_Count;
+        });
+    };
+    const fs::path diary_both =
+        planted("Diary.raf", appended, core::Diary_Line_Message("The RAF's planted line"));
+    const fs::path diary_german =
+        planted("German diary.raf", event_entry,
+                core::Side_Diary_Line_Message(core::kGerman, "A line for the Luftwaffe alone"));
+    const int airfield = test_support::Nth_Location(german, core::kKindAirfield, 1, true);
+    const fs::path german_order =
+        planted("Repair.raf", appended, core::Airfield_Repair_Message(airfield, 100));
+    const fs::path lone_coup = planted("Coup.raf", appended, core::Intel_Coup_Message());
+    const fs::path night_changed = changed(raf_2, "Night.raf", [](core::GameState& s) {
+        s.Replay_List[2] = core::Diary_Line_Message("Another night");
+    });
+    const auto journal_notice = [](std::size_t entry) {
+        return "This file holds what the British turn cannot write: entry " +
+               std::to_string(entry) + " of its journal.";
+    };
 
     const struct {
         const char* name;
@@ -238,6 +290,19 @@ TEST_F(TurnFileRefusals, TheAnswerToEachTurnIsTheOnlyOneTaken) {
         {"another event than the one drawn", core::kGerman, chosen_event, kGermanPassword,
          kGermanRecordsChanged + "the week's event."},
         {"another game's turn", core::kGerman, other_game, kGermanPassword, kAnotherGame},
+        {"the directive's strength changed", core::kGerman, stronger, kGermanPassword,
+         kGermanRecordsChanged + "the bombing directive."},
+        {"a directive failed that was not drawn", core::kGerman, failed, kGermanPassword,
+         kGermanRecordsChanged + "the bombing directive."},
+        {"a war-diary line for both sides", core::kGerman, diary_both, kGermanPassword,
+         journal_notice(appended)},
+        {"a war-diary line for the German side", core::kGerman, diary_german, kGermanPassword,
+         journal_notice(event_entry)},
+        {"a German order", core::kGerman, german_order, kGermanPassword, journal_notice(appended)},
+        {"the intelligence coup with no event", core::kGerman, lone_coup, kGermanPassword,
+         journal_notice(appended)},
+        {"a line of the German night changed", core::kGerman, night_changed, kGermanPassword,
+         journal_notice(2)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -274,6 +339,22 @@ TEST_F(TurnFileRefusals, ANewComputerTakesTheTurnAsTheGamesStart) {
         EXPECT_TRUE(core::Is_Game_Identity(other.game.Game_Identity));
         EXPECT_EQ(other.game.Game_Identity == german_desk.saved_state.Game_Identity, file == njg);
     }
+}
+
+// Another game's first British turn, loaded on a German computer with a game under way, is taken
+// as a new game, and the player is told that the game under way is kept.
+TEST_F(TurnFileRefusals, ANewGameBesideOneUnderWayIsSaidSo) {
+    const fs::path other = changed(
+        raf, "Other week 1.raf", [](core::GameState& s) { s.Game_Identity = "00112233aabbccdd"; });
+    test_support::Fresh_Email_Game(german, core::kGerman);
+    german_side.scripted.asked.clear();
+    EXPECT_EQ(test_support::Load_Turn_File(german, other, ""), game::LoadOutcome::Loaded);
+    EXPECT_EQ(german_side.scripted.asked,
+              std::vector<std::string>{
+                  "This file starts a new game. Your game under way (last flown: week 1) stays "
+                  "as it is: its turn files stay in Saved Games, and its next British turn loads "
+                  "as before."});
+    EXPECT_EQ(german.Game_Identity, "00112233aabbccdd");
 }
 
 }  // namespace VARNMOOR_UNITY_ID

@@ -55,6 +55,9 @@ struct FlowState {
     bool Game_Running = false;
     bool Is_New_Game = false;
     bool Password_Failed = false;
+    // The German e-mail player loaded the start of a night broken off: the set-up menu flies it
+    // (game::Fly_Broken_Night) instead of starting the week's planning.
+    bool Broken_Night_Taken = false;
     bool Quitting = false;
     int16_t Pending_Action = 0;
     int16_t Game_Speed = 0;

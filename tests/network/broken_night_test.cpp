@@ -1,0 +1,206 @@
+// A German night by e-mail broken off before its turn file was saved (the game quit half-way, or
+// the program killed) is flown again from the start this computer kept when its player left
+// planning: loading the British turn file once more offers it, and the night flown from there
+// gives the turn file the unbroken night gives. The night handed over is not offered again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "core/night_timers.h"
+#include "core/questions.h"
+#include "core/save_game_text.h"
+#include "email_week_fixture.h"
+#include "game/broken_night.h"
+#include "game/file_dialog_actions.h"
+#include "game/new_game_setup.h"
+#include "game/night_driver.h"
+#include "game/night_start.h"
+#include "network/turn_replay.h"
+
+namespace network {
+namespace {
+namespace VARNMOOR_UNITY_ID {
+
+// Timer events that run a night part-way: its first raids are out, none has landed.
+constexpr int kPartOfTheNight = 60;
+
+// A turn file's text with the German password, hashed afresh with a salt of its own by each
+// save, taken out; the rest (the generator with it) written as the file holds it.
+std::string without_german_password(const std::string& text) {
+    core::GameState state;
+    const core::GameFileReadResult read = core::Read_Game_File_Text(state, text);
+    EXPECT_FALSE(read.failure.has_value());
+    state.German_Password.clear();
+    const core::RandomState generator = read.generator.value_or(core::RandomState{});
+    return core::Game_File_Text(state, "x", nullptr, &generator);
+}
+
+// The first line where two texts differ, with its number, or nothing when they are the same.
+std::string first_difference(const std::string& got, const std::string& want) {
+    std::size_t line = 1;
+    std::size_t at = 0;
+    while (at < got.size() || at < want.size()) {
+        const std::size_t got_end = std::min(got.find("\r\n", at), got.size());
+        const std::size_t want_end = std::min(want.find("\r\n", at), want.size());
+        const std::string a = at < got.size() ? got.substr(at, got_end - at) : "";
+        const std::string b = at < want.size() ? want.substr(at, want_end - at) : "";
+        if (a != b || got_end != want_end) {
+            return "line " + std::to_string(line) + ": " + a + " / " + b;
+        }
+        at = got_end + 2;
+        ++line;
+    }
+    return "";
+}
+
+// A German computer of its own, with its data folder (a copy of `records_from`'s when given) and
+// its file dialog.
+struct German_Computer {
+    explicit German_Computer(const char* tag) : side(email_options(tag)) {
+        desk.game = &side.game;
+        desk.install(side.game);
+        desk.password = kGermanPassword;
+        fs::create_directories(saves());
+    }
+    // The same data folder as `other`'s: the same computer started again.
+    German_Computer(const char* tag, const fs::path& data_folder)
+        : side([&] {
+              test_support::HarnessOptions o = email_options(tag);
+              o.data_folder = data_folder;
+              return o;
+          }()) {
+        desk.game = &side.game;
+        desk.install(side.game);
+        desk.password = kGermanPassword;
+    }
+    fs::path saves() const { return side.game.data_folder() / "Saved Games"; }
+
+    test_support::RulesHarness side;
+    test_support::MailDesk desk;
+};
+
+using BrokenNight = EmailWeek;
+
+TEST_F(BrokenNight, ANightBrokenOffIsFlownFromItsStartToTheTurnFileTheUnbrokenNightGives) {
+    ASSERT_FALSE(german_desk.saved_text.empty()) << "the unbroken night saved no turn file";
+    const std::string unbroken = without_german_password(german_desk.saved_text);
+
+    enum class Break { Quit, Killed };
+    const struct {
+        const char* name;
+        Break how;
+        // The answers to the offer, in turn: a "No" leaves the offer for a later load.
+        std::vector<std::string> answers;
+    } cases[] = {
+        {"quit mid-night", Break::Quit, {core::kAnswerYes}},
+        {"the program killed mid-night", Break::Killed, {core::kAnswerYes}},
+        {"quit, the offer declined first", Break::Quit, {core::kAnswerNo, core::kAnswerYes}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        German_Computer first("german first");
+        core::Game& game = first.side.game;
+        const fs::path here = test_support::Mail_Turn_File(raf, first.saves());
+        test_support::Fresh_Email_Game(game, core::kGerman);
+        ASSERT_EQ(test_support::Load_Turn_File(game, here, ""), game::LoadOutcome::Loaded);
+        network::Start_Email_German_Week(game);
+        first.side.scripted.answers = {core::kAnswerYes};
+        game::Exit_Planning(game);
+        game::Run_Timers(game, kPartOfTheNight);
+        ASSERT_TRUE(game.Game_State == core::kStatePulse ||
+                    game.Game_State == core::kStateNightRunning)
+            << "the night is not under way";
+        ASSERT_TRUE(first.desk.saved_text.empty()) << "the night ended already";
+        EXPECT_NE(game::Quit_Game_Question(game).find("load the British turn file of week 1"),
+                  std::string::npos)
+            << game::Quit_Game_Question(game);
+
+        // The night broken off: the game given up for a fresh one, or the program gone and
+        // started again on the same data folder.
+        std::unique_ptr<German_Computer> again;
+        if (c.how == Break::Quit) {
+            // As "Quit This Game" leaves a game by e-mail.
+            core::Stop_Night_Timers(game);
+            game.Game_Running = false;
+            game.Game_State = core::kStatePlanning;
+            game::Initialize_Game_Data(game);
+            game::Start_New_Game(game);
+        } else {
+            again = std::make_unique<German_Computer>("german again", game.data_folder());
+        }
+        German_Computer& computer = again ? *again : first;
+        core::Game& resumed = computer.side.game;
+        test_support::Fresh_Email_Game(resumed, core::kGerman);
+
+        for (std::size_t answer = 0; answer < c.answers.size(); ++answer) {
+            computer.side.scripted.asked.clear();
+            computer.side.scripted.answers = {c.answers[answer]};
+            const bool yes = c.answers[answer] == core::kAnswerYes;
+            EXPECT_EQ(test_support::Load_Turn_File(resumed, here, ""),
+                      yes ? game::LoadOutcome::Loaded : game::LoadOutcome::Refused);
+            EXPECT_EQ(computer.side.scripted.asked,
+                      std::vector<std::string>{game::Broken_Night_Question(1)});
+            EXPECT_EQ(resumed.Broken_Night_Taken, yes);
+        }
+        ASSERT_TRUE(resumed.Broken_Night_Taken);
+        computer.desk.next_file = computer.saves() / german_desk.next_file.filename();
+        game::Fly_Broken_Night(resumed);
+        EXPECT_FALSE(resumed.Broken_Night_Taken);
+        game::Run_Timers(resumed, test_support::kEmailNightTimerEvents);
+        ASSERT_FALSE(computer.desk.saved_text.empty()) << "the night flown again saved no file";
+        EXPECT_EQ(first_difference(without_german_password(computer.desk.saved_text), unbroken), "")
+            << "the night flown from its start differs from the unbroken night";
+
+        // Handed over, the night is not offered again: its British turn is flown.
+        test_support::Fresh_Email_Game(resumed, core::kGerman);
+        computer.side.scripted.asked.clear();
+        EXPECT_EQ(test_support::Load_Turn_File(resumed, here, kGermanPassword),
+                  game::LoadOutcome::Refused);
+        EXPECT_EQ(computer.side.scripted.asked,
+                  std::vector<std::string>{
+                      "This file is the British turn of week 1, which this computer has flown "
+                      "already."});
+    }
+}
+
+// The quit question says what quitting does to the week by e-mail, and nothing more elsewhere.
+TEST(QuitQuestion, SaysWhatQuittingDoesToTheWeekByEmail) {
+    test_support::RulesHarness side(email_options("quit"));
+    core::Game& game = side.game;
+    const struct {
+        const char* name;
+        int mode;
+        int player;
+        int state;
+        const char* says;
+    } cases[] = {
+        {"against the computer, by night", core::kModeComputer, core::kGerman, core::kStatePulse,
+         nullptr},
+        {"by e-mail, German planning", core::kModeEmail, core::kGerman, core::kStatePlanning,
+         nullptr},
+        {"by e-mail, the German night", core::kModeEmail, core::kGerman, core::kStatePulse,
+         "The night of week 3 is not over: no turn file of it is saved. To fly it again from its "
+         "start, load the British turn file of week 3 once more."},
+        {"by e-mail, the British play-back", core::kModeEmail, core::kBritish,
+         core::kStateReplaying,
+         "The German night is not played back to its end and the week is not turned. To play it "
+         "back from its start, load the German turn file once more."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.Game_Mode = static_cast<int16_t>(c.mode);
+        game.Player_Side = static_cast<int16_t>(c.player);
+        game.Game_State = static_cast<int16_t>(c.state);
+        game.Current_Week = 3;
+        const std::string plain = game::kQuitGameQuestion;
+        EXPECT_EQ(game::Quit_Game_Question(game), c.says ? plain + "\r\n" + c.says : plain);
+    }
+}
+
+}  // namespace VARNMOOR_UNITY_ID
+}  // namespace
+}  // namespace network
