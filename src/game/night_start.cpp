@@ -1,6 +1,8 @@
 #include "game/night_start.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "campaign/checks.h"
 #include "campaign/research.h"
@@ -9,6 +11,7 @@
 #include "core/errors.h"
 #include "core/game.h"
 #include "core/game_messages.h"
+#include "core/log.h"
 #include "core/messages.h"
 #include "core/night_displays.h"
 #include "core/night_timers.h"
@@ -93,29 +96,39 @@ void Save_Night_Autosave(core::Game& game) {
     map::Load_Cursor(game, core::kNormalCursor);
 }
 
-// The computer plans its side, or both sides one after the other. False when a developer's wait
-// inside a turn ran input that replaced the game, which is then left as it is.
-bool Computer_Turn(core::Game& game) {
-    if (game.Game_Mode != core::kModeComputer) return true;
+// What came of the computer's planning before a night.
+enum class ComputerTurn {
+    Planned,       // the computer planned its side or both, or plays no side
+    Switched_Off,  // a developer's AI-Off stopped it: the night waits for the players' plans
+    Replaced,      // a developer's wait inside a turn ran input that replaced the game
+};
+
+// The computer plans its side, or both sides one after the other. Playing both, AI_Side names
+// the side each turn plans for while it runs and both again after them. A developer's AI-Off
+// pressed while a turn waits holds: that turn stops at once and no further side is planned. A
+// game replaced during such a wait is left as it is.
+ComputerTurn Computer_Turn(core::Game& game) {
+    if (game.Game_Mode != core::kModeComputer) return ComputerTurn::Planned;
+    const bool both = game.AI_Side == core::kBothSides;
+    if (!both && game.AI_Side != core::kBritish && game.AI_Side != core::kGerman) {
+        return ComputerTurn::Planned;
+    }
     map::Load_Cursor(game, core::kBusyCursor);
     const uint64_t generation = game.game_generation();
-    if (game.AI_Side == core::kBritish || game.AI_Side == core::kGerman) {
-        opponent::AI_Game_Turn(game);
+    const std::vector<int16_t> sides = both ? std::vector<int16_t>{core::kBritish, core::kGerman}
+                                            : std::vector<int16_t>{game.AI_Side};
+    for (const int16_t side : sides) {
+        game.AI_Side = side;
+        const bool planned = opponent::AI_Game_Turn(game);
+        if (game.game_generation() != generation) return ComputerTurn::Replaced;
+        if (!planned) return ComputerTurn::Switched_Off;
         // The British computer's plan meets the morale check once it has been made.
-        if (game.AI_Side == core::kBritish && game.game_generation() == generation) {
-            campaign::Check_British_Morale(game);
-        }
-    } else if (game.AI_Side == core::kBothSides) {
-        game.AI_Side = core::kBritish;
-        opponent::AI_Game_Turn(game);
-        if (game.game_generation() != generation) return false;
-        campaign::Check_British_Morale(game);
-        game.AI_Side = core::kGerman;
-        opponent::AI_Game_Turn(game);
-        if (game.game_generation() != generation) return false;
-        game.AI_Side = core::kBothSides;
+        if (side == core::kBritish) campaign::Check_British_Morale(game);
+        if (game.game_generation() != generation) return ComputerTurn::Replaced;
+        if (game.AI_Side == 0) return ComputerTurn::Switched_Off;
     }
-    return game.game_generation() == generation;
+    if (both) game.AI_Side = core::kBothSides;
+    return ComputerTurn::Planned;
 }
 
 // While a night starts, until the game state says so, Start_Execution is not run a second time;
@@ -300,13 +313,26 @@ bool Save_Turn_File(core::Game& game) {
 void Start_Execution(core::Game& game) {
     if (Night_Under_Way(game)) return;
     Night_Start_Guard starting(game);
+    const core::NetworkMoment planning_moment = game.Network_Moment;
     game.Network_Moment = core::NetworkMoment::Night;
 
     // Both plans are final now: the host judges the British one for the night it runs.
     campaign::Judge_British_Plan(game);
     Place_Unbased_Gruppen(game);
     Save_Night_Autosave(game);
-    if (!Computer_Turn(game)) return;
+    switch (Computer_Turn(game)) {
+        case ComputerTurn::Replaced:
+            return;
+        case ComputerTurn::Switched_Off:
+            // No night without a plan: planning goes on with what the computer planned so far,
+            // until a player leaves it.
+            game.Network_Moment = planning_moment;
+            map::Load_Cursor(game, core::kNormalCursor);
+            core::Log_Trace(game, "The computer was switched off: the night waits for planning.");
+            return;
+        case ComputerTurn::Planned:
+            break;
+    }
     if (game.Test_Level < 1) Save_In_Data_Folder(game, kComputerTurnSavePath);
     // The German e-mail player flies the British turn once: its file is not taken again.
     if (game.Game_Mode == core::kModeEmail && game.Player_Side == core::kGerman) {
