@@ -240,7 +240,7 @@ void Show_First_Selection(core::Game& game) {
                 game.views().main_window().show_raid_route_texts(measure->texts);
             }
         }
-    } else if (british) {
+    } else {
         // No raid to show until the player picks one: nothing of the planning's last raid.
         game.views().main_window().show_empty_raid_panel();
     }
@@ -367,6 +367,8 @@ void Start_Execution(core::Game& game) {
                    [&game] { campaign::Update_Tech_Difference(game); });
 
     window.show_planning_panel(false);
+    // Nothing of last night's raids or of planning's last raid until the night shows one.
+    window.show_empty_raid_panel();
     game.Planning_Done = 0;
     game.Game_State = core::kStatePulse;
     starting.release();
