@@ -28,7 +28,7 @@ RaidPanel::RaidPanel(ui::Form& form, ui::PictureBox& background)
       imgRaid(form.add<ui::Image>(picRaids, "imgRaid")),
       lblInterceptors(form.add<ui::Label>(picInterceptors, "lblInterceptors")),
       lstInterceptors(form.add<ui::ListBox>(picInterceptors, "lstInterceptors")),
-      lblRaidWord(form.add<ui::Label>(picRaids, "lblRaidWord")) {}
+      lblRaidWord(form.add<ui::Label>(picInterceptors, "lblRaidWord")) {}
 
 void Design_Raid_Panel(frmQRV& w) {
     panel_style(w.picRaids, 165, 200);
@@ -67,8 +67,8 @@ void Design_Raid_Panel(frmQRV& w) {
     w.lstInterceptors.Move(6, 18, 140, 28);
     w.lstInterceptors.BackColor(kPanelBack);
     w.lstInterceptors.ForeColor(kInk);
-    // Below the interceptors, in the German panel's room that the British times leave.
-    w.lblRaidWord.Move(6, 196, 153, 44);
+    // Under the interceptors' list, in the part of the panel only the German player sees.
+    w.lblRaidWord.Move(6, 48, 153, 40);
     label_style(w.lblRaidWord, palette::kPaleYellow);
     w.lblRaidWord.WordWrap(true);
     w.lblRaidWord.Visible(false);
