@@ -24,10 +24,10 @@ std::string Raid_Intercept_Refusal(const core::GameState& state, int raid, int u
     if (!core::kBritishRaids.contains(raid)) return "Pick a raid to intercept first.";
     const core::Mission& m = state.Missions[raid];
     if (m.Plotted == 0) {
-        return "This raid has not been plotted: a Gruppe can be sent once the radar has found it.";
+        return "This raid is not plotted yet: no Gruppe can be sent against it.";
     }
     if (m.Activity < kFirstInterceptableActivity) {
-        return "This raid is still forming up: a Gruppe can be sent once it is on its way.";
+        return "This raid is still forming up: a Gruppe can go once it is on its way.";
     }
     if (!core::kGermanSorties.contains(unit)) return "Pick a Gruppe to send first.";
     return {};

@@ -28,7 +28,7 @@ RaidPanel::RaidPanel(ui::Form& form, ui::PictureBox& background)
       imgRaid(form.add<ui::Image>(picRaids, "imgRaid")),
       lblInterceptors(form.add<ui::Label>(picInterceptors, "lblInterceptors")),
       lstInterceptors(form.add<ui::ListBox>(picInterceptors, "lstInterceptors")),
-      lblRaidWord(form.add<ui::Label>(picInterceptors, "lblRaidWord")) {}
+      lblRaidWord(form.add<ui::Label>(picRaids, "lblRaidWord")) {}
 
 void Design_Raid_Panel(frmQRV& w) {
     panel_style(w.picRaids, 165, 200);
@@ -67,9 +67,12 @@ void Design_Raid_Panel(frmQRV& w) {
     w.lstInterceptors.Move(6, 18, 140, 28);
     w.lstInterceptors.BackColor(kPanelBack);
     w.lstInterceptors.ForeColor(kInk);
-    // Under the interceptors' list, in the part of the panel only the German player sees.
-    w.lblRaidWord.Move(6, 48, 153, 40);
+    // Over the raid's type, strength and heading lines, which are unknown or of no use while
+    // the word stands: the rest of the German panel lies under the Gruppe panel by night.
+    w.lblRaidWord.Move(6, 63, 153, 40);
     label_style(w.lblRaidWord, palette::kPaleYellow);
+    w.lblRaidWord.BackStyle(1);
+    w.lblRaidWord.BackColor(kPanelBack);
     w.lblRaidWord.WordWrap(true);
     w.lblRaidWord.Visible(false);
 

@@ -34,8 +34,8 @@ struct RaidPanel {
     platform::ui::Label& lblInterceptors;
     // One row per German unit set against the raid, its unit number in ItemData.
     platform::ui::ListBox& lstInterceptors;
-    // Why the last click on the raid's icon was refused, under the interceptors' list; and the
-    // raid slot it was said of.
+    // Why the last click on the raid's icon was refused, over the raid's lines; and the raid
+    // slot it was said of.
     platform::ui::Label& lblRaidWord;
     int raid_word_slot = 0;
 };

@@ -138,13 +138,12 @@ TEST_F(RaidIconClick, RefusalsLeaveTheInterceptModeOn) {
         int slot, activity, plotted;
         const char* word;
     };
-    const Case cases[] = {
-        {"not a raid slot", 30, 6, 1, "Pick a raid to intercept first."},
-        {"still assembling", kRaid, 5, 1,
-         "This raid is still forming up: a Gruppe can be sent once it is on its way."},
-        {"not plotted", kRaid, 6, 0,
-         "This raid has not been plotted: a Gruppe can be sent once the radar has found it."},
-        {"no Gruppe current", kRaid, 6, 1, "Pick a Gruppe to send first."}};
+    const Case cases[] = {{"not a raid slot", 30, 6, 1, "Pick a raid to intercept first."},
+                          {"still assembling", kRaid, 5, 1,
+                           "This raid is still forming up: a Gruppe can go once it is on its way."},
+                          {"not plotted", kRaid, 6, 0,
+                           "This raid is not plotted yet: no Gruppe can be sent against it."},
+                          {"no Gruppe current", kRaid, 6, 1, "Pick a Gruppe to send first."}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clear();
