@@ -263,6 +263,15 @@ void Identity_Line(Io& io, Text& mark, Text& identity) {
     io.end_line();
 }
 
+// The week's event, on a line of its own after the identity's when the week has drawn one: a
+// mark, then the event's number. The mark is passed apart: the reader checks it, and the number.
+template <class Io, class Text, class Number>
+void Event_Line(Io& io, Text& mark, Number& event) {
+    io.text(mark);
+    io.field(event);
+    io.end_line();
+}
+
 // The last line of a file the game saves with its random generator: the format's mark and
 // number, then the generator's state and increment, each as 16 hexadecimal digits. The texts and
 // the number are passed apart: the writer forms them from the generator, the reader checks them.

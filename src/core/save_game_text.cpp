@@ -107,6 +107,20 @@ std::string read_identity(FieldReader& io) {
     return identity;
 }
 
+void write_event(FieldWriter& io, int16_t event) {
+    std::string mark = kWeekEventMark;
+    game_file::Event_Line(io, mark, event);
+}
+
+// The event's line: the mark, then one of the events a week draws.
+int16_t read_event(FieldReader& io) {
+    std::string mark;
+    int16_t event = 0;
+    game_file::Event_Line(io, mark, event);
+    if (!kWeekEvents.contains(event)) throw ReadFailure("not a week's event");
+    return event;
+}
+
 // Block 12: the format's mark, which must be this version's, and the generator. A generator's
 // increment is odd, or it would not run through all its states.
 RandomState read_block_12(FieldReader& io) {
@@ -243,6 +257,8 @@ std::string file_text(const GameState& state, std::string_view stored_path,
     game_file::Block_11(io, state);
     // An identity that is not of the game's form is not written: a load would refuse it.
     if (Is_Game_Identity(state.Game_Identity)) write_identity(io, state.Game_Identity);
+    // Event 0 is no event: a file without the line reads as it.
+    if (kWeekEvents.contains(state.Current_Event)) write_event(io, state.Current_Event);
     if (generator != nullptr) write_block_12(io, *generator);
     return out;
 }
@@ -356,6 +372,14 @@ GameFileReadResult Read_Game_File_Text(GameState& s, std::string_view text) {
         if (starts_with_mark(io, kGameIdentityMark)) {
             at = {13, 0, {}};
             s.Game_Identity = read_identity(io);
+            if (!io.last_field_closed()) throw CutShort("cut inside the last field");
+        }
+        // The week's event goes with the game it was drawn for: a file without one holds none,
+        // never the event of the game played before.
+        s.Current_Event = 0;
+        if (starts_with_mark(io, kWeekEventMark)) {
+            at = {14, 0, {}};
+            s.Current_Event = read_event(io);
             if (!io.last_field_closed()) throw CutShort("cut inside the last field");
         }
         if (starts_block_12(io)) {

@@ -37,6 +37,10 @@ inline constexpr int32_t kGameFileFormat = 1;
 // The mark of the line that holds the game's identity, between block 11 and block 12. A file
 // without it (one saved before games had an identity) reads with no identity.
 inline constexpr const char* kGameIdentityMark = "Campaign";
+// The mark of the line that holds the week's event (Current_Event), after the identity's line and
+// before block 12. A file without it (the starting scenario, a game saved before the event was
+// kept) reads with no event: the week's event goes with its game, never from one game to another.
+inline constexpr const char* kWeekEventMark = "Event";
 
 // What is wrong with a file that does not read, in the player's terms.
 enum class GameFileProblem {
@@ -46,9 +50,9 @@ enum class GameFileProblem {
     Damaged,       // anything else: a field that is no number or out of its range, a foreign line
 };
 
-// Where a file failed to read: its block (1..12, 13 for the identity's line) and, in the record
-// blocks 4..9, the record number; 0 for the one-line blocks. A value read whole but outside its
-// range also names the field, its value and its range.
+// Where a file failed to read: its block (1..12, 13 for the identity's line, 14 for the event's)
+// and, in the record blocks 4..9, the record number; 0 for the one-line blocks. A value read whole
+// but outside its range also names the field, its value and its range.
 struct GameFileFailure {
     int block = 0;
     int record = 0;
@@ -71,14 +75,14 @@ struct GameFileReadResult {
 // version of Varnmoor." or "The file is damaged.".
 std::string Game_File_Problem_Text(GameFileProblem problem, bool turn_file);
 
-// The whole file: eleven blocks, the game's identity on a line of its own when it has one, and
-// with a `generator` a twelfth block, the format's mark and the generator's state; CR LF line ends,
-// Windows-1252 bytes. `stored_path` goes into block 1 trimmed: a file that may leave this computer
-// holds its own name there, never a folder. The record counts written are those of the records
-// really present. What is written always loads again: a value outside its range is written held to
-// it (Hold_Game_Ranges), and the journal keeps no more entries than the size a load reads leaves
-// room for. `held`, when given, receives one line for the log per value or entry so changed; the
-// state itself is not changed.
+// The whole file: eleven blocks, the game's identity on a line of its own when it has one, the
+// week's event on a line of its own when it has one, and with a `generator` a twelfth block, the
+// format's mark and the generator's state; CR LF line ends, Windows-1252 bytes. `stored_path` goes
+// into block 1 trimmed: a file that may leave this computer holds its own name there, never a
+// folder. The record counts written are those of the records really present. What is written always
+// loads again: a value outside its range is written held to it (Hold_Game_Ranges), and the journal
+// keeps no more entries than the size a load reads leaves room for. `held`, when given, receives
+// one line for the log per value or entry so changed; the state itself is not changed.
 std::string Game_File_Text(const GameState& state, std::string_view stored_path,
                            std::vector<std::string>* held = nullptr,
                            const RandomState* generator = nullptr);
@@ -92,8 +96,10 @@ std::string Game_File_Text(const GameState& state, std::string_view stored_path,
 // counts of block 1 are checked against their limits and against what the rest of the file can
 // hold before any record is read; a text longer than its field (a name) is cut to it; the last
 // field must be closed by its line end (a file cut inside its last number is refused). After
-// block 11 may stand block 12, the format's mark, whose number must be kGameFileFormat, and the
-// generator, returned in the result. After the last block only blanks, line ends and the
+// block 11 may stand the identity's line and the event's line (an event 1..15): a file without
+// one reads with no identity, or with event 0, whatever `state` held before. Then may stand block
+// 12, the format's mark, whose number must be kGameFileFormat, and the generator, returned in the
+// result. After the last block only blanks, line ends and the
 // end-of-file mark 0x1A may follow: anything else (words, numbers, a second game) refuses the
 // file. A text longer than kMaxGameFileBytes is refused at block 1. A failure says what is wrong
 // (GameFileProblem): a last line with the mark and another number makes it another version's

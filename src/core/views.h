@@ -290,6 +290,9 @@ public:
     virtual void show_raid_panel(const Raid_Panel_Display& panel) {}
     // The raid panel shows no raid: its texts, times and icon blank, its place kept.
     virtual void show_empty_raid_panel() {}
+    // The German raid panel says why the click on its raid was refused, until it shows another
+    // raid or none; an empty word says nothing.
+    virtual void show_raid_refusal(const std::string& word) {}
     // The airplane data panel filled, placed, shown and in front.
     virtual void show_plane_data(const Plane_Data_Display& panel) {}
     // The airplane data panel hidden.

@@ -46,6 +46,8 @@ void tmrNewGame_Timer(core::Game& game) {
 
 void tmrTest_Timer(core::Game& game) {
     core::Set_Timer(game, core::NightTimer::Test, false);
+    // The night starts by itself only while the computer plans both sides.
+    if (game.AI_Side != core::kBothSides) return;
     game::Start_Execution(game);
 }
 

@@ -12,7 +12,7 @@ namespace game {
 // and its first night armed.
 void tmrNewGame_Timer(core::Game& game);
 
-// Starts the automatic game's night.
+// Starts the automatic game's night, while the computer still plays both sides.
 void tmrTest_Timer(core::Game& game);
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/night_start.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "campaign/checks.h"
 #include "campaign/research.h"
@@ -9,6 +11,7 @@
 #include "core/errors.h"
 #include "core/game.h"
 #include "core/game_messages.h"
+#include "core/log.h"
 #include "core/messages.h"
 #include "core/night_displays.h"
 #include "core/night_timers.h"
@@ -93,29 +96,39 @@ void Save_Night_Autosave(core::Game& game) {
     map::Load_Cursor(game, core::kNormalCursor);
 }
 
-// The computer plans its side, or both sides one after the other. False when a developer's wait
-// inside a turn ran input that replaced the game, which is then left as it is.
-bool Computer_Turn(core::Game& game) {
-    if (game.Game_Mode != core::kModeComputer) return true;
+// What came of the computer's planning before a night.
+enum class ComputerTurn {
+    Planned,       // the computer planned its side or both, or plays no side
+    Switched_Off,  // a developer's AI-Off stopped it: the night waits for the players' plans
+    Replaced,      // a developer's wait inside a turn ran input that replaced the game
+};
+
+// The computer plans its side, or both sides one after the other. Playing both, AI_Side names
+// the side each turn plans for while it runs and both again after them. A developer's AI-Off
+// pressed while a turn waits holds: that turn stops at once and no further side is planned. A
+// game replaced during such a wait is left as it is.
+ComputerTurn Computer_Turn(core::Game& game) {
+    if (game.Game_Mode != core::kModeComputer) return ComputerTurn::Planned;
+    const bool both = game.AI_Side == core::kBothSides;
+    if (!both && game.AI_Side != core::kBritish && game.AI_Side != core::kGerman) {
+        return ComputerTurn::Planned;
+    }
     map::Load_Cursor(game, core::kBusyCursor);
     const uint64_t generation = game.game_generation();
-    if (game.AI_Side == core::kBritish || game.AI_Side == core::kGerman) {
-        opponent::AI_Game_Turn(game);
+    const std::vector<int16_t> sides = both ? std::vector<int16_t>{core::kBritish, core::kGerman}
+                                            : std::vector<int16_t>{game.AI_Side};
+    for (const int16_t side : sides) {
+        game.AI_Side = side;
+        const bool planned = opponent::AI_Game_Turn(game);
+        if (game.game_generation() != generation) return ComputerTurn::Replaced;
+        if (!planned) return ComputerTurn::Switched_Off;
         // The British computer's plan meets the morale check once it has been made.
-        if (game.AI_Side == core::kBritish && game.game_generation() == generation) {
-            campaign::Check_British_Morale(game);
-        }
-    } else if (game.AI_Side == core::kBothSides) {
-        game.AI_Side = core::kBritish;
-        opponent::AI_Game_Turn(game);
-        if (game.game_generation() != generation) return false;
-        campaign::Check_British_Morale(game);
-        game.AI_Side = core::kGerman;
-        opponent::AI_Game_Turn(game);
-        if (game.game_generation() != generation) return false;
-        game.AI_Side = core::kBothSides;
+        if (side == core::kBritish) campaign::Check_British_Morale(game);
+        if (game.game_generation() != generation) return ComputerTurn::Replaced;
+        if (game.AI_Side == 0) return ComputerTurn::Switched_Off;
     }
-    return game.game_generation() == generation;
+    if (both) game.AI_Side = core::kBothSides;
+    return ComputerTurn::Planned;
 }
 
 // While a night starts, until the game state says so, Start_Execution is not run a second time;
@@ -227,7 +240,7 @@ void Show_First_Selection(core::Game& game) {
                 game.views().main_window().show_raid_route_texts(measure->texts);
             }
         }
-    } else if (british) {
+    } else {
         // No raid to show until the player picks one: nothing of the planning's last raid.
         game.views().main_window().show_empty_raid_panel();
     }
@@ -235,9 +248,22 @@ void Show_First_Selection(core::Game& game) {
 
 // The night from the end of planning on: the automatic save, the computer's planning, the night's
 // journal and results emptied, the war diary opened and the first pulse run.
-void Begin_Night(core::Game& game, Night_Start_Guard& starting) {
+void Begin_Night(core::Game& game, Night_Start_Guard& starting,
+                 core::NetworkMoment planning_moment) {
     Save_Night_Autosave(game);
-    if (!Computer_Turn(game)) return;
+    switch (Computer_Turn(game)) {
+        case ComputerTurn::Replaced:
+            return;
+        case ComputerTurn::Switched_Off:
+            // No night without a plan: planning goes on with what the computer planned so far,
+            // until a player leaves it.
+            game.Network_Moment = planning_moment;
+            map::Load_Cursor(game, core::kNormalCursor);
+            core::Log_Trace(game, "The computer was switched off: the night waits for planning.");
+            return;
+        case ComputerTurn::Planned:
+            break;
+    }
     if (game.Test_Level < 1) Save_In_Data_Folder(game, kComputerTurnSavePath);
     // The German e-mail player flies the British turn once: its file is not taken again, but a
     // night broken off can be flown from this start to its end.
@@ -273,6 +299,8 @@ void Begin_Night(core::Game& game, Night_Start_Guard& starting) {
                    [&game] { campaign::Update_Tech_Difference(game); });
 
     window.show_planning_panel(false);
+    // Nothing of last night's raids or of planning's last raid until the night shows one.
+    window.show_empty_raid_panel();
     game.Planning_Done = 0;
     game.Game_State = core::kStatePulse;
     starting.release();
@@ -378,18 +406,20 @@ void Start_Execution(core::Game& game) {
     }
     game.Night_Awaits_Week_Event = false;
     Night_Start_Guard starting(game);
+    const core::NetworkMoment planning_moment = game.Network_Moment;
     game.Network_Moment = core::NetworkMoment::Night;
 
     // Both plans are final now: the host judges the British one for the night it runs.
     campaign::Judge_British_Plan(game);
     Place_Unbased_Gruppen(game);
-    Begin_Night(game, starting);
+    Begin_Night(game, starting, planning_moment);
 }
 
 void Fly_Broken_Night(core::Game& game) {
     game.Broken_Night_Taken = false;
     if (Night_Under_Way(game)) return;
     Night_Start_Guard starting(game);
+    const core::NetworkMoment planning_moment = game.Network_Moment;
     game.Network_Moment = core::NetworkMoment::Night;
     // The game is the night's start as it was kept: judged and based then already. The night's
     // clock ticks from its first tick and nothing is selected, as on a computer just started,
@@ -400,7 +430,7 @@ void Fly_Broken_Night(core::Game& game) {
     game.Current_Mission = 0;
     game.Previous_Mission = 0;
     game.Selected_Target = 0;
-    Begin_Night(game, starting);
+    Begin_Night(game, starting, planning_moment);
 }
 
 std::string Quit_Game_Question(const core::Game& game) {

@@ -97,6 +97,8 @@ bool night_autosave(core::Game& game, const ParsedMessage&) {
 bool night_reset(core::Game& game, const ParsedMessage&) {
     core::MainWindowView& window = game.views().main_window();
     window.show_planning_panel(false);
+    // Nothing of last night's raids until the night shows one.
+    window.show_empty_raid_panel();
     core::Set_Timer(game, core::NightTimer::MPStatus, false);
     window.hide_network_status();
     game.Planning_Done = 0;

@@ -1,5 +1,6 @@
 #include "opponent/ai_game_turn.h"
 
+#include <cstdint>
 #include <string>
 
 #include "core/ai_log.h"
@@ -54,7 +55,9 @@ void log_posture(core::Game& game) {
 
 }  // namespace
 
-void AI_Game_Turn(core::Game& game) {
+bool AI_Game_Turn(core::Game& game) {
+    // The side this turn plans for, whatever a developer's press makes of AI_Side meanwhile.
+    const int16_t side = game.AI_Side;
     if (AI_Logging(game)) log_turn_start(game);
     game.Game_State = core::kStateRaidPlanner;
 
@@ -68,8 +71,18 @@ void AI_Game_Turn(core::Game& game) {
             game.views().main_window().show_posture_marker(game.AI_Side, game.AI_Posture,
                                                            game.BForces);
         }
-        if (!core::Wait_Milliseconds(game, kPostureWaitMs)) return;
+        if (!core::Wait_Milliseconds(game, kPostureWaitMs)) return true;
     }
+    // A developer's AI-Off or AI-On pressed during the wait holds once the wait is over: AI-Off
+    // ends the turn before its next decision; after AI-On the turn plans on for its side and
+    // leaves AI_Side as pressed.
+    const int16_t pressed = game.AI_Side;
+    if (pressed == 0 && side != 0) {
+        game.Game_State = core::kStatePlanning;
+        if (AI_Logging(game)) game.ai_log().write_line("AI SWITCHED OFF: PLANNING STOPPED.");
+        return false;
+    }
+    game.AI_Side = side;
 
     if (game.AI_Side == core::kGerman) {
         AI_Repair_Airfields(game);
@@ -88,7 +101,9 @@ void AI_Game_Turn(core::Game& game) {
     }
 
     game.Game_State = core::kStatePlanning;
+    game.AI_Side = pressed;
     if (AI_Logging(game)) game.ai_log().write_line("AI PLANNING IS COMPLETE!....");
+    return true;
 }
 
 }  // namespace opponent

@@ -17,7 +17,9 @@ inline constexpr double kPostureWaitMs = 2000;
 // and for the British side its raids and the rest of its squadrons. Game_State is 13 while it
 // plans and 10 after. Below test level 1 the turn logs its steps and waits after the posture
 // (at test level 0 showing the posture marker first); a game replaced during that wait ends the
-// turn at once.
-void AI_Game_Turn(core::Game& game);
+// turn at once. A developer's AI-Off pressed during the wait (AI_Side 0 after it) ends the turn
+// there, before any of its later steps, back in planning: the result is false only then. Any
+// other press (AI-On) lets the turn finish for the side it began for and stands after it.
+bool AI_Game_Turn(core::Game& game);
 
 }  // namespace opponent

@@ -87,6 +87,11 @@ public:
         RecordingViews::hide_network_status();
         order.push_back("hide_network_status");
     }
+    void show_empty_raid_panel() override { order.push_back("show_empty_raid_panel"); }
+    void show_raid_panel(const core::Raid_Panel_Display& panel) override {
+        RecordingViews::show_raid_panel(panel);
+        order.push_back("show_raid_panel");
+    }
     void show_clock(const core::Clock_Display& clock) override {
         RecordingViews::show_clock(clock);
         if (!first_clock) first_clock = {m_game.Game_Hour, m_game.Game_Minute};
@@ -490,6 +495,30 @@ TEST_F(NightStartTest, ThePanelsShowRaid31AndTheGermanPlayersFirstReadyGruppe) {
         EXPECT_EQ(game.Current_Mission, 31);
         if (c.unit_after != kNotLooked) {
             EXPECT_EQ(game.Current_Unit, c.unit_after);
+        }
+    }
+}
+
+// Last night's raid lines (or planning's last raid) are gone as the night starts, before its
+// first raid is shown; a raid the German side has not plotted shows no type or heading.
+TEST_F(NightStartTest, TheRaidPanelStartsTheNightEmpty) {
+    for (int side : {core::kBritish, core::kGerman}) {
+        SCOPED_TRACE(side);
+        game.Player_Side = static_cast<int16_t>(side);
+        game.AI_Side = static_cast<int16_t>(side == core::kGerman ? core::kBritish : core::kGerman);
+        game.Game_State = core::kStatePlanning;
+        view.order.clear();
+        view.raid_panels.clear();
+
+        game::Start_Execution(game);
+
+        const std::size_t emptied = view.position_of("show_empty_raid_panel");
+        ASSERT_LT(emptied, view.order.size());
+        EXPECT_LT(emptied, view.position_of("lay_out_for_phase"));
+        EXPECT_LT(emptied, view.position_of("show_raid_panel"));
+        for (const core::Raid_Panel_Display& panel : view.raid_panels) {
+            EXPECT_TRUE(panel.lblMType.has_value() && panel.lblMHeading.has_value())
+                << "a line left from the raid shown before";
         }
     }
 }

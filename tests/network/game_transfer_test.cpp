@@ -83,6 +83,9 @@ protected:
         host().Replay_List[1] = "231";
         host().Replay_List[2] = "100\xA6 5\xA6\xA6\xA6 7\xA6,\xA6x, y\xA6\xA6\xA6";
         host().Game_File_Path = "C:\\Games\\Saved Games\\Week 9, Ruhr.btl";
+        // The week's event, which the joining computer has not drawn.
+        host().Current_Event = 10;
+        client().Current_Event = 3;
     }
 
     // The client's messages to the host of a kind, as texts.
@@ -117,8 +120,8 @@ TEST_F(GameTransferTest, AWeekOneGameArrivesAsTheFileTheWriterWrites) {
 
     const std::string expected = writer_file(host().state(), "Start.btl");
     const std::string arrived = read(client_saved("Start.btl"));
-    // The blocks, the game's identity and the generator.
-    EXPECT_EQ(line_count(arrived), 395u + 1);
+    // The blocks, the game's identity, the week's event and the generator.
+    EXPECT_EQ(line_count(arrived), 395u + 2);
     EXPECT_TRUE(arrived.starts_with("\"Start.btl\",")) << "the file names the host's folder";
     EXPECT_TRUE(arrived == expected) << "the received file differs from the writer's";
     EXPECT_EQ(client_sent().back(), core::Session_Message(core::SessionCode::Transfer_Done));
@@ -134,7 +137,7 @@ TEST_F(GameTransferTest, AMidCampaignGameArrivesWholeAndLoadsAsTheHostHoldsIt) {
     pair.deliver_all();
 
     const std::string arrived = read(client_saved("Week 9, Ruhr.btl"));
-    EXPECT_EQ(line_count(arrived), 395u + 1 + 6 + 5000);
+    EXPECT_EQ(line_count(arrived), 395u + 2 + 6 + 5000);
     EXPECT_TRUE(arrived == expected) << "the received file differs from the writer's";
     // The transfer stays out of the client's journal; the load replaces that with the file's.
     EXPECT_EQ(client().Replay_Count, journal);
@@ -154,6 +157,7 @@ TEST_F(GameTransferTest, AMidCampaignGameArrivesWholeAndLoadsAsTheHostHoldsIt) {
               client_saved("Week 9, Ruhr.btl").string().substr(0, 100));
     EXPECT_TRUE(without_journal(client().state()) == without_journal(host().state()))
         << "the loaded game differs from the host's";
+    EXPECT_EQ(client().Current_Event, 10) << "the week's event comes with the game";
     EXPECT_TRUE(client().random().state() == host().random().state())
         << "the client draws otherwise than the host would";
 }

@@ -300,6 +300,7 @@ public:
         record("show_flak_labels", labels.lblFlak);
     }
     void show_flak_refusal(const std::string& word) override { record("show_flak_refusal", word); }
+    void show_raid_refusal(const std::string& word) override { record("show_raid_refusal", word); }
     void show_unit_orders(const core::Unit_Orders_Display& orders) override {
         unit_orders.push_back(orders);
         record("show_unit_orders", orders.Status_Text);

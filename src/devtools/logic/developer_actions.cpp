@@ -94,6 +94,9 @@ void Planning_Layout(core::Game& game) {
 
 void Computer_Plays_No_Side(core::Game& game) {
     game.AI_Side = 0;
+    // No night starts by itself once the computer is off, nor another automatic campaign.
+    core::Set_Timer(game, core::NightTimer::Test, false);
+    core::Set_Timer(game, core::NightTimer::NewGame, false);
 }
 
 void Computer_Plays_Both_Sides(core::Game& game) {

@@ -45,7 +45,9 @@ void Change_Side(core::Game& game, int side);
 // analysis written to the log; the game state stays as it is.
 void Planning_Layout(core::Game& game);
 
-// The computer opponent: no side, or both sides.
+// The computer opponent: no side, or both sides. No side also stops the timers that would start
+// the next night or the next automatic campaign by themselves; a computer's turn under way stops
+// at its next step (the computer's planning turn).
 void Computer_Plays_No_Side(core::Game& game);
 void Computer_Plays_Both_Sides(core::Game& game);
 // A choice of the series list: the computer plays both sides for `games` campaigns (0..6) in

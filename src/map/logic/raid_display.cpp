@@ -73,7 +73,11 @@ core::Raid_Panel_Display Raid_Panel_Of(const core::GameState& state, int slot) {
             d.lblMAircraftN = "Strength: Unknown";
             d.icon_path = kUnknownRaidIcon;
         } else {
+            // Nothing of the raid is known: no type or heading, not those of the raid shown
+            // before.
             d.lblRaidNumber = "Unknown";
+            d.lblMType = "";
+            d.lblMHeading = "";
             d.lblMAircraftN = "Strength: Unknown";
             d.icon_path = kUnknownRaidIcon;
         }

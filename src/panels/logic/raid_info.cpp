@@ -1,3 +1,5 @@
+#include <string>
+
 #include "core/game.h"
 #include "core/sound_effects.h"
 #include "core/utilities.h"
@@ -18,13 +20,31 @@ constexpr int kFirstInterceptableActivity = 6;
 
 }  // namespace
 
+std::string Raid_Intercept_Refusal(const core::GameState& state, int raid, int unit) {
+    if (!core::kBritishRaids.contains(raid)) return "Pick a raid to intercept first.";
+    const core::Mission& m = state.Missions[raid];
+    if (m.Plotted == 0) {
+        return "This raid is not plotted yet: no Gruppe can be sent against it.";
+    }
+    if (m.Activity < kFirstInterceptableActivity) {
+        return "This raid is still forming up: a Gruppe can go once it is on its way.";
+    }
+    if (!core::kGermanSorties.contains(unit)) return "Pick a Gruppe to send first.";
+    return {};
+}
+
 void imgRaid_Click(core::Game& game) {
     if (game.Pending_Action != kInterceptMode || game.Player_Side != core::kGerman) return;
     const int r = game.Current_Mission;
     const int u = game.Current_Unit;
+    // A refusal is heard, and the raid panel says which rule it was.
+    const auto refuse = [&game, r, u] {
+        core::Play_SFX(game, kRaidRefusalSound);
+        game.views().main_window().show_raid_refusal(Raid_Intercept_Refusal(game, r, u));
+    };
     if (!core::kBritishRaids.contains(r) ||
         game.Missions[r].Activity < kFirstInterceptableActivity || game.Missions[r].Plotted == 0) {
-        core::Play_SFX(game, kRaidRefusalSound);
+        refuse();
         return;
     }
     if (game.Missions[r].Side == game.Player_Side) {
@@ -34,7 +54,7 @@ void imgRaid_Click(core::Game& game) {
     }
     // Only a Gruppe has a sortie to send.
     if (!core::kGermanSorties.contains(u)) {
-        core::Play_SFX(game, kRaidRefusalSound);
+        refuse();
         return;
     }
     Order_Gruppe_Intercept(game, u, r);

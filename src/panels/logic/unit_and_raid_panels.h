@@ -45,7 +45,11 @@ void lblAlert_Click(core::Game& game, int Index);
 std::string Get_UnitString(const core::GameState& state, int unit);
 
 // The German player's click on the raid panel's icon in intercept mode: the current Gruppe is
-// sent against the shown raid, or re-tasked when airborne ("51").
+// sent against the shown raid, or re-tasked when airborne ("51"). A click refused (no raid, a
+// raid not plotted or still forming up, no Gruppe picked) is heard and the raid panel says why.
 void imgRaid_Click(core::Game& game);
+// Why that click on raid slot `raid` sends nothing from unit `unit`, in the player's words; empty
+// when it may send.
+std::string Raid_Intercept_Refusal(const core::GameState& state, int raid, int unit);
 
 }  // namespace panels

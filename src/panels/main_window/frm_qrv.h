@@ -214,6 +214,7 @@ public:
     void show_alert_tab(int tab) override;
     void show_raid_panel(const core::Raid_Panel_Display& panel) override;
     void show_empty_raid_panel() override;
+    void show_raid_refusal(const std::string& word) override;
     void show_plane_data(const core::Plane_Data_Display& panel) override;
     void hide_plane_data() override;
     void frame_staffel(int group) override;

@@ -588,6 +588,10 @@ void frmQRV::show_empty_raid_panel() {
     panels::Empty_Raid_Panel(*this);
 }
 
+void frmQRV::show_raid_refusal(const std::string& word) {
+    Show_Raid_Word(*this, word);
+}
+
 void frmQRV::show_raid_panel(const core::Raid_Panel_Display& panel) {
     Apply_Raid_Panel(*this, panel);
 }

@@ -27,7 +27,8 @@ RaidPanel::RaidPanel(ui::Form& form, ui::PictureBox& background)
       lblMTarget(form.add<ui::Label>(picRaids, "lblMTarget")),
       imgRaid(form.add<ui::Image>(picRaids, "imgRaid")),
       lblInterceptors(form.add<ui::Label>(picInterceptors, "lblInterceptors")),
-      lstInterceptors(form.add<ui::ListBox>(picInterceptors, "lstInterceptors")) {}
+      lstInterceptors(form.add<ui::ListBox>(picInterceptors, "lstInterceptors")),
+      lblRaidWord(form.add<ui::Label>(picRaids, "lblRaidWord")) {}
 
 void Design_Raid_Panel(frmQRV& w) {
     panel_style(w.picRaids, 165, 200);
@@ -66,6 +67,14 @@ void Design_Raid_Panel(frmQRV& w) {
     w.lstInterceptors.Move(6, 18, 140, 28);
     w.lstInterceptors.BackColor(kPanelBack);
     w.lstInterceptors.ForeColor(kInk);
+    // Over the raid's type, strength and heading lines, which are unknown or of no use while
+    // the word stands: the rest of the German panel lies under the Gruppe panel by night.
+    w.lblRaidWord.Move(6, 63, 153, 40);
+    label_style(w.lblRaidWord, palette::kPaleYellow);
+    w.lblRaidWord.BackStyle(1);
+    w.lblRaidWord.BackColor(kPanelBack);
+    w.lblRaidWord.WordWrap(true);
+    w.lblRaidWord.Visible(false);
 
     core::Game& game = w.game();
     w.imgRaid.Click = [&game] { imgRaid_Click(game); };
@@ -77,6 +86,8 @@ void Design_Raid_Panel(frmQRV& w) {
 }
 
 void Apply_Raid_Panel(frmQRV& w, const core::Raid_Panel_Display& p) {
+    // A word of refusal stands while its raid is shown.
+    if (w.game().Current_Mission != w.raid_word_slot) Show_Raid_Word(w, "");
     style::set_caption(w.lblRaidNumber, p.lblRaidNumber);
     style::set_caption(w.lblMType, p.lblMType);
     style::set_caption(w.lblMAircraftN, p.lblMAircraftN);
@@ -114,6 +125,13 @@ void Empty_Raid_Panel(frmQRV& w) {
     w.imgRaid.set_picture(nullptr);
     w.lstInterceptors.Clear();
     w.lblInterceptors.Caption("Intercepting Units: 0");
+    Show_Raid_Word(w, "");
+}
+
+void Show_Raid_Word(frmQRV& w, const std::string& word) {
+    w.lblRaidWord.Caption(word);
+    w.lblRaidWord.Visible(!word.empty());
+    w.raid_word_slot = word.empty() ? 0 : w.game().Current_Mission;
 }
 
 }  // namespace panels

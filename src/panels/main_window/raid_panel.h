@@ -3,6 +3,8 @@
 // rules tell it to show.
 #pragma once
 
+#include <string>
+
 #include "core/unit_panel_displays.h"
 #include "platform/ui/form.h"
 #include "platform/ui/image.h"
@@ -32,6 +34,10 @@ struct RaidPanel {
     platform::ui::Label& lblInterceptors;
     // One row per German unit set against the raid, its unit number in ItemData.
     platform::ui::ListBox& lstInterceptors;
+    // Why the last click on the raid's icon was refused, over the raid's lines; and the raid
+    // slot it was said of.
+    platform::ui::Label& lblRaidWord;
+    int raid_word_slot = 0;
 };
 
 // The raid panel's design: header, the raid's icon and lines, the time labels, the raid
@@ -46,5 +52,7 @@ void Clear_Raid_Panel(frmQRV& w);
 // The raid panel showing no raid: no raid's lines, times, icon or interceptors; its place and
 // visibility kept.
 void Empty_Raid_Panel(frmQRV& w);
+// The raid panel's word of refusal for the raid shown now; an empty word hides it.
+void Show_Raid_Word(frmQRV& w, const std::string& word);
 
 }  // namespace panels

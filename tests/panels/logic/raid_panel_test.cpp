@@ -53,9 +53,8 @@ TEST_F(RaidPanel, TheGermanPlayerSeesWhatHisSideHasLearnt) {
          "Strength: Large", "\\icons\\raf4e2.ico"},
         {"plotted only", 1, 0, "Raid C", "Raid Type: Unknown", "Heading:  90", "Strength: Unknown",
          "\\icons\\rafraid5.ico"},
-        // The type and heading lines keep the raid shown before.
-        {"never plotted", 0, 0, "Unknown", std::nullopt, std::nullopt, "Strength: Unknown",
-         "\\icons\\rafraid5.ico"},
+        // Nothing of the raid shown before stays in the type and heading lines.
+        {"never plotted", 0, 0, "Unknown", "", "", "Strength: Unknown", "\\icons\\rafraid5.ico"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,11 +136,14 @@ TEST_F(RaidIconClick, RefusalsLeaveTheInterceptModeOn) {
     struct Case {
         const char* name;
         int slot, activity, plotted;
+        const char* word;
     };
-    const Case cases[] = {{"not a raid slot", 30, 6, 1},
-                          {"still assembling", kRaid, 5, 1},
-                          {"not plotted", kRaid, 6, 0},
-                          {"no Gruppe current", kRaid, 6, 1}};
+    const Case cases[] = {{"not a raid slot", 30, 6, 1, "Pick a raid to intercept first."},
+                          {"still assembling", kRaid, 5, 1,
+                           "This raid is still forming up: a Gruppe can go once it is on its way."},
+                          {"not plotted", kRaid, 6, 0,
+                           "This raid is not plotted yet: no Gruppe can be sent against it."},
+                          {"no Gruppe current", kRaid, 6, 1, "Pick a Gruppe to send first."}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clear();
@@ -152,6 +154,8 @@ TEST_F(RaidIconClick, RefusalsLeaveTheInterceptModeOn) {
         const core::GameState before = game;
         imgRaid_Click(game);
         EXPECT_EQ(sounds(), std::vector<int>{101});
+        // Heard, and said in words in the raid panel.
+        EXPECT_EQ(h.recorder.of("show_raid_refusal"), std::vector<std::string>{c.word});
         EXPECT_EQ(game.Pending_Action, 50);
         EXPECT_TRUE(game.Missions == before.Missions);
         EXPECT_TRUE(messages_of("50").empty());
