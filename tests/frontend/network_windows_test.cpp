@@ -3,6 +3,7 @@
 // campaign or a saved game brings both to planning, and either leaves by its close box or "Quit
 // This Game". Also each refusal of a join, nicks that look like defaults, and the other computer
 // falling silent while a question or notice is up.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -603,7 +604,8 @@ TEST_F(NetworkWindowsTest, TheHostSendsASavedGameAndBothReachPlanningInItsWeek) 
 
 // The other computer falls silent while a question or notice is up on this one: the window is
 // answered as usual, then the loss is told and the set-up menu comes back; after "Yes" to the
-// quit question the game is simply left. This side notices a silent peer after 300 ms.
+// quit question the game is simply left. The two meet with the usual timeout; once the window
+// is up, this side notices a silent peer after 300 ms.
 enum class Modal { Quit_Question, Notice };
 struct Loss_Under_Modal {
     const char* name;
@@ -629,13 +631,15 @@ class NetworkLossTest : public NetworkWindowsTest,
 TEST_P(NetworkLossTest, ALossWhileAModalWindowIsUpIsToldOnceItIsAnswered) {
     const Loss_Under_Modal& c = GetParam();
     GameHarness& h = c.on_host ? pair.host : pair.client;
-    network::Network_Of(h.game).set_transport_maker([] {
-        platform::net::TransportSettings settings;
-        settings.peer_timeout_ms = 300;
-        settings.ping_interval_ms = 100;
-        return std::make_unique<platform::net::EnetTransport>(settings);
+    // This side's transport, kept for as long as the pair (and its sessions) lives.
+    auto transport = std::make_shared<platform::net::EnetTransport*>(nullptr);
+    network::Network_Of(h.game).set_transport_maker([transport] {
+        auto made = std::make_unique<platform::net::EnetTransport>();
+        *transport = made.get();
+        return made;
     });
     meet();
+    ASSERT_NE(*transport, nullptr);
     // From here a window left unanswered would keep the loop turning: the test ends by force.
     const HardTimeBound bound(std::chrono::seconds(60));
     h.answered.clear();
@@ -647,7 +651,6 @@ TEST_P(NetworkLossTest, ALossWhileAModalWindowIsUpIsToldOnceItIsAnswered) {
     } else {
         h.driver.call([&h, notice] { network::Network_Notice(h.game, notice); });
     }
-    // The other program stands still well beyond this side's timeout while the window is up.
     const std::string first =
         c.modal == Modal::Quit_Question ? std::string(network::kQuitSessionQuestion) : notice;
     const std::string lost = c.on_host ? network::kClientLost : network::kHostLost;
@@ -656,8 +659,16 @@ TEST_P(NetworkLossTest, ALossWhileAModalWindowIsUpIsToldOnceItIsAnswered) {
     if (c.loss_told) {
         then = [&h, lost] { answer_after(h, lost, "OK", std::chrono::steady_clock::now()); };
     }
-    answer_after(h, first, c.answer,
-                 std::chrono::steady_clock::now() + std::chrono::milliseconds(1500), then);
+    // With the window up, the short timeout; the other program stands still from here, well
+    // beyond it, until the window is answered.
+    h.driver.call([&h, transport, first, answer = std::string(c.answer), then] {
+        platform::net::TransportSettings quick;
+        quick.peer_timeout_ms = 300;
+        quick.ping_interval_ms = 100;
+        (*transport)->set_timeouts(quick);
+        answer_after(h, first, answer,
+                     std::chrono::steady_clock::now() + std::chrono::milliseconds(1500), then);
+    });
     h.run_for(600);
 
     std::vector<std::string> told{first};
@@ -750,6 +761,30 @@ TEST_F(NetworkWindowsTest, ASearchThatFindsNothingSaysSoAndListsNothing) {
     EXPECT_EQ(join_window()->lstSessions.ListCount(), 0);
     EXPECT_FALSE(join_window()->imgButton[kJoin].Enabled());
     EXPECT_FALSE(join_window()->imgButton[kConnect].Enabled()) << "Connect works once";
+}
+
+// A test that does not expect the question its game asks (here that the search found nobody)
+// fails at once, quoting the question and naming the game's calls that asked it, rather than
+// waiting on the window until CTest ends the program.
+TEST_F(NetworkWindowsTest, AQuestionTheTestDoesNotAnswerFailsItNamingTheQuestion) {
+    choose_game_type(pair.client, kJoinOption);
+    ASSERT_NE(join_window(), nullptr);
+    join_window()->txtIP.Text("127.0.0.1:9");
+    pair.client.driver.click(join_window()->imgButton[kConnect]);
+    bool ended = false;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            try {
+                pair.run_until([] { return false; });
+            } catch (const test_support::UnansweredModal&) {
+                ended = true;
+            }
+        },
+        network::kCannotFindHost);
+    EXPECT_TRUE(ended) << "the pair ran on";
+    const std::string& report = pair.client.unanswered.report();
+    EXPECT_NE(report.find("the client's game"), std::string::npos) << report;
+    EXPECT_NE(report.find("network::Search_Results"), std::string::npos) << report;
 }
 
 TEST_F(NetworkWindowsTest, AStartedSessionTakesNoNewPlayers) {
