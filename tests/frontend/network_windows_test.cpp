@@ -783,7 +783,7 @@ TEST_F(NetworkWindowsTest, AQuestionTheTestDoesNotAnswerFailsItNamingTheQuestion
         network::kCannotFindHost);
     EXPECT_TRUE(ended) << "the pair ran on";
     const std::string& report = pair.client.unanswered.report();
-    EXPECT_NE(report.find("the client's game"), std::string::npos) << report;
+    EXPECT_NE(report.find("the game \"client\""), std::string::npos) << report;
     EXPECT_NE(report.find("network::Search_Results"), std::string::npos) << report;
 }
 

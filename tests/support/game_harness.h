@@ -280,9 +280,10 @@ struct NetworkPair {
     // 127.0.0.1, the host listening on a free port; their host and join windows bring them
     // together. Searches last `search_ms` of the searching program's virtual clock, as do the
     // sessions' other windows, so that an answer the other program gives in its next turn is
-    // in time however slowly the machine runs them.
+    // in time however slowly the machine runs them; the search outlasts what a test runs of one
+    // program alone after starting it (a button's action, 350 ms).
     struct OverEnet {
-        std::int64_t search_ms = 200;
+        std::int64_t search_ms = 1000;
     };
     explicit NetworkPair(OverEnet enet, HarnessOptions host_options = side("host"),
                          HarnessOptions client_options = side("client"))

@@ -39,7 +39,8 @@ struct UnansweredModal {
 inline constexpr int64_t kUnansweredModalMs = 20000;
 
 // The calls of the game's own code on the stack, innermost first ("network::Search_Results <-
-// frontend::frmQRVJoin::tmrAnswer_Timer"); names come from the test program's exported symbols.
+// frontend::frmQRVJoin::tmrAnswer_Timer"); names come from the test program's exported symbols,
+// and a call that ends by calling another leaves no frame of its own.
 inline std::string game_calls_on_stack(int most = 8) {
     void* frames[96];
     const int count = ::backtrace(frames, 96);
@@ -102,7 +103,7 @@ private:
         const platform::ui::Form* form = m_app.modal_form();
         if (form == nullptr) return;
         if (m_report.empty()) {
-            m_report = "the " + m_side + "'s game waits on " + describe(*form) +
+            m_report = "the game \"" + m_side + "\" waits on " + describe(*form) +
                        ", which nothing scripted answers; asked in " + game_calls_on_stack() +
                        ", at " + std::to_string(m_backend.now_ms()) + " ms of its clock";
             ADD_FAILURE() << m_report;
