@@ -212,10 +212,11 @@ TEST(NetworkPumpOverEnet, ALongModalWindowKeepsThePeer) {
         });
         host.driver.call([&] {
             turn();
+            // From here what the host is told takes the default answer: a window would wait.
+            host.game.views().remove(*host.dialogs);
             close_question_box(host);
         });
         host.run_for(50);
-        host.game.views().remove(*host.dialogs);
 
         // The message arrives after the window, from a client still in the session.
         for (int pass = 0; pass < 500 && host.game.Lobby_Messages.empty(); ++pass) {
@@ -228,8 +229,10 @@ TEST(NetworkPumpOverEnet, ALongModalWindowKeepsThePeer) {
         if (2 * longest_still >= std::chrono::milliseconds(kTimeoutMs) && attempt < kTries) {
             continue;
         }
-        EXPECT_EQ(host.game.Player_Count, 2);
-        EXPECT_EQ(client.game.Player_Count, 2);
+        const auto still =
+            std::chrono::duration_cast<std::chrono::milliseconds>(longest_still).count();
+        EXPECT_EQ(host.game.Player_Count, 2) << "the test stood still for " << still << " ms";
+        EXPECT_EQ(client.game.Player_Count, 2) << "the test stood still for " << still << " ms";
         ASSERT_FALSE(host.game.Lobby_Messages.empty());
         EXPECT_EQ(host.game.Lobby_Messages.front(), kTestMessage);
         return;

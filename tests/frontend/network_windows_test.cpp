@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -161,27 +162,46 @@ void answer_after(GameHarness& h, const std::string& text, const std::string& wo
     });
 }
 
-// A third program that is nothing but a session: it joins the host over ENet on 127.0.0.1 and
-// takes whatever arrives, serviced whenever a pair's run checks its condition.
+// A third program that is nothing but a session: it joins the host over ENet on 127.0.0.1,
+// serviced whenever the pair's run checks its condition, and once it is in it runs on a thread
+// of its own, taking whatever arrives, as another program would: the host never finds it silent
+// however long the test keeps the pair busy.
 class ThirdComputer {
 public:
     ThirdComputer() : m_session(std::make_unique<platform::net::EnetTransport>(), options()) {}
+    ~ThirdComputer() {
+        m_stop = true;
+        if (m_running.joinable()) m_running.join();
+    }
+    ThirdComputer(const ThirdComputer&) = delete;
+    ThirdComputer& operator=(const ThirdComputer&) = delete;
 
     // Joins the session on 127.0.0.1:`port` as `nick`; true once the host has let it in.
     bool join(NetworkPair& pair, std::uint16_t port, const std::string& nick) {
         const platform::net::JoinRequest request{nick, "Third", network::kSessionPassword};
         if (!m_session.join({platform::net::kLoopbackAddress, port}, request)) return false;
-        return pair.run_until([this] {
+        const bool joined = pair.run_until([this] {
             service();
             return m_session.state() == platform::net::SessionState::Joined;
         });
+        // From here the session is the thread's alone.
+        if (joined) {
+            m_running = std::thread([this] {
+                while (!m_stop) {
+                    service();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            });
+        }
+        return joined;
     }
+
+private:
     void service() {
         for (int event = 0; event < 100 && m_session.poll(); ++event) {
         }
     }
 
-private:
     static platform::net::SessionOptions options() {
         platform::net::SessionOptions options;
         options.protocol_version = network::kProtocolVersion;
@@ -189,6 +209,8 @@ private:
         return options;
     }
     platform::net::Session m_session;
+    std::atomic<bool> m_stop{false};
+    std::thread m_running;
 };
 
 class NetworkWindowsTest : public ::testing::Test {
@@ -467,7 +489,6 @@ TEST_P(NetworkRefusalTest, TheJoinerIsToldWhyAndOnlyTheCloseBoxIsLeft) {
     pair.client.driver.click(join_window()->imgButton[kJoin]);
     answer_next(pair.client, pair.host, "OK");
     pair.client.run_for(100);
-    third.service();
     EXPECT_EQ(pair.client.answered, std::vector<std::string>{c.notice});
     EXPECT_EQ(join_window()->step(), network::Join_Step::Spent);
     EXPECT_FALSE(join_window()->imgButton[kConnect].Enabled());

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <system_error>
-#include <vector>
 
 #include "platform/video/film_process.h"
 #include "platform/video/film_wire.h"
@@ -12,8 +11,6 @@
 #include "platform/video/null_player.h"
 
 namespace platform::video {
-
-namespace {}  // namespace
 
 // A film opened through the module's table.
 class FfmpegPlayer final : public VideoPlayer {
