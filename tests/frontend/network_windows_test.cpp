@@ -473,6 +473,9 @@ TEST_P(NetworkRefusalTest, TheJoinerIsToldWhyAndOnlyTheCloseBoxIsLeft) {
         network.set_options(options);
     }
     open_host_session();
+    // The joiner's program started first: its title runs alone for seconds, in which the host,
+    // not running, would find a third player who had joined silent.
+    pair.client.setup_menu();
     ThirdComputer third;
     const auto close_session = [&] {
         if (c.cause == Closed_By::Third_Player) {
