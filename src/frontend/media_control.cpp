@@ -51,7 +51,11 @@ void MediaControl::open() {
             std::string note;
             m_player = video::make_default_player(note);
             if (!note.empty() && !m_module_noted && m_game != nullptr) {
-                m_game->program_log().error("No Video Player: " + note);
+                if (m_player->name() == "null") {
+                    m_game->program_log().error("No Video Player: " + note);
+                } else {
+                    m_game->program_log().warning("Video Player: " + note);
+                }
             }
             m_module_noted = true;
         }

@@ -36,6 +36,57 @@ TEST(GameHarness, APlaceholderPictureFailsTheTestUnlessAllowed) {
     EXPECT_EQ(h.pictures.missing().size(), 1U);
 }
 
+// A question or notice that nothing scripted answers ends the run at once as a failure that
+// quotes it and names the game's call that asked it; a notice that closes itself by its timer
+// is no failure.
+TEST(GameHarness, AWindowNothingScriptedAnswersFailsTheTestNamingIt) {
+    const struct {
+        const char* name;
+        int style;  // 0: the question box; else the notice box of that style
+        bool answered_by_itself;
+        const char* asked_in;
+    } cases[] = {
+        {"question", 0, false, "core::Show_Question_Box"},
+        // Its calls end in calls of others, which leave no frame of their own behind.
+        {"side notice", 1, false, "Show_Notice"},
+        {"notice that closes itself", 5, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness h;
+        h.install_dialogs();
+        h.game.Answer_Title = core::kTitleVarnmoor;
+        h.game.Answer_Text = std::string("Nobody answers this ") + c.name;
+        h.game.Answer_Buttons = core::kButtonsYesNo;
+        h.game.Answer_Style = static_cast<int16_t>(c.style);
+        h.driver.call([&h, &c] {
+            if (c.style == 0) {
+                core::Show_Question_Box(h.game);
+            } else {
+                core::Show_Notice_Box(h.game);
+            }
+        });
+        if (c.answered_by_itself) {
+            h.run_for(100);
+            EXPECT_TRUE(h.unanswered.report().empty()) << h.unanswered.report();
+            continue;
+        }
+        bool ended = false;
+        EXPECT_NONFATAL_FAILURE(
+            {
+                try {
+                    h.run_for(100);
+                } catch (const test_support::UnansweredModal&) {
+                    ended = true;
+                }
+            },
+            h.game.Answer_Text);
+        EXPECT_TRUE(ended) << "the run went on";
+        EXPECT_NE(h.unanswered.report().find(c.asked_in), std::string::npos)
+            << h.unanswered.report();
+    }
+}
+
 TEST(GameHarness, TwoGamesSideBySideShareNothing) {
     test_support::NetworkPair pair;
     GameHarness& host = pair.host;

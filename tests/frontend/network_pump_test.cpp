@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "../support/game_harness.h"
 #include "../support/memory_link.h"
@@ -149,51 +150,93 @@ TEST_F(NetworkPumpTest, LeavingTheNetworkInsideADispatchLetsGoOfTheSessionAfterI
 }
 
 // Over ENet on 127.0.0.1 with a peer timeout of 300 ms: a modal window held open three times as
-// long in real time keeps the other computer, whose message then arrives.
+// long in real time keeps the other computer, whose message then arrives. The games meet with
+// the usual timeout and take the short one once they have met. A try in which the machine held
+// the test program still for half the timeout shows nothing of the window (neither program ran,
+// so either may have found the other silent): it is played again, and once the window has gone
+// whatever the host is told takes the default answer, so that no question waits on it.
 TEST(NetworkPumpOverEnet, ALongModalWindowKeepsThePeer) {
+    using Clock = std::chrono::steady_clock;
     constexpr int64_t kTimeoutMs = 300;
-    GameHarness host{NetworkPair::side("host")};
-    GameHarness client{NetworkPair::side("client")};
-    const auto enet = [] {
-        platform::net::TransportSettings settings;
-        settings.peer_timeout_ms = kTimeoutMs;
-        settings.ping_interval_ms = 50;
-        return std::make_unique<platform::net::EnetTransport>(settings);
-    };
-    test_support::Use_Transports(host.game, enet);
-    test_support::Use_Transports(client.game, enet);
-    test_support::Connect_Games(
-        host.game, client.game, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); },
-        3000);
-    if (::testing::Test::HasFatalFailure()) return;
-    NetworkPump host_pump(host.app, host.game);
-    host.game.Game_Mode = core::kModeHost;
-    client.game.Game_Mode = core::kModeClient;
-    host.install_dialogs();
+    constexpr int kTries = 5;
+    for (int attempt = 1; attempt <= kTries; ++attempt) {
+        SCOPED_TRACE("try " + std::to_string(attempt));
+        // Before the games, whose sessions make the transports to the end.
+        std::vector<platform::net::EnetTransport*> transports;
+        GameHarness host{NetworkPair::side("host")};
+        GameHarness client{NetworkPair::side("client")};
+        const auto enet = [&transports] {
+            auto made = std::make_unique<platform::net::EnetTransport>();
+            transports.push_back(made.get());
+            return made;
+        };
+        test_support::Use_Transports(host.game, enet);
+        test_support::Use_Transports(client.game, enet);
+        test_support::Connect_Games(
+            host.game, client.game,
+            [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }, 3000);
+        if (::testing::Test::HasFatalFailure()) return;
+        platform::net::TransportSettings quick;
+        quick.peer_timeout_ms = kTimeoutMs;
+        quick.ping_interval_ms = 50;
+        for (platform::net::EnetTransport* transport : transports) transport->set_timeouts(quick);
+        NetworkPump host_pump(host.app, host.game);
+        host.game.Game_Mode = core::kModeHost;
+        client.game.Game_Mode = core::kModeClient;
+        host.install_dialogs();
 
-    host.driver.call([&] { core::Show_Question_Box(host.game, 1); });
-    // Each step sleeps 10 ms of real time while the client's own loop runs.
-    for (int step = 0; step < 3 * kTimeoutMs / 10; ++step) {
+        // The longest the test program went without running either side.
+        Clock::time_point last_turn = Clock::now();
+        Clock::duration longest_still{};
+        const auto turn = [&] {
+            const Clock::time_point now = Clock::now();
+            longest_still = std::max(longest_still, now - last_turn);
+            last_turn = now;
+        };
         host.driver.call([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            network::Find_Network(client.game)->pump_one();
+            turn();
+            core::Show_Question_Box(host.game, 1);
         });
-        host.driver.advance(10);
-    }
-    host.driver.call([&] { core::Send_Message(client.game, core::kKindMessage, kTestMessage); });
-    host.driver.call([&] { close_question_box(host); });
-    host.run_for(50);
+        // Each step sleeps 10 ms of real time while the client's own loop runs.
+        for (int step = 0; step < 3 * kTimeoutMs / 10; ++step) {
+            host.driver.call([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                turn();
+                network::Find_Network(client.game)->pump_one();
+            });
+            host.driver.advance(10);
+        }
+        host.driver.call([&] {
+            turn();
+            core::Send_Message(client.game, core::kKindMessage, kTestMessage);
+        });
+        host.driver.call([&] {
+            turn();
+            // From here what the host is told takes the default answer: a window would wait.
+            host.game.views().remove(*host.dialogs);
+            close_question_box(host);
+        });
+        host.run_for(50);
 
-    // The message arrives after the window, from a client still in the session.
-    for (int pass = 0; pass < 500 && host.game.Lobby_Messages.empty(); ++pass) {
-        host.run_for(1);
-        network::Find_Network(client.game)->pump_one();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // The message arrives after the window, from a client still in the session.
+        for (int pass = 0; pass < 500 && host.game.Lobby_Messages.empty(); ++pass) {
+            turn();
+            host.run_for(1);
+            network::Find_Network(client.game)->pump_one();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        turn();
+        if (2 * longest_still >= std::chrono::milliseconds(kTimeoutMs) && attempt < kTries) {
+            continue;
+        }
+        const auto still =
+            std::chrono::duration_cast<std::chrono::milliseconds>(longest_still).count();
+        EXPECT_EQ(host.game.Player_Count, 2) << "the test stood still for " << still << " ms";
+        EXPECT_EQ(client.game.Player_Count, 2) << "the test stood still for " << still << " ms";
+        ASSERT_FALSE(host.game.Lobby_Messages.empty());
+        EXPECT_EQ(host.game.Lobby_Messages.front(), kTestMessage);
+        return;
     }
-    EXPECT_EQ(host.game.Player_Count, 2);
-    EXPECT_EQ(client.game.Player_Count, 2);
-    ASSERT_FALSE(host.game.Lobby_Messages.empty());
-    EXPECT_EQ(host.game.Lobby_Messages.front(), kTestMessage);
 }
 
 }  // namespace VARNMOOR_UNITY_ID

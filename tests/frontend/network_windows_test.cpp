@@ -3,9 +3,11 @@
 // campaign or a saved game brings both to planning, and either leaves by its close box or "Quit
 // This Game". Also each refusal of a join, nicks that look like defaults, and the other computer
 // falling silent while a question or notice is up.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -160,27 +162,46 @@ void answer_after(GameHarness& h, const std::string& text, const std::string& wo
     });
 }
 
-// A third program that is nothing but a session: it joins the host over ENet on 127.0.0.1 and
-// takes whatever arrives, serviced whenever a pair's run checks its condition.
+// A third program that is nothing but a session: it joins the host over ENet on 127.0.0.1,
+// serviced whenever the pair's run checks its condition, and once it is in it runs on a thread
+// of its own, taking whatever arrives, as another program would: the host never finds it silent
+// however long the test keeps the pair busy.
 class ThirdComputer {
 public:
     ThirdComputer() : m_session(std::make_unique<platform::net::EnetTransport>(), options()) {}
+    ~ThirdComputer() {
+        m_stop = true;
+        if (m_running.joinable()) m_running.join();
+    }
+    ThirdComputer(const ThirdComputer&) = delete;
+    ThirdComputer& operator=(const ThirdComputer&) = delete;
 
     // Joins the session on 127.0.0.1:`port` as `nick`; true once the host has let it in.
     bool join(NetworkPair& pair, std::uint16_t port, const std::string& nick) {
         const platform::net::JoinRequest request{nick, "Third", network::kSessionPassword};
         if (!m_session.join({platform::net::kLoopbackAddress, port}, request)) return false;
-        return pair.run_until([this] {
+        const bool joined = pair.run_until([this] {
             service();
             return m_session.state() == platform::net::SessionState::Joined;
         });
+        // From here the session is the thread's alone.
+        if (joined) {
+            m_running = std::thread([this] {
+                while (!m_stop) {
+                    service();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            });
+        }
+        return joined;
     }
+
+private:
     void service() {
         for (int event = 0; event < 100 && m_session.poll(); ++event) {
         }
     }
 
-private:
     static platform::net::SessionOptions options() {
         platform::net::SessionOptions options;
         options.protocol_version = network::kProtocolVersion;
@@ -188,6 +209,8 @@ private:
         return options;
     }
     platform::net::Session m_session;
+    std::atomic<bool> m_stop{false};
+    std::thread m_running;
 };
 
 class NetworkWindowsTest : public ::testing::Test {
@@ -450,6 +473,9 @@ TEST_P(NetworkRefusalTest, TheJoinerIsToldWhyAndOnlyTheCloseBoxIsLeft) {
         network.set_options(options);
     }
     open_host_session();
+    // The joiner's program started first: its title runs alone for seconds, in which the host,
+    // not running, would find a third player who had joined silent.
+    pair.client.setup_menu();
     ThirdComputer third;
     const auto close_session = [&] {
         if (c.cause == Closed_By::Third_Player) {
@@ -466,7 +492,6 @@ TEST_P(NetworkRefusalTest, TheJoinerIsToldWhyAndOnlyTheCloseBoxIsLeft) {
     pair.client.driver.click(join_window()->imgButton[kJoin]);
     answer_next(pair.client, pair.host, "OK");
     pair.client.run_for(100);
-    third.service();
     EXPECT_EQ(pair.client.answered, std::vector<std::string>{c.notice});
     EXPECT_EQ(join_window()->step(), network::Join_Step::Spent);
     EXPECT_FALSE(join_window()->imgButton[kConnect].Enabled());
@@ -603,7 +628,8 @@ TEST_F(NetworkWindowsTest, TheHostSendsASavedGameAndBothReachPlanningInItsWeek) 
 
 // The other computer falls silent while a question or notice is up on this one: the window is
 // answered as usual, then the loss is told and the set-up menu comes back; after "Yes" to the
-// quit question the game is simply left. This side notices a silent peer after 300 ms.
+// quit question the game is simply left. The two meet with the usual timeout; once the window
+// is up, this side notices a silent peer after 300 ms.
 enum class Modal { Quit_Question, Notice };
 struct Loss_Under_Modal {
     const char* name;
@@ -629,13 +655,15 @@ class NetworkLossTest : public NetworkWindowsTest,
 TEST_P(NetworkLossTest, ALossWhileAModalWindowIsUpIsToldOnceItIsAnswered) {
     const Loss_Under_Modal& c = GetParam();
     GameHarness& h = c.on_host ? pair.host : pair.client;
-    network::Network_Of(h.game).set_transport_maker([] {
-        platform::net::TransportSettings settings;
-        settings.peer_timeout_ms = 300;
-        settings.ping_interval_ms = 100;
-        return std::make_unique<platform::net::EnetTransport>(settings);
+    // This side's transport, kept for as long as the pair (and its sessions) lives.
+    auto transport = std::make_shared<platform::net::EnetTransport*>(nullptr);
+    network::Network_Of(h.game).set_transport_maker([transport] {
+        auto made = std::make_unique<platform::net::EnetTransport>();
+        *transport = made.get();
+        return made;
     });
     meet();
+    ASSERT_NE(*transport, nullptr);
     // From here a window left unanswered would keep the loop turning: the test ends by force.
     const HardTimeBound bound(std::chrono::seconds(60));
     h.answered.clear();
@@ -647,7 +675,6 @@ TEST_P(NetworkLossTest, ALossWhileAModalWindowIsUpIsToldOnceItIsAnswered) {
     } else {
         h.driver.call([&h, notice] { network::Network_Notice(h.game, notice); });
     }
-    // The other program stands still well beyond this side's timeout while the window is up.
     const std::string first =
         c.modal == Modal::Quit_Question ? std::string(network::kQuitSessionQuestion) : notice;
     const std::string lost = c.on_host ? network::kClientLost : network::kHostLost;
@@ -656,8 +683,16 @@ TEST_P(NetworkLossTest, ALossWhileAModalWindowIsUpIsToldOnceItIsAnswered) {
     if (c.loss_told) {
         then = [&h, lost] { answer_after(h, lost, "OK", std::chrono::steady_clock::now()); };
     }
-    answer_after(h, first, c.answer,
-                 std::chrono::steady_clock::now() + std::chrono::milliseconds(1500), then);
+    // With the window up, the short timeout; the other program stands still from here, well
+    // beyond it, until the window is answered.
+    h.driver.call([&h, transport, first, answer = std::string(c.answer), then] {
+        platform::net::TransportSettings quick;
+        quick.peer_timeout_ms = 300;
+        quick.ping_interval_ms = 100;
+        (*transport)->set_timeouts(quick);
+        answer_after(h, first, answer,
+                     std::chrono::steady_clock::now() + std::chrono::milliseconds(1500), then);
+    });
     h.run_for(600);
 
     std::vector<std::string> told{first};
@@ -750,6 +785,30 @@ TEST_F(NetworkWindowsTest, ASearchThatFindsNothingSaysSoAndListsNothing) {
     EXPECT_EQ(join_window()->lstSessions.ListCount(), 0);
     EXPECT_FALSE(join_window()->imgButton[kJoin].Enabled());
     EXPECT_FALSE(join_window()->imgButton[kConnect].Enabled()) << "Connect works once";
+}
+
+// A test that does not expect the question its game asks (here that the search found nobody)
+// fails at once, quoting the question and naming the game's calls that asked it, rather than
+// waiting on the window until CTest ends the program.
+TEST_F(NetworkWindowsTest, AQuestionTheTestDoesNotAnswerFailsItNamingTheQuestion) {
+    choose_game_type(pair.client, kJoinOption);
+    ASSERT_NE(join_window(), nullptr);
+    join_window()->txtIP.Text("127.0.0.1:9");
+    pair.client.driver.click(join_window()->imgButton[kConnect]);
+    bool ended = false;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            try {
+                pair.run_until([] { return false; });
+            } catch (const test_support::UnansweredModal&) {
+                ended = true;
+            }
+        },
+        network::kCannotFindHost);
+    EXPECT_TRUE(ended) << "the pair ran on";
+    const std::string& report = pair.client.unanswered.report();
+    EXPECT_NE(report.find("the game \"client\""), std::string::npos) << report;
+    EXPECT_NE(report.find("network::Search_Results"), std::string::npos) << report;
 }
 
 TEST_F(NetworkWindowsTest, AStartedSessionTakesNoNewPlayers) {

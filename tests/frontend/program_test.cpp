@@ -183,7 +183,9 @@ TEST_F(ProgramTest, TheRecoveryFileOfAGameHoldingStrayValuesLoads) {
 TEST_F(ProgramTest, WithoutWindowsOrDataFolderThePlainNoticeSaysTheGameIsLost) {
     game.set_data_folder({});
     // Nobody answers the game's box, so its loop fails for want of input, as a broken window
-    // system would: the plain notice takes over.
+    // system would: the plain notice takes over. The harness's end of a run at an unanswered
+    // window is what this test makes happen, so it is no failure here.
+    backend.on_script_spent(0, nullptr);
     const int status = run_breaking([&](BreakingForm& form) {
         form.lblBreak.Click = [] { throw std::runtime_error("broken"); };
         driver.click(form.lblBreak);

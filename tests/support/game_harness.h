@@ -36,6 +36,7 @@
 #include "platform/resources/resource_store.h"
 #include "platform/ui/application.h"
 #include "rules_harness.h"
+#include "unanswered_modal.h"
 
 namespace test_support {
 
@@ -251,6 +252,8 @@ public:
     frontend::ApplicationLoop loop{app};
     core::Game game;
     std::unique_ptr<frontend::ModalDialogs> dialogs;
+    // A modal window left up with nothing scripted to answer it fails the test and ends the run.
+    UnansweredModalGuard unanswered{backend, app, game, options.tag};
 
 private:
     void settle() {
@@ -275,18 +278,22 @@ struct NetworkPair {
     }
     // Two programs that have not met: each makes its sessions over ENet, contacting nothing but
     // 127.0.0.1, the host listening on a free port; their host and join windows bring them
-    // together. Searches last `search_ms`.
+    // together. Searches last `search_ms` of the searching program's virtual clock, as do the
+    // sessions' other windows, so that an answer the other program gives in its next turn is
+    // in time however slowly the machine runs them; the search outlasts what a test runs of one
+    // program alone after starting it (a button's action, 350 ms).
     struct OverEnet {
-        std::int64_t search_ms = 200;
+        std::int64_t search_ms = 1000;
     };
     explicit NetworkPair(OverEnet enet, HarnessOptions host_options = side("host"),
                          HarnessOptions client_options = side("client"))
         : host(std::move(host_options)), client(std::move(client_options)) {
-        for (core::Game* game : {&host.game, &client.game}) {
-            network::NetworkSession& session = network::Network_Of(*game);
+        for (GameHarness* program : {&host, &client}) {
+            network::NetworkSession& session = network::Network_Of(program->game);
             platform::net::SessionOptions options = session.options();
             options.loopback_only = true;
             options.search_ms = enet.search_ms;
+            options.clock = [&backend = program->backend] { return backend.now_ms(); };
             session.set_options(options);
             session.set_host_port(0);
         }

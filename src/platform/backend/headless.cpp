@@ -12,15 +12,24 @@ constexpr int64_t kForeverFrom = INT64_MAX / 2;
 }  // namespace
 
 void HeadlessBackend::push_input(InputEvent event) {
+    m_spent_since = -1;
     m_script.push_back({Step::Kind::Input, std::move(event), 0, {}});
 }
 
 void HeadlessBackend::push_advance(int64_t ms) {
+    m_spent_since = -1;
     if (ms > 0) m_script.push_back({Step::Kind::Advance, {}, ms, {}});
 }
 
 void HeadlessBackend::push_callback(std::function<void()> callback) {
+    m_spent_since = -1;
     m_script.push_back({Step::Kind::Callback, {}, 0, std::move(callback)});
+}
+
+void HeadlessBackend::script_spent(bool for_ever) {
+    if (!m_on_spent) return;
+    if (m_spent_since < 0) m_spent_since = m_now;
+    if (for_ever || m_now - m_spent_since >= m_spent_after_ms) m_on_spent();
 }
 
 void HeadlessBackend::run_callback() {
@@ -55,6 +64,7 @@ bool HeadlessBackend::poll(InputEvent& event) {
 void HeadlessBackend::wait_until(int64_t until_ms) {
     if (until_ms <= m_now) return;
     if (m_script.empty()) {
+        script_spent(until_ms >= kForeverFrom);
         if (until_ms >= kForeverFrom)
             throw HeadlessStall(
                 "headless backend: the event loop waits for ever (no timer is due and the "

@@ -64,6 +64,15 @@ public:
     // while it looks away, a run that uses up the script draws no frame of its own either.
     void look_away(bool away) { m_looking_away = away; }
 
+    // Called when a loop would wait with the script used up, once `after_ms` of the clock have
+    // passed since it ran out (at once when the loop would wait for ever), before the clock
+    // moves: a test's harness looks there for a modal window that nothing scripted will answer,
+    // which would otherwise hold the loop for ever, and ends the run. Null removes it.
+    void on_script_spent(int64_t after_ms, std::function<void()> look) {
+        m_spent_after_ms = after_ms;
+        m_on_spent = std::move(look);
+    }
+
     // What the program did with the machine.
     const render::Bitmap& last_frame() const { return m_frame; }
     int frames_presented() const { return m_frames; }
@@ -85,6 +94,7 @@ private:
         std::function<void()> callback;
     };
     void run_callback();
+    void script_spent(bool for_ever);
 
     std::deque<Step> m_script;
     int64_t m_now = 0;
@@ -98,6 +108,10 @@ private:
     render::Point m_mouse;
     bool m_full_screen = false;
     std::vector<std::pair<int, int>> m_beeps;
+    std::function<void()> m_on_spent;
+    int64_t m_spent_after_ms = 0;
+    // When the loops first waited with the script used up; -1 while it holds steps.
+    int64_t m_spent_since = -1;
 };
 
 }  // namespace platform::backend

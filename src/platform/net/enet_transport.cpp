@@ -357,6 +357,12 @@ TransportEvent EnetTransport::service() {
     return m_impl->lose_silent_peer();
 }
 
+void EnetTransport::set_timeouts(const TransportSettings& settings) {
+    m_impl->settings.peer_timeout_ms = settings.peer_timeout_ms;
+    m_impl->settings.ping_interval_ms = settings.ping_interval_ms;
+    for (auto& [handle, entry] : m_impl->peers) m_impl->apply_timeouts(entry.peer);
+}
+
 void EnetTransport::keep_alive() {
     if (!m_impl->host) return;
     ServicingScope scope(m_impl.get());

@@ -34,6 +34,11 @@ public:
     void keep_alive() override;
     void close(std::int64_t wait_ms, const std::function<void()>& while_waiting) override;
 
+    // Gives the peers connected now, and those to come, the timeout and ping interval of
+    // `settings` (a test that meets with the usual timeout and then wants a silent peer found
+    // quickly).
+    void set_timeouts(const TransportSettings& settings);
+
     struct Impl;
 
 private:

@@ -171,7 +171,7 @@ Outcome Session::search(std::string_view address_text, std::uint16_t default_por
     m_search.active = true;
     m_search.nonce = m_next_nonce++;
     m_search.targets = std::move(targets);
-    m_search.started = m_search.next_send = m_transport->now_ms();
+    m_search.started = m_search.next_send = clock_ms();
     run_timers();
     return Outcome::success();
 }
@@ -267,7 +267,7 @@ void Session::close(const std::function<void()>& while_waiting) {
 }
 
 void Session::run_timers() {
-    const std::int64_t now = m_transport->now_ms();
+    const std::int64_t now = clock_ms();
     if (m_search.active) {
         if (m_search.sends < kSearchSends && now >= m_search.next_send) {
             const std::string query = wire::encode(wire::Query{connect_data(), m_search.nonce});
@@ -360,7 +360,7 @@ void Session::handle_as_host(TransportEvent& event) {
             m_transport->disconnect(event.peer, wire::goodbye_for(Failure::Version));
             return;
         }
-        m_guests[event.peer] = Guest{0, m_transport->now_ms() + m_options.handshake_timeout_ms};
+        m_guests[event.peer] = Guest{0, clock_ms() + m_options.handshake_timeout_ms};
         return;
     }
     const auto it = m_guests.find(event.peer);
@@ -460,7 +460,7 @@ void Session::handle_as_joiner(TransportEvent& event) {
         case Kind::Connected:
             if (m_state != SessionState::Joining || m_host_connected) return;
             m_host_connected = true;
-            m_join_deadline = m_transport->now_ms() + m_options.handshake_timeout_ms;
+            m_join_deadline = clock_ms() + m_options.handshake_timeout_ms;
             m_transport->send(m_host_peer, wire::encode(wire::Hello{m_join.password, m_join.nick,
                                                                     m_join.formal_name}));
             return;

@@ -62,6 +62,10 @@ struct SessionOptions {
     // The application's rule for a joiner's nick, besides that it is not empty: a joiner whose
     // nick it refuses is turned away (BadName). None: any nick.
     std::function<bool(std::string_view nick)> accepts_nick;
+    // The clock of the session's own windows (the search's, the handshake's); none: the
+    // transport's. A test that runs its programs on a clock of its own gives that clock, so
+    // that a window lasts as long for them however busy the machine is.
+    MillisecondClock clock;
 };
 
 struct HostRequest {
@@ -172,6 +176,10 @@ private:
         std::int64_t deadline = 0;
     };
 
+    // The time its windows are measured on: the options' clock, else the transport's.
+    std::int64_t clock_ms() const {
+        return m_options.clock ? m_options.clock() : m_transport->now_ms();
+    }
     Outcome open_client();
     void reset();
     void run_timers();

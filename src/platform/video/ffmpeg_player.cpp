@@ -4,30 +4,13 @@
 
 #include <array>
 #include <system_error>
-#include <vector>
 
 #include "platform/video/film_process.h"
+#include "platform/video/film_wire.h"
 #include "platform/video/module_api.h"
 #include "platform/video/null_player.h"
 
 namespace platform::video {
-
-namespace {
-
-std::vector<std::filesystem::path> module_candidates() {
-    std::vector<std::filesystem::path> found;
-    const std::filesystem::path folder = program_folder();
-    if (!folder.empty()) {
-        found.push_back(folder / kVideoModuleFile);
-        found.push_back(folder.parent_path() / kVideoModuleFile);
-    }
-#ifdef VARNMOOR_VIDEO_MODULE_DIR
-    found.push_back(std::filesystem::path(VARNMOOR_VIDEO_MODULE_DIR) / kVideoModuleFile);
-#endif
-    return found;
-}
-
-}  // namespace
 
 // A film opened through the module's table.
 class FfmpegPlayer final : public VideoPlayer {
@@ -129,17 +112,16 @@ std::shared_ptr<VideoModuleHandle> VideoModuleHandle::load_from(const std::files
     return handle;
 }
 
-std::shared_ptr<VideoModuleHandle> VideoModuleHandle::load(std::string& note) {
-    std::string first_note;
-    for (const std::filesystem::path& file : module_candidates()) {
-        std::error_code ec;
-        if (!std::filesystem::exists(file, ec)) continue;
-        if (auto handle = load_from(file, note)) return handle;
-        if (first_note.empty()) first_note = note;
+std::shared_ptr<VideoModuleHandle> VideoModuleHandle::load(std::string& note,
+                                                           const std::filesystem::path& folder) {
+    // Beside the program and nowhere else, as the film process (see find_film_server).
+    const std::filesystem::path file = folder / kVideoModuleFile;
+    std::error_code ec;
+    if (folder.empty() || !std::filesystem::exists(file, ec)) {
+        note = std::string("no ") + kVideoModuleFile + " beside the program in " + folder.string();
+        return nullptr;
     }
-    note = first_note.empty() ? std::string("no ") + kVideoModuleFile + " beside the program"
-                              : first_note;
-    return nullptr;
+    return load_from(file, note);
 }
 
 VideoModuleHandle::~VideoModuleHandle() {
@@ -150,13 +132,20 @@ std::unique_ptr<VideoPlayer> VideoModuleHandle::make_player() {
     return std::make_unique<FfmpegPlayer>(m_self.lock());
 }
 
-std::unique_ptr<VideoPlayer> make_default_player(std::string& note) {
+std::unique_ptr<VideoPlayer> make_default_player(std::string& note,
+                                                 const std::filesystem::path& folder) {
     // A process of its own for each film keeps FFmpeg out of the game; the module in the game's
     // own process is what a copy without the film process still plays with.
-    if (std::filesystem::path server = find_film_server(); !server.empty()) {
+    if (std::filesystem::path server = find_film_server(folder); !server.empty()) {
         return std::make_unique<FilmProcessPlayer>(std::move(server));
     }
-    if (auto module = VideoModuleHandle::load(note)) return module->make_player();
+    const std::string no_server = std::string("no ") + film_wire::kFilmServerFile +
+                                  " beside the program in " + folder.string();
+    if (auto module = VideoModuleHandle::load(note, folder)) {
+        note = no_server + "; films play through " + module->file().string();
+        return module->make_player();
+    }
+    note = no_server + ", and " + note;
     return std::make_unique<NullPlayer>(note);
 }
 

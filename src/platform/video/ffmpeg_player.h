@@ -6,19 +6,21 @@
 #include <memory>
 #include <string>
 
+#include "platform/video/film_process.h"
 #include "platform/video/video_player.h"
 
 namespace platform::video {
 
-// The module's file name, beside the program (or one folder up, for the test programs).
+// The module's file name, beside the program.
 inline constexpr const char* kVideoModuleFile = "varnmoor_video_ffmpeg.so";
 
 // A loaded module; its players keep it loaded for as long as they live.
 class VideoModuleHandle {
 public:
-    // Loads the module from the first of `candidates` that loads, else from beside the program;
-    // null when none does, with the reason in `note`.
-    static std::shared_ptr<VideoModuleHandle> load(std::string& note);
+    // Loads the module from `folder` (the running program's own), the one place the game looks
+    // for it; null when it is not there or does not load, with the reason in `note`.
+    static std::shared_ptr<VideoModuleHandle> load(
+        std::string& note, const std::filesystem::path& folder = program_folder());
     static std::shared_ptr<VideoModuleHandle> load_from(const std::filesystem::path& file,
                                                         std::string& note);
     VideoModuleHandle(const VideoModuleHandle&) = delete;
@@ -39,8 +41,10 @@ private:
 };
 
 // The player a media control opens its films with: the film process's, else the FFmpeg
-// module's in the game's own process, or the null player when neither is there (`note` then
-// says why).
-std::unique_ptr<VideoPlayer> make_default_player(std::string& note);
+// module's in the game's own process, or the null player when neither is there; both are looked
+// for in `folder` (the running program's own) alone. `note` says what was used instead of the
+// film process, and why; it is left empty when the film process plays the films.
+std::unique_ptr<VideoPlayer> make_default_player(
+    std::string& note, const std::filesystem::path& folder = program_folder());
 
 }  // namespace platform::video

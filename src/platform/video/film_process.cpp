@@ -39,20 +39,13 @@ std::filesystem::path program_folder() {
     return ec ? std::filesystem::path{} : self.parent_path();
 }
 
-std::filesystem::path find_film_server() {
-    std::vector<std::filesystem::path> places;
-    const std::filesystem::path folder = program_folder();
-    if (!folder.empty()) {
-        places.push_back(folder / wire::kFilmServerFile);
-        places.push_back(folder.parent_path() / wire::kFilmServerFile);
-    }
-#ifdef VARNMOOR_VIDEO_MODULE_DIR
-    places.push_back(std::filesystem::path(VARNMOOR_VIDEO_MODULE_DIR) / wire::kFilmServerFile);
-#endif
-    for (const std::filesystem::path& place : places) {
-        if (::access(place.c_str(), X_OK) == 0) return place;
-    }
-    return {};
+std::filesystem::path find_film_server(const std::filesystem::path& folder) {
+    // Beside the program and nowhere else: a folder above it, or one named when the program was
+    // built, may be one that other users can write to (a copy unpacked below the shared
+    // temporary folder), and the game would run whatever program lay there.
+    if (folder.empty()) return {};
+    const std::filesystem::path place = folder / wire::kFilmServerFile;
+    return ::access(place.c_str(), X_OK) == 0 ? place : std::filesystem::path{};
 }
 
 bool FilmProcessPlayer::start(std::string& error) {

@@ -16,9 +16,9 @@ namespace platform::video {
 // The folder of the running program; empty when it cannot be read.
 std::filesystem::path program_folder();
 
-// The film process's program: the first of the places the game looks that holds it (beside the
-// program, one folder up, the build folder); empty when there is none.
-std::filesystem::path find_film_server();
+// The film process's program in `folder` (the running program's own), the one place the game
+// looks for it; empty when it is not there.
+std::filesystem::path find_film_server(const std::filesystem::path& folder = program_folder());
 
 class FilmProcessPlayer final : public VideoPlayer {
 public:

@@ -221,6 +221,53 @@ TEST(VideoModule, LoadsBesideTheProgramAndRefusesAnythingElse) {
     EXPECT_FALSE(note.empty());
 }
 
+// The film process and the module are taken from the program's own folder and nowhere else:
+// copies of them one folder up (a program unpacked below the shared temporary folder, where
+// other users can write) are never run or loaded, and the note says what the game has instead.
+TEST(FilmLookup, TheFilmProgramsAreTakenFromBesideTheProgramAlone) {
+    namespace fs = std::filesystem;
+    test_support::TempFolder root("lookup");
+    const fs::path server = program_folder() / film_wire::kFilmServerFile;
+    const fs::path module = program_folder() / kVideoModuleFile;
+    ASSERT_TRUE(fs::exists(server)) << "the build puts the film process beside this program";
+    ASSERT_TRUE(fs::exists(module)) << "the build puts the module beside this program";
+    const fs::path beside = root.path() / "beside";
+    const fs::path alone = root.path() / "beside" / "alone";
+    fs::create_directories(alone);
+    for (const fs::path& file : {server, module}) {
+        fs::copy_file(file, beside / file.filename());
+    }
+    const auto film = make_film(root.path() / "short.wmv", 4, 0.2);
+
+    SCOPED_TRACE("a program with neither beside it");
+    EXPECT_TRUE(find_film_server(alone).empty());
+    std::string note;
+    EXPECT_EQ(VideoModuleHandle::load(note, alone), nullptr);
+    auto none = make_default_player(note, alone);
+    EXPECT_EQ(none->name(), "null");
+    EXPECT_NE(note.find(std::string("no ") + film_wire::kFilmServerFile +
+                        " beside the program in " + alone.string()),
+              std::string::npos)
+        << note;
+    EXPECT_NE(note.find(kVideoModuleFile), std::string::npos) << note;
+    std::string error;
+    EXPECT_FALSE(none->open(film, error));
+
+    SCOPED_TRACE("a program with the module beside it and no film process");
+    fs::copy_file(module, alone / kVideoModuleFile);
+    note.clear();
+    auto in_process = make_default_player(note, alone);
+    EXPECT_EQ(in_process->name(), "ffmpeg");
+    EXPECT_NE(note.find((alone / kVideoModuleFile).string()), std::string::npos) << note;
+
+    SCOPED_TRACE("a program with both beside it");
+    EXPECT_EQ(find_film_server(beside), beside / film_wire::kFilmServerFile);
+    note.clear();
+    auto process = make_default_player(note, beside);
+    EXPECT_TRUE(note.empty()) << note;
+    EXPECT_TRUE(process->open(film, error)) << error;
+}
+
 // The film process shows a film exactly as the module does in the game's own process: the same
 // size, rate, sound and pixels, frame by frame to the end.
 TEST(FilmProcess, PlaysAFilmAsTheModuleDoes) {
