@@ -59,7 +59,10 @@ build() {
 
 run_tests() {
     local dir=$1
-    ctest --test-dir "$dir" --output-on-failure -j "$(jobs)" --timeout 300
+    # A test that waits on a window nothing answers fails by itself within seconds; the bound here
+    # is for the whole campaigns, which take two minutes on a quiet machine and may take several
+    # times that on one whose cores are all busy.
+    ctest --test-dir "$dir" --output-on-failure -j "$(jobs)" --timeout 900
     # The whole campaigns between two computers say how many pulses they compared; ctest keeps a
     # passing test's output only in its log, so the lines are printed here for the run's log.
     grep -h -E '^(campaign in step|by e-mail)' "$dir/Testing/Temporary/LastTest.log" || true
