@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "art.h"
@@ -203,10 +204,14 @@ void campaign_chart(Bitmap& b, FontCache& fonts) {
     // The loss rate that favours neither side: 4 %.
     constexpr int kFourPercent = kZero - 4 * kStep;
     c.fill_rect({120, kFourPercent, kLastColumnEnd - 120, 1}, rgb(220, 0, 0));
-    c.text(fonts, sans(7, true), "Loss Rate - German Advantage", kFirstColumn + 4,
-           kFourPercent - 11, rgb(170, 0, 0));
-    c.text(fonts, sans(7, true), "Loss Rate - British Advantage", kFirstColumn + 4,
-           kFourPercent + 2, rgb(170, 0, 0));
+    // Its names stand at the right, ending before week 44's column (the projected marker's):
+    // the first weeks' points and the leader lines from the tags at the left to the week's
+    // point run along this line from the first week on, and would cross names at the left.
+    for (const auto& [name, y] : {std::pair{"Loss Rate - German Advantage", kFourPercent - 11},
+                                  std::pair{"Loss Rate - British Advantage", kFourPercent + 2}}) {
+        const int width = fonts.measure(sans(7, true), name).w;
+        c.text(fonts, sans(7, true), name, kLastColumnEnd - kColumn - 4 - width, y, rgb(170, 0, 0));
+    }
 
     // The weeks along the bottom under the title.
     for (int week = 1; week <= 44; ++week) {

@@ -220,5 +220,42 @@ TEST(CampaignChartBands, APointsLineStandsInTheBandOfItsLevel) {
     }
 }
 
+// The loss-rate line's names stand where the week's points and the tags' leader lines do not
+// run in most of a campaign: not over the first weeks' columns at the left, where every
+// campaign's points and the leaders from the tags to the week's point cross them, nor over week
+// 44's, the projected marker's. Either name's row holds its dark-red ink only right of week 30.
+TEST(CampaignChart, LossRateNamesStandClearOfTheEarlyWeeks) {
+    platform::resources::ResourceStore store(kGame, [](const std::string&) {});
+    const platform::ui::Picture chart = store.named("CHART_BACKGROUND");
+    ASSERT_NE(chart, nullptr);
+    const Bitmap& b = chart->pixels();
+    // Week i's column starts at x 110 + 15 i (the scales, with their own red, stand left of
+    // week 1); the 4 % line is the row y 317.
+    constexpr int kFourPercentRow = 317, kWeek1 = 110 + 15, kWeek31 = 110 + 15 * 31,
+                  kWeek44 = 110 + 15 * 44;
+    const auto ink = [&b](int x, int y) {
+        const uint32_t p = b.pixel(x, y).argb();
+        const int r = int(p >> 16 & 0xff), g = int(p >> 8 & 0xff), bl = int(p & 0xff);
+        return r > 120 && g < 90 && bl < 90;  // the names' dark red, blended or whole
+    };
+    for (const auto& [name, first, last] :
+         {std::tuple{"German Advantage", kFourPercentRow - 11, kFourPercentRow - 1},
+          std::tuple{"British Advantage", kFourPercentRow + 2, kFourPercentRow + 12}}) {
+        SCOPED_TRACE(name);
+        int left = 0, shown = 0, over_week44 = 0;
+        for (int y = first; y <= last; ++y) {
+            for (int x = kWeek1; x < b.width(); ++x) {
+                if (!ink(x, y)) continue;
+                if (x < kWeek31) ++left;
+                if (x >= kWeek44) ++over_week44;
+                if (x >= kWeek31 && x < kWeek44) ++shown;
+            }
+        }
+        EXPECT_EQ(left, 0) << "the name stands over the early weeks";
+        EXPECT_EQ(over_week44, 0) << "the name stands in week 44's column";
+        EXPECT_GT(shown, 100) << "the name is missing";
+    }
+}
+
 }  // namespace
 }  // namespace pictures
