@@ -442,7 +442,10 @@ std::string Quit_Game_Question(const core::Game& game) {
                     " is not over: no turn file of it is saved. To fly it again from its start, "
                     "load the British turn file of week " +
                     week + " once more.";
-    } else if (game.Player_Side == core::kBritish && game.Game_State == core::kStateReplaying) {
+    } else if (game.Player_Side == core::kBritish &&
+               (game.Game_State == core::kStateReplaying || game.Replaying_Turn)) {
+        // The turn file's own entries begin the night and change the game's state as they are
+        // played back: the play-back lasts while they are applied.
         question +=
             "\r\nThe German night is not played back to its end and the week is not "
             "turned. To play it back from its start, load the German turn file once more.";

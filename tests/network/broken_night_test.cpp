@@ -19,6 +19,8 @@
 #include "game/new_game_setup.h"
 #include "game/night_driver.h"
 #include "game/night_start.h"
+#include "network/message_table.h"
+#include "network/receive_message.h"
 #include "network/turn_replay.h"
 
 namespace network {
@@ -199,6 +201,30 @@ TEST(QuitQuestion, SaysWhatQuittingDoesToTheWeekByEmail) {
         const std::string plain = game::kQuitGameQuestion;
         EXPECT_EQ(game::Quit_Game_Question(game), c.says ? plain + "\r\n" + c.says : plain);
     }
+}
+
+// Through the whole play-back of a real German turn file, whose entries begin the night (and so
+// change the game's state) as they are applied, quitting says what it does to the week.
+TEST_F(BrokenNight, TheQuitQuestionSaysWhatQuittingDoesThroughTheWholePlayBack) {
+    test_support::Fresh_Email_Game(british, core::kBritish);
+    ASSERT_EQ(test_support::Load_Turn_File(british, njg, kBritishPassword),
+              game::LoadOutcome::Loaded);
+    Start_Replayed_Night(british);
+    const std::string says = "To play it back from its start, load the German turn file once more.";
+    bool night_begun = false;
+    int32_t first_silent = 0;
+    const int32_t count = british.Replay_Count;
+    for (int32_t i = 1; i <= count && first_silent == 0; ++i) {
+        ASSERT_LT(static_cast<std::size_t>(i), british.Replay_List.size());
+        const std::string entry = british.Replay_List[static_cast<std::size_t>(i)];
+        ASSERT_TRUE(Process_Message(british, entry, Origin::turn_file())) << entry;
+        night_begun = night_begun || british.Game_State == core::kStatePulse;
+        if (game::Quit_Game_Question(british).find(says) == std::string::npos) first_silent = i;
+    }
+    EXPECT_TRUE(night_begun) << "the turn file's entries never began the night";
+    EXPECT_EQ(first_silent, 0) << "the quit question says nothing of the play-back after entry "
+                               << first_silent << ": "
+                               << british.Replay_List[static_cast<std::size_t>(first_silent)];
 }
 
 }  // namespace VARNMOOR_UNITY_ID
