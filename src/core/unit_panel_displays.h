@@ -67,6 +67,8 @@ struct Interceptor_List {
 // The raid panel: its texts, the raid's icon (an icon file of the install folder) and, for the
 // German player, the interceptors.
 struct Raid_Panel_Display {
+    // The raid slot shown (31..45); 0 for none.
+    int slot = 0;
     std::optional<std::string> lblRaidNumber, lblMType, lblMAircraftN, lblMHeading, lblMTarget;
     std::string icon_path;
     // picInterceptors shown or hidden; none keeps it.

@@ -306,8 +306,10 @@ void land_everything(PulseRun& run) {
     end_night(run);
 }
 
-// The panels brought up to date after the flights have moved.
+// The panels brought up to date after the flights have moved. A word of refusal in the raid
+// panel was said of the raids as they stood before this pulse: it goes.
 void refresh_panels(core::Game& game) {
+    game.views().main_window().show_raid_refusal("");
     if (game.Current_Unit > 0 && game.Player_Side == core::kGerman) {
         panels::Get_Unit(game, game.Current_Unit, kUnitPanelMode);
     }

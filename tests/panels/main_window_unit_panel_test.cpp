@@ -4,6 +4,7 @@
 // and the raid panel as the German player sees an unplotted and an identified raid.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/game.h"
 #include "core/utilities.h"
 #include "map/logic/raid_display.h"
+#include "map/orders/map_orders.h"
 #include "night_play_fixture.h"
 #include "panels/logic/main_window_model.h"
 #include "panels/logic/plane_data.h"
@@ -327,6 +329,72 @@ TEST_F(MainWindowUnitPanel, TheRaidPanelAsTheGermanPlayerSeesIt) {
     game.Current_Unit = 31;
     w.lstInterceptors.ListIndex(0);
     EXPECT_EQ(game.Current_Unit, interceptor);
+}
+
+// The raid panel's word of refusal stands only while it is true. Said of the shown raid by A and
+// a click on its icon, it goes (and the raid's lines come back) once the raid is plotted or sets
+// off, when another raid is shown and when the next pulse redraws the panel; the raid redrawn as
+// it stood keeps it.
+TEST_F(MainWindowUnitPanel, TheRaidPanelsWordOfRefusalGoesOnceItIsNoLongerTrue) {
+    frmQRV& w = german_night();
+    core::Mission& m = game.Missions[kRaid];
+    ASSERT_GT(m.Mission_Type, 0);
+    const core::Mission flying = m;
+    const std::string not_plotted =
+        "This raid is not plotted yet: no Gruppe can be sent against it.";
+    const std::string forming_up =
+        "This raid is still forming up: a Gruppe can go once it is on its way.";
+    const auto plotted_on_its_way = [this, &m] {
+        m.Plotted = 1;
+        m.Identified = 1;
+        m.Activity = core::kActivityFlying;
+        map::Get_Raid(game, kRaid);
+    };
+    const auto next_pulse = [this] {
+        StateOnlyRuns state_only(*this);
+        const int pulse = game.Current_Pulse;
+        for (int64_t ran = 0; ran < 20000 && game.Current_Pulse == pulse; ran += 250) {
+            run_for(250);
+        }
+        ASSERT_GT(game.Current_Pulse, pulse) << "no pulse ran";
+    };
+    struct Case {
+        const char* name;
+        int plotted, activity;
+        const std::string& word;
+        std::function<void()> then;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"redrawn as it stood", 0, core::kActivityFlying, not_plotted,
+         [this] { map::Get_Raid(game, kRaid); }, true},
+        {"plotted", 0, core::kActivityFlying, not_plotted, plotted_on_its_way, false},
+        {"on its way", 1, core::kActivityAssemblingLast, forming_up, plotted_on_its_way, false},
+        {"another raid shown", 0, core::kActivityFlying, not_plotted,
+         [this] { map::Get_Raid(game, kRaid + 1); }, false},
+        {"the next pulse", 0, core::kActivityFlying, not_plotted, next_pulse, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m = flying;
+        m.Plotted = static_cast<int16_t>(c.plotted);
+        m.Identified = 0;
+        m.Activity = static_cast<int16_t>(c.activity);
+        game.Current_Mission = kRaid;
+        map::Get_Raid(game, kRaid);
+        if (game.Pending_Action != map::kModeIntercept) driver.key('A');
+        run_for(50);
+        ASSERT_EQ(game.Pending_Action, map::kModeIntercept) << "A set no intercept mode";
+        click(w.imgRaid);
+        ASSERT_TRUE(w.lblRaidWord.shown_on_screen());
+        ASSERT_EQ(w.lblRaidWord.Caption(), c.word);
+
+        c.then();
+        EXPECT_EQ(w.lblRaidWord.Visible(), c.stays);
+        if (!c.stays && game.Missions[kRaid].Plotted > 0) {
+            EXPECT_EQ(w.lblRaidNumber.Caption(), "Raid " + m.Name) << "the raid's lines are back";
+        }
+    }
 }
 
 }  // namespace VARNMOOR_UNITY_ID

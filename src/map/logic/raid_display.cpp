@@ -45,6 +45,7 @@ std::string Raid_Size_Word(int aircraft) {
 core::Raid_Panel_Display Raid_Panel_Of(const core::GameState& state, int slot) {
     core::Raid_Panel_Display d;
     if (!core::kBritishRaids.contains(slot)) return d;
+    d.slot = slot;
     const core::Mission& m = state.Missions[slot];
     const std::string type = "Raid Type: " + core::Mission_Type_Name(m.Mission_Type);
     const std::string heading = "Heading: " + core::Str(m.Heading);

@@ -33,17 +33,35 @@ std::string Raid_Intercept_Refusal(const core::GameState& state, int raid, int u
     return {};
 }
 
+bool Raid_Can_Be_Attacked(const core::GameState& state, int raid) {
+    if (!core::kBritishRaids.contains(raid)) return false;
+    const core::Mission& m = state.Missions[raid];
+    return m.Plotted != 0 && m.Activity >= kFirstInterceptableActivity;
+}
+
+Raid_Word_Stance Raid_Word_Stance_Of(const core::GameState& state, int slot) {
+    if (!core::kBritishRaids.contains(slot)) return {slot, false, false};
+    const core::Mission& m = state.Missions[slot];
+    return {slot, m.Plotted != 0, m.Activity < kFirstInterceptableActivity};
+}
+
 void imgRaid_Click(core::Game& game) {
     if (game.Pending_Action != kInterceptMode || game.Player_Side != core::kGerman) return;
     const int r = game.Current_Mission;
     const int u = game.Current_Unit;
-    // A refusal is heard, and the raid panel says which rule it was.
+    // A refusal is heard and said: over the raid's lines while they are unknown or of no use,
+    // on the status line when the raid could be attacked and only the Gruppe is missing.
     const auto refuse = [&game, r, u] {
         core::Play_SFX(game, kRaidRefusalSound);
-        game.views().main_window().show_raid_refusal(Raid_Intercept_Refusal(game, r, u));
+        const std::string word = Raid_Intercept_Refusal(game, r, u);
+        core::MainWindowView& window = game.views().main_window();
+        if (Raid_Can_Be_Attacked(game, r)) {
+            window.show_status_note(word);
+        } else {
+            window.show_raid_refusal(word);
+        }
     };
-    if (!core::kBritishRaids.contains(r) ||
-        game.Missions[r].Activity < kFirstInterceptableActivity || game.Missions[r].Plotted == 0) {
+    if (!Raid_Can_Be_Attacked(game, r)) {
         refuse();
         return;
     }

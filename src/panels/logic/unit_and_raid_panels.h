@@ -46,10 +46,28 @@ std::string Get_UnitString(const core::GameState& state, int unit);
 
 // The German player's click on the raid panel's icon in intercept mode: the current Gruppe is
 // sent against the shown raid, or re-tasked when airborne ("51"). A click refused (no raid, a
-// raid not plotted or still forming up, no Gruppe picked) is heard and the raid panel says why.
+// raid not plotted or still forming up, no Gruppe picked) is heard and said in words: in the raid
+// panel when the raid is the reason, on the status line when only the Gruppe is, so that the
+// lines of a raid that can be attacked stay in view.
 void imgRaid_Click(core::Game& game);
 // Why that click on raid slot `raid` sends nothing from unit `unit`, in the player's words; empty
 // when it may send.
 std::string Raid_Intercept_Refusal(const core::GameState& state, int raid, int unit);
+
+// Whether a Gruppe may be sent against raid slot `raid` as it stands: a raid plotted and on its
+// way. A refusal of such a raid concerns the Gruppe, not the raid.
+bool Raid_Can_Be_Attacked(const core::GameState& state, int raid);
+
+// How a raid stood for the intercept order when the raid panel's word of refusal was said of it:
+// the word holds while the panel shows that raid standing so, and goes once it is plotted, sets
+// off or another raid is shown.
+struct Raid_Word_Stance {
+    int slot = 0;
+    bool plotted = false;
+    bool forming_up = false;
+
+    bool operator==(const Raid_Word_Stance&) const = default;
+};
+Raid_Word_Stance Raid_Word_Stance_Of(const core::GameState& state, int slot);
 
 }  // namespace panels

@@ -86,8 +86,11 @@ void Design_Raid_Panel(frmQRV& w) {
 }
 
 void Apply_Raid_Panel(frmQRV& w, const core::Raid_Panel_Display& p) {
-    // A word of refusal stands while its raid is shown.
-    if (w.game().Current_Mission != w.raid_word_slot) Show_Raid_Word(w, "");
+    // A word of refusal stands while the panel shows its raid as it stood when the word was said:
+    // once the raid is plotted or sets off, or another raid is shown, its lines come back.
+    if (w.lblRaidWord.Visible() && Raid_Word_Stance_Of(w.game(), p.slot) != w.raid_word_stance) {
+        Show_Raid_Word(w, "");
+    }
     style::set_caption(w.lblRaidNumber, p.lblRaidNumber);
     style::set_caption(w.lblMType, p.lblMType);
     style::set_caption(w.lblMAircraftN, p.lblMAircraftN);
@@ -131,7 +134,8 @@ void Empty_Raid_Panel(frmQRV& w) {
 void Show_Raid_Word(frmQRV& w, const std::string& word) {
     w.lblRaidWord.Caption(word);
     w.lblRaidWord.Visible(!word.empty());
-    w.raid_word_slot = word.empty() ? 0 : w.game().Current_Mission;
+    w.raid_word_stance =
+        word.empty() ? Raid_Word_Stance{} : Raid_Word_Stance_Of(w.game(), w.game().Current_Mission);
 }
 
 }  // namespace panels

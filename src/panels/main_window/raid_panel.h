@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/unit_panel_displays.h"
+#include "panels/logic/unit_and_raid_panels.h"
 #include "platform/ui/form.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -34,10 +35,10 @@ struct RaidPanel {
     platform::ui::Label& lblInterceptors;
     // One row per German unit set against the raid, its unit number in ItemData.
     platform::ui::ListBox& lstInterceptors;
-    // Why the last click on the raid's icon was refused, over the raid's lines; and the raid
-    // slot it was said of.
+    // Why the last click on the raid's icon was refused, over the raid's lines; and how the raid
+    // it was said of stood then.
     platform::ui::Label& lblRaidWord;
-    int raid_word_slot = 0;
+    Raid_Word_Stance raid_word_stance;
 };
 
 // The raid panel's design: header, the raid's icon and lines, the time labels, the raid
@@ -52,7 +53,8 @@ void Clear_Raid_Panel(frmQRV& w);
 // The raid panel showing no raid: no raid's lines, times, icon or interceptors; its place and
 // visibility kept.
 void Empty_Raid_Panel(frmQRV& w);
-// The raid panel's word of refusal for the raid shown now; an empty word hides it.
+// The raid panel's word of refusal for the raid Current_Mission names, over its lines; an empty
+// word hides it.
 void Show_Raid_Word(frmQRV& w, const std::string& word);
 
 }  // namespace panels

@@ -132,18 +132,24 @@ protected:
     }
 };
 
+// A refused click is heard and said: in the raid panel when the raid is the reason, on the status
+// line when the raid could be attacked and only the Gruppe is missing, so that the word never
+// stands over the lines of a raid that can be attacked.
 TEST_F(RaidIconClick, RefusalsLeaveTheInterceptModeOn) {
     struct Case {
         const char* name;
         int slot, activity, plotted;
         const char* word;
+        const char* said_by;
     };
-    const Case cases[] = {{"not a raid slot", 30, 6, 1, "Pick a raid to intercept first."},
-                          {"still assembling", kRaid, 5, 1,
-                           "This raid is still forming up: a Gruppe can go once it is on its way."},
-                          {"not plotted", kRaid, 6, 0,
-                           "This raid is not plotted yet: no Gruppe can be sent against it."},
-                          {"no Gruppe current", kRaid, 6, 1, "Pick a Gruppe to send first."}};
+    const Case cases[] = {
+        {"not a raid slot", 30, 6, 1, "Pick a raid to intercept first.", "show_raid_refusal"},
+        {"still assembling", kRaid, 5, 1,
+         "This raid is still forming up: a Gruppe can go once it is on its way.",
+         "show_raid_refusal"},
+        {"not plotted", kRaid, 6, 0,
+         "This raid is not plotted yet: no Gruppe can be sent against it.", "show_raid_refusal"},
+        {"no Gruppe current", kRaid, 6, 1, "Pick a Gruppe to send first.", "show_status_note"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clear();
@@ -154,8 +160,10 @@ TEST_F(RaidIconClick, RefusalsLeaveTheInterceptModeOn) {
         const core::GameState before = game;
         imgRaid_Click(game);
         EXPECT_EQ(sounds(), std::vector<int>{101});
-        // Heard, and said in words in the raid panel.
-        EXPECT_EQ(h.recorder.of("show_raid_refusal"), std::vector<std::string>{c.word});
+        // Heard, and said in words once, where the case says.
+        EXPECT_EQ(h.recorder.of(c.said_by), std::vector<std::string>{c.word});
+        const bool in_panel = std::string(c.said_by) == "show_raid_refusal";
+        EXPECT_EQ(h.recorder.of(in_panel ? "show_status_note" : "show_raid_refusal").size(), 0u);
         EXPECT_EQ(game.Pending_Action, 50);
         EXPECT_TRUE(game.Missions == before.Missions);
         EXPECT_TRUE(messages_of("50").empty());
