@@ -16,6 +16,7 @@
 #include "core/sound_effects.h"
 #include "core/text.h"
 #include "frontend/frm_popup.h"
+#include "map/logic/map_scroll.h"
 #include "map/orders/raid_planner.h"
 #include "platform/audio/recording_device.h"
 #include "platform/ui/combo_drop_down.h"
@@ -27,6 +28,7 @@ namespace panels {
 namespace {
 namespace VARNMOOR_UNITY_ID {
 
+namespace ui = platform::ui;
 using frontend::frmAnswer;
 using frontend::testing_util::SetupMenu;
 
@@ -294,6 +296,57 @@ TEST_F(MainWindowRaidPlanner, NextRaidOpensOnlyARaidThatWasPaidFor) {
     click_and_answer(w.imgExit[kExitPlanner], frmAnswer::kYes);
     EXPECT_EQ(game.British_Command_Points, points + 2) << "the typed raid's points, no more";
     for (int slot : core::kBritishRaids) EXPECT_FALSE(map::Raid_Slot_In_Use(game, slot)) << slot;
+}
+
+// A waypoint picked up with its button and dropped on a leg of its own route lands where it was
+// pressed, on either map, as a press anywhere else on the map does.
+TEST_F(MainWindowRaidPlanner, AWaypointDroppedOnItsOwnLegLandsThere) {
+    open_planner();
+    frmQRV& w = window();
+    const int slot = typed_and_aimed_raid();
+    ASSERT_GT(game.Missions[slot].Target, 0);
+    struct Case {
+        const char* name;
+        bool close_map;
+        int waypoint;  // 1..6
+        int leg;       // 1..8, from home through the waypoints and the target back home
+    };
+    // Waypoint 2 on the leg that leads to it, waypoint 5 on the leg that leaves it.
+    const Case cases[] = {{"overview", false, 2, 2}, {"close map", true, 5, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const core::Mission& m = game.Missions[slot];
+        if (c.close_map != w.picMap.shown_on_screen()) {
+            driver.key('C');
+            run_for(50);
+        }
+        ui::PictureBox& map = c.close_map ? w.picMap : w.picMap2;
+        ASSERT_TRUE(map.shown_on_screen());
+        if (c.close_map) {
+            // The middle of the leg from waypoint 4 to waypoint 5 into the view.
+            map::Center_Object(game, (m.Waypoint4_X + m.Waypoint5_X) / 2,
+                               (m.Waypoint4_Y + m.Waypoint5_Y) / 2);
+            run_for(50);
+        }
+        const ui::Line& leg = (c.close_map ? w.linRaid : w.linRaid2)[c.leg];
+        const int x = (leg.X1() + leg.X2()) / 2;
+        const int y = (leg.Y1() + leg.Y2()) / 2;
+        const int at_x = x - leg.Left(), at_y = y - leg.Top();
+        const platform::render::Point on_screen = leg.screen_origin();
+        ASSERT_EQ(app.control_at(on_screen.x + at_x, on_screen.y + at_y), &leg)
+            << "the leg is not under the pointer";
+
+        click(w.imgpCP[c.waypoint - 1]);
+        ASSERT_EQ(game.Moving_Waypoint, 9 + c.waypoint);
+        driver.click_at(leg, at_x, at_y);
+        run_for(50);
+        EXPECT_EQ(game.Moving_Waypoint, 0) << "the waypoint is still picked up";
+        const float scale = c.close_map ? 1.0F : 2.0F;
+        const float moved_x = c.waypoint == 2 ? m.Waypoint2_X : m.Waypoint5_X;
+        const float moved_y = c.waypoint == 2 ? m.Waypoint2_Y : m.Waypoint5_Y;
+        EXPECT_FLOAT_EQ(moved_x, scale * static_cast<float>(x));
+        EXPECT_FLOAT_EQ(moved_y, scale * static_cast<float>(y));
+    }
 }
 
 TEST_F(MainWindowRaidPlanner, CancelAndAddAllThroughTheButtons) {

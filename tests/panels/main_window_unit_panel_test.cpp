@@ -397,6 +397,56 @@ TEST_F(MainWindowUnitPanel, TheRaidPanelsWordOfRefusalGoesOnceItIsNoLongerTrue) 
     }
 }
 
+// A press on a flight's heading line is the map's: with a patrol order pending, the Gruppe patrols
+// at the point pressed, as it would a pixel beside the line.
+TEST_F(MainWindowUnitPanel, APressOnAFlightsHeadingLineIsTheMaps) {
+    frmQRV& w = german_night();
+    const int gruppe = game.Current_Unit;
+    ASSERT_TRUE(core::kGermanSorties.contains(gruppe));
+    // A point of a shown heading line of the map in front where the line, not an icon, is under
+    // the pointer; the night runs on, a pulse at a time, until a plotted raid shows one.
+    ui::PictureBox& map = w.picMap2.shown_on_screen() ? w.picMap2 : w.picMap;
+    ui::ControlArray<ui::Line>& lines = &map == &w.picMap2 ? w.linFacing2 : w.linFacing;
+    const ui::Line* line = nullptr;
+    int x = 0, y = 0;
+    const auto find_line = [&] {
+        for (int slot : core::kBritishRaids) {
+            if (!lines.exists(slot) || !lines[slot].shown_on_screen()) continue;
+            const ui::Line& l = lines[slot];
+            for (int step = 10; step >= 5; --step) {
+                const int px = l.X1() + (l.X2() - l.X1()) * step / 10;
+                const int py = l.Y1() + (l.Y2() - l.Y1()) * step / 10;
+                const platform::render::Point at = l.screen_origin();
+                if (app.control_at(at.x + px - l.Left(), at.y + py - l.Top()) != &l) continue;
+                line = &l;
+                x = px;
+                y = py;
+                return;
+            }
+        }
+    };
+    find_line();
+    for (int pulse = 0; pulse < 40 && line == nullptr && game.Game_State != core::kStatePlanning;
+         ++pulse) {
+        {
+            StateOnlyRuns state_only(*this);
+            run_for(8000);
+        }
+        find_line();
+    }
+    ASSERT_NE(line, nullptr) << "no heading line is clear of the icons";
+
+    driver.key('S');
+    run_for(50);
+    ASSERT_EQ(game.Pending_Action, map::kModePatrol);
+    driver.click_at(*line, x - line->Left(), y - line->Top());
+    run_for(50);
+    const float scale = &map == &w.picMap2 ? 2.0F : 1.0F;
+    EXPECT_EQ(game.Pending_Action, 0) << "the press did not reach the map";
+    EXPECT_FLOAT_EQ(game.Missions[gruppe].Dest_X, scale * static_cast<float>(x));
+    EXPECT_FLOAT_EQ(game.Missions[gruppe].Dest_Y, scale * static_cast<float>(y));
+}
+
 }  // namespace VARNMOOR_UNITY_ID
 }  // namespace
 }  // namespace panels

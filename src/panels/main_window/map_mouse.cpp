@@ -121,6 +121,20 @@ void design_presses(frmQRV& w) {
     w.linLabel2.MouseDown = [&w, name_press](int Index, int Button, int, float X, float Y) {
         name_press(w.linLabel2[Index], Index, Button, X, Y, true);
     };
+    // The route's legs and the flights' heading lines are drawn on the map and take no press of
+    // their own: a press on one is the map's, at the point under the pointer, so that a waypoint
+    // dropped on its own leg lands there.
+    const auto drawn_lines = [&w](ui::ControlArray<ui::Line>& lines, map::Map_Picture picture) {
+        lines.MouseDown = [&w, &lines, picture](int Index, int Button, int, float X, float Y) {
+            const ui::Line& line = lines[Index];
+            const auto point = picture == map::Map_Picture::Full ? Full_Map_Point : Half_Map_Point;
+            map_press(w, picture, Button, point(line.Left(), X), point(line.Top(), Y));
+        };
+    };
+    drawn_lines(w.linRaid, map::Map_Picture::Full);
+    drawn_lines(w.linFacing, map::Map_Picture::Full);
+    drawn_lines(w.linRaid2, map::Map_Picture::Half);
+    drawn_lines(w.linFacing2, map::Map_Picture::Half);
     const auto overlay = [&w](ui::Image& control, bool bombing, bool half) {
         control.MouseDown = [&w, &control, bombing, half](int, int, float X, float Y) {
             const auto point = half ? Half_Map_Point : Full_Map_Point;
