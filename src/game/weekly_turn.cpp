@@ -268,6 +268,9 @@ void Roll_Over(core::Game& game) {
     } else {
         simulation::Set_Sun_Times(game);
     }
+    // Planning opens on a clean map: the night's range ring goes with the maps' drawings, and
+    // the map's loading draws the radar arcs again.
+    game.views().main_window().clear_map_drawings();
     map::Load_Map(game);
     simulation::Update_Clock_Display(game);
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "../support/window_picture.h"
+#include "core/flight_marks.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "core/utilities.h"
@@ -23,6 +24,27 @@ namespace VARNMOOR_UNITY_ID {
 
 class MainWindowGermanPlanningMap : public testing_util::NightPlayWindow {
 protected:
+    // Pixels of a map's drawing layer in a range ring's colours (green round an airfield, yellow
+    // round a sortie), and pixels drawn in any colour.
+    static int ring_pixels(const platform::ui::PictureBox& map) {
+        using platform::render::Color;
+        const Color green = Color::from_rgb_long(core::kColourGreen);
+        const Color yellow = Color::from_rgb_long(core::kColourYellow);
+        return count_pixels(map, [&](Color c) { return c == green || c == yellow; });
+    }
+    static int drawn_pixels(const platform::ui::PictureBox& map) {
+        return count_pixels(map, [](platform::render::Color c) { return c.a > 0; });
+    }
+    template <class Pick>
+    static int count_pixels(const platform::ui::PictureBox& map, Pick pick) {
+        const platform::render::Bitmap& layer = map.layer();
+        int n = 0;
+        for (int y = 0; y < layer.height(); ++y) {
+            for (int x = 0; x < layer.width(); ++x) n += pick(layer.pixel(x, y)) ? 1 : 0;
+        }
+        return n;
+    }
+
     bool shows(const platform::ui::Image& icon, const std::string& game_path) {
         // "\icons\airfield3.ico" is the install folder's icons/airfield3.ico.
         const std::string file = game_path.substr(game_path.rfind('\\') + 1);
@@ -90,6 +112,32 @@ TEST_F(MainWindowGermanPlanningMap, AnAirfieldMarkedWithItsTargetPanel) {
     run_for(200);
 
     test_support::Window_Picture(app, w, "map-german-planning");
+}
+
+// The Gruppe's range ring drawn in the night goes with it: the next week's planning opens on maps
+// that show only the radar arcs.
+TEST_F(MainWindowGermanPlanningMap, TheNightsRangeRingIsGoneWhenPlanningOpens) {
+    load_fixture(core::kGerman);
+    game.Show_Gruppe_Ranges = true;
+    frmQRV& w = window();
+    start_night();
+    run_for(16000);
+    ASSERT_TRUE(map::Range_Ring_Of(game, game.Current_Unit).has_value());
+    ASSERT_GT(ring_pixels(w.picMap) + ring_pixels(w.picMap2), 0) << "the night shows a ring";
+    {
+        StateOnlyRuns state_only(*this);
+        for (int64_t ran = 0; ran < testing_util::kLongestNightMs && game.Current_Week == 1;
+             ran += 8000) {
+            run_for(8000);
+        }
+    }
+    ASSERT_EQ(game.Current_Week, 2);
+    ASSERT_EQ(game.Game_State, core::kStatePlanning);
+    for (const platform::ui::PictureBox* map : {&w.picMap, &w.picMap2}) {
+        SCOPED_TRACE(map->Name());
+        EXPECT_EQ(ring_pixels(*map), 0);
+        EXPECT_GT(drawn_pixels(*map), 0) << "the radar arcs are drawn again";
+    }
 }
 
 }  // namespace VARNMOOR_UNITY_ID
