@@ -14,6 +14,7 @@
 #include "../support/computer_campaign.h"
 #include "../support/game_in_step.h"
 #include "../support/network_week.h"
+#include "../support/rules_harness.h"
 #include "campaign/command_points.h"
 #include "core/game.h"
 #include "core/game_messages.h"
@@ -21,7 +22,10 @@
 #include "core/save_game_text.h"
 #include "core/send_message.h"
 #include "core/utilities.h"
+#include "game/new_game_setup.h"
 #include "game/night_start.h"
+#include "network/leave_game.h"
+#include "network/receive_message.h"
 #include "panels/logic/flak_and_repair.h"
 #include "panels/logic/replacement_orders.h"
 #include "panels/logic/research_window.h"
@@ -319,6 +323,37 @@ TEST(LatePlanning, AfterItsOwnExitAPlayerPlansNoMoreInEitherSeat) {
         ASSERT_EQ(host.Game_State, core::kStatePlanning) << "the night started without the event";
         Expect_Refused_After_Exit(pair, client, host, {core::Mission_Takeoff_Message(raid, 20)});
     }
+}
+
+// A game left while the other player had finished planning leaves nothing of it behind: in the
+// next game hosted the other player plans, and the host's own Exit waits for him.
+TEST(LatePlanning, AGameLeftWithTheOtherPlayerReadyLeavesNobodyReadyInTheNext) {
+    test_support::HarnessOptions options;
+    options.scripted_answers = true;
+    test_support::RulesHarness side(options);
+    core::Game& host = side.game;
+    game::Initialize_Game_Data(host);
+    game::Start_New_Game(host);
+    const auto host_plans = [&host] {
+        host.Game_Mode = core::kModeHost;
+        host.Player_Side = core::kGerman;
+        host.Network_Moment = core::NetworkMoment::Planning;
+    };
+    host_plans();
+    ASSERT_TRUE(Process_Message(host, core::Session_Message(core::SessionCode::Client_Ready),
+                                Origin::network(core::kKindMessage)));
+    ASSERT_TRUE(game::Other_Player_Left_Planning(host.state()));
+
+    Leave_Network_Game(host, false);
+    host_plans();
+    EXPECT_FALSE(game::Other_Player_Left_Planning(host.state()));
+    EXPECT_TRUE(Process_Message(host, core::Mission_Type_Message(35, core::kMissionMainForce, "K"),
+                                Origin::network(core::kKindMessage)))
+        << host.program_log().lines().back();
+    side.scripted.answers = {core::kAnswerYes};
+    game::Exit_Planning(host);
+    EXPECT_EQ(host.Game_State, core::kStatePlanning) << "the night started without the client";
+    EXPECT_EQ(host.Network_Moment, core::NetworkMoment::Planned);
 }
 
 // The German host whose week's event has not come from the British client starts no night when
