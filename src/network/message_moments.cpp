@@ -142,6 +142,22 @@ std::optional<std::string> withdrawal(const core::Game& game, const ParsedMessag
     return std::nullopt;
 }
 
+// The host's rules place a Gruppe a player-directed first week left without an airfield as the
+// night starts, and send the placing twice: the second copy leaves the Gruppe where the first put
+// it.
+bool hosts_placing(const core::Game& game, const ParsedMessage& m) {
+    if (game.Game_Mode != core::kModeClient) return false;
+    if (Places_Unbased_Gruppe(game, m)) return true;
+    constexpr int kAssign = 1;
+    if (m.type != static_cast<int32_t>(Type::Airfield_Assignment) || m.number(2) != kAssign) {
+        return false;
+    }
+    // The table has checked the unit's and the airfield's numbers.
+    const int unit = m.number(3);
+    const int airfield = m.number(4);
+    return game.Units[unit].Airfield == airfield && game.Targets[airfield].Based_Unit == unit;
+}
+
 constexpr int32_t kNoSubCode = -1;
 
 // The moments of this computer at which the other computer sends a message of `rule`.
@@ -301,9 +317,8 @@ std::optional<std::string> Check_Moment(const core::Game& game, const MessageRow
     }
     // The honest program sends no order after its player's Exit; the host's own placing of a
     // Gruppe left without an airfield is its rules', not its player's.
-    const bool hosts_placing =
-        game.Game_Mode == core::kModeClient && Places_Unbased_Gruppe(game, message);
-    if (rule->planning_order && game::Other_Player_Left_Planning(game) && !hosts_placing) {
+    if (rule->planning_order && game::Other_Player_Left_Planning(game) &&
+        !hosts_placing(game, message)) {
         return Row_Name(row) + ": the other player has left planning this week";
     }
     return std::nullopt;

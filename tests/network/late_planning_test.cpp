@@ -325,6 +325,45 @@ TEST(LatePlanning, AfterItsOwnExitAPlayerPlansNoMoreInEitherSeat) {
     }
 }
 
+// The host's own rules place the Gruppen a player-directed first week left without an airfield
+// as the night starts, after its player has left planning, and send each placing twice: the
+// client takes both.
+TEST(LatePlanning, TheHostPlacesTheGruppenLeftWithoutAnAirfieldAfterItsExit) {
+    WeekPair pair;
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    core::Game& host = pair.host();
+    core::Game& client = pair.client();
+    ASSERT_EQ(host.Current_Week, 1);
+    int gruppe = 0;
+    for (int unit : core::kGermanUnits) {
+        if (core::Unit_Available(host, unit, core::kGerman) &&
+            core::kLocations.contains(host.Units[unit].Airfield)) {
+            gruppe = unit;
+            break;
+        }
+    }
+    ASSERT_NE(gruppe, 0);
+    const int airfield = host.Units[gruppe].Airfield;
+    for (core::Game* game : {&host, &client}) {
+        game->German_Setup = core::kSetupPlayerDirected;
+        game->Units[gruppe].Airfield = 0;
+        game->Targets[airfield].Based_Unit = 0;
+    }
+    ASSERT_NE(test_support::Plan_Raid(client, core::kMissionMainForce,
+                                      test_support::Nth_Location(client, core::kKindCity, 2), 3),
+              0);
+    pair.carry_all();
+
+    pair.host_exits();
+    pair.carry_all();
+    pair.client_exits();
+    pair.carry_all();
+    ASSERT_NE(host.Game_State, core::kStatePlanning) << "the night did not start";
+    EXPECT_NE(host.Units[gruppe].Airfield, 0);
+    EXPECT_EQ(client.Units[gruppe].Airfield, host.Units[gruppe].Airfield);
+    EXPECT_EQ(pair.refusals(), std::vector<std::string>{});
+}
+
 // A game left while the other player had finished planning leaves nothing of it behind: in the
 // next game hosted the other player plans, and the host's own Exit waits for him.
 TEST(LatePlanning, AGameLeftWithTheOtherPlayerReadyLeavesNobodyReadyInTheNext) {
