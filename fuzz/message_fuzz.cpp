@@ -102,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if ((how & fuzz_input::kWeekTurnAwaited) != 0) {
         game.Week_Events_Awaited = campaign::Drawable_Week_Events(game.state());
         game.Directive_Awaited = true;
+        game.Withdrawal_Awaited = true;
     }
     bool taken = false;
     switch ((how >> 1) % 4) {

@@ -1,7 +1,7 @@
 // How the message fuzz run reads the first byte of an input, shared with its seeds' generator: the
 // lowest bit on the host or the client, the next two the kind or a turn file, the fourth whether
 // the host plays the British side, the next three this computer's moment of the week, the highest
-// whether the week's event and directive are awaited.
+// whether the week's event, its directive and a squadron's withdrawal are awaited.
 #pragma once
 
 #include <cstdint>

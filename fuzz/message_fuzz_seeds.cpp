@@ -2,8 +2,9 @@
 // mid-campaign game and every message of the stored network week, at most a few of each type,
 // each behind the byte that says how it arrives (on the client or the host as kind 5, on the
 // client as kind 6, or as a turn file's entry; and on either computer of a game the British side
-// hosts; a message bound to moments of the week also at each of them, the week's event and the
-// directive also while awaited), and the inputs earlier fuzz runs found.
+// hosts; a message bound to moments of the week also at each of them, the week's event, the
+// directive and a squadron's withdrawal also while awaited), and the inputs earlier fuzz runs
+// found.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -60,8 +61,8 @@ private:
 // The bytes a message arrives behind: on the client or the host as kind 5, on the client as kind
 // 6, or as a turn file's entry, and on either computer of a game the British side hosts, at the
 // sample game's planning; a message bound to moments of the week also on the client at each of
-// them, as either kind, whichever side hosts; the week's event and the directive also on the
-// German computer while they are awaited.
+// them, as either kind, whichever side hosts; the week's event, the directive and the withdrawal
+// also on the German computer while they are awaited.
 std::vector<uint8_t> Hows_Of(const std::string& text) {
     std::vector<uint8_t> hows = {0x00, 0x01, 0x02, 0x06, 0x08, 0x09};
     network::ParsedMessage parsed;
@@ -77,7 +78,8 @@ std::vector<uint8_t> Hows_Of(const std::string& text) {
         }
     }
     if (row->type == core::MessageType::Week_Event ||
-        row->type == core::MessageType::Directive_Set) {
+        row->type == core::MessageType::Directive_Set ||
+        row->type == core::MessageType::Unit_Withdrawal) {
         hows.push_back(fuzz_input::kWeekTurnAwaited | fuzz_input::kOnTheHost);
         hows.push_back(fuzz_input::kWeekTurnAwaited | fuzz_input::kBritishHost);
     }

@@ -246,10 +246,13 @@ bool Drawable_Directive_City(const core::GameState& state, int city) {
 void Await_Week_Event(core::Game& game) {
     game.Week_Events_Awaited = Drawable_Week_Events(game);
     game.Directive_Awaited = false;
+    game.Withdrawal_Awaited = Is_Withdrawal_Week(game.Current_Week);
 }
 
 void Take_Week_Event(core::Game& game, int event) {
     game.Week_Events_Awaited = 0;
+    // The British computer's turn draws its withdrawal before the event: none comes after it.
+    game.Withdrawal_Awaited = false;
     game.Current_Event = core::narrow<int16_t>(event);
     // The British player's computer draws the directive with a directive event, and sends it.
     game.Directive_Awaited = Week_Event_From_Other_Computer(game) &&

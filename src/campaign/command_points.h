@@ -96,8 +96,8 @@ void Start_Email_German_Week(core::Game& game);
 // Then the turn's replacements (Monthly_Replacements), which wait for the event there. By
 // e-mail only a German event's points are added: the British turn file carries the British
 // points as the British computer left them.
-// The event is no longer awaited (Week_Events_Awaited); a directive event makes the directive
-// awaited.
+// The event is no longer awaited (Week_Events_Awaited), nor a withdrawal; a directive event
+// makes the directive awaited.
 void Take_Week_Event(core::Game& game, int event);
 
 // The events the British player's computer can draw this week from `state`, bit n for event n:
@@ -113,7 +113,9 @@ bool Drawable_Directive_City(const core::GameState& state, int city);
 
 // The German computer of a network game turns its week before the British player's computer
 // has sent the week's event: from now until it arrives, the events that computer can draw this
-// week are awaited (Week_Events_Awaited), and nothing else is taken as the week's event.
+// week are awaited (Week_Events_Awaited), and nothing else is taken as the week's event; in the
+// weeks a British player loses a squadron, that computer's withdrawal is awaited too
+// (Withdrawal_Awaited).
 void Await_Week_Event(core::Game& game);
 
 // Whether this computer takes the week's event from the other one: the German player's computer

@@ -1,6 +1,5 @@
 #include "campaign/replacements.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -118,9 +117,7 @@ void arrivals(core::Game& game) {
 void withdrawals(core::Game& game) {
     if (game.Game_Mode == core::kModeHost) return;
     std::vector<int> listed;
-    const bool week_of_withdrawal = std::find(kWithdrawalWeeks.begin(), kWithdrawalWeeks.end(),
-                                              game.Current_Week) != kWithdrawalWeeks.end();
-    if (game.Player_Side == core::kBritish && week_of_withdrawal) {
+    if (game.Player_Side == core::kBritish && Is_Withdrawal_Week(game.Current_Week)) {
         // One draw only: a squadron out of service, or an empty slot, means nobody leaves.
         const int drawn =
             kFirstWithdrawnSquadron - 1 + core::Roll_Apart(game, kWithdrawnSquadronChoices);

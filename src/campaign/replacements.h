@@ -76,6 +76,14 @@ inline constexpr std::array<int, 4> kWithdrawalWeeks{5, 17, 18, 24};
 inline constexpr int kFirstWithdrawnSquadron = 31;
 inline constexpr int kWithdrawnSquadronChoices = 63;
 
+// Whether `week` is one in which a British player loses a squadron.
+constexpr bool Is_Withdrawal_Week(int week) {
+    for (int withdrawal : kWithdrawalWeeks) {
+        if (withdrawal == week) return true;
+    }
+    return false;
+}
+
 // At each turn change, mode kArrivals and then kWithdrawals; any other mode does nothing.
 // Arrivals: every unit in use whose Arrival_Turn is Current_Week; each German one goes on an
 // airfield (Assign_Airfield, which leaves one already based where it is), and those of the

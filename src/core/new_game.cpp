@@ -39,7 +39,9 @@ void Set_New_Game_Values(Game& game) {
     game.Network_Moment = NetworkMoment::Setting_Up;
     game.Week_Events_Awaited = 0;
     game.Directive_Awaited = false;
+    game.Withdrawal_Awaited = false;
     game.Night_Awaits_Week_Event = false;
+    game.Planning_Done = 0;
 
     Clear_Replay_List(game);
     game.Raid_Result_Count = 0;

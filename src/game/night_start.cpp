@@ -372,6 +372,14 @@ void Receive_Planning_Handshake(core::Game& game, core::SessionCode session_code
     }
 }
 
+bool Other_Player_Left_Planning(const core::GameState& state) {
+    if (state.Game_Mode == core::kModeHost) {
+        return state.Planning_Done == kClientDone || state.Night_Awaits_Week_Event;
+    }
+    if (state.Game_Mode == core::kModeClient) return state.Planning_Done == kHostDone;
+    return false;
+}
+
 void Start_Night_Awaiting_Week_Event(core::Game& game) {
     if (!game.Night_Awaits_Week_Event) return;
     if (game.Week_Events_Awaited != 0 || game.Directive_Awaited) return;

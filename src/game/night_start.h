@@ -10,7 +10,8 @@
 
 namespace core {
 class Game;
-}
+struct GameState;
+}  // namespace core
 
 namespace game {
 
@@ -61,6 +62,12 @@ void Exit_Planning(core::Game& game);
 // Begin_Execution reaching a host that no longer waits starts none. Other codes, and codes meant
 // for the other end of the link, do nothing.
 void Receive_Planning_Handshake(core::Game& game, core::SessionCode session_code);
+
+// Whether the other player of a network game has left this week's planning, as this computer
+// has heard it: on the host the client's Client_Ready, or its Begin_Execution that left the host
+// awaiting the week's event; on the client the host's Host_Ready. That player gives no more
+// planning orders this week.
+bool Other_Player_Left_Planning(const core::GameState& state);
 
 // The play-by-e-mail turn file: the file dialog in save mode. True when the file was saved. The
 // German player, who hands the night's results on, is asked "The turn file has not been saved.

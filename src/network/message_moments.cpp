@@ -6,11 +6,15 @@
 
 #include "campaign/checks.h"
 #include "campaign/command_points.h"
+#include "campaign/replacements.h"
 #include "core/game.h"
 #include "core/game_messages.h"
 #include "core/network_mode.h"
 #include "core/records.h"
 #include "core/state.h"
+#include "core/utilities.h"
+#include "game/night_start.h"
+#include "network/message_ownership.h"
 
 namespace network {
 
@@ -50,6 +54,9 @@ struct Moment_Rule {
     Extra_Rule extra = nullptr;
     // Moments at which the host alone sends it too (to the client).
     MomentSet from_host_also = 0;
+    // An order the other player gives while planning the week: none comes once that player has
+    // left planning.
+    bool planning_order = false;
 };
 
 bool night_under_way(const core::GameState& state) {
@@ -110,6 +117,47 @@ std::optional<std::string> weekly_turn(const core::Game& game, const ParsedMessa
     return std::nullopt;
 }
 
+// The British player's computer withdraws a squadron in its own weekly turn, before it draws the
+// week's event, in the weeks the rules name: one squadron it could draw, in service, leaving from
+// this week on. Only a British client withdraws one: the host never does.
+std::optional<std::string> withdrawal(const core::Game& game, const ParsedMessage& m) {
+    if (game.Game_Mode != core::kModeHost) {
+        return std::string("only the British client's weekly turn withdraws a squadron");
+    }
+    if (!game.Withdrawal_Awaited) {
+        return "no withdrawal is awaited here: week " + std::to_string(game.Current_Week) +
+               " withdraws none, or the British computer's weekly turn is over";
+    }
+    const int unit = m.number(2);
+    const int last = campaign::kFirstWithdrawnSquadron + campaign::kWithdrawnSquadronChoices - 1;
+    if (unit < campaign::kFirstWithdrawnSquadron || unit > last ||
+        !core::Unit_Available(game, unit, core::kBritish)) {
+        return "unit " + std::to_string(unit) + " is no squadron in service the draw can name";
+    }
+    const int departure = game.Current_Week - 1;
+    if (m.number(3) != departure) {
+        return "departure week " + std::to_string(m.number(3)) + ", where the withdrawal sets " +
+               std::to_string(departure);
+    }
+    return std::nullopt;
+}
+
+// The host's rules place a Gruppe a player-directed first week left without an airfield as the
+// night starts, and send the placing twice: the second copy leaves the Gruppe where the first put
+// it.
+bool hosts_placing(const core::Game& game, const ParsedMessage& m) {
+    if (game.Game_Mode != core::kModeClient) return false;
+    if (Places_Unbased_Gruppe(game, m)) return true;
+    constexpr int kAssign = 1;
+    if (m.type != static_cast<int32_t>(Type::Airfield_Assignment) || m.number(2) != kAssign) {
+        return false;
+    }
+    // The table has checked the unit's and the airfield's numbers.
+    const int unit = m.number(3);
+    const int airfield = m.number(4);
+    return game.Units[unit].Airfield == airfield && game.Targets[airfield].Based_Unit == unit;
+}
+
 constexpr int32_t kNoSubCode = -1;
 
 // The moments of this computer at which the other computer sends a message of `rule`.
@@ -125,6 +173,11 @@ constexpr Moment_Rule at(Type type, MomentSet when, std::optional<Moment> then =
                          Extra_Rule extra = nullptr) {
     return {type, kNoSubCode, when, then, extra};
 }
+// An order of the other player's planning: until the night starts on the host, and only while
+// that player plans.
+constexpr Moment_Rule order(Type type, MomentSet from_host_also = 0) {
+    return {type, kNoSubCode, kWhilePlanning, std::nullopt, nullptr, from_host_also, true};
+}
 
 // The messages bound to a moment; every other one may come at any moment of a network game. The
 // host's set-up (the game chosen, sent and loaded, the sides and the settings, the start) comes
@@ -132,8 +185,10 @@ constexpr Moment_Rule at(Type type, MomentSet when, std::optional<Moment> then =
 // autosave once; the night's messages and its results only in the night and its weekly turn;
 // the plan's judgement as the night starts; the weather never in this player's planning. Only
 // the host sends these, so only a client meets the moments; the week's event and directive come
-// to whichever computer plays the German side, in the week's planning. The other player's
-// planning orders come only while he can still plan: until the night starts.
+// to whichever computer plays the German side, in the week's planning, and so does the British
+// computer's withdrawal of a squadron. The other player's planning orders come only while he can
+// still plan: until the night starts, and until he has left planning. The night's orders of the
+// German sorties and its combat reports come only in the night.
 constexpr Moment_Rule kRules[] = {
     session_moment(Code::Session_Start, kSettingUp, Moment::Planning),
     session_moment(Code::Night_Autosave, kPlanned, Moment::Night_Saved, week_event_in),
@@ -143,25 +198,34 @@ constexpr Moment_Rule kRules[] = {
     at(Type::New_Campaign, kSettingUp),
     at(Type::Set_Side, kSettingUp),
     at(Type::Scenario_Settings, kSettingUp),
-    at(Type::Flak_Added, kWhilePlanning),
-    at(Type::Flak_Removed, kWhilePlanning),
-    at(Type::Unit_Refit, kWhilePlanning),
-    at(Type::Unit_Status, kWhilePlanning),
+    order(Type::Flak_Added),
+    order(Type::Flak_Removed),
+    order(Type::Unit_Refit),
+    order(Type::Unit_Status),
     // The host places the Gruppen that arrive at its weekly turn, before the client's turns.
-    {Type::Airfield_Assignment, kNoSubCode, kWhilePlanning, std::nullopt, nullptr, kNight},
+    order(Type::Airfield_Assignment, kNight),
+    // The replacement order of the unit panel and the computer's help there.
+    order(Type::Unit_Equipment),
+    at(Type::Unit_Withdrawal, kWeekPlanning, std::nullopt, withdrawal),
     at(Type::Week_Event, kWeekPlanning, std::nullopt, week_event_refusal),
-    at(Type::Command_Points, kWhilePlanning),
-    at(Type::Gruppe_Strategy, kWhilePlanning),
-    at(Type::Mission_Type, kWhilePlanning),
-    at(Type::Mission_Target, kWhilePlanning),
-    at(Type::Mission_Takeoff, kWhilePlanning),
-    at(Type::Route_Point, kWhilePlanning),
-    at(Type::Unit_Assigned, kWhilePlanning),
-    at(Type::Unit_Removed, kWhilePlanning),
-    at(Type::Mission_Cancelled, kWhilePlanning),
+    order(Type::Command_Points),
+    order(Type::Gruppe_Strategy),
+    order(Type::Mission_Type),
+    order(Type::Mission_Target),
+    order(Type::Mission_Takeoff),
+    order(Type::Route_Point),
+    order(Type::Unit_Assigned),
+    order(Type::Unit_Removed),
+    order(Type::Mission_Cancelled),
     at(Type::Directive_Set, kWeekPlanning, std::nullopt, directive),
-    at(Type::Research_Result, kWhilePlanning),
-    at(Type::Research_Investment, kWhilePlanning),
+    // The German player's orders by night: sorties launched, sent after a raid or to a point,
+    // sent home.
+    at(Type::Fighter_Sortie, kNight),
+    at(Type::Intercept_Order, kNight),
+    at(Type::Fighter_Move, kNight),
+    at(Type::Return_To_Base, kNight),
+    order(Type::Research_Result),
+    order(Type::Research_Investment),
     at(Type::Game_State_Change, kNight),
     at(Type::Run_New_Turn, kNight, std::nullopt, weekly_turn),
     at(Type::Raid_Result_Record, kNight),
@@ -174,9 +238,11 @@ constexpr Moment_Rule kRules[] = {
     at(Type::Unit_Reset, kNight),
     at(Type::New_Ace, kNight),
     at(Type::Unit_Night, kNight),
+    // The German computer's rules lose these as the week's event arrives there, whether or not
+    // its player has left planning by then.
     at(Type::Daylight_Losses, kWhilePlanning),
     at(Type::Bombing_Result, kNight),
-    at(Type::Airfield_Repair, kWhilePlanning),
+    order(Type::Airfield_Repair),
     // The check as the night starts, and the follow-up roll in the weekly turn.
     at(Type::Morale_Check, kPlanned | kNight),
     at(Type::Directive_Check, kPlanned),
@@ -186,6 +252,7 @@ constexpr Moment_Rule kRules[] = {
     at(Type::Weather, kWeatherMoments),
     at(Type::Clock_Tick, kNight),
     at(Type::Clock_Pulse, kNight),
+    at(Type::Game_Message, kNight),
     at(Type::Diary_Line, kNight),
 };
 
@@ -247,6 +314,12 @@ std::optional<std::string> Check_Moment(const core::Game& game, const MessageRow
         if (std::optional<std::string> reason = rule->extra(game, message)) {
             return Row_Name(row) + ": " + *reason;
         }
+    }
+    // The honest program sends no order after its player's Exit; the host's own placing of a
+    // Gruppe left without an airfield is its rules', not its player's.
+    if (rule->planning_order && game::Other_Player_Left_Planning(game) &&
+        !hosts_placing(game, message)) {
+        return Row_Name(row) + ": the other player has left planning this week";
     }
     return std::nullopt;
 }

@@ -81,16 +81,7 @@ public:
     // and those left without a field when the night begins, whichever side the host plays.
     std::optional<std::string> airfield_assignment() const {
         const int sub_code = m.number(2);
-        if (sub_code == kAssign && from_host()) {
-            const int unit = m.number(3);
-            const core::Unit& u = s.Units[unit];
-            const int airfield = m.number(4);
-            if (u.Side == core::kGerman && u.Airfield == 0 &&
-                s.Targets[airfield].Kind == core::kKindAirfield &&
-                s.Targets[airfield].Based_Unit == 0) {
-                return std::nullopt;
-            }
-        }
+        if (from_host() && Places_Unbased_Gruppe(s, m)) return std::nullopt;
         if (sub_code == kAssign || sub_code == kLeave) return side_unit_order(core::kGerman, 3);
         return side_order(core::kGerman);
     }
@@ -127,6 +118,18 @@ int Other_Side(const core::GameState& state) {
     if (state.Player_Side == core::kBritish) return core::kGerman;
     if (state.Player_Side == core::kGerman) return core::kBritish;
     return 0;
+}
+
+bool Places_Unbased_Gruppe(const core::GameState& state, const ParsedMessage& message) {
+    if (message.type != static_cast<int32_t>(Type::Airfield_Assignment) ||
+        message.number(2) != kAssign) {
+        return false;
+    }
+    // The table has checked the unit's and the airfield's numbers.
+    const core::Unit& u = state.Units[message.number(3)];
+    const core::Target& airfield = state.Targets[message.number(4)];
+    return u.Side == core::kGerman && u.Airfield == 0 && airfield.Kind == core::kKindAirfield &&
+           airfield.Based_Unit == 0;
 }
 
 std::optional<std::string> Check_Ownership(const core::GameState& state, const MessageRow& row,

@@ -21,6 +21,11 @@ namespace network {
 // 0 while this computer plays neither.
 int Other_Side(const core::GameState& state);
 
+// Whether the airfield assignment `message` places a German Gruppe without an airfield on a free
+// airfield, as the host's own rules place the Gruppen that arrive at the weekly turn and those a
+// first week left without a field when the night begins, whichever side the host plays.
+bool Places_Unbased_Gruppe(const core::GameState& state, const ParsedMessage& message);
+
 // Checks that the other computer may send `message` to this game: the reason it may not (the
 // row named first), none when it may. The network's road is checked in a network game (host or
 // client); a turn file's journal in a game by e-mail, the German player's

@@ -2,12 +2,15 @@
 // the British raids as they are planned, the German sorties and their orders, the directive and
 // the research results. Each case checks the records it names first, then writes what the order
 // wrote on the other computer and shows it.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "campaign/command_points.h"
 #include "campaign/units.h"
 #include "core/game.h"
+#include "core/names.h"
 #include "core/record_reset.h"
 #include "core/records.h"
 #include "core/state/campaign.h"
@@ -18,8 +21,11 @@
 #include "map/logic/raid_display.h"
 #include "map/orders/raid_selection.h"
 #include "network/case_support.h"
+#include "opponent/ai_reinforcements.h"
+#include "opponent/ai_upgrades.h"
 #include "panels/logic/fighter_orders.h"
 #include "panels/logic/replacement_aircraft.h"
+#include "panels/logic/replacement_orders.h"
 #include "simulation/movement.h"
 #include "simulation/routes.h"
 
@@ -163,6 +169,26 @@ bool apply_airfield_assignment(core::Game& game, const ParsedMessage& m) {
     return true;
 }
 
+// The crews a re-equipping that sends `m` leaves `u` with: one aircraft of the replacement order
+// (a new type retraining them first), the computer's conversion to a new type, or its delivery of
+// aircraft of the group's own type.
+std::vector<panels::Crew> crews_after(const core::Unit& u, const ParsedMessage& m) {
+    const panels::Crew crew{u.Experience, u.Morale};
+    const int new_type = m.number(4);
+    std::vector<panels::Crew> crews;
+    const auto add = [&crews](const panels::Crew& after) {
+        if (std::find(crews.begin(), crews.end(), after) == crews.end()) crews.push_back(after);
+    };
+    if (m.number(9) == 1) add(panels::Crew_After_Replacement(u.Side, crew, new_type > 0));
+    if (new_type > 0) add(opponent::Crew_After_Conversion(u.Side, crew));
+    if (new_type == 0 && m.number(8) == 0) add(opponent::Crew_After_Delivery(crew, m.number(9)));
+    return crews;
+}
+
+std::string crew_text(const panels::Crew& crew) {
+    return order_number(crew.experience) + "/" + order_number(crew.morale);
+}
+
 bool unit_equipment(core::Game& game, const ParsedMessage& m) {
     const int unit = m.number(2);
     const int group = m.number(3);
@@ -180,6 +206,16 @@ bool unit_equipment(core::Game& game, const ParsedMessage& m) {
                           order_number(ready_before + added) + " aircraft, more than " +
                           order_number(core::kGroupAircraftLimit));
     }
+    // Experience and morale only as the re-equipping sets them, from the crews the unit has here.
+    const panels::Crew sent{m.number(6), m.number(7)};
+    const std::vector<panels::Crew> crews = crews_after(u, m);
+    if (std::find(crews.begin(), crews.end(), sent) == crews.end()) {
+        std::string set;
+        for (const panels::Crew& crew : crews) set += (set.empty() ? "" : " or ") + crew_text(crew);
+        return Refuse(game, m,
+                      "experience and morale " + crew_text(sent) +
+                          ", where re-equipping the unit sets " + (set.empty() ? "none" : set));
+    }
     if (new_type > 0) {
         panels::Return2_Pool(game, unit, group, m.number(8));
         u.AC_Type[group] = static_cast<int16_t>(new_type);
@@ -196,10 +232,12 @@ bool unit_equipment(core::Game& game, const ParsedMessage& m) {
     return true;
 }
 
+// The British computer's turn withdraws one squadron at most: no other comes this week.
 bool unit_withdrawal(core::Game& game, const ParsedMessage& m) {
     const int unit = m.number(2);
     if (!Unit_In_Use(game.state(), unit)) return refuse_unit(game, m, unit);
     game.Units[unit].Departure_Turn = static_cast<int16_t>(m.number(3));
+    game.Withdrawal_Awaited = false;
     return true;
 }
 
@@ -373,6 +411,36 @@ bool british_command_points(core::Game& game, const ParsedMessage& m) {
 
 // -- German sorties
 
+// A sortie ordered or in the air, not yet on its way home: the one the night's orders send on.
+bool sortie_out(const core::Mission& sortie) {
+    return sortie.Activity >= core::kActivityOrdered && sortie.Activity < core::kActivityFlyingHome;
+}
+
+// A Gruppe that may take off (panels::Gruppe_May_Fly), and not out already: a sortie in the air
+// is sent on (51, 52), never launched afresh.
+bool check_may_take_off(core::Game& game, const ParsedMessage& m, int unit) {
+    if (!core::Unit_Available(game, unit, core::kGerman)) {
+        return Refuse(game, m, "Gruppe " + order_number(unit) + " is not in service this week");
+    }
+    if (!panels::Gruppe_May_Fly(game, unit)) {
+        return Refuse(game, m,
+                      "Gruppe " + order_number(unit) + " (" +
+                          core::Status_Name(game.Units[unit].Status) + ") may not fly");
+    }
+    if (sortie_out(game.Missions[unit])) {
+        return Refuse(game, m, "the sortie of Gruppe " + order_number(unit) + " is out already");
+    }
+    return true;
+}
+
+// A sortie the night's orders can send on: ordered or in the air and not on its way home.
+bool check_sortie_out(core::Game& game, const ParsedMessage& m, int slot) {
+    if (sortie_out(game.Missions[slot])) return true;
+    return Refuse(
+        game, m,
+        "the sortie of Gruppe " + order_number(slot) + " is not out, or on its way home already");
+}
+
 bool fighter_sortie(core::Game& game, const ParsedMessage& m) {
     const int slot = m.number(2);
     const int unit = m.number(6);
@@ -386,6 +454,7 @@ bool fighter_sortie(core::Game& game, const ParsedMessage& m) {
         return Refuse(game, m, "target raid " + order_number(raid) + " is no British raid");
     }
     if (!Fits_16(game.Current_Pulse + 1)) return Refuse(game, m, "the night is over");
+    if (!check_may_take_off(game, m, unit)) return false;
     core::Unit& u = game.Units[unit];
     if (!core::kLocations.contains(u.Airfield)) {
         return Refuse(game, m, "unit " + order_number(unit) + " has no airfield to take off from");
@@ -406,6 +475,7 @@ bool intercept_order(core::Game& game, const ParsedMessage& m) {
     if (!core::kBritishRaids.contains(raid)) {
         return Refuse(game, m, "target raid " + order_number(raid) + " is no British raid");
     }
+    if (!check_sortie_out(game, m, slot)) return false;
     core::Mission& sortie = game.Missions[slot];
     const core::Mission& target = game.Missions[raid];
     // The sender turned its sortie to intercept (Order_Gruppe_Intercept).
@@ -420,7 +490,7 @@ bool intercept_order(core::Game& game, const ParsedMessage& m) {
 
 bool fighter_move(core::Game& game, const ParsedMessage& m) {
     const int slot = m.number(2);
-    if (!check_sortie(game, m, slot)) return false;
+    if (!check_sortie(game, m, slot) || !check_sortie_out(game, m, slot)) return false;
     core::Mission& sortie = game.Missions[slot];
     let_go_of_shown_raid(game, sortie);
     // As on the sender: no raid chased, a night-fighter sortie patrolling at the point.
@@ -433,7 +503,7 @@ bool fighter_move(core::Game& game, const ParsedMessage& m) {
 
 bool return_to_base(core::Game& game, const ParsedMessage& m) {
     const int slot = m.number(2);
-    if (!check_sortie(game, m, slot)) return false;
+    if (!check_sortie(game, m, slot) || !check_sortie_out(game, m, slot)) return false;
     core::Mission& sortie = game.Missions[slot];
     core::Unit& u = game.Units[slot];
     sortie.Target_Mission = 0;

@@ -27,7 +27,9 @@ void begin_setting_up(core::Game& game) {
     game.Network_Moment = core::NetworkMoment::Setting_Up;
     game.Week_Events_Awaited = 0;
     game.Directive_Awaited = false;
+    game.Withdrawal_Awaited = false;
     game.Night_Awaits_Week_Event = false;
+    game.Planning_Done = 0;
 }
 
 }  // namespace

@@ -119,11 +119,9 @@ void deliver(core::Game& game, int unit, int group, const Delivery& d) {
     core::Unit& u = game.Units[unit];
     u.AC_Ready[group] = core::narrow<int16_t>(u.AC_Ready[group] + d.count);
     game.Replacement_Pool[d.base] = core::narrow<int16_t>(game.Replacement_Pool[d.base] - d.count);
-    if (u.Experience < kCrewLevel)
-        u.Experience = core::narrow<int16_t>(u.Experience + d.count);
-    else if (u.Experience > kCrewLevel)
-        u.Experience = core::narrow<int16_t>(u.Experience - d.count);
-    if (u.Morale < kCrewLevel) u.Morale = core::narrow<int16_t>(u.Morale + d.count);
+    const panels::Crew crew = Crew_After_Delivery({u.Experience, u.Morale}, d.count);
+    u.Experience = core::narrow<int16_t>(crew.experience);
+    u.Morale = core::narrow<int16_t>(crew.morale);
     if (AI_Logging(game)) {
         game.ai_log().write_line("    " + core::Trim(u.Name.view()) + " receives " +
                                  core::Str(d.count) + " x " +
@@ -147,6 +145,16 @@ void log_served(core::Game& game, const core::Unit& u) {
 }
 
 }  // namespace
+
+panels::Crew Crew_After_Delivery(panels::Crew crew, int count) {
+    if (crew.experience < kCrewLevel) {
+        crew.experience += count;
+    } else if (crew.experience > kCrewLevel) {
+        crew.experience -= count;
+    }
+    if (crew.morale < kCrewLevel) crew.morale += count;
+    return crew;
+}
 
 void AI_Add_Reinforcements(core::Game& game, int side) {
     if (AI_Logging(game)) {

@@ -112,11 +112,8 @@ void convert(core::Game& game, int unit, int group, int new_type, int count, int
     u.AC_Type[group] = core::narrow<int16_t>(new_type);
     u.AC_Ready[group] = core::narrow<int16_t>(count);
     u.AC_In_Repair[group] = 0;
-    if (u.Side == core::kBritish) {
-        u.Experience = std::min<int16_t>(u.Experience, kBritishExperienceCap);
-    } else if (u.Experience > kGermanExperienceLine) {
-        u.Experience = core::narrow<int16_t>(u.Experience - kUpgradeGermanExperienceLoss);
-    }
+    u.Experience =
+        core::narrow<int16_t>(Crew_After_Conversion(u.Side, {u.Experience, u.Morale}).experience);
     const int new_base = core::base_type_of(game, new_type);
     if (panels::Has_Pool(new_base)) {
         game.Replacement_Pool[new_base] =
@@ -294,6 +291,15 @@ void german_pass(core::Game& game) {
 }
 
 }  // namespace
+
+panels::Crew Crew_After_Conversion(int side, panels::Crew crew) {
+    if (side == core::kBritish) {
+        crew.experience = std::min(crew.experience, kBritishExperienceCap);
+    } else if (crew.experience > kGermanExperienceLine) {
+        crew.experience -= kUpgradeGermanExperienceLoss;
+    }
+    return crew;
+}
 
 void AI_Upgrade_Units(core::Game& game, int side) {
     if (AI_Logging(game)) {

@@ -3,15 +3,18 @@
 // go through the real sessions to the computer whose player waits, which takes them, and both
 // computers hold the same game when the night starts. Once the night has started, an order of
 // the same kind from the other computer is refused and changes nothing. The German host waits
-// for the week's event before it starts the night.
+// for the week's event before it starts the night. A player who has left planning gives no more
+// orders: what a hostile program sends after its Exit is refused, in either seat.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../support/computer_campaign.h"
 #include "../support/game_in_step.h"
 #include "../support/network_week.h"
+#include "../support/rules_harness.h"
 #include "campaign/command_points.h"
 #include "core/game.h"
 #include "core/game_messages.h"
@@ -19,8 +22,12 @@
 #include "core/save_game_text.h"
 #include "core/send_message.h"
 #include "core/utilities.h"
+#include "game/new_game_setup.h"
 #include "game/night_start.h"
+#include "network/leave_game.h"
+#include "network/receive_message.h"
 #include "panels/logic/flak_and_repair.h"
+#include "panels/logic/replacement_orders.h"
 #include "panels/logic/research_window.h"
 #include "panels/logic/unit_orders.h"
 
@@ -184,6 +191,208 @@ TEST(LatePlanning, TheBritishClientPlansOnAfterTheGermanHostHasLeftPlanning) {
                               "planning or waiting for the night"),
               std::string::npos)
         << refused[0];
+}
+
+// What one computer's player sends once he has left planning, from a hostile program: each
+// refused on the other computer with one log line, its game unchanged.
+struct Order_Sent {
+    Order_Sent(std::string t, int32_t k = core::kKindMessage) : text(std::move(t)), kind(k) {}
+    std::string text;
+    int32_t kind;
+};
+void Expect_Refused_After_Exit(WeekPair& pair, core::Game& sender, core::Game& receiver,
+                               const std::vector<Order_Sent>& orders) {
+    const std::string before = core::Game_File_Text(receiver.state(), "x");
+    const std::size_t refused_before = pair.refusals().size();
+    for (const Order_Sent& order : orders) core::Send_Message(sender, order.kind, order.text);
+    pair.carry_all();
+    EXPECT_TRUE(core::Game_File_Text(receiver.state(), "x") == before) << "the game changed";
+    const std::vector<std::string> refused = pair.refusals();
+    ASSERT_EQ(refused.size(), refused_before + orders.size());
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        SCOPED_TRACE(orders[i].text);
+        EXPECT_NE(
+            refused[refused_before + i].find(": the other player has left planning this week"),
+            std::string::npos)
+            << refused[refused_before + i];
+    }
+}
+
+// A squadron of `game` in service and on no raid.
+int Spare_Squadron(const core::Game& game) {
+    for (int unit : core::kBritishUnits) {
+        if (core::Unit_Available(game, unit, core::kBritish) &&
+            game.Units[unit].Assigned_Mission == 0) {
+            return unit;
+        }
+    }
+    return 0;
+}
+
+// After his own Exit a player plans no more, in either seat: the British client that has left
+// planning retargets its raid, adds a squadron, re-equips and refits one (what a hostile program
+// sends), and the German host refuses each while its own player plans on; the German host that
+// has left planning puts flak into a city, moves and stands down a Gruppe and repairs an
+// airfield, and the British client refuses each while its own player's orders still reach the
+// host. A client whose Exit left the host waiting for the week's event plans no more either.
+TEST(LatePlanning, AfterItsOwnExitAPlayerPlansNoMoreInEitherSeat) {
+    {
+        SCOPED_TRACE("the British client leaves first");
+        WeekPair pair;
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        core::Game& host = pair.host();
+        core::Game& client = pair.client();
+        const int raid =
+            test_support::Plan_Raid(client, core::kMissionMainForce,
+                                    test_support::Nth_Location(client, core::kKindCity, 2), 3);
+        ASSERT_NE(raid, 0);
+        pair.carry_all();
+        pair.client_exits();
+        pair.carry_all();
+        const int spare = Spare_Squadron(client);
+        ASSERT_NE(spare, 0);
+        core::Equipment_Change one;
+        one.unit = spare;
+        one.group = 1;
+        one.paying_base = core::base_type_of(client, client.Units[spare].AC_Type[1]);
+        const panels::Crew crew = panels::Crew_After_Replacement(
+            core::kBritish, {client.Units[spare].Experience, client.Units[spare].Morale}, false);
+        one.experience = crew.experience;
+        one.morale = crew.morale;
+        one.count = 1;
+        Expect_Refused_After_Exit(
+            pair, client, host,
+            {core::Mission_Target_Message(raid,
+                                          test_support::Nth_Location(client, core::kKindCity, 4)),
+             core::Unit_Assigned_Message(raid, spare),
+             core::Unit_Equipment_Message(one, core::Equipment_Sender::Order_Panel),
+             core::Unit_Refit_Message(spare)});
+        // The German player plans on: his flak reaches the waiting client.
+        const int city = test_support::Nth_Location(host, core::kKindCity, 1);
+        host.Selected_Target = static_cast<int16_t>(city);
+        panels::imgChangeFlak_Click(host, panels::kAddFlak);
+        pair.carry_all();
+        EXPECT_EQ(client.Targets[city].Flak_Strength, host.Targets[city].Flak_Strength);
+        EXPECT_EQ(pair.refusals().size(), 4u);
+    }
+    {
+        SCOPED_TRACE("the German host leaves first");
+        WeekPair pair;
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        core::Game& host = pair.host();
+        core::Game& client = pair.client();
+        pair.host_exits();
+        pair.carry_all();
+        int gruppe = 0;
+        for (int unit : core::kGermanUnits) {
+            if (core::Unit_Available(host, unit, core::kGerman) &&
+                core::kLocations.contains(host.Units[unit].Airfield)) {
+                gruppe = unit;
+                break;
+            }
+        }
+        ASSERT_NE(gruppe, 0);
+        int free_airfield = 0;
+        for (int t : core::kLocations) {
+            if (host.Targets[t].Kind == core::kKindAirfield && host.Targets[t].Based_Unit == 0) {
+                free_airfield = t;
+                break;
+            }
+        }
+        ASSERT_NE(free_airfield, 0);
+        Expect_Refused_After_Exit(
+            pair, host, client,
+            {core::Flak_Added_Message(test_support::Nth_Location(host, core::kKindCity, 1)),
+             core::Airfield_Assign_Message(gruppe, free_airfield),
+             core::Unit_Status_Message(gruppe, core::kStatusRest),
+             {core::Airfield_Repair_Message(host.Units[gruppe].Airfield, 100),
+              core::kKindJournalled}});
+        // The British player plans on: his raid reaches the waiting host.
+        const int raid =
+            test_support::Plan_Raid(client, core::kMissionMainForce,
+                                    test_support::Nth_Location(client, core::kKindCity, 2), 3);
+        ASSERT_NE(raid, 0);
+        pair.carry_all();
+        EXPECT_EQ(test_support::Squadrons_Of(host, raid), test_support::Squadrons_Of(client, raid));
+        EXPECT_EQ(pair.refusals().size(), 4u);
+
+        SCOPED_TRACE("the client's Exit leaves the host waiting for the week's event");
+        host.Week_Events_Awaited = campaign::Drawable_Week_Events(host.state());
+        pair.client_exits();
+        pair.carry_all();
+        ASSERT_EQ(host.Game_State, core::kStatePlanning) << "the night started without the event";
+        Expect_Refused_After_Exit(pair, client, host, {core::Mission_Takeoff_Message(raid, 20)});
+    }
+}
+
+// The host's own rules place the Gruppen a player-directed first week left without an airfield
+// as the night starts, after its player has left planning, and send each placing twice: the
+// client takes both.
+TEST(LatePlanning, TheHostPlacesTheGruppenLeftWithoutAnAirfieldAfterItsExit) {
+    WeekPair pair;
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    core::Game& host = pair.host();
+    core::Game& client = pair.client();
+    ASSERT_EQ(host.Current_Week, 1);
+    int gruppe = 0;
+    for (int unit : core::kGermanUnits) {
+        if (core::Unit_Available(host, unit, core::kGerman) &&
+            core::kLocations.contains(host.Units[unit].Airfield)) {
+            gruppe = unit;
+            break;
+        }
+    }
+    ASSERT_NE(gruppe, 0);
+    const int airfield = host.Units[gruppe].Airfield;
+    for (core::Game* game : {&host, &client}) {
+        game->German_Setup = core::kSetupPlayerDirected;
+        game->Units[gruppe].Airfield = 0;
+        game->Targets[airfield].Based_Unit = 0;
+    }
+    ASSERT_NE(test_support::Plan_Raid(client, core::kMissionMainForce,
+                                      test_support::Nth_Location(client, core::kKindCity, 2), 3),
+              0);
+    pair.carry_all();
+
+    pair.host_exits();
+    pair.carry_all();
+    pair.client_exits();
+    pair.carry_all();
+    ASSERT_NE(host.Game_State, core::kStatePlanning) << "the night did not start";
+    EXPECT_NE(host.Units[gruppe].Airfield, 0);
+    EXPECT_EQ(client.Units[gruppe].Airfield, host.Units[gruppe].Airfield);
+    EXPECT_EQ(pair.refusals(), std::vector<std::string>{});
+}
+
+// A game left while the other player had finished planning leaves nothing of it behind: in the
+// next game hosted the other player plans, and the host's own Exit waits for him.
+TEST(LatePlanning, AGameLeftWithTheOtherPlayerReadyLeavesNobodyReadyInTheNext) {
+    test_support::HarnessOptions options;
+    options.scripted_answers = true;
+    test_support::RulesHarness side(options);
+    core::Game& host = side.game;
+    game::Initialize_Game_Data(host);
+    game::Start_New_Game(host);
+    const auto host_plans = [&host] {
+        host.Game_Mode = core::kModeHost;
+        host.Player_Side = core::kGerman;
+        host.Network_Moment = core::NetworkMoment::Planning;
+    };
+    host_plans();
+    ASSERT_TRUE(Process_Message(host, core::Session_Message(core::SessionCode::Client_Ready),
+                                Origin::network(core::kKindMessage)));
+    ASSERT_TRUE(game::Other_Player_Left_Planning(host.state()));
+
+    Leave_Network_Game(host, false);
+    host_plans();
+    EXPECT_FALSE(game::Other_Player_Left_Planning(host.state()));
+    EXPECT_TRUE(Process_Message(host, core::Mission_Type_Message(35, core::kMissionMainForce, "K"),
+                                Origin::network(core::kKindMessage)))
+        << host.program_log().lines().back();
+    side.scripted.answers = {core::kAnswerYes};
+    game::Exit_Planning(host);
+    EXPECT_EQ(host.Game_State, core::kStatePlanning) << "the night started without the client";
+    EXPECT_EQ(host.Network_Moment, core::NetworkMoment::Planned);
 }
 
 // The German host whose week's event has not come from the British client starts no night when

@@ -3,10 +3,12 @@
 // game, the night's and its results in planning, a second week's event, a directive the rules do
 // not give, a weekly turn with no night behind it, a diary line from the computer that does not
 // write the diary, more files or bytes than a session may make, the other player's planning
-// orders once the night has started, the weather in planning, the week's event and directive in
-// the night and the night's start without them. Each is refused with its reason in one log line
-// and the saved game unchanged byte for byte; the honest messages at their moments are taken and
-// move this computer on, and a game file sent whole stays out of the game in play.
+// orders (re-equipping among them) once the night has started, the German player's night orders
+// and the host's combat reports in planning, a squadron withdrawn outside the British computer's
+// weekly turn or not as it withdraws one, the weather in planning, the week's event and directive
+// in the night and the night's start without them. Each is refused with its reason in one log
+// line and the saved game unchanged byte for byte; the honest messages at their moments are taken
+// and move this computer on, and a game file sent whole stays out of the game in play.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,6 +25,7 @@
 #include "core/game_messages.h"
 #include "core/records.h"
 #include "core/save_game_text.h"
+#include "core/utilities.h"
 #include "network/game_transfer.h"
 #include "network/message_moments.h"
 #include "network/network_session.h"
@@ -437,6 +440,18 @@ TEST_F(MessageMoments, EachMessageAtAMomentItDoesNotBelongToIsRefusedAndChangesN
         "it comes only while setting up the game or planning or waiting for the night, and this "
         "computer is ";
     const int airfield = first_location(core::kKindAirfield);
+    // One aircraft of the replacement order for `unit`, its crews as the order leaves them.
+    const auto one_aircraft = [this](int unit) {
+        const core::Unit& u = state().Units[unit];
+        core::Equipment_Change change;
+        change.unit = unit;
+        change.group = 1;
+        change.paying_base = core::base_type_of(state(), u.AC_Type[1]);
+        change.experience = u.Experience < 70 ? u.Experience + 1 : u.Experience;
+        change.morale = u.Morale < 70 ? u.Morale + 1 : u.Morale;
+        change.count = 1;
+        return core::Unit_Equipment_Message(change, core::Equipment_Sender::Order_Panel);
+    };
     struct Late_Order {
         const char* name;
         Seat seat;
@@ -485,6 +500,10 @@ TEST_F(MessageMoments, EachMessageAtAMomentItDoesNotBelongToIsRefusedAndChangesN
          core::Daylight_Losses_Message(gruppe, 70), 5, "125 Daylight_Losses"},
         {"140 an airfield repaired", kBritishHost, Moment::Night,
          core::Airfield_Repair_Message(airfield, 100), 6, "140 Airfield_Repair"},
+        {"25 a squadron's aircraft sent back to the pool mid-flight", kGermanHost, Moment::Night,
+         one_aircraft(squadron), 5, "25 Unit_Equipment"},
+        {"25 a Gruppe's aircraft in the night", kBritishHost, Moment::Night, one_aircraft(gruppe),
+         5, "25 Unit_Equipment"},
         {"20 flak as the client's night starts", kBritishClient, Moment::Night_Saved,
          core::Flak_Added_Message(city), 5, "20 Flak_Added"},
     };
@@ -528,6 +547,77 @@ TEST_F(MessageMoments, EachMessageAtAMomentItDoesNotBelongToIsRefusedAndChangesN
     rows.push_back({"5 the night begun with no event", kGermanClient, Moment::Night_Saved,
                     [this] { week_event_awaited(); }, core::Night_Begins_Message(), 6,
                     "5 Night_Begins: the week's event has not come"});
+    // The German player's orders by night in the other computer's planning, and the host's combat
+    // report in the client's.
+    const std::vector<Late_Order> night_orders_in_planning = {
+        {"50 a sortie launched", kBritishHost, Moment::Planning,
+         core::Fighter_Sortie_Message(gruppe, 300, 300, 0, core::kOrderPatrol), 5,
+         "50 Fighter_Sortie"},
+        {"50 a sortie launched by the host", kBritishClient, Moment::Planning,
+         core::Fighter_Sortie_Message(gruppe, 300, 300, raid, core::kOrderIntercept), 5,
+         "50 Fighter_Sortie"},
+        {"51 a sortie sent after a raid", kBritishHost, Moment::Planning,
+         core::Intercept_Order_Message(gruppe, raid), 5, "51 Intercept_Order"},
+        {"52 a sortie sent to a point", kBritishHost, Moment::Planning,
+         core::Fighter_Move_Message(gruppe, 300, 300), 5, "52 Fighter_Move"},
+        {"53 a sortie sent home", kBritishHost, Moment::Planning,
+         core::Return_To_Base_Message(gruppe), 5, "53 Return_To_Base"},
+        {"250 a combat report journalled in planning", kBritishClient, Moment::Planning,
+         core::Combat_Report_Message(std::string(1000, 'x')), 6, "250 Game_Message"},
+    };
+    for (const Late_Order& order : night_orders_in_planning) {
+        rows.push_back({order.name,
+                        order.seat,
+                        order.moment,
+                        {},
+                        order.text,
+                        order.kind,
+                        order.row + ": " + the_nights});
+    }
+    // The British computer's withdrawal of a squadron outside its own weekly turn, or not as that
+    // turn withdraws one: a squadron brought back, one the draw never names, a second one, one
+    // after the week's event, in a week that withdraws none, from the British host, in the night.
+    const auto withdrawal_week = [this, squadron] {
+        state().Current_Week = 5;
+        state().Units[squadron].Arrival_Turn = 1;
+        campaign::Await_Week_Event(game());
+    };
+    const std::string withdrawal = "26 Unit_Withdrawal: ";
+    const std::string none_awaited = withdrawal + "no withdrawal is awaited here";
+    rows.push_back({"26 a withdrawn squadron brought back", kGermanHost, Moment::Planning,
+                    withdrawal_week, core::Unit_Withdrawal_Message(squadron, 44), 5,
+                    withdrawal + "departure week 44, where the withdrawal sets 4"});
+    rows.push_back({"26 a squadron the draw never names", kGermanHost, Moment::Planning,
+                    withdrawal_week, core::Unit_Withdrawal_Message(100, 4), 5,
+                    withdrawal + "unit 100 is no squadron in service the draw can name"});
+    rows.push_back({"26 a second squadron", kGermanHost, Moment::Planning,
+                    [&] {
+                        withdrawal_week();
+                        ASSERT_TRUE(receive(core::Unit_Withdrawal_Message(squadron, 4)))
+                            << log_lines().back();
+                        state().Units[squadron + 1].Arrival_Turn = 1;
+                    },
+                    core::Unit_Withdrawal_Message(squadron + 1, 4), 5, none_awaited});
+    rows.push_back({"26 after the week's event", kGermanHost, Moment::Planning,
+                    [&] {
+                        withdrawal_week();
+                        ASSERT_TRUE(receive(core::Week_Event_Message(4))) << log_lines().back();
+                    },
+                    core::Unit_Withdrawal_Message(squadron, 4), 5, none_awaited});
+    rows.push_back({"26 in a week that withdraws none", kGermanHost, Moment::Planning,
+                    [&] {
+                        state().Units[squadron].Arrival_Turn = 1;
+                        campaign::Await_Week_Event(game());
+                    },
+                    core::Unit_Withdrawal_Message(squadron, 8), 5,
+                    none_awaited + ": week 9 withdraws none"});
+    rows.push_back({"26 from the British host", kGermanClient, Moment::Planning, withdrawal_week,
+                    core::Unit_Withdrawal_Message(squadron, 4), 5,
+                    withdrawal + "only the British client's weekly turn withdraws a squadron"});
+    rows.push_back({"26 in the night", kGermanHost, Moment::Night, withdrawal_week,
+                    core::Unit_Withdrawal_Message(squadron, 4), 5,
+                    withdrawal + "it comes only while planning or waiting for the night, and this "
+                                 "computer is in the night or its weekly turn"});
     // A copy past the bytes the other computer may make here in the session.
     rows.push_back({"9/2 a copy past the session's bytes", kBritishClient, Moment::Planning,
                     [this] {
@@ -618,6 +708,20 @@ TEST_F(MessageMoments, OneWeeklyTurnForEachNightThisPlayerLeftPlanningFor) {
     EXPECT_EQ(state().Current_Week, week + 1);
     EXPECT_EQ(state().Network_Moment, Moment::Planning);
     EXPECT_TRUE(saved() == after_one_turn) << "a refused round changed the game";
+}
+
+// In the weeks a British player loses a squadron, the British client's weekly turn withdraws one
+// before it draws the week's event: the German host takes it then, as that turn set it.
+TEST_F(MessageMoments, TheBritishClientsWithdrawalIsTakenInItsWeeklyTurn) {
+    sit(kGermanHost, Moment::Planning);
+    const int squadron = 41;
+    state().Current_Week = 17;
+    state().Units[squadron].Arrival_Turn = 1;
+    campaign::Await_Week_Event(game());
+    EXPECT_TRUE(state().Withdrawal_Awaited);
+    ASSERT_TRUE(receive(core::Unit_Withdrawal_Message(squadron, 16))) << log_lines().back();
+    EXPECT_EQ(state().Units[squadron].Departure_Turn, 16);
+    EXPECT_FALSE(state().Withdrawal_Awaited);
 }
 
 // The week's event arrives once, and only one the rules can draw; the directive follows a

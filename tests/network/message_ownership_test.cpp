@@ -221,7 +221,6 @@ TEST_F(MessageOwnership, EachPlayersOwnOrdersAndTheHostsResultsAreTaken) {
         {"20 flak added", core::Flak_Added_Message(kCity)},
         {"23 a Gruppe on alert", core::Unit_Status_Message(kGruppe, core::kStatusAlert)},
         {"24 a Gruppe moved", core::Airfield_Assign_Message(kGruppe, kFreeAirfield)},
-        {"50 a sortie", core::Fighter_Sortie_Message(kGruppe, 300, 300, 0, core::kOrderPatrol)},
         {"29 the German re-equipping strategy", core::Gruppe_Strategy_Message(1)},
         {"70 German research", core::Research_Result_Message(5, 3, 0)},
         {"71 German research points put in", core::Research_Investment_Message(core::kGerman, 1)},
@@ -246,9 +245,23 @@ TEST_F(MessageOwnership, EachPlayersOwnOrdersAndTheHostsResultsAreTaken) {
         {"160 the weekly totals", core::Week_Summary_Message(week, 300, 12)},
         {"161 the week's targets", core::Week_Stats_Tail_Message(9, core::Week_Stats{})},
     };
+    // The German player's sortie, by night, from the Gruppe's airfield each time.
+    const std::vector<Sent> german_night = {
+        {"50 a sortie", core::Fighter_Sortie_Message(kGruppe, 300, 300, 0, core::kOrderPatrol)},
+    };
+    const auto night_orders_taken = [&](const Seat& seat) {
+        if (seat.side != core::kBritish) return;
+        at(core::NetworkMoment::Night);
+        state().Missions[kGruppe].Activity = core::kActivityFree;
+        state().Units[kGruppe].Status = core::kStatusAlert;
+        state().Units[kGruppe].Arrival_Turn = 1;
+        expect_each_taken(seat, german_night);
+        at(core::NetworkMoment::Planning);
+    };
     for (const Seat& seat : {kGermanHost, kBritishHost}) {
         SCOPED_TRACE(seat.name);
         expect_each_taken(seat, seat.side == core::kGerman ? british : german);
+        night_orders_taken(seat);
     }
     EXPECT_EQ(state().British_Command_Points, 21);
     state().British_Command_Points = 0;
@@ -260,6 +273,7 @@ TEST_F(MessageOwnership, EachPlayersOwnOrdersAndTheHostsResultsAreTaken) {
         expect_each_taken(seat, judged);
         at(core::NetworkMoment::Night);
         expect_each_taken(seat, results);
+        night_orders_taken(seat);
     }
     // The German computer, host or client, keeps the British player's command points.
     EXPECT_EQ(state().British_Command_Points, 21);

@@ -11,7 +11,9 @@
 // once, an airfield repaired only in part among them, and the player who receives orders is busy
 // meanwhile: a city, a unit and a raid selected, the unit's replacement panel open. In every
 // third week the British player leaves planning first and the German player plans on while the
-// other computer waits for the night. Each run prints what it counted.
+// other computer waits for the night, and in the week after the German player leaves first and
+// the British player plans his raids after him; an airfield is repaired in part before week 10.
+// Each run prints what it counted.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -109,6 +111,8 @@ struct Campaign_Given {
     test_support::Night_Given night;
     int pulses = 0;
     int most_flak_in_transit = 0;
+    // The first week whose planning carried a repair that left the airfield damaged, 0 none.
+    int first_partial_repair_week = 0;
 };
 
 void Add_To(test_support::Planning_Given& sum, const test_support::Planning_Given& week) {
@@ -125,7 +129,8 @@ void Add_To(test_support::Planning_Given& sum, const test_support::Planning_Give
 
 // The orders the computer never gives in a campaign, given by its players every fourth week
 // through the same procedures: the German player withdraws a point of flak from a city that can
-// spare one, the British player takes a squadron off a raid and plans a raid that he cancels,
+// spare one, the British player plans a raid that he cancels before the computer plans and
+// takes a squadron off one of the computer's raids after it,
 // and by night the German player sends a sortie home once it has flown a few pulses.
 struct Player_Extras {
     int flak_withdrawn = 0;
@@ -145,6 +150,13 @@ struct Player_Extras {
             if (map::Remove_Squadron(game, slot, squadrons.back())) ++squadrons_off;
             break;
         }
+        map::End_MissionPlanning(game);
+    }
+
+    // Before the computer plans, while the week's points are all there.
+    void british_first(core::Game& game) {
+        if (!due(game)) return;
+        map::Start_Planning(game);
         if (map::Create_Raid(game) == map::Create_Result::Created) {
             map::Cancel_Raid(game, game.Current_Mission);
             ++raids_cancelled;
@@ -167,10 +179,12 @@ struct Player_Extras {
         }
     }
 
-    // The night's bombing as both computers count it: in the campaign's last weeks an airfield
-    // of a Gruppe is left at 40 %, more than one repair mends.
+    // The night's bombing as both computers count it: in two of the first weeks and in the
+    // campaign's last weeks an airfield of a Gruppe is left at 40 %, more than one repair mends.
     void bomb_airfield(core::Game& host, core::Game& client) {
-        if (host.Current_Week < 41 || host.Current_Week % 2 == 0) return;
+        const int week = host.Current_Week;
+        const bool early = week == 3 || week == 5;
+        if (!early && (week < 41 || week % 2 == 0)) return;
         const int airfields = test_support::Count_Locations(host, core::kKindAirfield, true);
         if (airfields == 0) return;
         const int field = test_support::Nth_Location(host, core::kKindAirfield,
@@ -196,6 +210,20 @@ private:
     int m_home_week = 0;
 };
 
+// Airfield repairs either computer sent that left the airfield damaged.
+int Partial_Repairs_Sent(WeekPair& pair) {
+    int sent = 0;
+    for (const test_support::RecordingPeer* peer : {&pair.host_peer, &pair.client_peer}) {
+        for (const auto& [kind, text] : peer->sent) {
+            network::ParsedMessage parsed;
+            if (network::Parse_Message(text, parsed)) continue;
+            sent += parsed.type == static_cast<int>(Type::Airfield_Repair) &&
+                    parsed.number(3) < panels::kAirfieldIntact;
+        }
+    }
+    return sent;
+}
+
 // Plays the pair's weeks with both computers until the host is in week `last` + 1 (the
 // campaign's end after week 44), comparing the two computers at every moment; stops at the
 // first week whose night does not start or whose week does not turn.
@@ -207,12 +235,15 @@ Campaign_Given Play_Campaign(WeekPair& pair, int last, Step_Counter& check, Play
     Campaign_Given given;
     test_support::Computer_Week_Hooks hooks;
     hooks.busy_receivers = true;
+    hooks.british_player_first = [&](core::Game& british) { extras.british_first(british); };
     hooks.british_player = [&](core::Game& british) { extras.british(british); };
     hooks.german_player = [&](core::Game& german) { extras.german(german); };
     hooks.german_night_player = [&](core::Game& german) { extras.german_night(german); };
     // In every third week the British player leaves planning first and the German player plans
-    // on, the other computer waiting for the night meanwhile.
+    // on, the other computer waiting for the night meanwhile; in the week after, the German
+    // player leaves first and the British player plans his raids after him.
     hooks.british_leaves_first = [](int week) { return week % 3 == 1; };
+    hooks.german_leaves_first = [](int week) { return week % 3 == 2; };
     hooks.planned = [&](const test_support::Planning_Given&, const test_support::Planning_Given&) {
         check(In_Step_Moment::After_Planning, "planned");
     };
@@ -233,6 +264,9 @@ Campaign_Given Play_Campaign(WeekPair& pair, int last, Step_Counter& check, Play
             test_support::Play_Computer_Week(pair, german_computer, british_computer, hooks);
         Add_To(given.british, played.british);
         Add_To(given.german, played.german);
+        if (given.first_partial_repair_week == 0 && Partial_Repairs_Sent(pair) > 0) {
+            given.first_partial_repair_week = week;
+        }
         given.night += played.night;
         given.pulses += played.pulses;
         if (!played.night_started) {
@@ -247,20 +281,6 @@ Campaign_Given Play_Campaign(WeekPair& pair, int last, Step_Counter& check, Play
         check(In_Step_Moment::After_Roll_Over, "after the roll-over");
     }
     return given;
-}
-
-// Airfield repairs either computer sent that left the airfield damaged.
-int Partial_Repairs_Sent(WeekPair& pair) {
-    int sent = 0;
-    for (const test_support::RecordingPeer* peer : {&pair.host_peer, &pair.client_peer}) {
-        for (const auto& [kind, text] : peer->sent) {
-            network::ParsedMessage parsed;
-            if (network::Parse_Message(text, parsed)) continue;
-            sent += parsed.type == static_cast<int>(Type::Airfield_Repair) &&
-                    parsed.number(3) < panels::kAirfieldIntact;
-        }
-    }
-    return sent;
 }
 
 // Messages of `type` either computer sent.
@@ -331,6 +351,9 @@ TEST(NetworkCampaign, TheGermanHostAndTheBritishClientStayInStepToTheCampaignsEn
     EXPECT_GT(extras.sent_home, 0);
     EXPECT_GT(extras.airfields_bombed, 0);
     EXPECT_GT(Partial_Repairs_Sent(pair), 0) << "an airfield repaired in part";
+    EXPECT_GT(Sent_Of(pair, Type::Unit_Withdrawal), 0) << "a squadron withdrawn";
+    EXPECT_GT(given.first_partial_repair_week, 0);
+    EXPECT_LT(given.first_partial_repair_week, 10) << "an airfield repaired in part early";
     EXPECT_GT(given.most_flak_in_transit, 0) << "flak in transit";
     EXPECT_GT(given.german.repairs, 0);
     EXPECT_GT(given.german.transfers, 0);
@@ -360,6 +383,8 @@ TEST(NetworkCampaign, ABritishHostOfASavedGameAndTheGermanClientStayInStepToWeek
     EXPECT_EQ(host.Current_Week, kLastWeekPlayed + 1);
     EXPECT_EQ(pair.refusals(), std::vector<std::string>{});
     EXPECT_EQ(check.differences, 0);
+    EXPECT_GT(given.first_partial_repair_week, 0) << "an airfield repaired in part";
+    EXPECT_LT(given.first_partial_repair_week, 10);
     // The German player's rings are drawn on the client from what the host sends.
     EXPECT_GT(check.rings_in_flight, 0);
     std::cout << "campaign in step, the British host: " << kLastWeekPlayed << " weeks, "

@@ -122,8 +122,8 @@ private:
     static int single_engine_gruppe(const core::Game& game) {
         for (int unit : core::kGermanUnits) {
             const core::Unit& u = game.Units[unit];
-            if (core::Unit_Available(game, unit, core::kGerman) &&
-                core::Has_SingleEngine(game, unit) && core::kLocations.contains(u.Airfield) &&
+            if (panels::Gruppe_May_Fly(game, unit) && core::Has_SingleEngine(game, unit) &&
+                core::kLocations.contains(u.Airfield) &&
                 game.Missions[unit].Activity == core::kActivityFree) {
                 return unit;
             }

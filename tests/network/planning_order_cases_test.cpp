@@ -42,6 +42,13 @@ protected:
         state().Units[4].Assigned_Mission = 4;
         state().Missions[4].Activity = core::kActivityFlying;
     }
+
+    // Gruppe 4 on Alert at its airfield, its sortie on the ground: a Gruppe that may take off.
+    void gruppe_4_ready() {
+        state().Units[4].Status = core::kStatusAlert;
+        state().Units[4].Arrival_Turn = 1;
+        state().Missions[4].Activity = core::kActivityFree;
+    }
 };
 
 TEST_F(PlanningOrderCases, EachOrderIsAppliedInRange) {
@@ -96,8 +103,12 @@ TEST_F(PlanningOrderCases, EachOrderIsAppliedInRange) {
              EXPECT_EQ(s.Units[4].Assigned_Mission, 0);
              EXPECT_EQ(s.Missions[4].Activity, core::kActivityFlying);
          }},
-        {"26 withdrawal", core::kModeHost, core::Unit_Withdrawal_Message(41, 30),
-         [](core::GameState& s) { EXPECT_EQ(s.Units[41].Departure_Turn, 30); }},
+        {"26 withdrawal, in the British computer's turn", core::kModeHost,
+         core::Unit_Withdrawal_Message(43, state().Current_Week - 1),
+         [](core::GameState& s) {
+             EXPECT_EQ(s.Units[43].Departure_Turn, s.Current_Week - 1);
+             EXPECT_FALSE(s.Withdrawal_Awaited);
+         }},
         {"40 mission type", core::kModeHost, core::Mission_Type_Message(35, 1, "K"),
          [](core::GameState& s) {
              EXPECT_EQ(s.Missions[35].Mission_Type, 1);
@@ -162,6 +173,8 @@ TEST_F(PlanningOrderCases, EachOrderIsAppliedInRange) {
     };
     state().Intel_Coup = 0;
     state().Directive_Awaited = true;
+    state().Withdrawal_Awaited = true;
+    state().Units[43].Arrival_Turn = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.mode == core::kModeHost)
@@ -193,6 +206,11 @@ TEST_F(PlanningOrderCases, AnOrderThisGameCannotTakeIsRefusedWhole) {
          "group 5 is none of 1..4"},
         {"25 beyond a group's limit",
          fields({"25", " 3", " 1", " 0", " 1", " 50", " 50", " 1", " 99"}), "more than 99"},
+        {"53 a British slot", fields({"53", " 40"}), "unit 40 is British"},
+    });
+    // The night's orders, by night.
+    at(core::NetworkMoment::Night);
+    expect_refused({
         {"50 a British slot", fields({"50", " 33", " 300", " 300", " 0", " 4", " 2"}),
          "is no German sortie"},
         {"50 another unit's slot", fields({"50", " 4", " 300", " 300", " 0", " 5", " 2"}),
@@ -201,8 +219,8 @@ TEST_F(PlanningOrderCases, AnOrderThisGameCannotTakeIsRefusedWhole) {
          "target raid 7 is no British raid"},
         {"51 a German target", core::Intercept_Order_Message(4, 7),
          "target raid 7 is no British raid"},
-        {"53 a British slot", fields({"53", " 40"}), "unit 40 is British"},
     });
+    at(core::NetworkMoment::Planning);
     as_host();
     state().Units[100].In_Use = 0;
     expect_refused({
@@ -247,7 +265,11 @@ TEST_F(PlanningOrderCases, ReEquipmentWithTypeZeroKeepsTheTypeAndAddsAircraft) {
     unit.AC_Type[2] = 25;
     unit.AC_Ready[2] = 4;
     unit.AC_In_Repair[2] = 1;
-    ASSERT_TRUE(receive(fields({"25", " 3", " 2", " 0", " 1", " 60", " 70", " 1", " 5"})));
+    // Five aircraft the computer delivers bring the crews five points nearer 70.
+    unit.Experience = 55;
+    unit.Morale = 65;
+    ASSERT_TRUE(receive(fields({"25", " 3", " 2", " 0", " 1", " 60", " 70", " 0", " 5"})))
+        << log_lines().back();
     EXPECT_EQ(unit.AC_Type[2], 25);
     EXPECT_EQ(unit.AC_Ready[2], 9);
     EXPECT_EQ(unit.Experience, 60);
@@ -256,11 +278,122 @@ TEST_F(PlanningOrderCases, ReEquipmentWithTypeZeroKeepsTheTypeAndAddsAircraft) {
     for (int g : core::kGroups) total += unit.AC_Ready[g] + unit.AC_In_Repair[g];
     EXPECT_EQ(unit.Total_Aircraft, total);
 
-    // A new type empties the group before the aircraft arrive.
-    ASSERT_TRUE(receive(fields({"25", " 3", " 2", " 30", " 1", " 60", " 70", " 1", " 6"})));
+    // A new type empties the group before the aircraft arrive; the crews convert unchanged.
+    ASSERT_TRUE(receive(fields({"25", " 3", " 2", " 30", " 1", " 60", " 70", " 1", " 6"})))
+        << log_lines().back();
     EXPECT_EQ(unit.AC_Type[2], 30);
     EXPECT_EQ(unit.AC_Ready[2], 6);
     EXPECT_EQ(unit.AC_In_Repair[2], 0);
+}
+
+// Re-equipping sets a unit's crews as its sender did, from the crews the unit has here: the
+// replacement order's aircraft, its first aircraft of a new type, the computer's conversion and
+// its delivery are taken; crews that none of them would leave are refused whole.
+TEST_F(PlanningOrderCases, ReEquippingSetsTheCrewsOnlyAsItsSendersDo) {
+    using Sender = core::Equipment_Sender;
+    const int squadron = 41, gruppe = 3;
+    struct Case {
+        const char* name;
+        int unit;
+        int experience, morale;  // before
+        core::Equipment_Change change;
+        Sender sender;
+        std::string refusal;  // empty when taken
+    };
+    const auto change = [](int unit, int group, int new_type, int experience, int morale,
+                           int returned, int count) {
+        return core::Equipment_Change{unit,       group,  new_type, 1,
+                                      experience, morale, returned, count};
+    };
+    const Case cases[] = {
+        {"one aircraft of the replacement order, the crews a point nearer 70", squadron, 42, 14,
+         change(squadron, 1, 0, 43, 15, 0, 1), Sender::Order_Panel, ""},
+        {"the first aircraft of a new type retrains the squadron first", squadron, 80, 75,
+         change(squadron, 1, 3, 66, 75, 4, 1), Sender::Order_Panel, ""},
+        {"the computer's conversion costs a Gruppe's crews 10 above 65", gruppe, 80, 40,
+         change(gruppe, 2, 30, 70, 40, 10, 4), Sender::Computer_Upgrade, ""},
+        {"three aircraft the computer delivers, three points nearer 70", gruppe, 75, 60,
+         change(gruppe, 2, 0, 72, 63, 0, 3), Sender::Computer_Delivery, ""},
+        {"crews of 100 and 100", squadron, 42, 14, change(squadron, 1, 0, 100, 100, 0, 1),
+         Sender::Order_Panel,
+         "experience and morale 100/100, where re-equipping the unit sets 43/15"},
+        {"three delivered aircraft with the crews of one", gruppe, 75, 60,
+         change(gruppe, 2, 0, 74, 61, 0, 3), Sender::Computer_Delivery,
+         "experience and morale 74/61, where re-equipping the unit sets 72/63"},
+        {"a conversion that keeps a Gruppe's crews whole", gruppe, 80, 40,
+         change(gruppe, 2, 30, 80, 40, 10, 4), Sender::Computer_Upgrade,
+         "experience and morale 80/40, where re-equipping the unit sets 70/40"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each player re-equips his own units.
+        if (state().Units[c.unit].Side == core::kBritish) {
+            as_host();
+        } else {
+            as_client();
+        }
+        state().Units[c.unit].Experience = static_cast<int16_t>(c.experience);
+        state().Units[c.unit].Morale = static_cast<int16_t>(c.morale);
+        const std::string text = core::Unit_Equipment_Message(c.change, c.sender);
+        if (!c.refusal.empty()) {
+            expect_refused({{c.name, text, c.refusal}});
+            continue;
+        }
+        ASSERT_TRUE(receive(text)) << log_lines().back();
+        EXPECT_EQ(state().Units[c.unit].Experience, c.change.experience);
+        EXPECT_EQ(state().Units[c.unit].Morale, c.change.morale);
+    }
+}
+
+// By night the German player launches only a Gruppe that may fly and whose sortie is on the
+// ground, and sends on only a sortie that is out and not yet on its way home.
+TEST_F(PlanningOrderCases, OnlyAGruppeThatMayFlyTakesOffOrIsSentOn) {
+    as_client();
+    at(core::NetworkMoment::Night);
+    const std::string launch = core::Fighter_Sortie_Message(4, 300, 300, 0, core::kOrderPatrol);
+    const std::string not_out = "the sortie of Gruppe 4 is not out, or on its way home already";
+    struct Case {
+        const char* name;
+        std::function<void(core::GameState&)> set;
+        std::string text;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"50 a Gruppe on Rest", [](core::GameState& s) { s.Units[4].Status = core::kStatusRest; },
+         launch, "Gruppe 4 (Rest) may not fly"},
+        {"50 a Gruppe in training",
+         [](core::GameState& s) { s.Units[4].Status = core::kStatusTraining; }, launch,
+         "Gruppe 4 (Training) may not fly"},
+        {"50 a Gruppe recovering",
+         [](core::GameState& s) { s.Units[4].Status = core::kStatusRecovery; }, launch,
+         "Gruppe 4 (Recovery) may not fly"},
+        {"50 a Gruppe not yet in service", [](core::GameState& s) { s.Units[4].Arrival_Turn = 12; },
+         launch, "Gruppe 4 is not in service this week"},
+        {"50 a sortie in the air launched again",
+         [](core::GameState& s) { s.Missions[4].Activity = core::kActivityIntercepting; }, launch,
+         "the sortie of Gruppe 4 is out already"},
+        {"51 a sortie on the ground", [](core::GameState&) {}, core::Intercept_Order_Message(4, 35),
+         not_out},
+        {"52 a sortie on its way home",
+         [](core::GameState& s) { s.Missions[4].Activity = core::kActivityFlyingHome; },
+         core::Fighter_Move_Message(4, 300, 300), not_out},
+        {"53 a sortie on the ground sent home", [](core::GameState&) {},
+         core::Return_To_Base_Message(4), not_out},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gruppe_4_ready();
+        c.set(state());
+        expect_refused({{c.name, c.text, c.reason}});
+    }
+    // The same Gruppe, ready, takes off; its sortie out is sent on and home.
+    gruppe_4_ready();
+    ASSERT_TRUE(receive(launch)) << log_lines().back();
+    for (const std::string& text :
+         {core::Intercept_Order_Message(4, 35), core::Fighter_Move_Message(4, 300, 300),
+          core::Return_To_Base_Message(4)}) {
+        ASSERT_TRUE(receive(text)) << log_lines().back();
+    }
 }
 
 TEST_F(PlanningOrderCases, CommandPointsReachOnlyTheHost) {
@@ -278,6 +411,7 @@ TEST_F(PlanningOrderCases, ASortieAimedAtTheShownRaidRefreshesTheRaidPanelForThe
         SCOPED_TRACE(side);
         state().Player_Side = static_cast<int16_t>(side);
         state().Current_Mission = 33;
+        gruppe_4_ready();
         state().Missions[4].Target_Mission = 33;
         state().Units[4].In_Use = 1;
         views().calls.clear();
@@ -298,6 +432,7 @@ TEST_F(PlanningOrderCases, ASortieAimedAtTheShownRaidRefreshesTheRaidPanelForThe
 // the sender's speed, its kind and fuel by the Gruppe's aircraft, its sorties counted.
 TEST_F(PlanningOrderCases, ASortieIsBuiltAsTheSenderBuiltIt) {
     game().Game_Mode = core::kModeClient;
+    at(core::NetworkMoment::Night);
     core::Unit& unit = state().Units[4];
     unit.In_Use = 1;
     const core::Target& airfield = state().Targets[unit.Airfield];
@@ -327,9 +462,10 @@ TEST_F(PlanningOrderCases, ASortieIsBuiltAsTheSenderBuiltIt) {
         for (int g : core::kGroups) state().Aircraft_Types[unit.AC_Type[g]].Category = 2;
         state().Aircraft_Types[unit.AC_Type[1]].Category = static_cast<int16_t>(c.category);
         unit.Total_Sorties = static_cast<int16_t>(sorties);
+        gruppe_4_ready();
         views().calls.clear();
-        ASSERT_TRUE(
-            receive(core::Fighter_Sortie_Message(4, 300.4F, 310.6F, 0, core::kOrderPatrol)));
+        ASSERT_TRUE(receive(core::Fighter_Sortie_Message(4, 300.4F, 310.6F, 0, core::kOrderPatrol)))
+            << log_lines().back();
         const core::Mission& sortie = state().Missions[4];
         EXPECT_EQ(sortie.Mission_Type, c.kind);
         EXPECT_EQ(sortie.Speed, 270);
@@ -347,6 +483,7 @@ TEST_F(PlanningOrderCases, ASortieIsBuiltAsTheSenderBuiltIt) {
 
 TEST_F(PlanningOrderCases, TheSortiesOrders) {
     as_client();
+    at(core::NetworkMoment::Night);
     state().Missions[35].X = 250;
     state().Missions[35].Y = 260;
     ASSERT_TRUE(receive(core::Intercept_Order_Message(4, 35)));
@@ -370,6 +507,7 @@ TEST_F(PlanningOrderCases, TheSortiesOrders) {
     EXPECT_EQ(state().Units[4].Status, core::kStatusReturning);
     state().Units[4].Airfield = 0;
     state().Targets[64].Based_Unit = 0;
+    state().Missions[4].Activity = core::kActivityFlying;
     ASSERT_TRUE(receive(fields({"53", " 4"})));
     EXPECT_EQ(state().Missions[4].Dest_X, state().Missions[4].X);
     EXPECT_EQ(state().Missions[4].Dest_Y, state().Missions[4].Y);

@@ -187,6 +187,8 @@ TEST_F(ReceiveMessageTest, AnErrorInsideACaseRefusesTheMessage) {
 // The client's journal stops where a save could no longer hold it: the message is still taken,
 // the journal left as it was, and the log says so once.
 TEST_F(ReceiveMessageTest, TheClientsJournalStopsAtWhatASaveHolds) {
+    // The host's combat reports, which come by night.
+    game().Network_Moment = core::NetworkMoment::Night;
     const std::string big = fields({"250", "0", std::string(32000, 'x')});
     game().Replay_Bytes = core::kJournalRoomBytes - core::Journal_Entry_Bytes(big);
     const int32_t count = game().Replay_Count;

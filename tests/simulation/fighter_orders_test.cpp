@@ -1,6 +1,6 @@
 // The night-fighter orders: new sorties by order code, redirects of sorties in the air, the
 // messages 50 and 52, the engine sounds, interceptions, and orders refused to a Gruppe without an
-// airfield.
+// airfield or that may not fly.
 #include "panels/logic/fighter_orders.h"
 
 #include <gtest/gtest.h>
@@ -268,6 +268,35 @@ TEST_F(FighterOrdersTest, AGruppeWithoutAnAirfieldIsRefusedANewSortie) {
         EXPECT_TRUE(game.Units[kUnit] == before.Units[kUnit]);
         const std::vector<int> heard = {101, 101, 101};
         EXPECT_EQ(sounds(), c.heard ? heard : std::vector<int>{});
+    }
+}
+
+// A Gruppe training, resting or recovering, or out of service this week, takes no sortie either:
+// the night's lists and unit tabs leave it out.
+TEST_F(FighterOrdersTest, AGruppeThatMayNotFlyIsRefusedANewSortie) {
+    struct Case {
+        const char* name;
+        int status;
+        int arrival;
+    };
+    const Case cases[] = {{"in training", core::kStatusTraining, 1},
+                          {"on rest", core::kStatusRest, 1},
+                          {"recovering", core::kStatusRecovery, 1},
+                          {"not yet in service", core::kStatusAlert, game.Current_Week + 1}};
+    flying_raid(core::kMissionMainForce, 640, 300, 200, 556);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent.clear();
+        game.Units[kUnit].Status = static_cast<int16_t>(c.status);
+        game.Units[kUnit].Arrival_Turn = static_cast<int16_t>(c.arrival);
+        const core::GameState before = game;
+        panels::Order_Fighter_Mission(game, kUnit, 0, 300, 420, panels::kOrderCodePatrol);
+        panels::Order_Fighter_Mission(game, kUnit, 0, 300, 420, panels::kOrderCodeSingleEngine);
+        panels::Commit_Interceptors(game, kUnit, kRaid);
+        EXPECT_TRUE(messages_of("50").empty());
+        EXPECT_TRUE(game.Missions[kUnit] == before.Missions[kUnit]);
+        EXPECT_TRUE(game.Units[kUnit] == before.Units[kUnit]);
+        EXPECT_EQ(sounds(), (std::vector<int>{101, 101, 101}));
     }
 }
 

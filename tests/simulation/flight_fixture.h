@@ -49,6 +49,8 @@ protected:
         u.Name = "II./NJG 1";
         u.Side = core::kGerman;
         u.In_Use = 1;
+        u.Arrival_Turn = 1;
+        u.Departure_Turn = 44;
         u.Airfield = kAirfield;
         u.AC_Type[1] = kTwinEngineType;
         u.AC_Type[2] = kTwinEngineType;

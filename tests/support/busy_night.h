@@ -55,8 +55,9 @@ inline int Make_Busy_Night(core::Game& game, int raids) {
     return manned;
 }
 
-// The free twin-engine German Gruppe in service with an airfield and aircraft ready, based
-// nearest raid `raid`, leaving out the Gruppen in `kept`; 0 for none.
+// The free twin-engine German Gruppe that may fly (in service, not training, resting or
+// recovering) with an airfield and aircraft ready, based nearest raid `raid`, leaving out the
+// Gruppen in `kept`; 0 for none.
 inline int Free_Gruppe_Nearest(const core::Game& game, int raid,
                                const std::vector<int>& kept = {}) {
     const core::Mission& m = game.Missions[raid];
@@ -64,9 +65,8 @@ inline int Free_Gruppe_Nearest(const core::Game& game, int raid,
     float nearest_distance = 0;
     for (int unit : core::kGermanUnits) {
         const core::Unit& u = game.Units[unit];
-        if (!core::Unit_Available(game, unit, core::kGerman) ||
-            !core::kLocations.contains(u.Airfield) || u.AC_Ready[1] <= 0 ||
-            core::Has_SingleEngine(game, unit) ||
+        if (!panels::Gruppe_May_Fly(game, unit) || !core::kLocations.contains(u.Airfield) ||
+            u.AC_Ready[1] <= 0 || core::Has_SingleEngine(game, unit) ||
             game.Missions[unit].Activity != core::kActivityFree ||
             std::find(kept.begin(), kept.end(), unit) != kept.end())
             continue;

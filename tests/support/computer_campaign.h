@@ -38,13 +38,19 @@ struct Computer_Week_Hooks {
     // The player who receives the other's orders is busy meanwhile (Keep_Player_Busy).
     bool busy_receivers = false;
     // Orders of the players' own beside the computer's: on each side's computer after its
-    // computer has planned, and on the German player's after the computer's orders of a pulse.
+    // computer has planned (the British player's also before), and on the German player's after
+    // the computer's orders of a pulse.
+    std::function<void(core::Game& british)> british_player_first;
     std::function<void(core::Game& british)> british_player;
     std::function<void(core::Game& german)> german_player;
     std::function<void(core::Game& german)> german_night_player;
     // Whether the British player leaves planning before the German computer plans in the week
     // of this number: the German player then plans on while the other waits for the night.
     std::function<bool(int week)> british_leaves_first;
+    // Whether the German computer plans first and its player leaves planning before the British
+    // computer plans, in a week the British player does not leave first: the British player
+    // then plans on, his orders reaching a computer whose player waits for the night.
+    std::function<bool(int week)> german_leaves_first;
 };
 
 // What a week of the two computers gave and flew.
@@ -60,34 +66,56 @@ struct Computer_Week {
 
 // The week the pair is in, from its planning phase to the next week's (or the campaign's end):
 // the British computer plans, then the German one, both leave planning (the client first, or
-// the British player before the German computer plans when the hooks say so), and before each
-// pulse the client catches up, the German computer gives its night orders and they reach the
-// other computer before the host flies the pulse.
+// the British player before the German computer plans when the hooks say so; or, when they say
+// so, the German computer plans first and its player leaves before the British computer plans),
+// and before each pulse the client catches up, the German computer gives its night orders and
+// they reach the other computer before the host flies the pulse.
 inline Computer_Week Play_Computer_Week(WeekPair& pair, Computer_Player& german_computer,
                                         Computer_Player& british_computer,
                                         const Computer_Week_Hooks& hooks = {}) {
     core::Game& host = pair.host();
     core::Game& client = pair.client();
     Computer_Week week;
-    if (hooks.busy_receivers) Keep_Player_Busy(pair.german());
     const bool british_first =
         hooks.british_leaves_first && hooks.british_leaves_first(host.Current_Week);
+    const bool german_first =
+        !british_first && hooks.german_leaves_first && hooks.german_leaves_first(host.Current_Week);
     const bool british_hosts = &pair.british() == &host;
-    week.british = british_computer.plan(pair.british());
-    if (hooks.british_player) hooks.british_player(pair.british());
-    pair.carry_all();
-    if (british_first) {
-        british_hosts ? pair.host_exits() : pair.client_exits();
+    const auto british_exits = [&] { british_hosts ? pair.host_exits() : pair.client_exits(); };
+    const auto german_exits = [&] { british_hosts ? pair.client_exits() : pair.host_exits(); };
+    // Each side's computer plans on its player's computer, the other player busy meanwhile.
+    const auto british_plans = [&] {
+        if (hooks.busy_receivers) Keep_Player_Busy(pair.german());
+        if (hooks.british_player_first) hooks.british_player_first(pair.british());
+        week.british = british_computer.plan(pair.british());
+        if (hooks.british_player) hooks.british_player(pair.british());
         pair.carry_all();
+    };
+    const auto german_plans = [&] {
+        if (hooks.busy_receivers) Keep_Player_Busy(pair.british());
+        week.german = german_computer.plan(pair.german());
+        if (hooks.german_player) hooks.german_player(pair.german());
+        pair.carry_all();
+    };
+    if (german_first) {
+        german_plans();
+        german_exits();
+        pair.carry_all();
+        british_plans();
+    } else {
+        british_plans();
+        if (british_first) {
+            british_exits();
+            pair.carry_all();
+        }
+        german_plans();
     }
-    if (hooks.busy_receivers) Keep_Player_Busy(pair.british());
-    week.german = german_computer.plan(pair.german());
-    if (hooks.german_player) hooks.german_player(pair.german());
-    pair.carry_all();
     if (hooks.planned) hooks.planned(week.british, week.german);
 
     if (british_first) {
-        british_hosts ? pair.client_exits() : pair.host_exits();
+        german_exits();
+    } else if (german_first) {
+        british_exits();
     } else {
         pair.client_exits();
         pair.carry_all();

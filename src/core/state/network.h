@@ -51,6 +51,10 @@ struct NetworkState {
     // The week's event was the directive: the directive the British player's computer drew is
     // awaited.
     bool Directive_Awaited = false;
+    // On the computer that plays the German side, in the weeks a British player loses a squadron:
+    // from its weekly turn until the British player's computer, whose own turn draws the
+    // squadron before the event, has sent the withdrawal or the week's event.
+    bool Withdrawal_Awaited = false;
     // On the host that plays the German side: both players have finished planning, and the
     // night starts once the week's event (and its directive) has come from the client.
     bool Night_Awaits_Week_Event = false;

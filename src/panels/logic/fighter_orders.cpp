@@ -30,6 +30,11 @@ bool has_airfield(const core::Game& game, int unit) {
     return core::kLocations.contains(game.Units[unit].Airfield);
 }
 
+// A Gruppe with a field to take off from that may fly tonight.
+bool may_take_off(const core::Game& game, int unit) {
+    return has_airfield(game, unit) && Gruppe_May_Fly(game, unit);
+}
+
 // A refused order is heard only by a player, never by the computer giving it.
 void refuse_order(core::Game& game) {
     if (game.AI_Side != core::kGerman && game.AI_Side != core::kBothSides) {
@@ -55,6 +60,15 @@ void release_selected_raid(core::Game& game, int unit) {
 }
 
 }  // namespace
+
+bool Gruppe_May_Fly(const core::Game& game, int unit) {
+    if (!core::kGermanUnits.contains(unit) || !core::Unit_Available(game, unit, core::kGerman)) {
+        return false;
+    }
+    const int status = game.Units[unit].Status;
+    return status != core::kStatusTraining && status != core::kStatusRest &&
+           status != core::kStatusRecovery;
+}
 
 void Move_To_Point(core::Mission& sortie) {
     sortie.Target_Mission = 0;
@@ -107,7 +121,7 @@ void Order_Fighter_Mission(core::Game& game, int unit, int /*other*/, float x, f
     core::Mission& m = game.Missions[unit];
     const bool airborne =
         m.Activity >= core::kActivityOrdered && m.Activity < core::kActivityFlyingHome;
-    if (point_order && !airborne && !has_airfield(game, unit)) {
+    if (point_order && !airborne && !may_take_off(game, unit)) {
         refuse_order(game);
         return;
     }
@@ -139,7 +153,7 @@ void Commit_Interceptors(core::Game& game, int unit, int raid) {
     game.Pending_Action = 0;
     map::Load_Cursor(game, core::kNormalCursor);
     if (!core::kGermanUnits.contains(unit) || !core::kBritishRaids.contains(raid)) return;
-    if (!has_airfield(game, unit)) {
+    if (!may_take_off(game, unit)) {
         refuse_order(game);
         return;
     }

@@ -19,8 +19,13 @@ inline constexpr int kOrderCodeSingleEngine = 51;
 inline constexpr int kPatrolIconFull = 123, kPatrolIconHalf = 122;
 inline constexpr int kSingleEngineIconFull = 125, kSingleEngineIconHalf = 124;
 
-// The sound of an order refused to a Gruppe that has no airfield to take off from.
+// The sound of an order refused to a Gruppe that has no airfield to take off from, or may not
+// fly.
 inline constexpr int kRefusedOrderSound = 101;
+
+// Whether German Gruppe `unit` may take off tonight: in service this week and neither training,
+// resting nor recovering, the statuses the German player's night lists and unit tabs leave out.
+bool Gruppe_May_Fly(const core::Game& game, int unit);
 
 // The new sortie of German unit `unit` (1..30, based at an airfield) to (x, y), against raid
 // `raid` (0 none) with order `order` (1 intercept, 2 patrol), taking off from the unit's airfield
@@ -37,14 +42,16 @@ void Move_To_Point(core::Mission& sortie);
 
 // A point order to German unit `unit` (1..30; any other does nothing): a sortie already ordered
 // or flying is redirected to (x, y) (Move_To_Point, "52"); otherwise a new sortie takes off from
-// the unit's airfield at the next pulse ("50", Launch_Sortie). A Gruppe without an
-// airfield gets no new sortie (the player hears sound 101). `other` is not read. Codes other than
+// the unit's airfield at the next pulse ("50", Launch_Sortie). A Gruppe without an airfield, or
+// one that may not fly (Gruppe_May_Fly), gets no new sortie (the player hears sound 101). `other`
+// is not read. Codes other than
 // 16 and 51 change no record. Then the unit panel shows the unit and the engines are heard,
 // unless the computer gives the order.
 void Order_Fighter_Mission(core::Game& game, int unit, int other, float x, float y, int code);
 
 // Launches a new sortie of German unit `unit` against British raid `raid` from the unit's
-// airfield at the next pulse ("50" with order 1). A Gruppe without an airfield is refused. The
+// airfield at the next pulse ("50" with order 1). A Gruppe without an airfield, or one that may
+// not fly, is refused. The
 // player's own Gruppe then shows its order in the unit panel at once (Refresh_Unit_Panel).
 void Commit_Interceptors(core::Game& game, int unit, int raid);
 

@@ -1,6 +1,6 @@
 // The replacement pools as the unit orders, the computer opponent and the peer's messages use
-// them: which base types have a pool, a pool looked up or drawn from, and aircraft of a
-// re-equipped group returned to theirs.
+// them: which base types have a pool, a pool looked up or drawn from, aircraft of a re-equipped
+// group returned to theirs, and the crews a re-equipping leaves.
 #pragma once
 
 #include <string_view>
@@ -10,6 +10,13 @@ class Game;
 }
 
 namespace panels {
+
+// A unit's crews, as a re-equipping of one of its groups leaves them: experience and morale.
+struct Crew {
+    int experience = 0;
+    int morale = 0;
+    bool operator==(const Crew&) const = default;
+};
 
 // Whether base type `base_type` has a replacement pool: 1..15 except 6, 8 and 13.
 bool Has_Pool(int base_type);

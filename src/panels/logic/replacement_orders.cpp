@@ -191,6 +191,23 @@ void cboReplaceA_Click(core::Game& game, int position) {
     show_pool(game);
 }
 
+Crew Crew_After_Replacement(int side, Crew crew, bool type_change) {
+    if (type_change) {
+        if (side == core::kBritish) {
+            if (crew.experience > kRetrainedAbove) crew.experience = kBritishRetrained;
+        } else if (crew.experience > kRetrainedAbove || crew.experience < 0) {
+            crew.experience -= kGermanRetrainingLoss;
+        }
+    }
+    if (crew.experience < kTrainedLevel) {
+        ++crew.experience;
+    } else if (crew.experience > kTrainedLevel) {
+        --crew.experience;
+    }
+    if (crew.morale < kMoraleLevel) ++crew.morale;
+    return crew;
+}
+
 void imgRAc_Click(core::Game& game) {
     const int u = game.Current_Unit;
     if (!core::kUnits.contains(u)) return;
@@ -243,11 +260,6 @@ void imgRAc_Click(core::Game& game) {
                 return;
             }
             unit.AC_Type[k] = game.Replacement_Type;
-            if (british) {
-                if (unit.Experience > kRetrainedAbove) unit.Experience = kBritishRetrained;
-            } else if (unit.Experience > kRetrainedAbove || unit.Experience < 0) {
-                unit.Experience = core::narrow<int16_t>(unit.Experience - kGermanRetrainingLoss);
-            }
         } else {
             core::Play_SFX(game, core::kClickSound);
             game.Replacement_Type = 0;
@@ -255,12 +267,10 @@ void imgRAc_Click(core::Game& game) {
         unit.AC_Ready[k] = core::narrow<int16_t>(unit.AC_Ready[k] + 1);
         ID_Replacements(game, game.Staffel_Base_Type, -1);
         show_pool(game);
-        if (unit.Experience < kTrainedLevel) {
-            ++unit.Experience;
-        } else if (unit.Experience > kTrainedLevel) {
-            --unit.Experience;
-        }
-        if (unit.Morale < kMoraleLevel) ++unit.Morale;
+        const Crew crew =
+            Crew_After_Replacement(unit.Side, {unit.Experience, unit.Morale}, first_of_change);
+        unit.Experience = core::narrow<int16_t>(crew.experience);
+        unit.Morale = core::narrow<int16_t>(crew.morale);
         replacement_main_window(game).set_developer_title("E: " + core::Str(unit.Experience) +
                                                           " //M: " + core::Str(unit.Morale));
         if (core::Network_Mode(game.Game_Mode)) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "panels/logic/replacement_aircraft.h"
+
 namespace core {
 class Game;
 struct GameState;
@@ -38,6 +40,12 @@ void Open_Replacement_Panel(core::Game& game, int button);
 // A type chosen at `position` of the type list: Replacement_Type (a position the list lacks
 // leaves it), the airplane data panel comparing it with the group's type, and its pool shown.
 void cboReplaceA_Click(core::Game& game, int position);
+
+// The crews of a unit of `side` after one aircraft of the replacement order: the first aircraft
+// of a type change retrains them first (a British squadron above 64 comes down to 65, a German
+// Gruppe above 64 or below 0 loses 10); each aircraft then pulls experience one point toward 70
+// and lifts morale below 70 by one.
+Crew Crew_After_Replacement(int side, Crew crew, bool type_change);
 
 // One aircraft for the group from the pool shown. A full group (British above 23, German above
 // 11) gets the notice and nothing else, except for a type change's first aircraft; an empty pool
