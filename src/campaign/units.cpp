@@ -164,4 +164,8 @@ void Apply_Daylight_Losses(core::Game& game, int unit, int kept) {
     Check_Unit_Strength(game, unit);
 }
 
+int Raid_Aircraft_Without(const core::Mission& raid, const core::Unit& unit) {
+    return std::max(0, raid.Aircraft - unit.AC_Ready[1]);
+}
+
 }  // namespace campaign

@@ -6,6 +6,8 @@
 
 namespace core {
 class Game;
+struct Mission;
+struct Unit;
 }  // namespace core
 
 namespace campaign {
@@ -43,5 +45,12 @@ void Refit_Unit(core::Game& game, int unit);
 // repair, and the whole count in repair (those already there before too) leaves the ready
 // aircraft, never below 0.
 void Apply_Daylight_Losses(core::Game& game, int unit, int kept);
+
+// The aircraft British raid `raid` keeps when squadron `unit` leaves it: its count less the
+// squadron's ready aircraft, never below 0. The count is what the squadrons had ready as they
+// joined; aircraft delivered to a squadron since then are not in it, so the difference may fall
+// below 0. The planner and the other computer take a squadron off by this one rule, so that both
+// keep the raid alike.
+int Raid_Aircraft_Without(const core::Mission& raid, const core::Unit& unit);
 
 }  // namespace campaign

@@ -116,18 +116,15 @@ bool unit_status(core::Game& game, const ParsedMessage& m) {
     core::Unit& u = game.Units[unit];
     const int slot = u.Assigned_Mission;
     const bool on_raid = core::kBritishRaids.contains(slot);
-    if (on_raid) {
-        const core::Mission& mission = game.Missions[slot];
-        if (mission.Aircraft < u.AC_Ready[1] || mission.Unit_Count < 1) {
-            return Refuse(game, m, "mission " + order_number(slot) + " does not carry the unit");
-        }
+    if (on_raid && game.Missions[slot].Unit_Count < 1) {
+        return Refuse(game, m, "mission " + order_number(slot) + " does not carry the unit");
     }
     u.Status = static_cast<int16_t>(status);
     if (game.Player_Side == core::kGerman) map::Refresh_Airfield_Icons(game);
     u.Assigned_Mission = 0;
     if (!on_raid) return true;
     core::Mission& mission = game.Missions[slot];
-    mission.Aircraft = static_cast<int16_t>(mission.Aircraft - u.AC_Ready[1]);
+    mission.Aircraft = static_cast<int16_t>(campaign::Raid_Aircraft_Without(mission, u));
     mission.Unit_Count = static_cast<int16_t>(mission.Unit_Count - 1);
     if (mission.Unit_Count < 1) {
         core::Zero_Raid(game, slot);
@@ -325,13 +322,11 @@ bool unit_removed(core::Game& game, const ParsedMessage& m) {
     if (u.Assigned_Mission != slot) {
         return Refuse(game, m, "unit " + order_number(unit) + " does not fly with the raid");
     }
-    if (mission.Unit_Count < 1 || mission.Aircraft < u.AC_Ready[1]) {
-        return Refuse(game, m, "the raid does not carry the unit's aircraft");
-    }
+    if (mission.Unit_Count < 1) return Refuse(game, m, "the raid counts no squadron");
     // Every sender stands the squadron back on Alert as it leaves the raid.
     u.Assigned_Mission = 0;
     u.Status = core::kStatusAlert;
-    mission.Aircraft = static_cast<int16_t>(mission.Aircraft - u.AC_Ready[1]);
+    mission.Aircraft = static_cast<int16_t>(campaign::Raid_Aircraft_Without(mission, u));
     mission.Unit_Count = static_cast<int16_t>(mission.Unit_Count - 1);
     map::Calc_Raid_Distance(game, slot);
     return true;

@@ -12,6 +12,8 @@
 #include "core/numbers.h"
 #include "core/records.h"
 #include "core/utilities.h"
+#include "map/orders/raid_planner.h"
+#include "panels/logic/unit_orders.h"
 
 namespace network {
 namespace {
@@ -393,6 +395,68 @@ TEST_F(PlanningOrderCases, OnlyAGruppeThatMayFlyTakesOffOrIsSentOn) {
          {core::Intercept_Order_Message(4, 35), core::Fighter_Move_Message(4, 300, 300),
           core::Return_To_Base_Message(4)}) {
         ASSERT_TRUE(receive(text)) << log_lines().back();
+    }
+}
+
+// A raid's count is what its squadrons had ready as they joined; aircraft delivered to one of
+// them since are not in it. However the British player takes them off again (one by one in the
+// planner, the raid cancelled, a squadron stood down), this computer takes every squadron off as
+// the sender did, and both keep the raid and the squadrons alike.
+TEST_F(PlanningOrderCases, SquadronsLeaveARaidWhoseCountTheirDeliveriesOutgrew) {
+    const struct {
+        const char* name;
+        std::function<void(core::Game&)> order;
+    } cases[] = {
+        {"taken off in the planner",
+         [](core::Game& g) {
+             map::Remove_Squadron(g, 33, 40);
+             map::Remove_Squadron(g, 33, 41);
+         }},
+        {"the raid cancelled", [](core::Game& g) { map::Cancel_Raid(g, 33); }},
+        {"stood down",
+         [](core::Game& g) {
+             for (int unit : {40, 41}) {
+                 g.Units[unit].Status = core::kStatusRest;
+                 panels::Change_Alert(g, unit);
+             }
+         }},
+    };
+    as_host();
+    // Squadrons 40 and 41 alone fly with raid 33.
+    for (int unit : core::kUnits) {
+        if (state().Units[unit].Assigned_Mission == 33) state().Units[unit].Assigned_Mission = 0;
+    }
+    state().Units[40].Assigned_Mission = 33;
+    core::Mission& raid = state().Missions[33];
+    raid.Aircraft = 21;
+    raid.Unit_Count = 2;
+    state().Units[41].Assigned_Mission = 33;
+    state().Units[41].Status = core::kStatusCommitted;
+    // Four aircraft delivered to squadron 40 after it joined with 12.
+    state().Units[40].AC_Ready[1] = 16;
+    const core::GameState start = state();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::HarnessOptions options;
+        options.record_views = true;
+        options.tag = "sender";
+        test_support::RulesHarness sender(options);
+        sender.game.state() = start;
+        state() = start;
+        sender.game.Game_Mode = core::kModeClient;
+        sender.game.Player_Side = core::kBritish;
+        c.order(sender.game);
+        for (const auto& [kind, text] : sender.recorder.sent) {
+            ASSERT_TRUE(receive(text, kind)) << log_lines().back();
+        }
+        for (int unit : {40, 41}) {
+            SCOPED_TRACE(unit);
+            EXPECT_EQ(state().Units[unit].Assigned_Mission, 0);
+            EXPECT_EQ(state().Units[unit].Status, sender.game.Units[unit].Status);
+        }
+        EXPECT_GE(sender.game.Missions[33].Aircraft, 0);
+        EXPECT_EQ(raid.Aircraft, sender.game.Missions[33].Aircraft);
+        EXPECT_EQ(raid.Unit_Count, sender.game.Missions[33].Unit_Count);
     }
 }
 

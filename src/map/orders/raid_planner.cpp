@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "campaign/command_points.h"
+#include "campaign/units.h"
 #include "core/game.h"
 #include "core/game_messages.h"
 #include "core/log.h"
@@ -452,7 +453,7 @@ bool Remove_Squadron(core::Game& game, int slot, int unit) {
         core::Mission& m = game.Missions[slot];
         u.Assigned_Mission = 0;
         u.Status = core::kStatusAlert;
-        m.Aircraft = core::narrow<int16_t>(m.Aircraft - u.AC_Ready[1]);
+        m.Aircraft = core::narrow<int16_t>(campaign::Raid_Aircraft_Without(m, u));
         m.Unit_Count = core::narrow<int16_t>(m.Unit_Count - 1);
         map::Calc_Raid_Distance(game, slot);
     }

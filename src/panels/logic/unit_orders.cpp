@@ -293,7 +293,7 @@ void Leave_Raid(core::Game& game, int u) {
     // clearing it would end the sortie and hand the British side two points.
     if (!core::kBritishRaids.contains(slot)) return;
     core::Mission& raid = game.Missions[slot];
-    raid.Aircraft = core::narrow<int16_t>(raid.Aircraft - unit.AC_Ready[1]);
+    raid.Aircraft = core::narrow<int16_t>(campaign::Raid_Aircraft_Without(raid, unit));
     raid.Unit_Count = core::narrow<int16_t>(raid.Unit_Count - 1);
     if (raid.Unit_Count < 1) {
         core::Zero_Raid(game, slot);
