@@ -16,6 +16,7 @@
 #include "core/text.h"
 #include "game/load_game.h"
 #include "game/night_accounting.h"
+#include "game/night_squadrons.h"
 #include "game/weekly_turn.h"
 
 namespace game {
@@ -260,7 +261,8 @@ Found british_records_changed(const core::GameState& sent, const core::GameState
     if (auto found = penalty_changed(sent, back)) return found;
     if (auto found = cities_changed(sent, back)) return found;
     if (auto found = weeks_changed(sent, back, sent.Current_Week)) return found;
-    return Night_Accounts_Difference(sent, back);
+    if (auto found = Night_Accounts_Difference(sent, back)) return found;
+    return Night_Squadrons_Difference(sent, back);
 }
 
 // -- the journal of the British turn

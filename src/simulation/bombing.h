@@ -6,6 +6,7 @@
 
 namespace core {
 class Game;
+struct GameState;
 struct Mission;
 }  // namespace core
 
@@ -25,6 +26,11 @@ int Airfield_Bomb_Damage(int tons, int roll);
 // Raid `raid` bombs its target: the tonnage delivered, a die turned into acres or airfield
 // percent destroyed, morale, the campaign tallies, a possible firestorm, and the reports.
 void Bombing_Results(core::Game& game, int raid);
+
+// `damage` acres destroyed in city `location` by a raid of kind `mission_type`, counted in the
+// campaign's totals: the area destroyed and, for the Main Force, the tallies of location 3, of
+// location 31 while it is the directive's city, and of the further tallied cities (AcresF).
+void Count_City_Acres(core::GameState& state, int mission_type, int location, int damage);
 
 // Raid `m`'s record after it has bombed `damage` into location `location`: the damage, bombed,
 // identified, and what the German side now knows of its target and kind.

@@ -12,6 +12,7 @@
 #include "core/records.h"
 #include "core/save_game_text.h"
 #include "core/text.h"
+#include "core/utilities.h"
 #include "email_week_fixture.h"
 
 namespace network {
@@ -134,6 +135,142 @@ TEST_F(NightAccounts, AnEditTheNightDoesNotBearOutIsRefusedNamingIt) {
     EXPECT_EQ(test_support::Load_Turn_File(british, njg, kBritishPassword),
               game::LoadOutcome::Loaded);
     EXPECT_TRUE(british_side.scripted.asked.empty());
+}
+
+// What the British computer knows of the night from the turn it sent and the file back.
+struct Night_Of_The_File {
+    core::GameState night;
+    const core::GameState* sent = nullptr;
+
+    const core::Unit& before(int u) const { return sent->Units[u]; }
+    const core::Unit& after(int u) const { return night.Units[u]; }
+    std::string name(int u) const { return core::Trim(night.Units[u].Name.view()); }
+    bool in_service(int u) const { return core::Unit_Available(night, u, core::kBritish); }
+    bool flew(int u) const { return core::kBritishRaids.contains(before(u).Assigned_Mission); }
+    int lost(int u) const {
+        return static_cast<int>(after(u).Total_Losses - before(u).Total_Losses);
+    }
+    // The first squadron in service that `pick` takes.
+    template <class Pick>
+    int first(Pick pick) const {
+        for (int u : core::kBritishUnits) {
+            if (in_service(u) && pick(u)) return u;
+        }
+        return 0;
+    }
+};
+
+TEST_F(NightAccounts, WhatTheNightCannotDoToTheSquadronsIsRefusedNamingIt) {
+    Night_Of_The_File n;
+    ASSERT_FALSE(core::Read_Game_File_Text(n.night, bytes_of(njg)).failure);
+    n.sent = &british_desk.saved_state;
+    const int first = n.first([](int) { return true; });
+    const int unflown = n.first([&](int u) { return !n.flew(u); });
+    // The squadron that lost the most, and one that flew and lost none.
+    int hardest = 0;
+    for (int u : core::kBritishUnits) {
+        if (n.in_service(u) && n.flew(u) && (hardest == 0 || n.lost(u) > n.lost(hardest))) {
+            hardest = u;
+        }
+    }
+    const int unscathed = n.first([&](int u) { return n.flew(u) && n.lost(u) == 0; });
+    // Only a squadron that lost its last ready aircraft is rebuilt, and rests in the morning.
+    const int not_resting = n.first([&](int u) {
+        return n.after(u).AC_Ready[1] > 0 && n.before(u).Status != core::kStatusRest;
+    });
+    // The squadron that took the most into repair in the night.
+    const int repaired = n.first([&](int u) {
+        return n.flew(u) && n.after(u).AC_In_Repair[1] >= 2 &&
+               n.after(u).AC_In_Repair[1] >= n.before(u).AC_In_Repair[1];
+    });
+    ASSERT_NE(unflown, 0);
+    ASSERT_NE(hardest, 0);
+    ASSERT_GE(n.lost(hardest), 3) << "the night's hardest-hit squadron lost too few";
+    ASSERT_NE(unscathed, 0);
+    ASSERT_NE(repaired, 0);
+    ASSERT_NE(not_resting, 0);
+    // A squadron's group 1 moved by `ready` and `repair`, its total with it.
+    const auto move = [](core::Unit& u, int ready, int repair) {
+        u.AC_Ready[1] = static_cast<int16_t>(u.AC_Ready[1] + ready);
+        u.AC_In_Repair[1] = static_cast<int16_t>(u.AC_In_Repair[1] + repair);
+        u.Total_Aircraft = static_cast<int16_t>(u.Total_Aircraft + ready + repair);
+    };
+    const auto units = [](core::GameState& s, const std::function<void(core::Unit&)>& change) {
+        for (int u : core::kBritishUnits) {
+            if (s.Units[u].In_Use > 0) change(s.Units[u]);
+        }
+    };
+    const struct {
+        const char* name;
+        std::function<void(core::GameState&)> change;
+        std::string what;
+    } cases[] = {
+        {"every squadron's morale and experience 0",
+         [&](core::GameState& s) { units(s, [](core::Unit& u) { u.Morale = u.Experience = 0; }); },
+         n.name(first) + "'s experience"},
+        {"every squadron on Rest",
+         [&](core::GameState& s) { units(s, [](core::Unit& u) { u.Status = core::kStatusRest; }); },
+         n.name(not_resting) + "'s status"},
+        {"every squadron's readiness 0",
+         [&](core::GameState& s) { units(s, [](core::Unit& u) { u.Readiness = 0; }); },
+         n.name(unflown) + "'s readiness"},
+        {"a squadron that flew no raid on Rest",
+         [&](core::GameState& s) { s.Units[unflown].Status = core::kStatusRest; },
+         n.name(unflown) + "'s status"},
+        {"a squadron that flew no raid trained",
+         [&](core::GameState& s) {
+             s.Units[unflown].Experience = static_cast<int16_t>(n.after(unflown).Experience + 1);
+         },
+         n.name(unflown) + "'s experience"},
+        {"a squadron that flew no raid with its aircraft in repair made ready",
+         [&](core::GameState& s) {
+             core::Unit& u = s.Units[unflown];
+             move(u, u.AC_In_Repair[1], -u.AC_In_Repair[1]);
+         },
+         n.name(unflown) + "'s aircraft"},
+        {"a squadron that flew no raid with its morale raised",
+         [&](core::GameState& s) {
+             s.Units[unflown].Morale = static_cast<int16_t>(n.after(unflown).Morale + 1);
+         },
+         n.name(unflown) + "'s morale"},
+        {"the squadron that lost the most with its morale as before the night",
+         [&](core::GameState& s) { s.Units[hardest].Morale = n.before(hardest).Morale; },
+         n.name(hardest) + "'s morale"},
+        {"the squadron that lost the most with its experience as before the night",
+         [&](core::GameState& s) { s.Units[hardest].Experience = n.before(hardest).Experience; },
+         n.name(hardest) + "'s experience"},
+        {"a squadron's damaged aircraft made ready, and one more",
+         [&](core::GameState& s) {
+             core::Unit& u = s.Units[repaired];
+             const int back_to_ready = u.AC_In_Repair[1] - (n.before(repaired).AC_In_Repair[1] - 2);
+             move(u, back_to_ready, -back_to_ready);
+         },
+         n.name(repaired) + "'s aircraft"},
+        {"a loss moved to a squadron that flew no raid",
+         [&](core::GameState& s) {
+             move(s.Units[hardest], 1, 0);
+             s.Units[hardest].Total_Losses -= 1;
+             move(s.Units[unflown], -1, 0);
+             s.Units[unflown].Total_Losses += 1;
+         },
+         n.name(unflown) + "'s losses"},
+        {"a raid's squadron written off beyond what it lost",
+         [&](core::GameState& s) {
+             move(s.Units[unscathed], -2, 0);
+             s.British_Losses_Today = static_cast<int16_t>(s.British_Losses_Today + 2);
+         },
+         n.name(unscathed) + "'s aircraft"},
+        {"a squadron's sorties forgotten",
+         [&](core::GameState& s) {
+             s.Units[hardest].Total_Sorties = n.before(hardest).Total_Sorties;
+         },
+         n.name(hardest) + "'s sorties"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = changed(njg, std::string(c.name) + ".njg", c.change);
+        expect_refused(core::kBritish, file, kBritishPassword, kChanged + c.what + ".");
+    }
 }
 
 TEST_F(NightAccounts, BritishForcesBeyondTheWeekAreRefusedNamingThem) {
