@@ -13,6 +13,7 @@
 #include "core/save_game_blocks.h"
 #include "core/save_game_fields.h"
 #include "core/save_game_text.h"
+#include "core/target_damage.h"
 #include "core/text.h"
 #include "game/load_game.h"
 #include "game/night_accounting.h"
@@ -184,13 +185,17 @@ bool bombs_cities(int mission_type) {
            mission_type == core::kMissionSpoof;
 }
 
-// The cities: none less destroyed than it was, and no more acres destroyed than the night's
-// raids record.
+// The cities: none less destroyed than it was, no more acres destroyed than the night's raids
+// record, each city the acres its own raids record, and its damage what its intact acres make it
+// (the bombing works it out again; nothing else changes it).
 Found cities_changed(const core::GameState& sent, const core::GameState& back) {
+    const auto name = [&](int t) {
+        return "the damage to " + core::Trim(back.Targets[t].Name.view());
+    };
     int destroyed = 0;
     for (int t : core::kLocations) {
         const int acres = sent.Targets[t].Intact_Acres - back.Targets[t].Intact_Acres;
-        if (acres < 0) return "the damage to " + core::Trim(back.Targets[t].Name.view());
+        if (acres < 0) return name(t);
         destroyed += acres;
     }
     int recorded = 0;
@@ -198,6 +203,19 @@ Found cities_changed(const core::GameState& sent, const core::GameState& back) {
         if (bombs_cities(result.Mission_Type)) recorded += result.Bomb_Damage;
     }
     if (destroyed != recorded) return std::string("the damage to the cities");
+    for (int t : core::kLocations) {
+        const core::Target& before = sent.Targets[t];
+        const core::Target& after = back.Targets[t];
+        if (before.Kind != core::kKindCity) continue;
+        int on_it = 0;
+        for (const core::Raid_Result& result : night_results(back)) {
+            if (bombs_cities(result.Mission_Type) && result.Target == t)
+                on_it += result.Bomb_Damage;
+        }
+        const int acres = before.Intact_Acres - after.Intact_Acres;
+        const int damage = acres > 0 ? core::Target_Damage(after) : before.Status;
+        if (acres != on_it || after.Status != damage) return name(t);
+    }
     return std::nullopt;
 }
 

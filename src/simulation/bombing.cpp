@@ -49,10 +49,6 @@ constexpr int kRaidMoraleStep = 5;
 constexpr int kPoorRaidMoraleFloor = 65;
 constexpr int kGermanFirestormMorale = 10;
 constexpr int kMoraleCap = 100;
-// The locations whose acres count toward the directive tallies.
-constexpr int kTarget3 = 3;
-constexpr int kTarget31 = 31;
-constexpr std::array<int, 7> kTallyFLocations = {7, 11, 24, 28, 29, 32, 33};
 
 constexpr const char* kSeparator = "++++++++++++++++++++++++++++++++++++++++++++++";
 constexpr const char* kCityIcon = "\\icons\\city5.bmp";

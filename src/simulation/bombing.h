@@ -2,6 +2,7 @@
 // the reports.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace core {
@@ -11,6 +12,12 @@ struct Mission;
 }  // namespace core
 
 namespace simulation {
+
+// The locations whose acres count toward the directive tallies: location 3, location 31 while it
+// is the directive's city, and the further directive cities of AcresF.
+inline constexpr int kTarget3 = 3;
+inline constexpr int kTarget31 = 31;
+inline constexpr std::array<int, 7> kTallyFLocations = {7, 11, 24, 28, 29, 32, 33};
 
 // Tonnage of raid `raid`. Mode 1 counts the serviceable aircraft (the planning figure), mode 2
 // the aircraft still flying weighted by experience and morale (the delivered figure); any other

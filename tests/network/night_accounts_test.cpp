@@ -8,9 +8,11 @@
 #include <functional>
 #include <string>
 
+#include "campaign/victory.h"
 #include "core/game.h"
 #include "core/records.h"
 #include "core/save_game_text.h"
+#include "core/target_damage.h"
 #include "core/text.h"
 #include "core/utilities.h"
 #include "email_week_fixture.h"
@@ -265,6 +267,77 @@ TEST_F(NightAccounts, WhatTheNightCannotDoToTheSquadronsIsRefusedNamingIt) {
              s.Units[hardest].Total_Sorties = n.before(hardest).Total_Sorties;
          },
          n.name(hardest) + "'s sorties"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = changed(njg, std::string(c.name) + ".njg", c.change);
+        expect_refused(core::kBritish, file, kBritishPassword, kChanged + c.what + ".");
+    }
+}
+
+TEST_F(NightAccounts, CitiesAndAcresBeyondTheRaidsAreRefusedNamingThem) {
+    core::GameState night;
+    ASSERT_FALSE(core::Read_Game_File_Text(night, bytes_of(njg)).failure);
+    const core::GameState& sent = british_desk.saved_state;
+    const int week = night.Current_Week;
+    // The city the night damaged most, and a city it did not touch.
+    int bombed = 0;
+    int untouched = 0;
+    for (int t : core::kLocations) {
+        if (night.Targets[t].Kind != core::kKindCity) continue;
+        const int lost = sent.Targets[t].Intact_Acres - night.Targets[t].Intact_Acres;
+        if (lost > 0 && (bombed == 0 || night.Targets[t].Status > night.Targets[bombed].Status)) {
+            bombed = t;
+        }
+        if (lost == 0 && untouched == 0 && night.Targets[t].Intact_Acres > 1000) untouched = t;
+    }
+    ASSERT_NE(bombed, 0);
+    ASSERT_NE(untouched, 0);
+    ASSERT_GT(night.Targets[bombed].Status, 0);
+    const int acres = sent.Targets[bombed].Intact_Acres - night.Targets[bombed].Intact_Acres;
+    const auto city = [&](int t) { return core::Trim(night.Targets[t].Name.view()); };
+    // The week's record and the points scored again to match the file's totals.
+    const auto scored = [week](core::GameState& s) {
+        s.Campaign_Weeks[week].Area_Destroyed = s.Area_Destroyed;
+        s.Campaign_Weeks[week].Victory_Points =
+            static_cast<int16_t>(campaign::Victory_Points_Of(s));
+    };
+    const struct {
+        const char* name;
+        std::function<void(core::GameState&)> change;
+        std::string what;
+    } cases[] = {
+        {"the campaign's area destroyed 0, scored to match",
+         [&](core::GameState& s) {
+             s.Area_Destroyed = 0;
+             scored(s);
+         },
+         "the campaign's area destroyed"},
+        {"Berlin's tally raised, scored to match",
+         [&](core::GameState& s) {
+             s.Target3_Acres += 500;
+             scored(s);
+         },
+         "the campaign's acres destroyed in " + city(3)},
+        {"the directives' cities' tally raised, scored to match",
+         [&](core::GameState& s) {
+             s.AcresF += 500;
+             scored(s);
+         },
+         "the campaign's acres destroyed in the directives' cities"},
+        {"a city's damage halved",
+         [&](core::GameState& s) {
+             s.Targets[bombed].Status = static_cast<int16_t>(s.Targets[bombed].Status / 2);
+         },
+         "the damage to " + city(bombed)},
+        {"a raid's bombs moved to another city",
+         [&](core::GameState& s) {
+             s.Targets[bombed] = sent.Targets[bombed];
+             core::Target& other = s.Targets[untouched];
+             other.Intact_Acres = static_cast<int16_t>(other.Intact_Acres - acres);
+             other.Status = static_cast<int16_t>(core::Target_Damage(other));
+         },
+         "the damage to " + city(std::min(bombed, untouched))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
