@@ -9,6 +9,7 @@
 #include "core/records.h"
 #include "core/state.h"
 #include "core/text.h"
+#include "game/squadron_planning.h"
 #include "simulation/bombing.h"
 
 namespace game {
@@ -205,7 +206,7 @@ std::optional<std::string> British_Turn_Accounts_Difference(const core::GameStat
         side_aircraft_of(expected, core::kBritishUnits, kBritishPoolTypes)) {
         return std::string("the aircraft of the squadrons and their pools");
     }
-    return std::nullopt;
+    return British_Planning_Difference(expected, turn);
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "game/load_game.h"
 #include "game/night_accounting.h"
 #include "game/night_squadrons.h"
+#include "game/planning_accounts.h"
 #include "game/weekly_turn.h"
 
 namespace game {
@@ -280,7 +281,8 @@ Found british_records_changed(const core::GameState& sent, const core::GameState
     if (auto found = cities_changed(sent, back)) return found;
     if (auto found = weeks_changed(sent, back, sent.Current_Week)) return found;
     if (auto found = Night_Accounts_Difference(sent, back)) return found;
-    return Night_Squadrons_Difference(sent, back);
+    if (auto found = Night_Squadrons_Difference(sent, back)) return found;
+    return German_Planning_Difference(sent, back);
 }
 
 // -- the journal of the British turn
@@ -394,10 +396,12 @@ Found german_records_changed(const core::GameState& expected, const core::GameSt
           static_cast<const core::StatisticsState&>(turn))) {
         return std::string("the campaign's totals");
     }
+    // The British forces before the directive: the directive's strength is measured on them, so
+    // a squadron changed would otherwise show as a directive changed.
+    if (auto found = British_Turn_Accounts_Difference(expected, turn)) return found;
     if (auto found = directive_changed(expected, turn, checked_bombers)) return found;
     if (turn.Intel_Coup != expected.Intel_Coup) return std::string("the intelligence coup");
     if (auto found = weeks_changed(expected, turn, -1)) return found;
-    if (auto found = British_Turn_Accounts_Difference(expected, turn)) return found;
     const std::vector<std::string> events = Carried_Week_Events(turn);
     if (events.size() != 1 || events.front() != core::Week_Event_Message(expected.Current_Event)) {
         return std::string("the week's event");

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "campaign/new_aircraft.h"
 #include "campaign/victory.h"
 #include "core/game.h"
 #include "core/records.h"
@@ -390,6 +391,203 @@ TEST_F(NightAccounts, BritishForcesBeyondTheWeekAreRefusedNamingThem) {
     EXPECT_EQ(test_support::Load_Turn_File(german, raf_2, kGermanPassword),
               game::LoadOutcome::Loaded);
     EXPECT_TRUE(german_side.scripted.asked.empty());
+}
+
+TEST_F(NightAccounts, WhatBritishPlanningCannotBuyIsRefusedNamingIt) {
+    const fs::path raf_2 = play_british_week_two();
+    core::GameState turn;
+    ASSERT_FALSE(core::Read_Game_File_Text(turn, bytes_of(raf_2)).failure);
+    const int week = turn.Current_Week;
+    const auto name = [&](int u) { return core::Trim(turn.Units[u].Name.view()); };
+    const auto in_service = [&](int u) { return core::Unit_Available(turn, u, core::kBritish); };
+    const auto first = [&](const std::function<bool(int)>& pick) {
+        for (int u : core::kBritishUnits) {
+            if (turn.Units[u].In_Use > 0 && pick(u)) return u;
+        }
+        return 0;
+    };
+    constexpr int kLancaster = 4;
+    // The aircraft types come from the data file, which a turn file does not hold.
+    const auto night_fighter = [&](const core::Unit& u) {
+        return german.Aircraft_Types[u.AC_Type[1]].Main_Guns > 0;
+    };
+    const int not_lancaster = first([&](int u) {
+        return in_service(u) && turn.Units[u].AC_Type[1] != kLancaster &&
+               !night_fighter(turn.Units[u]);
+    });
+    const int fighters =
+        first([&](int u) { return in_service(u) && night_fighter(turn.Units[u]); });
+    const int first_in_service = first(in_service);
+    // Two squadrons of one type, the first with aircraft in repair.
+    const int giver = first([&](int u) {
+        return in_service(u) && turn.Units[u].AC_In_Repair[1] > 0 && turn.Units[u].AC_Ready[1] > 3;
+    });
+    const int taker = first([&](int u) {
+        return in_service(u) && u != giver &&
+               turn.Units[u].AC_Type[1] == turn.Units[giver].AC_Type[1] &&
+               turn.Units[u].AC_Ready[1] + turn.Units[u].AC_In_Repair[1] <= 20;
+    });
+    const int later = first([&](int u) { return turn.Units[u].Arrival_Turn > week; });
+    const int leaving =
+        first([&](int u) { return turn.Units[u].Departure_Turn < core::kCampaignWeeks.last; });
+    ASSERT_NE(not_lancaster, 0);
+    ASSERT_NE(fighters, 0);
+    ASSERT_NE(giver, 0);
+    ASSERT_NE(taker, 0);
+    ASSERT_NE(later, 0);
+    ASSERT_NE(leaving, 0);
+    ASSERT_LT(turn.Units[first_in_service].Experience, 100);
+    ASSERT_GT(turn.Replacement_Pool[kLancaster], 1);
+    const auto squadrons = [](core::GameState& s, const std::function<void(core::Unit&)>& change) {
+        for (int u : core::kBritishUnits) {
+            if (core::Unit_Available(s, u, core::kBritish)) change(s.Units[u]);
+        }
+    };
+    const auto ready_all = [](core::Unit& u) {
+        u.AC_Ready[1] = static_cast<int16_t>(u.AC_Ready[1] + u.AC_In_Repair[1]);
+        u.AC_In_Repair[1] = 0;
+    };
+    const struct {
+        const char* name;
+        std::function<void(core::GameState&)> change;
+        std::string what;
+    } cases[] = {
+        {"every squadron re-equipped with Lancasters without paying",
+         [&](core::GameState& s) {
+             squadrons(s, [&](core::Unit& u) {
+                 if (u.AC_Type[1] == kLancaster || night_fighter(u)) return;
+                 u.AC_Type[1] = kLancaster;
+                 ready_all(u);
+             });
+         },
+         name(not_lancaster) + "'s aircraft type"},
+        {"a squadron re-equipped and paid, its aircraft from no pool",
+         [&](core::GameState& s) {
+             core::Unit& u = s.Units[not_lancaster];
+             u.AC_Type[1] = kLancaster;
+             ready_all(u);
+             s.British_Command_Points = static_cast<int16_t>(s.British_Command_Points - 1);
+         },
+         "the British replacement pools"},
+        {"a night-fighter squadron re-equipped with Lancasters",
+         [&](core::GameState& s) {
+             core::Unit& u = s.Units[fighters];
+             u.AC_Type[1] = kLancaster;
+             ready_all(u);
+         },
+         name(fighters) + "'s aircraft type"},
+        {"a squadron re-equipped with a German type",
+         [&](core::GameState& s) {
+             core::Unit& u = s.Units[not_lancaster];
+             u.AC_Type[1] = 31;
+             ready_all(u);
+         },
+         name(not_lancaster) + "'s aircraft type"},
+        {"every squadron's experience and morale 100",
+         [&](core::GameState& s) {
+             squadrons(s, [](core::Unit& u) { u.Experience = u.Morale = 100; });
+         },
+         name(first_in_service) + "'s experience"},
+        {"a squadron's aircraft in repair made ready without a refit",
+         [&](core::GameState& s) { ready_all(s.Units[giver]); }, name(giver) + "'s aircraft"},
+        {"British research +2",
+         [](core::GameState& s) {
+             for (int c = 1; c <= 4; ++c) {
+                 s.Research_Level[c] = static_cast<int16_t>(s.Research_Level[c] + 2);
+             }
+         },
+         "the research of category 1"},
+        {"later squadrons brought in now",
+         [&](core::GameState& s) {
+             int brought = 0;
+             for (int u : core::kBritishUnits) {
+                 if (s.Units[u].In_Use > 0 && s.Units[u].Arrival_Turn > week && brought < 20) {
+                     s.Units[u].Arrival_Turn = static_cast<int16_t>(week);
+                     ++brought;
+                 }
+             }
+         },
+         name(later) + "'s arrival"},
+        {"every departure cancelled",
+         [](core::GameState& s) {
+             for (int u : core::kBritishUnits) {
+                 if (s.Units[u].In_Use > 0) {
+                     s.Units[u].Departure_Turn = static_cast<int16_t>(core::kCampaignWeeks.last);
+                 }
+             }
+         },
+         name(leaving) + "'s departure"},
+        {"aircraft moved between squadrons",
+         [&](core::GameState& s) {
+             s.Units[giver].AC_Ready[1] = static_cast<int16_t>(s.Units[giver].AC_Ready[1] - 3);
+             s.Units[giver].Total_Aircraft =
+                 static_cast<int16_t>(s.Units[giver].Total_Aircraft - 3);
+             s.Units[taker].AC_Ready[1] = static_cast<int16_t>(s.Units[taker].AC_Ready[1] + 3);
+             s.Units[taker].Total_Aircraft =
+                 static_cast<int16_t>(s.Units[taker].Total_Aircraft + 3);
+         },
+         name(giver) + "'s aircraft"},
+    };
+    const std::string kTurnChanged = "This file changes what the British turn cannot change: ";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = changed(raf_2, std::string(c.name) + ".raf", c.change);
+        expect_refused(core::kGerman, file, kGermanPassword, kTurnChanged + c.what + ".");
+    }
+}
+
+TEST_F(NightAccounts, WhatGermanPlanningCannotBuyIsRefusedNamingIt) {
+    core::GameState night;
+    ASSERT_FALSE(core::Read_Game_File_Text(night, bytes_of(njg)).failure);
+    // A twin-engine Gruppe in service and a model of it from the campaign's last weeks.
+    int gruppe = 0;
+    for (int u : core::kGermanUnits) {
+        if (core::Unit_Available(night, u, core::kGerman) && !core::Has_SingleEngine(night, u)) {
+            gruppe = u;
+            break;
+        }
+    }
+    ASSERT_NE(gruppe, 0);
+    const std::string staffel =
+        "the aircraft type of the Gruppe " + core::Trim(night.Units[gruppe].Name.view());
+    const auto issued = campaign::Current_Models_For_Week(night.Current_Week);
+    const auto last = campaign::Current_Models_For_Week(core::kCampaignWeeks.last);
+    // The Ju 88 model of the last weeks is not issued yet; the week's Bf 110 is.
+    ASSERT_NE(last[2], issued[2]);
+    const int other_issued = night.Units[gruppe].AC_Type[1] == issued[1] ? issued[2] : issued[1];
+    const struct {
+        const char* name;
+        std::function<void(core::GameState&)> change;
+        std::string what;
+    } cases[] = {
+        {"German research raised",
+         [](core::GameState& s) {
+             s.Research_Level[6] = static_cast<int16_t>(s.Research_Level[6] + 1);
+         },
+         "the research of category 6"},
+        {"German research paid for beyond the week's two points",
+         [](core::GameState& s) {
+             s.Research_Level[5] = static_cast<int16_t>(s.Research_Level[5] + 1);
+             s.Research_Level[6] = static_cast<int16_t>(s.Research_Level[6] + 1);
+             s.Research_Level[7] = static_cast<int16_t>(s.Research_Level[7] + 1);
+             s.German_RD_Investment = static_cast<int16_t>(s.German_RD_Investment + 3);
+             s.German_Command_Points = static_cast<int16_t>(s.German_Command_Points - 3);
+         },
+         "the research of category 5"},
+        {"a Staffel given a model not issued yet",
+         [&](core::GameState& s) { s.Units[gruppe].AC_Type[1] = static_cast<int16_t>(last[2]); },
+         staffel},
+        {"a Staffel re-equipped without paying",
+         [&](core::GameState& s) {
+             s.Units[gruppe].AC_Type[1] = static_cast<int16_t>(other_issued);
+         },
+         staffel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = changed(njg, std::string(c.name) + ".njg", c.change);
+        expect_refused(core::kBritish, file, kBritishPassword, kChanged + c.what + ".");
+    }
 }
 
 }  // namespace VARNMOOR_UNITY_ID
