@@ -12,6 +12,7 @@
 #include "core/save_game_fields.h"
 #include "core/state.h"
 #include "core/text.h"
+#include "simulation/losses.h"
 #include "simulation/recovery.h"
 
 namespace game {
@@ -27,15 +28,10 @@ using Found = std::optional<std::string>;
 // the raid, with morale 70, experience 75 and readiness 53, in Recovery. The morning takes the
 // morale of the night's loss rate (2 after a rebuild, whose losses are forgotten) and adds the
 // kills to morale and experience.
-constexpr int kMoraleLoss = 5;
-constexpr int kExperienceLoss = 2;
 constexpr int kBombingMorale = 5;
 constexpr int kPoorRaidFloor = 65;
 constexpr int kLandingGain = 2;
-constexpr int kRebuiltMorale = 70;
-constexpr int kRebuiltExperience = 75;
-constexpr int kRebuiltReadiness = 53;
-constexpr int kMostPercent = 100;
+constexpr int kMostSquadronPercent = 100;
 // A squadron's write-off: one damaged aircraft at most.
 constexpr int kMostWriteOffs = 1;
 // The morning's maintenance of a squadron back from a raid: up to 3 aircraft into repair, then up
@@ -44,13 +40,12 @@ constexpr int kMostIntoRepair = 3;
 constexpr int kMostBackFromRepair = 1;
 // Night-fighter squadrons (types above the bombers) with more night kills than this may gain an
 // ace in the morning.
-constexpr int kLastBomberType = 5;
 constexpr int kAceKillsAbove = 4;
 // Every way the dice of one squadron's recovery can fall is far fewer than this.
 constexpr int kMostRecoveries = 1 << 14;
 
 int held_percent(int value) {
-    return std::clamp(value, 0, kMostPercent);
+    return std::clamp(value, 0, kMostSquadronPercent);
 }
 
 std::string squadron_line(const core::Unit& unit) {
@@ -209,27 +204,29 @@ Flown_Ranges flown_ranges(const core::Unit& sent, const core::Unit& back, int lo
     if (rebuilt) {
         core::Unit band = back;
         band.Night_Losses = 0;
-        const int morale = kRebuiltMorale - simulation::Loss_Band_Morale(band) + kills;
-        r.experience = {kRebuiltExperience + kills, kRebuiltExperience + kills};
+        const int morale = simulation::kRebuiltMorale - simulation::Loss_Band_Morale(band) + kills;
+        r.experience = {simulation::kRebuiltExperience + kills,
+                        simulation::kRebuiltExperience + kills};
         r.morale = {morale, morale};
-        r.most_readiness = kRebuiltReadiness;
+        r.most_readiness = simulation::kRebuiltReadiness;
         return r;
     }
-    const int worn = std::max(0, sent.Experience - kExperienceLoss * lost);
-    r.experience = {std::min(worn, kMostPercent) + kills,
-                    std::min(worn + kLandingGain, kMostPercent) + kills};
+    const int worn = std::max(0, sent.Experience - simulation::kBritishExperienceLoss * lost);
+    r.experience = {std::min(worn, kMostSquadronPercent) + kills,
+                    std::min(worn + kLandingGain, kMostSquadronPercent) + kills};
     // Losses before the bombing leave it the most room below the cap.
-    const int shot = std::max(0, sent.Morale - kMoraleLoss * lost);
+    const int shot = std::max(0, sent.Morale - simulation::kBritishMoraleLoss * lost);
     const int most_night = std::min(
         std::max(shot + 2 * kBombingMorale, kPoorRaidFloor + kBombingMorale) + kLandingGain,
-        kMostPercent);
+        kMostSquadronPercent);
     const int least_night = std::max(0, shot - kBombingMorale);
     core::Unit band = back;
     band.Night_Losses = static_cast<int16_t>(lost);
     const int loss_band = simulation::Loss_Band_Morale(band);
     r.morale = {least_night - loss_band + kills, most_night - loss_band + kills};
     // Readiness is worked out again at each loss or damage the squadron takes.
-    r.most_readiness = most_night * std::min(worn + kLandingGain, kMostPercent) / kMostPercent;
+    r.most_readiness =
+        most_night * std::min(worn + kLandingGain, kMostSquadronPercent) / kMostSquadronPercent;
     return r;
 }
 
@@ -306,7 +303,8 @@ Found counts_changed(const core::Unit& sent, const core::Unit& back, bool flew) 
     const int aces = back.Aces - sent.Aces;
     if (lost < 0 || lost > (flew ? squadron_aircraft(sent) : 0)) return name + "'s losses";
     if (sorties != (flew ? sent.AC_Ready[1] : 0)) return name + "'s sorties";
-    const bool ace_possible = flew && sent.AC_Type[1] > kLastBomberType && kills > kAceKillsAbove;
+    const bool ace_possible =
+        flew && sent.AC_Type[1] > simulation::kLastBomberType && kills > kAceKillsAbove;
     if (kills < 0 || (!flew && kills > 0) || aces < 0 || aces > (ace_possible ? 1 : 0)) {
         return name + "'s kills";
     }

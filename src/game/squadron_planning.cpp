@@ -28,24 +28,24 @@ constexpr int kSquadronFull = 24;
 // The replacement list's positions of the British types.
 constexpr int kBritishTypePositions = 6;
 // The Mosquito night fighters a night-fighter squadron is re-equipped with, early and late.
-constexpr int kMosquitoFighterEarly = 6;
-constexpr int kMosquitoFighterLate = 7;
+constexpr int kMosquitoNightFighterEarly = 6;
+constexpr int kMosquitoNightFighterLate = 7;
 // New crews pull experience towards 70 and lift morale below 70; the computer's deliveries come
 // up to 4 at a time, so a crew just below 70 may end at 73.
-constexpr int kCrewLevel = 70;
-constexpr int kMostAfterDelivery = kCrewLevel + 3;
+constexpr int kNewCrewLevel = 70;
+constexpr int kMostAfterDelivery = kNewCrewLevel + 3;
 // A new type keeps experience at most this.
 constexpr int kRetrainedExperience = 65;
 // A refit's gains, each up to 100.
 constexpr int kRefitMorale = 15;
 constexpr int kRefitExperience = 10;
-constexpr int kMostPercent = 100;
+constexpr int kMostPlanningPercent = 100;
 // More refits than this in one week would cost more points than any week gives.
 constexpr int kMostRefits = 10;
 // The points a raid costs.
 constexpr int kRaidPoints = 2;
 // The event that forbids the British player's refits for the week.
-constexpr int kBritishRefitLockEvent = 3;
+constexpr int kRefitLockEventKind = 3;
 
 std::string planning_line(const core::Unit& unit) {
     std::string out;
@@ -62,8 +62,8 @@ int group_one(const core::Unit& unit) {
 // The most experience or morale additions and `refits` refits can reach from `start`: the new
 // crews lift it while it is below 70 (at most to 73), each refit adds `per_refit`.
 int most_reached(int start, int added, int refits, int per_refit) {
-    const int crews = start < kCrewLevel ? std::min(start + added, kMostAfterDelivery) : start;
-    return std::min(std::max(start, crews) + per_refit * refits, kMostPercent);
+    const int crews = start < kNewCrewLevel ? std::min(start + added, kMostAfterDelivery) : start;
+    return std::min(std::max(start, crews) + per_refit * refits, kMostPlanningPercent);
 }
 
 // The command points one squadron's orders cost at least, each with the record it changed.
@@ -84,9 +84,9 @@ bool type_offered(const core::GameState& expected, int u, int type) {
     const int old_type = unit.AC_Type[1];
     if (core::kAircraftTypeCodes.contains(old_type) &&
         expected.Aircraft_Types[old_type].Main_Guns > 0) {
-        return type == kMosquitoFighterEarly || type == kMosquitoFighterLate;
+        return type == kMosquitoNightFighterEarly || type == kMosquitoNightFighterLate;
     }
-    if (type == kMosquitoFighterEarly || type == kMosquitoFighterLate) return true;
+    if (type == kMosquitoNightFighterEarly || type == kMosquitoNightFighterLate) return true;
     for (int position = 0; position < kBritishTypePositions; ++position) {
         if (panels::Replacement_Type_Code(expected, u, position) == type) return true;
     }
@@ -96,7 +96,7 @@ bool type_offered(const core::GameState& expected, int u, int type) {
 bool refits_allowed(const core::GameState& expected, const core::Unit& unit) {
     if (unit.Status == core::kStatusRecovery) return false;
     if (!core::kWeekEvents.contains(expected.Current_Event)) return true;
-    return expected.Week_Events[expected.Current_Event].Kind != kBritishRefitLockEvent;
+    return expected.Week_Events[expected.Current_Event].Kind != kRefitLockEventKind;
 }
 
 // One squadron in service: what its orders cost, or the record no order makes.
@@ -145,13 +145,13 @@ Found squadron_ordered(const core::GameState& expected, const core::GameState& t
     } else {
         return name + "'s aircraft";
     }
-    if (group_one(after) > kSquadronFull || after.Total_Aircraft != [&] {
-            int total = 0;
-            for (int k : core::kGroups) total += after.AC_Ready[k] + after.AC_In_Repair[k];
-            return total;
-        }()) {
-        return name + "'s aircraft";
-    }
+    // The total is worked out again by every order that changes the aircraft.
+    int total = 0;
+    for (int k : core::kGroups) total += after.AC_Ready[k] + after.AC_In_Repair[k];
+    const bool total_kept =
+        after.Total_Aircraft == total || (after.Total_Aircraft == before.Total_Aircraft &&
+                                          changes == 0 && added == 0 && !refit_for_repair);
+    if (group_one(after) > kSquadronFull || !total_kept) return name + "'s aircraft";
 
     // Experience and morale: the new crews and a new type lower or lift them a little; only
     // refits lift them further. Morale never falls in planning.
@@ -182,8 +182,8 @@ Found squadron_ordered(const core::GameState& expected, const core::GameState& t
     const int most_experience = most_reached(before.Experience, added, refits, kRefitExperience);
     if (after.Readiness != before.Readiness &&
         (after.Readiness < 0 ||
-         after.Readiness >
-             after.Morale * std::max<int>(before.Experience, most_experience) / kMostPercent)) {
+         after.Readiness > after.Morale * std::max<int>(before.Experience, most_experience) /
+                               kMostPlanningPercent)) {
         return name + "'s readiness";
     }
     if (changes > 0) bill.items.push_back({changes, name + "'s aircraft type"});

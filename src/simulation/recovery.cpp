@@ -22,8 +22,6 @@ namespace simulation {
 namespace {
 
 constexpr std::string_view kRecoveryIndent = "     ";
-// Group-1 aircraft types above this one are night fighters.
-constexpr int kLastBomberType = 5;
 // A unit needs more night kills than this to roll for a new ace, and a roll of at most
 // kAceChance on d20 makes one.
 constexpr int kAceKillThreshold = 4;

@@ -12,6 +12,9 @@ class Game;
 
 namespace simulation {
 
+// Group-1 aircraft types above this one are night fighters.
+inline constexpr int kLastBomberType = 5;
+
 // The German repair benefit after a failed British morale check: every German unit in service
 // moves its damaged aircraft into repair, gains 10 morale (at most 95) and returns 4..6 aircraft
 // in repair per group to service. Below test level 1 the program log counts those returned.
