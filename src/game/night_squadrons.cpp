@@ -161,7 +161,6 @@ struct Raid_Account {
     int destroyed = 0;
     int damaged = 0;
     int aircraft = 0;
-    bool any_result = false;
     int squadrons = 0;
     int64_t lost = 0;
     int sorties = 0;
@@ -345,7 +344,6 @@ std::optional<std::string> Night_Squadrons_Difference(const core::GameState& sen
             continue;
         }
         Raid_Account& raid = raids[result.Mission];
-        raid.any_result = true;
         raid.destroyed += result.British_Destroyed;
         raid.damaged += result.British_Damaged;
         raid.aircraft += result.Aircraft;

@@ -40,7 +40,7 @@ constexpr int kRetrainedExperience = 65;
 constexpr int kRefitMorale = 15;
 constexpr int kRefitExperience = 10;
 constexpr int kMostPlanningPercent = 100;
-// More refits than this in one week would cost more points than any week gives.
+// Ten refits lift experience from nothing to 100: no squadron needs more.
 constexpr int kMostRefits = 10;
 // The points a raid costs.
 constexpr int kRaidPoints = 2;
