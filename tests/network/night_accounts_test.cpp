@@ -186,6 +186,17 @@ TEST_F(NightAccounts, WhatTheNightCannotDoToTheSquadronsIsRefusedNamingIt) {
         return n.flew(u) && n.after(u).AC_In_Repair[1] >= 2 &&
                n.after(u).AC_In_Repair[1] >= n.before(u).AC_In_Repair[1];
     });
+    // The raid that brought back the most damaged aircraft.
+    int damaged_raid = 0;
+    int most_damaged = 0;
+    for (int r = 1; r <= n.night.Raid_Result_Count; ++r) {
+        const core::Raid_Result& result = n.night.Raid_Results[r];
+        if (result.Week == n.night.Current_Week && result.British_Damaged > most_damaged) {
+            damaged_raid = result.Mission;
+            most_damaged = result.British_Damaged;
+        }
+    }
+    ASSERT_NE(damaged_raid, 0);
     ASSERT_NE(unflown, 0);
     ASSERT_NE(hardest, 0);
     ASSERT_GE(n.lost(hardest), 3) << "the night's hardest-hit squadron lost too few";
@@ -263,6 +274,16 @@ TEST_F(NightAccounts, WhatTheNightCannotDoToTheSquadronsIsRefusedNamingIt) {
              s.British_Losses_Today = static_cast<int16_t>(s.British_Losses_Today + 2);
          },
          n.name(unscathed) + "'s aircraft"},
+        {"a raid's damaged aircraft all made ready, one of its own more in each squadron",
+         [&](core::GameState& s) {
+             for (int u : core::kBritishUnits) {
+                 if (!n.in_service(u) || n.before(u).Assigned_Mission != damaged_raid) continue;
+                 const int back_to_ready =
+                     s.Units[u].AC_In_Repair[1] - (n.before(u).AC_In_Repair[1] - 1);
+                 move(s.Units[u], back_to_ready, -back_to_ready);
+             }
+         },
+         "the aircraft in repair of raid " + core::Trim(n.sent->Missions[damaged_raid].Name)},
         {"a squadron's sorties forgotten",
          [&](core::GameState& s) {
              s.Units[hardest].Total_Sorties = n.before(hardest).Total_Sorties;
