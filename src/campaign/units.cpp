@@ -83,7 +83,10 @@ int choose_unit_airfield(core::Game& game, int unit) {
 }  // namespace
 
 void Check_Unit_Strength(core::Game& game, int unit) {
-    core::Unit& u = game.Units[unit];
+    Check_Unit_Strength(game.Units[unit]);
+}
+
+void Check_Unit_Strength(core::Unit& u) {
     // Negatives are cleared before the limits: a negative ready count must not make room for
     // more aircraft in repair than the group may hold.
     for (int k : core::kGroups) {

@@ -25,6 +25,7 @@ inline constexpr std::array<int, 8> kSingleEngineAirfields{80, 76, 71, 43, 46, 5
 // aircraft kept before those in repair; Experience, Morale and Readiness are held within 0..100;
 // Total_Aircraft is the sum of ready and in-repair aircraft of the four groups.
 void Check_Unit_Strength(core::Game& game, int unit);
+void Check_Unit_Strength(core::Unit& unit);
 
 // Places German unit `unit` on a free airfield (Kind 1, no unit based): a single-engine unit on
 // the first free field of kSingleEngineAirfields, else the first free slot; any other unit on

@@ -85,11 +85,11 @@ int Unit_Range(const Game& game, int unit) {
     return range;
 }
 
-bool Unit_Available(const Game& game, int unit, int side) {
-    const Unit& u = game.Units[unit];
+bool Unit_Available(const GameState& state, int unit, int side) {
+    const Unit& u = state.Units[unit];
     if (u.In_Use <= 0) return false;
     if (u.Side != side && side != kBothSides) return false;
-    if (game.Current_Week < u.Arrival_Turn || game.Current_Week > u.Departure_Turn) return false;
+    if (state.Current_Week < u.Arrival_Turn || state.Current_Week > u.Departure_Turn) return false;
     return true;
 }
 

@@ -34,7 +34,7 @@ double Unit_Effectiveness(const Game& game, int unit);
 // group 1 without aircraft gives 0).
 int Unit_Range(const Game& game, int unit);
 // In use, on the given side (3: either) and within its arrival and departure weeks, inclusive.
-bool Unit_Available(const Game& game, int unit, int side);
+bool Unit_Available(const GameState& state, int unit, int side);
 // True when any of the unit's groups flies a single-engine type.
 bool Has_SingleEngine(const GameState& state, int unit);
 // The base type (its replacement pool) of aircraft type `type`; 0 for a code that is no type.

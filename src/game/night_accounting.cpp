@@ -9,6 +9,8 @@
 #include "core/records.h"
 #include "core/state.h"
 #include "core/text.h"
+#include "game/squadron_planning.h"
+#include "simulation/bombing.h"
 
 namespace game {
 
@@ -16,6 +18,8 @@ namespace {
 
 using Found = std::optional<std::string>;
 
+// The kinds of raid that bomb cities.
+constexpr core::IndexRange kCityBombing{core::kMissionMainForce, core::kMissionSpoof};
 // British losses of a night beyond this many give the German side bonus points.
 constexpr int kFreeBritishLosses = 40;
 // The base types of each side's replacement pools.
@@ -92,9 +96,41 @@ Found squadrons_accounted(const core::GameState& sent, const core::GameState& ba
     return std::nullopt;
 }
 
+// The campaign's acres destroyed: those sent and the acres each of the night's raids destroyed
+// in its city, counted as the bombing counts them.
+Found acres_accounted(const core::GameState& sent, const core::GameState& back) {
+    core::GameState counted = sent;
+    const std::size_t last =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(back.Raid_Result_Count, 0)),
+                              back.Raid_Results.empty() ? 0 : back.Raid_Results.size() - 1);
+    for (std::size_t r = 1; r <= last; ++r) {
+        const core::Raid_Result& result = back.Raid_Results[r];
+        if (result.Week != back.Current_Week || !kCityBombing.contains(result.Mission_Type)) {
+            continue;
+        }
+        if (!core::kLocations.contains(result.Target)) continue;
+        simulation::Count_City_Acres(counted, result.Mission_Type, result.Target,
+                                     result.Bomb_Damage);
+    }
+    if (back.Area_Destroyed != counted.Area_Destroyed) {
+        return std::string("the campaign's area destroyed");
+    }
+    const auto in_city = [&](int location) {
+        return "the campaign's acres destroyed in " +
+               core::Trim(back.Targets[location].Name.view());
+    };
+    if (back.Target3_Acres != counted.Target3_Acres) return in_city(simulation::kTarget3);
+    if (back.Target31_Acres != counted.Target31_Acres) return in_city(simulation::kTarget31);
+    if (back.AcresF != counted.AcresF) {
+        return std::string("the campaign's acres destroyed in the directives' cities");
+    }
+    return std::nullopt;
+}
+
 // The campaign's totals and the score, as the German computer's scoring of the night left them.
 Found score_accounted(const core::GameState& sent, const core::GameState& back,
                       const Night_Results& results) {
+    if (Found found = acres_accounted(sent, back)) return found;
     if (int64_t{back.British_Sorties} - sent.British_Sorties != results.aircraft) {
         return std::string("the campaign's British sorties");
     }
@@ -170,7 +206,7 @@ std::optional<std::string> British_Turn_Accounts_Difference(const core::GameStat
         side_aircraft_of(expected, core::kBritishUnits, kBritishPoolTypes)) {
         return std::string("the aircraft of the squadrons and their pools");
     }
-    return std::nullopt;
+    return British_Planning_Difference(expected, turn);
 }
 
 }  // namespace game

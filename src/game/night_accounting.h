@@ -32,7 +32,9 @@ namespace game {
 // - the German flak in reserve, in transit and in the cities is what was sent (planning only
 //   moves it) and no flak replacements came;
 // - the German aircraft in the Gruppen and the replacement pools are no more than were sent
-//   (planning re-equips from the pools, the night only loses).
+//   (planning re-equips from the pools, the night only loses);
+// - the campaign's area destroyed and the directive tallies are those sent plus each raid's bomb
+//   damage, counted as the bombing counts it.
 std::optional<std::string> Night_Accounts_Difference(const core::GameState& sent,
                                                      const core::GameState& back);
 
@@ -42,7 +44,9 @@ std::optional<std::string> Night_Accounts_Difference(const core::GameState& sent
 // re-equips squadrons from the British pools, so that neither grows:
 // - the British command points are no more than the week gives, their base the same;
 // - the British aircraft in the squadrons and the replacement pools are no more than the week
-//   left.
+//   left;
+// - each squadron, the pools and the British research are what the points spent can buy
+//   (British_Planning_Difference).
 std::optional<std::string> British_Turn_Accounts_Difference(const core::GameState& expected,
                                                             const core::GameState& turn);
 

@@ -13,9 +13,12 @@
 #include "core/save_game_blocks.h"
 #include "core/save_game_fields.h"
 #include "core/save_game_text.h"
+#include "core/target_damage.h"
 #include "core/text.h"
 #include "game/load_game.h"
 #include "game/night_accounting.h"
+#include "game/night_squadrons.h"
+#include "game/planning_accounts.h"
 #include "game/weekly_turn.h"
 
 namespace game {
@@ -183,13 +186,17 @@ bool bombs_cities(int mission_type) {
            mission_type == core::kMissionSpoof;
 }
 
-// The cities: none less destroyed than it was, and no more acres destroyed than the night's
-// raids record.
+// The cities: none less destroyed than it was, no more acres destroyed than the night's raids
+// record, each city the acres its own raids record, and its damage what its intact acres make it
+// (the bombing works it out again; nothing else changes it).
 Found cities_changed(const core::GameState& sent, const core::GameState& back) {
+    const auto name = [&](int t) {
+        return "the damage to " + core::Trim(back.Targets[t].Name.view());
+    };
     int destroyed = 0;
     for (int t : core::kLocations) {
         const int acres = sent.Targets[t].Intact_Acres - back.Targets[t].Intact_Acres;
-        if (acres < 0) return "the damage to " + core::Trim(back.Targets[t].Name.view());
+        if (acres < 0) return name(t);
         destroyed += acres;
     }
     int recorded = 0;
@@ -197,6 +204,19 @@ Found cities_changed(const core::GameState& sent, const core::GameState& back) {
         if (bombs_cities(result.Mission_Type)) recorded += result.Bomb_Damage;
     }
     if (destroyed != recorded) return std::string("the damage to the cities");
+    for (int t : core::kLocations) {
+        const core::Target& before = sent.Targets[t];
+        const core::Target& after = back.Targets[t];
+        if (before.Kind != core::kKindCity) continue;
+        int on_it = 0;
+        for (const core::Raid_Result& result : night_results(back)) {
+            if (bombs_cities(result.Mission_Type) && result.Target == t)
+                on_it += result.Bomb_Damage;
+        }
+        const int acres = before.Intact_Acres - after.Intact_Acres;
+        const int damage = acres > 0 ? core::Target_Damage(after) : before.Status;
+        if (acres != on_it || after.Status != damage) return name(t);
+    }
     return std::nullopt;
 }
 
@@ -260,7 +280,9 @@ Found british_records_changed(const core::GameState& sent, const core::GameState
     if (auto found = penalty_changed(sent, back)) return found;
     if (auto found = cities_changed(sent, back)) return found;
     if (auto found = weeks_changed(sent, back, sent.Current_Week)) return found;
-    return Night_Accounts_Difference(sent, back);
+    if (auto found = Night_Accounts_Difference(sent, back)) return found;
+    if (auto found = Night_Squadrons_Difference(sent, back)) return found;
+    return German_Planning_Difference(sent, back);
 }
 
 // -- the journal of the British turn
@@ -374,10 +396,12 @@ Found german_records_changed(const core::GameState& expected, const core::GameSt
           static_cast<const core::StatisticsState&>(turn))) {
         return std::string("the campaign's totals");
     }
+    // The British forces before the directive: the directive's strength is measured on them, so
+    // a squadron changed would otherwise show as a directive changed.
+    if (auto found = British_Turn_Accounts_Difference(expected, turn)) return found;
     if (auto found = directive_changed(expected, turn, checked_bombers)) return found;
     if (turn.Intel_Coup != expected.Intel_Coup) return std::string("the intelligence coup");
     if (auto found = weeks_changed(expected, turn, -1)) return found;
-    if (auto found = British_Turn_Accounts_Difference(expected, turn)) return found;
     const std::vector<std::string> events = Carried_Week_Events(turn);
     if (events.size() != 1 || events.front() != core::Week_Event_Message(expected.Current_Event)) {
         return std::string("the week's event");

@@ -41,10 +41,13 @@ const std::string& Expected_Password(const core::Game& game, const core::GameSta
 // - the British player: a German night of another week than the British turn handed over;
 // - the German player: a British turn it has flown already, or another week than the next;
 // - the British player: British records changed beyond what the German night can change (its
-//   losses and results are the German computer's word, as a network host's are);
+//   losses and results are the German computer's word, as a network host's are; the squadrons
+//   as Night_Squadrons_Difference holds them), or German research and aircraft types beyond what
+//   German planning can buy (German_Planning_Difference);
 // - the German player: German records, the war's record or the week's event other than the
 //   British computer's turn of the week makes them from the German night handed over (worked
-//   out here by turning that night's week as the British computer turns it);
+//   out here by turning that night's week as the British computer turns it), or British forces
+//   beyond what British planning can buy with the week's points (British_Planning_Difference);
 // - a British turn carrying more than one event.
 std::optional<std::string> Turn_Record_Refusal(core::Game& game, const core::GameState& staged,
                                                const RecordedGame& recorded);

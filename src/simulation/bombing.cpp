@@ -49,10 +49,6 @@ constexpr int kRaidMoraleStep = 5;
 constexpr int kPoorRaidMoraleFloor = 65;
 constexpr int kGermanFirestormMorale = 10;
 constexpr int kMoraleCap = 100;
-// The locations whose acres count toward the directive tallies.
-constexpr int kTarget3 = 3;
-constexpr int kTarget31 = 31;
-constexpr std::array<int, 7> kTallyFLocations = {7, 11, 24, 28, 29, 32, 33};
 
 constexpr const char* kSeparator = "++++++++++++++++++++++++++++++++++++++++++++++";
 constexpr const char* kCityIcon = "\\icons\\city5.bmp";
@@ -259,17 +255,7 @@ void bomb_city(core::Game& game, int raid, int location, int tons, int roll, Rep
 
     core::Target& t = game.Targets[location];
     damage = std::min<int>(damage, t.Intact_Acres);
-    game.Area_Destroyed += damage;
-    if (game.Missions[raid].Mission_Type == core::kMissionMainForce) {
-        if (location == kTarget3) game.Target3_Acres += damage;
-        if (std::find(kTallyFLocations.begin(), kTallyFLocations.end(), location) !=
-            kTallyFLocations.end()) {
-            game.AcresF += damage;
-        }
-        if (location == kTarget31 && game.Directive_Target == kTarget31) {
-            game.Target31_Acres += damage;
-        }
-    }
+    Count_City_Acres(game.state(), game.Missions[raid].Mission_Type, location, damage);
     t.Intact_Acres = narrow<int16_t>(t.Intact_Acres - damage);
     t.Status = narrow<int16_t>(core::Target_Damage(t));
     Mark_Bombed(game.Missions[raid], location, damage);
@@ -389,6 +375,19 @@ void Bombing_Results(core::Game& game, int raid) {
             break;
         default:
             break;
+    }
+}
+
+void Count_City_Acres(core::GameState& state, int mission_type, int location, int damage) {
+    state.Area_Destroyed += damage;
+    if (mission_type != core::kMissionMainForce) return;
+    if (location == kTarget3) state.Target3_Acres += damage;
+    if (std::find(kTallyFLocations.begin(), kTallyFLocations.end(), location) !=
+        kTallyFLocations.end()) {
+        state.AcresF += damage;
+    }
+    if (location == kTarget31 && state.Directive_Target == kTarget31) {
+        state.Target31_Acres += damage;
     }
 }
 

@@ -2,14 +2,22 @@
 // the reports.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace core {
 class Game;
+struct GameState;
 struct Mission;
 }  // namespace core
 
 namespace simulation {
+
+// The locations whose acres count toward the directive tallies: location 3, location 31 while it
+// is the directive's city, and the further directive cities of AcresF.
+inline constexpr int kTarget3 = 3;
+inline constexpr int kTarget31 = 31;
+inline constexpr std::array<int, 7> kTallyFLocations = {7, 11, 24, 28, 29, 32, 33};
 
 // Tonnage of raid `raid`. Mode 1 counts the serviceable aircraft (the planning figure), mode 2
 // the aircraft still flying weighted by experience and morale (the delivered figure); any other
@@ -25,6 +33,11 @@ int Airfield_Bomb_Damage(int tons, int roll);
 // Raid `raid` bombs its target: the tonnage delivered, a die turned into acres or airfield
 // percent destroyed, morale, the campaign tallies, a possible firestorm, and the reports.
 void Bombing_Results(core::Game& game, int raid);
+
+// `damage` acres destroyed in city `location` by a raid of kind `mission_type`, counted in the
+// campaign's totals: the area destroyed and, for the Main Force, the tallies of location 3, of
+// location 31 while it is the directive's city, and of the further tallied cities (AcresF).
+void Count_City_Acres(core::GameState& state, int mission_type, int location, int damage);
 
 // Raid `m`'s record after it has bombed `damage` into location `location`: the damage, bombed,
 // identified, and what the German side now knows of its target and kind.

@@ -29,14 +29,8 @@ namespace {
 using core::kCauseBomberFire, core::kCauseDayFighter, core::kCauseFlak, core::kCauseLanding,
     core::kCauseNightFighter;
 
-// The state a unit is rebuilt to when all its aircraft are gone.
-constexpr int16_t kRebuiltReadiness = 53;
-constexpr int16_t kRebuiltExperience = 75;
-constexpr int16_t kRebuiltMorale = 70;
-
-// What a destroyed aircraft costs its unit.
-constexpr int kBritishMoraleLoss = 5;
-constexpr int kBritishExperienceLoss = 2;
+// What a destroyed aircraft costs a German unit (a British one: kBritishMoraleLoss and
+// kBritishExperienceLoss).
 constexpr int kGermanMoraleLoss = 2;
 constexpr int kLossGermanExperienceLoss = 1;
 

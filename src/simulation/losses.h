@@ -2,11 +2,21 @@
 // campaign's tallies, with the report the player reads.
 #pragma once
 
+#include <cstdint>
+
 namespace core {
 class Game;
 }
 
 namespace simulation {
+
+// The state a unit is rebuilt to when all its aircraft are gone.
+inline constexpr int16_t kRebuiltReadiness = 53;
+inline constexpr int16_t kRebuiltExperience = 75;
+inline constexpr int16_t kRebuiltMorale = 70;
+// What each aircraft destroyed costs a British squadron.
+inline constexpr int kBritishMoraleLoss = 5;
+inline constexpr int kBritishExperienceLoss = 2;
 
 // One hit to book. The losing side: mission, unit and group (1..4); the cause (Loss_Cause); the
 // result (Hit_Result 1..3); which aircraft of the group was hit (1..n, 0 none named; only group

@@ -22,8 +22,6 @@ namespace simulation {
 namespace {
 
 constexpr std::string_view kRecoveryIndent = "     ";
-// Group-1 aircraft types above this one are night fighters.
-constexpr int kLastBomberType = 5;
 // A unit needs more night kills than this to roll for a new ace, and a roll of at most
 // kAceChance on d20 makes one.
 constexpr int kAceKillThreshold = 4;
@@ -112,17 +110,16 @@ struct Recovery_Totals {
     int16_t experience = 0;
 };
 
-void Write_Off(core::Game& game, core::Unit& unit, Recovery_Totals& totals) {
+void Write_Off(core::Unit& unit, Recovery_Totals& totals, const Recovery_Roll& roll) {
     if (unit.Side == core::kBritish) {
-        if (unit.AC_Damaged[1] > 0 && Roll_Between(game, 1, 3) == 1) {
+        if (unit.AC_Damaged[1] > 0 && roll(1, 3) == 1) {
             unit.AC_Damaged[1] = add16(unit.AC_Damaged[1], -1);
             totals.written_off = add16(totals.written_off, 1);
         }
     } else {
         for (int group : core::kGroups) {
             if (unit.AC_Damaged[group] <= 0) continue;
-            const int roll = Roll_Between(game, 0, 2);
-            const int lost = std::min<int>(roll, unit.AC_Damaged[group]);
+            const int lost = std::min<int>(roll(0, 2), unit.AC_Damaged[group]);
             unit.AC_Damaged[group] = add16(unit.AC_Damaged[group], -lost);
             totals.written_off = add16(totals.written_off, lost);
         }
@@ -143,7 +140,7 @@ void Book_Write_Offs(core::Game& game, const core::Unit& unit, int written_off) 
                " x badly damaged aircraft" + " will never fly again");
 }
 
-void Apply_Status(core::Game& game, core::Unit& unit, Recovery_Totals& totals) {
+void Apply_Status(core::Unit& unit, Recovery_Totals& totals, const Recovery_Roll& roll) {
     switch (unit.Status) {
         case core::kStatusAlert:
             unit.Morale = add16(unit.Morale, -1);
@@ -163,7 +160,7 @@ void Apply_Status(core::Game& game, core::Unit& unit, Recovery_Totals& totals) {
                 totals.morale = add16(totals.morale, gain);
             }
             for (int group : core::kGroups) {
-                const int moved = Return_From_Repair(unit, group, Roll_Between(game, 4, 6));
+                const int moved = Return_From_Repair(unit, group, roll(4, 6));
                 totals.balance = add16(totals.balance, moved);
             }
             break;
@@ -172,16 +169,16 @@ void Apply_Status(core::Game& game, core::Unit& unit, Recovery_Totals& totals) {
         case core::kStatusReadying:
             unit.Status = core::kStatusAlert;
             for (int group : core::kGroups) {
-                const int roll = Roll_Between(game, 0, 3);
-                if (unit.AC_Ready[group] < roll) continue;
-                unit.AC_Ready[group] = add16(unit.AC_Ready[group], -roll);
-                unit.AC_In_Repair[group] = add16(unit.AC_In_Repair[group], roll);
-                totals.balance = add16(totals.balance, -roll);
+                const int sent = roll(0, 3);
+                if (unit.AC_Ready[group] < sent) continue;
+                unit.AC_Ready[group] = add16(unit.AC_Ready[group], -sent);
+                unit.AC_In_Repair[group] = add16(unit.AC_In_Repair[group], sent);
+                totals.balance = add16(totals.balance, -sent);
             }
             for (int group : core::kGroups) {
-                const int roll = Roll_Between(game, 0, 1);
-                if (unit.AC_In_Repair[group] < roll) continue;
-                totals.balance = add16(totals.balance, Return_From_Repair(unit, group, roll));
+                const int returned = roll(0, 1);
+                if (unit.AC_In_Repair[group] < returned) continue;
+                totals.balance = add16(totals.balance, Return_From_Repair(unit, group, returned));
             }
             break;
         case core::kStatusRecovery:
@@ -194,13 +191,7 @@ void Apply_Status(core::Game& game, core::Unit& unit, Recovery_Totals& totals) {
 }
 
 void Apply_Loss_Band(core::Unit& unit, Recovery_Totals& totals) {
-    double percent = 0;
-    // A unit without sorties has no loss rate, whatever its losses.
-    if (unit.Night_Losses > 0 && unit.Total_Aircraft > 0 && unit.Total_Sorties > 0) {
-        percent = core::Round_Half_Even(static_cast<double>(unit.Night_Losses) /
-                                        static_cast<double>(unit.Total_Sorties) * 100.0);
-    }
-    const int penalty = Loss_Band_Penalty(percent);
+    const int penalty = Loss_Band_Morale(unit);
     unit.Morale = add16(unit.Morale, -penalty);
     totals.morale = add16(totals.morale, -penalty);
 }
@@ -235,16 +226,24 @@ void Send_Unit_State(core::Game& game, int number) {
     core::Send_Message(game, core::kKindMessage, core::Unit_Reset_Message(number));
 }
 
+// The night's counters cleared for the next night.
+void Clear_Night(core::Unit& unit) {
+    unit.Night_Kills = 0;
+    unit.Night_Losses = 0;
+    unit.Assigned_Mission = 0;
+}
+
 void Recover_Unit(core::Game& game, int number) {
     core::Unit& unit = game.Units[number];
     Recovery_Totals totals;
+    const Recovery_Roll roll = [&](int low, int high) { return Roll_Between(game, low, high); };
     core::Run_Step(game, "Force_Recovery name",
                    [&] { Report(game, unit.Side, core::RTrim(unit.Name.view())); });
-    core::Run_Step(game, "Force_Recovery write-off", [&] { Write_Off(game, unit, totals); });
+    core::Run_Step(game, "Force_Recovery write-off", [&] { Write_Off(unit, totals, roll); });
     core::Run_Step(game, "Force_Recovery losses",
                    [&] { Book_Write_Offs(game, unit, totals.written_off); });
     core::Run_Step(game, "Force_Recovery repair", [&] { Damaged_Into_Repair(unit); });
-    core::Run_Step(game, "Force_Recovery status", [&] { Apply_Status(game, unit, totals); });
+    core::Run_Step(game, "Force_Recovery status", [&] { Apply_Status(unit, totals, roll); });
     core::Run_Step(game, "Force_Recovery loss band", [&] { Apply_Loss_Band(unit, totals); });
     core::Run_Step(game, "Force_Recovery kills", [&] { Apply_Kills(unit, totals); });
     Report(game, unit.Side, Maintenance_Line(totals.balance));
@@ -252,9 +251,7 @@ void Recover_Unit(core::Game& game, int number) {
     Report(game, unit.Side, Change_Line("Experience", totals.experience));
     core::Run_Step(game, "Force_Recovery new ace", [&] { New_Ace(game, number, unit); });
     campaign::Check_Unit_Strength(game, number);
-    unit.Night_Kills = 0;
-    unit.Night_Losses = 0;
-    unit.Assigned_Mission = 0;
+    Clear_Night(unit);
     Send_Unit_State(game, number);
 }
 
@@ -281,6 +278,35 @@ void Maint_Benefit(core::Game& game) {
         game.program_log().write_line("@@@@@@@@@@@@@ Luftwaffe Maint Benefit: " +
                                       core::Str(repaired) + " aircraft have been repaired!");
     }
+}
+
+int Loss_Band_Morale(const core::Unit& unit) {
+    double percent = 0;
+    // A unit without sorties has no loss rate, whatever its losses.
+    if (unit.Night_Losses > 0 && unit.Total_Aircraft > 0 && unit.Total_Sorties > 0) {
+        percent = core::Round_Half_Even(static_cast<double>(unit.Night_Losses) /
+                                        static_cast<double>(unit.Total_Sorties) * 100.0);
+    }
+    return Loss_Band_Penalty(percent);
+}
+
+core::Unit Recovered_Unit(core::Unit unit, const Recovery_Roll& roll) {
+    Recovery_Totals totals;
+    // The same steps as Recover_Unit, each skipped when it overflows, as a step boundary skips it.
+    const auto step = [](auto&& body) {
+        try {
+            body();
+        } catch (const core::GameRuleError&) {
+        }
+    };
+    step([&] { Write_Off(unit, totals, roll); });
+    step([&] { Damaged_Into_Repair(unit); });
+    step([&] { Apply_Status(unit, totals, roll); });
+    step([&] { Apply_Loss_Band(unit, totals); });
+    step([&] { Apply_Kills(unit, totals); });
+    campaign::Check_Unit_Strength(unit);
+    Clear_Night(unit);
+    return unit;
 }
 
 void Force_Recovery(core::Game& game) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/units.h"
 #include "campaign/victory.h"
 #include "campaign/weekly_stats.h"
 #include "core/game_identity.h"
@@ -20,6 +21,7 @@
 #include "game/new_game_setup.h"
 #include "platform/files/text_file.h"
 #include "simulation/clock.h"
+#include "simulation/recovery.h"
 
 namespace core::testing_util {
 namespace {
@@ -237,6 +239,8 @@ TEST_F(FileDialogEmailTest, EveryCharacterThePasswordBoxTakesSurvivesATurnAndBac
     std::rotate(every.begin(), every.begin() + 1, every.begin() + 10);
     game.Player_Side = 1;
     fill_mid_campaign(game);
+    // The sample's units held to the strengths every game keeps them within.
+    for (int u : kUnits) campaign::Check_Unit_Strength(game, u);
     game.Game_Identity = New_Game_Identity();
     open(kFileDialogSave, [&](frmQRVFile& dialog) {
         type_into(dialog.txtFileName, "Turn 30");
@@ -252,6 +256,12 @@ TEST_F(FileDialogEmailTest, EveryCharacterThePasswordBoxTakesSurvivesATurnAndBac
     // campaign's totals, and the week's record with its points.
     german.Raid_Result_Count = 0;
     german.British_Losses_Today = 0;
+    // The morning's recovery, its dice at their highest (no write-off).
+    for (int u : kUnits) {
+        if (!Unit_Available(german, u, german.Units[u].Side)) continue;
+        german.Units[u] =
+            simulation::Recovered_Unit(german.Units[u], [](int, int high) { return high; });
+    }
     german.British_Loss_Rate =
         german.British_Sorties > 0
             ? static_cast<float>(static_cast<double>(german.British_Losses) /

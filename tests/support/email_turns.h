@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "campaign/checks.h"
 #include "campaign/command_points.h"
 #include "core/file_dialog.h"
 #include "core/game.h"
@@ -62,6 +63,9 @@ public:
     }
 };
 
+// The command points a raid costs in the raid planner.
+inline constexpr int kRaidPoints = 2;
+
 // A computer whose set-up menu holds a fresh game by e-mail for `side`.
 inline void Fresh_Email_Game(core::Game& game, int side) {
     Start_Without_Windows(game);
@@ -71,8 +75,9 @@ inline void Fresh_Email_Game(core::Game& game, int side) {
     game.Test_Level = 2;
 }
 
-// The British planning phase of an e-mail game: the fixture's three raids, then "Exit Planning
-// Phase" answered "Yes", which saves the turn file through the desk.
+// The British planning phase of an e-mail game: the fixture's three raids, each paid for as the
+// raid planner pays, then the planning button's checks (the directive and, in its weeks, the
+// morale) and "Exit Planning Phase" answered "Yes", which saves the turn file through the desk.
 inline void Play_British_Turn(RulesHarness& side) {
     core::Game& game = side.game;
     for (std::size_t i = 0; i < kFixtureRaids.size(); ++i) {
@@ -81,7 +86,9 @@ inline void Play_British_Turn(RulesHarness& side) {
                                ? Nth_Location(game, core::kKindAirfield, 1, true)
                                : Nth_Location(game, core::kKindCity, static_cast<int>(2 * i + 1));
         Plan_Fixture_Raid(game, raid, target);
+        campaign::Adjust_CommandPoints(game, core::kBritish, kRaidPoints);
     }
+    campaign::Check_British_Plan(game);
     side.scripted.answers = {core::kAnswerYes};
     game::Exit_Planning(game);
 }
