@@ -1,5 +1,6 @@
 #include "game/broken_night.h"
 
+#include "core/clean_game.h"
 #include "core/game.h"
 #include "core/save_game_text.h"
 #include "game/turn_files.h"
@@ -17,7 +18,9 @@ std::optional<BrokenNight> Broken_Night_Of(core::Game& game, const core::GameSta
     if (Turn_File_Refusal(staged, core::kGerman)) return std::nullopt;
     BrokenNight night;
     night.week = week;
-    night.start = game.state();
+    // Read over a clean game: whatever the start does not hold (the aircraft damaged tonight, the
+    // night's tallies) comes from no night flown before on this computer, the broken one included.
+    night.start = core::Clean_Game(game.state());
     const core::GameFileReadResult read =
         core::Read_Game_File_Text(night.start, *recorded.record->night_start);
     // A start that no longer reads, or of another game or week, is no start of this night.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "campaign/war_diary.h"
+#include "core/clean_game.h"
 #include "core/game.h"
 #include "core/game_identity.h"
 #include "core/log.h"
@@ -109,8 +110,9 @@ game::LoadOutcome Load_Chosen_Game(core::Game& game, const std::filesystem::path
         set_cursor(game, core::kNormalCursor);
         return game::LoadOutcome::Failed;
     }
-    // Every check is made on a copy, so a refused file never touches the current game.
-    core::GameState staging = game.state();
+    // Every check is made on a copy, so a refused file never touches the current game; the copy
+    // is a clean game, so that nothing the file does not hold stays from the current one.
+    core::GameState staging = core::Clean_Game(game.state());
     core::GameFileReadResult read = core::Read_Game_File_Text(staging, *bytes);
     if (read.block10_read) core::Trace_Block_10(game, staging);
     set_cursor(game, core::kNormalCursor);

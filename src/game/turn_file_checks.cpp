@@ -7,6 +7,7 @@
 #include "campaign/checks.h"
 #include "campaign/command_points.h"
 #include "campaign/research.h"
+#include "core/clean_game.h"
 #include "core/game.h"
 #include "core/game_identity.h"
 #include "core/game_messages.h"
@@ -308,7 +309,7 @@ core::GameState turned_as_british(core::Game& game, const RecordedGame& recorded
     New_Turn(witness);
     journal = journal_of(witness.state());
     // Compared as the file that comes back holds it: written and read again.
-    core::GameState turned = game.state();
+    core::GameState turned = core::Clean_Game(game.state());
     core::Read_Game_File_Text(turned, core::Game_File_Text(witness.state(), "x"));
     turned.Current_Event = witness.Current_Event;
     // The morale check measures the squadrons as British planning left them (replacements
@@ -501,7 +502,7 @@ RecordedGame Recorded_Game(core::Game& game, const core::GameState& staged) {
     RecordedGame recorded;
     recorded.record = Read_Turn_Record(game, staged.Game_Identity, game.Player_Side);
     if (!recorded.record || !recorded.record->handed_over) return recorded;
-    core::GameState state = game.state();
+    core::GameState state = core::Clean_Game(game.state());
     const core::GameFileReadResult read =
         core::Read_Game_File_Text(state, *recorded.record->handed_over);
     // A record that no longer reads is no record of a turn handed over.

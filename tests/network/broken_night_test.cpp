@@ -30,6 +30,16 @@ namespace VARNMOOR_UNITY_ID {
 // Timer events that run a night part-way: its first raids are out, none has landed.
 constexpr int kPartOfTheNight = 60;
 
+// Whether a British squadron has aircraft damaged tonight: a combat has been fought.
+bool squadron_damaged(const core::GameState& state) {
+    for (int u : core::kBritishUnits) {
+        for (int g : core::kGroups) {
+            if (state.Units[u].AC_Damaged[g] > 0) return true;
+        }
+    }
+    return false;
+}
+
 // A turn file's text with the German password, hashed afresh with a salt of its own by each
 // save, taken out; the rest (the generator with it) written as the file holds it.
 std::string without_german_password(const std::string& text) {
@@ -92,15 +102,27 @@ TEST_F(BrokenNight, ANightBrokenOffIsFlownFromItsStartToTheTurnFileTheUnbrokenNi
     const std::string unbroken = without_german_password(german_desk.saved_text);
 
     enum class Break { Quit, Killed };
+    // Where the night is broken off: part-way, before any combat, or once a squadron has
+    // aircraft damaged, which the file of the night's start does not hold.
+    enum class When { PartWay, AfterCombat };
     const struct {
         const char* name;
         Break how;
+        When when;
         // The answers to the offer, in turn: a "No" leaves the offer for a later load.
         std::vector<std::string> answers;
     } cases[] = {
-        {"quit mid-night", Break::Quit, {core::kAnswerYes}},
-        {"the program killed mid-night", Break::Killed, {core::kAnswerYes}},
-        {"quit, the offer declined first", Break::Quit, {core::kAnswerNo, core::kAnswerYes}},
+        {"quit mid-night", Break::Quit, When::PartWay, {core::kAnswerYes}},
+        {"the program killed mid-night", Break::Killed, When::PartWay, {core::kAnswerYes}},
+        {"quit, the offer declined first",
+         Break::Quit,
+         When::PartWay,
+         {core::kAnswerNo, core::kAnswerYes}},
+        {"quit after the first combat", Break::Quit, When::AfterCombat, {core::kAnswerYes}},
+        {"the program killed after the first combat",
+         Break::Killed,
+         When::AfterCombat,
+         {core::kAnswerYes}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,7 +134,16 @@ TEST_F(BrokenNight, ANightBrokenOffIsFlownFromItsStartToTheTurnFileTheUnbrokenNi
         network::Start_Email_German_Week(game);
         first.side.scripted.answers = {core::kAnswerYes};
         game::Exit_Planning(game);
-        game::Run_Timers(game, kPartOfTheNight);
+        if (c.when == When::PartWay) {
+            game::Run_Timers(game, kPartOfTheNight);
+        } else {
+            for (int event = 0; event < test_support::kEmailNightTimerEvents &&
+                                !squadron_damaged(game) && first.desk.saved_text.empty();
+                 ++event) {
+                game::Run_Timers(game, 1);
+            }
+            ASSERT_TRUE(squadron_damaged(game)) << "no combat damaged a squadron";
+        }
         ASSERT_TRUE(game.Game_State == core::kStatePulse ||
                     game.Game_State == core::kStateNightRunning)
             << "the night is not under way";
