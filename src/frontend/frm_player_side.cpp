@@ -398,7 +398,7 @@ void frmPlayerSide::Form_Unload(int& /*Cancel*/) {
         network::Show_Recorded_Night_Clock(game);
         if (game.Current_Week > 1) Show_Scenario_Settings(game);
         game.Answer_Buttons = kButtonsOK;
-        game.Answer_Text = "Press OK when you are ready to play-back PBEM file.";
+        game.Answer_Text = network::Play_Back_Notice(game.state());
         game.Answer_Title = kTitlePBEM;
         Show_Question_Box(game, 0);
         // Whatever closed the box, the German night is played back and the week turned.

@@ -41,12 +41,14 @@ bool squadron_damaged(const core::GameState& state) {
 }
 
 // A turn file's text with the German password, hashed afresh with a salt of its own by each
-// save, taken out; the rest (the generator with it) written as the file holds it.
+// save, and the count of the night's starts taken out; the rest (the generator with it) written
+// as the file holds it.
 std::string without_german_password(const std::string& text) {
     core::GameState state;
     const core::GameFileReadResult read = core::Read_Game_File_Text(state, text);
     EXPECT_FALSE(read.failure.has_value());
     state.German_Password.clear();
+    state.Night_Starts = 0;
     const core::RandomState generator = read.generator.value_or(core::RandomState{});
     return core::Game_File_Text(state, "x", nullptr, &generator);
 }
@@ -100,6 +102,11 @@ using BrokenNight = EmailWeek;
 TEST_F(BrokenNight, ANightBrokenOffIsFlownFromItsStartToTheTurnFileTheUnbrokenNightGives) {
     ASSERT_FALSE(german_desk.saved_text.empty()) << "the unbroken night saved no turn file";
     const std::string unbroken = without_german_password(german_desk.saved_text);
+    // The night flown once tells nothing of its starts.
+    EXPECT_EQ(german_desk.saved_state.Night_Starts, 1);
+    EXPECT_EQ(german_desk.saved_text.find("\"Starts\""), std::string::npos);
+    EXPECT_EQ(Play_Back_Notice(german_desk.saved_state),
+              "Press OK when you are ready to play-back PBEM file.");
 
     enum class Break { Quit, Killed };
     // Where the night is broken off: part-way, before any combat, or once a squadron has
@@ -187,6 +194,19 @@ TEST_F(BrokenNight, ANightBrokenOffIsFlownFromItsStartToTheTurnFileTheUnbrokenNi
         ASSERT_FALSE(computer.desk.saved_text.empty()) << "the night flown again saved no file";
         EXPECT_EQ(first_difference(without_german_password(computer.desk.saved_text), unbroken), "")
             << "the night flown from its start differs from the unbroken night";
+        EXPECT_EQ(computer.desk.saved_state.Night_Starts, 2);
+
+        // The British computer takes it, and its play-back says the night was begun twice.
+        const fs::path back = test_support::Mail_Turn_File(computer.desk.next_file, british_saves);
+        test_support::Fresh_Email_Game(british, core::kBritish);
+        british_side.scripted.asked.clear();
+        EXPECT_EQ(test_support::Load_Turn_File(british, back, kBritishPassword),
+                  game::LoadOutcome::Loaded)
+            << testing::PrintToString(british_side.scripted.asked);
+        EXPECT_EQ(british.Night_Starts, 2);
+        EXPECT_NE(Play_Back_Notice(british.state()).find("began this night 2 times"),
+                  std::string::npos)
+            << Play_Back_Notice(british.state());
 
         // Handed over, the night is not offered again: its British turn is flown.
         test_support::Fresh_Email_Game(resumed, core::kGerman);
