@@ -57,6 +57,10 @@ bool recordable(const core::Game& game) {
 
 }  // namespace
 
+std::string Night_Start_File_Name(std::string_view identity) {
+    return std::string(kTurnRecordsFolder) + "/" + std::string(identity) + kNightStartExtension;
+}
+
 bool Keeps_Turn_Records(const core::Game& game) {
     return !game.data_folder().empty();
 }

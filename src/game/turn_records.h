@@ -36,6 +36,10 @@ struct TurnRecord {
     std::optional<std::string> night_start;
 };
 
+// The night start's file of the game `identity`, as it stands in the data folder
+// ("E-mail Games/<identity>.night").
+std::string Night_Start_File_Name(std::string_view identity);
+
 // Whether `game` keeps records: it has a data folder.
 bool Keeps_Turn_Records(const core::Game& game);
 

@@ -19,9 +19,11 @@
 #include "game/new_game_setup.h"
 #include "game/night_driver.h"
 #include "game/night_start.h"
+#include "game/turn_records.h"
 #include "network/message_table.h"
 #include "network/receive_message.h"
 #include "network/turn_replay.h"
+#include "platform/files/text_file.h"
 
 namespace network {
 namespace {
@@ -217,6 +219,93 @@ TEST_F(BrokenNight, ANightBrokenOffIsFlownFromItsStartToTheTurnFileTheUnbrokenNi
                   std::vector<std::string>{
                       "This file is the British turn of week 1, which this computer has flown "
                       "already."});
+    }
+}
+
+// A night broken off whose start this computer cannot read (its write failed, or the file was
+// damaged since) is no dead end: loading its British turn file again says what is missing and
+// offers to fly the night again from the file itself, planned anew; "No" leaves everything as it
+// was. The night so flown tells the British player it was begun twice.
+TEST_F(BrokenNight, ANightWhoseStartIsLostIsFlownAgainFromTheBritishTurnFile) {
+    enum class Lost { Missing, Damaged };
+    const struct {
+        const char* name;
+        Lost lost;
+        const char* is;
+    } cases[] = {
+        {"the start missing", Lost::Missing, "missing"},
+        {"the start damaged", Lost::Damaged, "damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        German_Computer computer("german lost");
+        core::Game& game = computer.side.game;
+        const fs::path here = test_support::Mail_Turn_File(raf, computer.saves());
+        test_support::Fresh_Email_Game(game, core::kGerman);
+        ASSERT_EQ(test_support::Load_Turn_File(game, here, ""), game::LoadOutcome::Loaded);
+        const std::string identity = game.Game_Identity;
+        network::Start_Email_German_Week(game);
+        computer.side.scripted.answers = {core::kAnswerYes};
+        game::Exit_Planning(game);
+        game::Run_Timers(game, kPartOfTheNight);
+        ASSERT_TRUE(computer.desk.saved_text.empty()) << "the night ended already";
+
+        // The program killed; its start lost.
+        const std::string file_name = game::Night_Start_File_Name(identity);
+        const fs::path start = game.data_folder() / file_name;
+        ASSERT_TRUE(fs::exists(start)) << "no start was kept";
+        if (c.lost == Lost::Missing) {
+            fs::remove(start);
+        } else {
+            ASSERT_TRUE(platform::files::write_file_atomic(start, "\"AutoSave1.btl\",1,\"16"));
+        }
+        German_Computer again("german lost again", game.data_folder());
+        core::Game& resumed = again.side.game;
+        const std::string question =
+            "The night of week 1 was begun on this computer and broken off before its turn file "
+            "was saved, but the start this computer kept of it (\"" +
+            file_name + "\" in its data folder) is " + c.is +
+            ", so the night cannot be flown from where it began. Plan and fly the night of week 1 "
+            "again from this file? The British player will be shown that the night was begun "
+            "more than once.\r\n(No leaves this computer as it is.)";
+
+        // "No": nothing changes, and the offer stands.
+        test_support::Fresh_Email_Game(resumed, core::kGerman);
+        const std::string game_before = core::Game_File_Text(resumed.state(), "x");
+        const std::string records_before =
+            bytes_of(resumed.data_folder() / game::kTurnRecordsFolder / (identity + ".flown"));
+        again.side.scripted.answers = {core::kAnswerNo};
+        EXPECT_EQ(test_support::Load_Turn_File(resumed, here, ""), game::LoadOutcome::Refused);
+        EXPECT_EQ(again.side.scripted.asked, std::vector<std::string>{question});
+        EXPECT_TRUE(core::Game_File_Text(resumed.state(), "x") == game_before)
+            << "the game changed";
+        EXPECT_EQ(
+            bytes_of(resumed.data_folder() / game::kTurnRecordsFolder / (identity + ".flown")),
+            records_before);
+
+        // "Yes": the week planned again from the file and its night flown to its turn file.
+        again.side.scripted.asked.clear();
+        again.side.scripted.answers = {core::kAnswerYes};
+        ASSERT_EQ(test_support::Load_Turn_File(resumed, here, ""), game::LoadOutcome::Loaded);
+        EXPECT_EQ(again.side.scripted.asked, std::vector<std::string>{question});
+        EXPECT_FALSE(resumed.Broken_Night_Taken);
+        network::Start_Email_German_Week(resumed);
+        again.desk.next_file = again.saves() / "Week1.njg";
+        again.side.scripted.answers = {core::kAnswerYes};
+        game::Exit_Planning(resumed);
+        game::Run_Timers(resumed, test_support::kEmailNightTimerEvents);
+        ASSERT_FALSE(again.desk.saved_text.empty()) << "the night flown again saved no file";
+        EXPECT_EQ(again.desk.saved_state.Night_Starts, 2);
+
+        // The British computer takes it and is told.
+        const fs::path back = test_support::Mail_Turn_File(again.desk.next_file, british_saves);
+        test_support::Fresh_Email_Game(british, core::kBritish);
+        british_side.scripted.asked.clear();
+        EXPECT_EQ(test_support::Load_Turn_File(british, back, kBritishPassword),
+                  game::LoadOutcome::Loaded)
+            << testing::PrintToString(british_side.scripted.asked);
+        EXPECT_NE(Play_Back_Notice(british.state()).find("began this night 2 times"),
+                  std::string::npos);
     }
 }
 
