@@ -163,6 +163,15 @@ game::LoadOutcome Load_Chosen_Game(core::Game& game, const std::filesystem::path
             say_turn_file_refused(game, *refusal);
             return game::LoadOutcome::Refused;
         }
+        if (const std::optional<std::string> question =
+                New_Game_Beside_Another_Question(game, staging, recorded)) {
+            if (!ask_yes_no(game, *question)) {
+                game.program_log().error("Turn file not taken: " + path_text +
+                                         ": the new game it starts is not started now");
+                return game::LoadOutcome::Refused;
+            }
+            game.program_log().write_line("Turn file taken as a new game's start: " + path_text);
+        }
         taken_as_start = Taken_As_Start_Notice(game, staging, recorded);
         // A file saved before games had an identity goes on as a game of its own from here.
         if (!core::Is_Game_Identity(staging.Game_Identity)) {

@@ -541,18 +541,26 @@ std::optional<std::string> Turn_Record_Refusal(core::Game& game, const core::Gam
     return german_refusal(game, staged, recorded);
 }
 
+std::optional<std::string> New_Game_Beside_Another_Question(const core::Game& game,
+                                                            const core::GameState& staged,
+                                                            const RecordedGame& recorded) {
+    if (!Keeps_Turn_Records(game) || known_game(staged, recorded) || !new_game(game, staged)) {
+        return std::nullopt;
+    }
+    const std::optional<int> week = Latest_German_Game_Week(game);
+    if (!week) return std::nullopt;
+    return "This file starts a new game. Your game under way (last flown: week " +
+           week_text(*week) +
+           ") stays as it is: its turn files stay in Saved Games, and its next British turn "
+           "loads as before. Start the new game?";
+}
+
 std::optional<std::string> Taken_As_Start_Notice(const core::Game& game,
                                                  const core::GameState& staged,
                                                  const RecordedGame& recorded) {
-    if (!Keeps_Turn_Records(game) || known_game(staged, recorded)) return std::nullopt;
-    if (new_game(game, staged)) {
-        // A new game beside one under way: the player learns that the other is kept.
-        const std::optional<int> week = Latest_German_Game_Week(game);
-        if (!week) return std::nullopt;
-        return "This file starts a new game. Your game under way (last flown: week " +
-               week_text(*week) +
-               ") stays as it is: its turn files stay in Saved Games, and its next British turn "
-               "loads as before.";
+    // A new game is asked about before it is taken (New_Game_Beside_Another_Question).
+    if (!Keeps_Turn_Records(game) || known_game(staged, recorded) || new_game(game, staged)) {
+        return std::nullopt;
     }
     return "This computer keeps no record of this game: the file is taken as the game's start "
            "for you.";
