@@ -20,6 +20,7 @@
 #include "core/save_game.h"
 #include "core/scenario_settings.h"
 #include "core/send_message.h"
+#include "core/shutdown.h"
 #include "core/sound_effects.h"
 #include "core/startup.h"
 #include "core/text.h"
@@ -433,24 +434,33 @@ void Fly_Broken_Night(core::Game& game) {
     Begin_Night(game, starting, planning_moment);
 }
 
-std::string Quit_Game_Question(const core::Game& game) {
-    std::string question = kQuitGameQuestion;
-    if (game.Game_Mode != core::kModeEmail) return question;
+std::string Quit_Week_Note(const core::Game& game) {
+    if (game.Game_Mode != core::kModeEmail) return {};
     const std::string week = std::to_string(game.Current_Week);
     if (game.Player_Side == core::kGerman && Night_Under_Way(game)) {
-        question += "\r\nThe night of week " + week +
-                    " is not over: no turn file of it is saved. To fly it again from its start, "
-                    "load the British turn file of week " +
-                    week + " once more.";
-    } else if (game.Player_Side == core::kBritish &&
-               (game.Game_State == core::kStateReplaying || game.Replaying_Turn)) {
+        return "The night of week " + week +
+               " is not over: no turn file of it is saved. To fly it again from its start, "
+               "load the British turn file of week " +
+               week + " once more.";
+    }
+    if (game.Player_Side == core::kBritish &&
+        (game.Game_State == core::kStateReplaying || game.Replaying_Turn)) {
         // The turn file's own entries begin the night and change the game's state as they are
         // played back: the play-back lasts while they are applied.
-        question +=
-            "\r\nThe German night is not played back to its end and the week is not "
-            "turned. To play it back from its start, load the German turn file once more.";
+        return "The German night is not played back to its end and the week is not turned. To "
+               "play it back from its start, load the German turn file once more.";
     }
-    return question;
+    return {};
+}
+
+std::string Quit_Game_Question(const core::Game& game) {
+    const std::string note = Quit_Week_Note(game);
+    return note.empty() ? kQuitGameQuestion : kQuitGameQuestion + std::string("\r\n") + note;
+}
+
+std::string Quit_Program_Question(const core::Game& game) {
+    const std::string note = Quit_Week_Note(game);
+    return note.empty() ? core::kQuitQuestion : core::kQuitQuestion + std::string("\r\n") + note;
 }
 
 }  // namespace game

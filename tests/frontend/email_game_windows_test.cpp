@@ -545,6 +545,25 @@ TEST_F(EmailGameWindows, ANightQuitHalfWayIsFlownAgainFromTheSameTurnFile) {
     njg.run_for(3000);
     ASSERT_EQ(njg.game.Game_State, core::kStateNightRunning);
 
+    // The program's end asks too, and says what quitting does to the week: the end button and
+    // the window's close box, each answered No, and the night goes on.
+    constexpr int kEndProgramBox = 1;
+    const std::string ending =
+        "Are you sure you want to quit Varnmoor?\r\nThe night of week 1 is not over: no turn "
+        "file of it is saved. To fly it again from its start, load the British turn file of "
+        "week 1 once more.";
+    EXPECT_TRUE(njg.in_front(w.imgExit[kEndProgramBox])) << "the end button is covered";
+    njg.driver.click(w.imgExit[kEndProgramBox]);
+    njg.queue_answer_button(frmAnswer::kNo);
+    njg.settle();
+    njg.driver.close_window();
+    njg.queue_answer_button(frmAnswer::kNo);
+    njg.settle();
+    ASSERT_GE(njg.answered.size(), 2u);
+    EXPECT_EQ(njg.answered[njg.answered.size() - 2], ending) << "the end button";
+    EXPECT_EQ(njg.answered.back(), ending) << "the close box";
+    ASSERT_EQ(njg.game.Game_State, core::kStateNightRunning);
+
     // "Quit This Game" (main menu button 13), answered Yes.
     constexpr int kQuitGameButton = 13;
     njg.driver.click(w.imgMMenu[kQuitGameButton]);

@@ -13,6 +13,7 @@
 #include "core/night_timers.h"
 #include "core/questions.h"
 #include "core/save_game_text.h"
+#include "core/shutdown.h"
 #include "email_week_fixture.h"
 #include "game/broken_night.h"
 #include "game/file_dialog_actions.h"
@@ -309,7 +310,8 @@ TEST_F(BrokenNight, ANightWhoseStartIsLostIsFlownAgainFromTheBritishTurnFile) {
     }
 }
 
-// The quit question says what quitting does to the week by e-mail, and nothing more elsewhere.
+// The quit questions (of the game and of the program) say what quitting does to the week by
+// e-mail, and nothing more elsewhere.
 TEST(QuitQuestion, SaysWhatQuittingDoesToTheWeekByEmail) {
     test_support::RulesHarness side(email_options("quit"));
     core::Game& game = side.game;
@@ -340,6 +342,9 @@ TEST(QuitQuestion, SaysWhatQuittingDoesToTheWeekByEmail) {
         game.Current_Week = 3;
         const std::string plain = game::kQuitGameQuestion;
         EXPECT_EQ(game::Quit_Game_Question(game), c.says ? plain + "\r\n" + c.says : plain);
+        // The end of the program (the close box, the end button) says the same of the week.
+        const std::string ending = core::kQuitQuestion;
+        EXPECT_EQ(game::Quit_Program_Question(game), c.says ? ending + "\r\n" + c.says : ending);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "frontend/frm_player_side.h"
 #include "frontend/front_end_windows.h"
 #include "frontend/modal_dialogs.h"
+#include "game/night_start.h"
 #include "map/logic/map_display.h"
 #include "network/network_session.h"
 #include "panels/main_menu.h"
@@ -121,7 +122,7 @@ void frmQRV::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
         Closing_Screen(*this);
         return;
     }
-    if (core::Ask_To_Quit(m_game)) {
+    if (core::Ask_To_Quit(m_game, game::Quit_Program_Question(m_game))) {
         Closing_Screen(*this);
     } else {
         Cancel = 1;
