@@ -114,6 +114,8 @@ void frmQRV::Remove_Views() {
 
 void frmQRV::Form_Load() {
     Install_Views();
+    // The system's order to end the program is obeyed whatever the windows show.
+    app().on_terminate([this] { End_Program_At_Once(*this); });
     Start_Program(*this);
 }
 
@@ -130,6 +132,7 @@ void frmQRV::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
 }
 
 void frmQRV::Form_Unload(int& /*Cancel*/) {
+    app().on_terminate({});
     End_Program(*this);
     Remove_Views();
 }
