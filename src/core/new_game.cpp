@@ -107,6 +107,7 @@ void Set_New_Game_Values(Game& game) {
     game.Events_CP = 10;
     // No week's event yet: the one of the game played before is no part of this one.
     game.Current_Event = 0;
+    game.Night_Starts = 0;
     game.British_Command_Points = game.British_CP_Base;
     game.German_Command_Points = game.German_CP_Base;
     game.Morale_Check_Result = 0;

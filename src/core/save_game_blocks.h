@@ -272,6 +272,16 @@ void Event_Line(Io& io, Text& mark, Number& event) {
     io.end_line();
 }
 
+// How many times the week's night was begun, on a line of its own after the event's when it was
+// begun more than once: a mark, then the count. The mark is passed apart: the reader checks it,
+// and the count.
+template <class Io, class Text, class Number>
+void Starts_Line(Io& io, Text& mark, Number& starts) {
+    io.text(mark);
+    io.field(starts);
+    io.end_line();
+}
+
 // The last line of a file the game saves with its random generator: the format's mark and
 // number, then the generator's state and increment, each as 16 hexadecimal digits. The texts and
 // the number are passed apart: the writer forms them from the generator, the reader checks them.

@@ -121,6 +121,20 @@ int16_t read_event(FieldReader& io) {
     return event;
 }
 
+void write_starts(FieldWriter& io, int16_t starts) {
+    std::string mark = kNightStartsMark;
+    game_file::Starts_Line(io, mark, starts);
+}
+
+// The starts' line: the mark, then a count of one start or more.
+int16_t read_starts(FieldReader& io) {
+    std::string mark;
+    int16_t starts = 0;
+    game_file::Starts_Line(io, mark, starts);
+    if (starts < 1) throw ReadFailure("not a count of the night's starts");
+    return starts;
+}
+
 // Block 12: the format's mark, which must be this version's, and the generator. A generator's
 // increment is odd, or it would not run through all its states.
 RandomState read_block_12(FieldReader& io) {
@@ -259,6 +273,9 @@ std::string file_text(const GameState& state, std::string_view stored_path,
     if (Is_Game_Identity(state.Game_Identity)) write_identity(io, state.Game_Identity);
     // Event 0 is no event: a file without the line reads as it.
     if (kWeekEvents.contains(state.Current_Event)) write_event(io, state.Current_Event);
+    // A night begun once, or not yet, writes no line: every file but that of a night flown again
+    // reads as it always did.
+    if (state.Night_Starts > 1) write_starts(io, state.Night_Starts);
     if (generator != nullptr) write_block_12(io, *generator);
     return out;
 }
@@ -380,6 +397,12 @@ GameFileReadResult Read_Game_File_Text(GameState& s, std::string_view text) {
         if (starts_with_mark(io, kWeekEventMark)) {
             at = {14, 0, {}};
             s.Current_Event = read_event(io);
+            if (!io.last_field_closed()) throw CutShort("cut inside the last field");
+        }
+        s.Night_Starts = 0;
+        if (starts_with_mark(io, kNightStartsMark)) {
+            at = {15, 0, {}};
+            s.Night_Starts = read_starts(io);
             if (!io.last_field_closed()) throw CutShort("cut inside the last field");
         }
         if (starts_block_12(io)) {

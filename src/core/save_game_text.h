@@ -41,6 +41,11 @@ inline constexpr const char* kGameIdentityMark = "Campaign";
 // before block 12. A file without it (the starting scenario, a game saved before the event was
 // kept) reads with no event: the week's event goes with its game, never from one game to another.
 inline constexpr const char* kWeekEventMark = "Event";
+// The mark of the line that holds how many times the week's night was begun (Night_Starts), after
+// the event's line and before block 12, written only for a night begun more than once. A file
+// without it (every other file, and every file saved before the count was kept) reads as a night
+// begun once at most.
+inline constexpr const char* kNightStartsMark = "Starts";
 
 // What is wrong with a file that does not read, in the player's terms.
 enum class GameFileProblem {
@@ -50,7 +55,8 @@ enum class GameFileProblem {
     Damaged,       // anything else: a field that is no number or out of its range, a foreign line
 };
 
-// Where a file failed to read: its block (1..12, 13 for the identity's line, 14 for the event's)
+// Where a file failed to read: its block (1..12, 13 for the identity's line, 14 for the event's,
+// 15 for the night's starts)
 // and, in the record blocks 4..9, the record number; 0 for the one-line blocks. A value read whole
 // but outside its range also names the field, its value and its range.
 struct GameFileFailure {
@@ -76,7 +82,8 @@ struct GameFileReadResult {
 std::string Game_File_Problem_Text(GameFileProblem problem, bool turn_file);
 
 // The whole file: eleven blocks, the game's identity on a line of its own when it has one, the
-// week's event on a line of its own when it has one, and with a `generator` a twelfth block, the
+// week's event on a line of its own when it has one, the count of the night's starts on a line of
+// its own when it is above 1, and with a `generator` a twelfth block, the
 // format's mark and the generator's state; CR LF line ends, Windows-1252 bytes. `stored_path` goes
 // into block 1 trimmed: a file that may leave this computer holds its own name there, never a
 // folder. The record counts written are those of the records really present. What is written always
@@ -96,8 +103,9 @@ std::string Game_File_Text(const GameState& state, std::string_view stored_path,
 // counts of block 1 are checked against their limits and against what the rest of the file can
 // hold before any record is read; a text longer than its field (a name) is cut to it; the last
 // field must be closed by its line end (a file cut inside its last number is refused). After
-// block 11 may stand the identity's line and the event's line (an event 1..15): a file without
-// one reads with no identity, or with event 0, whatever `state` held before. Then may stand block
+// block 11 may stand the identity's line, the event's line (an event 1..15) and the starts' line
+// (a count of 1 or more): a file without one reads with no identity, with event 0 or with a count
+// of 0, whatever `state` held before. Then may stand block
 // 12, the format's mark, whose number must be kGameFileFormat, and the generator, returned in the
 // result. After the last block only blanks, line ends and the
 // end-of-file mark 0x1A may follow: anything else (words, numbers, a second game) refuses the

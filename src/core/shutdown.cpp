@@ -13,9 +13,9 @@
 
 namespace core {
 
-bool Ask_To_Quit(Game& game) {
+bool Ask_To_Quit(Game& game, const std::string& question) {
     game.Answer_Buttons = kButtonsYesNo;
-    game.Answer_Text = kQuitQuestion;
+    game.Answer_Text = question;
     game.Answer_Style = 1;
     game.Answer_Title = kTitleVarnmoor;
     Show_Question_Box(game, 1);

@@ -2,6 +2,8 @@
 // lines of the program log.
 #pragma once
 
+#include <string>
+
 namespace core {
 
 class Game;
@@ -13,9 +15,10 @@ inline constexpr const char* kQuitQuestion = "Are you sure you want to quit Varn
 // How long the closing screen stays before the program ends.
 inline constexpr int kClosingScreenMs = 5000;
 
-// Asks "Are you sure you want to quit Varnmoor?" in the neutral look, centred across the main
-// window and 2350 twips from the top. True when the answer is "Yes".
-bool Ask_To_Quit(Game& game);
+// Asks "Are you sure you want to quit Varnmoor?" (or `question`, which says it and more) in the
+// neutral look, centred across the main window and 2350 twips from the top. True when the answer
+// is "Yes".
+bool Ask_To_Quit(Game& game, const std::string& question = kQuitQuestion);
 
 // Closes the video device and empties the game's arrays and lists; the locations are kept.
 void Release_Game_Data(Game& game);

@@ -396,13 +396,15 @@ void frmPlayerSide::Form_Unload(int& /*Cancel*/) {
         if (game.Is_New_Game) return;
         // The German night is shown from its start, not from the morning after it.
         network::Show_Recorded_Night_Clock(game);
-        if (game.Current_Week > 1) Show_Scenario_Settings(game);
-        game.Answer_Buttons = kButtonsOK;
-        game.Answer_Text = "Press OK when you are ready to play-back PBEM file.";
-        game.Answer_Title = kTitlePBEM;
-        Show_Question_Box(game, 0);
-        // Whatever closed the box, the German night is played back and the week turned.
-        network::Replay_PBEM_Turn(game);
+        after_menu_has_gone([&game] {
+            if (game.Current_Week > 1) Show_Scenario_Settings(game);
+            game.Answer_Buttons = kButtonsOK;
+            game.Answer_Text = network::Play_Back_Notice(game.state());
+            game.Answer_Title = kTitlePBEM;
+            Show_Question_Box(game, 0);
+            // Whatever closed the box, the German night is played back and the week turned.
+            network::Replay_PBEM_Turn(game);
+        });
     } else if (game.Game_Mode == core::kModeEmail) {
         Hide();
         const bool broken_night = game.Broken_Night_Taken;
@@ -410,7 +412,7 @@ void frmPlayerSide::Form_Unload(int& /*Cancel*/) {
         if (gave_up) return;
         if (broken_night) {
             // A night broken off is flown from its start: its week began and was planned then.
-            game::Fly_Broken_Night(game);
+            after_menu_has_gone([&game] { game::Fly_Broken_Night(game); });
             return;
         }
         // The German player of an e-mail game starts the week the British turn file brought.
@@ -420,6 +422,19 @@ void frmPlayerSide::Form_Unload(int& /*Cancel*/) {
         Hide();
         if (!gave_up) Show_Scenario_Settings(game);
     }
+}
+
+void frmPlayerSide::after_menu_has_gone(std::function<void()> step) {
+    // A step that runs the game (a night, its play-back) may bring this menu back (Quit This
+    // Game): it runs from the event loop once this unload is over, or the menu coming back would
+    // be the one unloading, gone for good when the unload ends and leaving no window up.
+    core::Game& game = m_game;
+    const uint64_t generation = game.game_generation();
+    app().watch(0, [&game, generation, step = std::move(step)] {
+        // A game started or loaded meanwhile is not the one handed over.
+        if (game.game_generation() == generation) step();
+        return true;
+    });
 }
 
 void Open_Setup_Menu(core::Game& game) {

@@ -65,6 +65,9 @@ private:
     // The faces of imgNGame by side; 0 when the side has none.
     int New_Game_Face(int index, bool pressed) const;
     void Centre_Main_Map();
+    // Runs `step` from the event loop once the menu's unload is over, unless another game has
+    // been started or loaded by then.
+    void after_menu_has_gone(std::function<void()> step);
 
     core::Game& m_game;
 };

@@ -1,5 +1,7 @@
 #include "frontend/program.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <vector>
@@ -61,6 +63,11 @@ std::string what_of(const std::exception_ptr& error) {
 }
 
 }  // namespace
+
+void End_Process(int status) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
 
 std::optional<std::filesystem::path> Save_Recovery_Game(core::Game& game) {
     if (game.data_folder().empty()) return std::nullopt;

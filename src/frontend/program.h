@@ -34,6 +34,11 @@ inline constexpr const char* kRecoveryFileName = "Recovery.btl";
 // machine's plain message window.
 using PlainNotice = std::function<void(const std::string& text)>;
 
+// Ends the process at once with `status`, the streams flushed: no window, wait or handler under
+// way is resumed, nothing is destroyed. For the end the system orders (a termination signal),
+// once the game has said its goodbye and closed its files.
+[[noreturn]] void End_Process(int status);
+
 // Runs the program: `start_up` (the main window's load), then the event loop until the player
 // quits. Returns the exit status: kExitNormal after a normal end, kExitStartupFailed when the
 // start-up threw or ended the program itself, and Handle_Escaped_Error's status when an error

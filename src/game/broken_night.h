@@ -34,4 +34,24 @@ std::optional<BrokenNight> Broken_Night_Of(core::Game& game, const core::GameSta
 // The question that offers to fly the night of `week` from its start.
 std::string Broken_Night_Question(int week);
 
+// A night broken off that cannot be flown from its start: this computer began the night of the
+// British turn file `staged`, saved no turn file of it, and the start it kept of it is missing (a
+// write that failed) or does not read whole as that game's and week's (a damaged file).
+struct LostNightStart {
+    int week = 0;
+    // The file that should hold the start, as the player finds it in the data folder.
+    std::string file;
+    // The start is not there at all (else it is there but does not read).
+    bool missing = false;
+};
+
+// The lost start of the night that `staged` leads back to, or none: as Broken_Night_Of, but for a
+// night whose start Broken_Night_Of cannot take and whose turn file was not handed over.
+std::optional<LostNightStart> Lost_Night_Start_Of(core::Game& game, const core::GameState& staged,
+                                                  const RecordedGame& recorded);
+
+// The question that says what is missing of the night and offers the way on: the night flown again
+// from the British turn file itself, planned anew, its starts counted for the British player.
+std::string Lost_Night_Start_Question(const LostNightStart& lost);
+
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "campaign/war_diary.h"
+#include "core/clean_game.h"
 #include "core/game.h"
 #include "core/game_identity.h"
 #include "core/log.h"
@@ -45,6 +46,16 @@ void say_turn_file_refused(core::Game& game, const std::string& text) {
     core::Show_Question_Box(game, 0);
 }
 
+// Asks `text` with Yes and No in the e-mail game's box; true for "Yes".
+bool ask_yes_no(core::Game& game, const std::string& text) {
+    game.Answer_Buttons = core::kButtonsYesNo;
+    game.Answer_Text = text;
+    game.Answer_Title = core::kTitlePBEM;
+    game.Answer_Style = 0;
+    core::Show_Question_Box(game, 0);
+    return game.Answer_Result == core::kAnswerYes;
+}
+
 void say_turn_file_taken_as_start(core::Game& game, const std::string& text) {
     game.Answer_Buttons = core::kButtonsOK;
     game.Answer_Text = text;
@@ -76,12 +87,7 @@ std::optional<std::string> turn_file_refusal(core::Game& game, const core::GameS
 game::LoadOutcome take_broken_night(core::Game& game, BrokenNight&& night,
                                     const std::string& path_text) {
     const std::string week = std::to_string(night.week);
-    game.Answer_Buttons = core::kButtonsYesNo;
-    game.Answer_Text = Broken_Night_Question(night.week);
-    game.Answer_Title = core::kTitlePBEM;
-    game.Answer_Style = 0;
-    core::Show_Question_Box(game, 0);
-    if (game.Answer_Result != core::kAnswerYes) {
+    if (!ask_yes_no(game, Broken_Night_Question(night.week))) {
         game.program_log().error("Turn file not taken: " + path_text + ": the night of week " +
                                  week + ", broken off, is not flown now");
         return game::LoadOutcome::Refused;
@@ -109,8 +115,9 @@ game::LoadOutcome Load_Chosen_Game(core::Game& game, const std::filesystem::path
         set_cursor(game, core::kNormalCursor);
         return game::LoadOutcome::Failed;
     }
-    // Every check is made on a copy, so a refused file never touches the current game.
-    core::GameState staging = game.state();
+    // Every check is made on a copy, so a refused file never touches the current game; the copy
+    // is a clean game, so that nothing the file does not hold stays from the current one.
+    core::GameState staging = core::Clean_Game(game.state());
     core::GameFileReadResult read = core::Read_Game_File_Text(staging, *bytes);
     if (read.block10_read) core::Trace_Block_10(game, staging);
     set_cursor(game, core::kNormalCursor);
@@ -120,7 +127,7 @@ game::LoadOutcome Load_Chosen_Game(core::Game& game, const std::filesystem::path
     }
     std::optional<std::string> taken_as_start;
     if (game.Game_Mode == core::kModeEmail) {
-        const RecordedGame recorded = Recorded_Game(game, staging);
+        RecordedGame recorded = Recorded_Game(game, staging);
         if (!core::Password_Matches(game, Expected_Password(game, staging, recorded),
                                     typed_password)) {
             game.Password_Buffer.clear();
@@ -131,15 +138,39 @@ game::LoadOutcome Load_Chosen_Game(core::Game& game, const std::filesystem::path
             game.Password_Failed = true;
             return game::LoadOutcome::PasswordRefused;
         }
-        game.Password_Buffer = core::Trim(typed_password);
-        staging.Password_Buffer = game.Password_Buffer;
+        // Kept with the game the file gives, once it is taken.
+        staging.Password_Buffer = core::Trim(typed_password);
         if (std::optional<BrokenNight> night = Broken_Night_Of(game, staging, recorded)) {
+            night->start.Password_Buffer = staging.Password_Buffer;
             return take_broken_night(game, std::move(*night), path_text);
+        }
+        if (const std::optional<LostNightStart> lost =
+                Lost_Night_Start_Of(game, staging, recorded)) {
+            if (!ask_yes_no(game, Lost_Night_Start_Question(*lost))) {
+                game.program_log().error("Turn file not taken: " + path_text +
+                                         ": the night of week " + std::to_string(lost->week) +
+                                         ", broken off without a start, is not flown again now");
+                return game::LoadOutcome::Refused;
+            }
+            // Judged as it was when its night was first begun: the week before is the last flown.
+            recorded.record->flown_week = lost->week - 1;
+            game.program_log().write_line(
+                "The night of week " + std::to_string(lost->week) +
+                ", broken off without a start, is flown again: " + path_text);
         }
         if (const std::optional<std::string> refusal =
                 turn_file_refusal(game, staging, recorded, path_text, journal_check)) {
             say_turn_file_refused(game, *refusal);
             return game::LoadOutcome::Refused;
+        }
+        if (const std::optional<std::string> question =
+                New_Game_Beside_Another_Question(game, staging, recorded)) {
+            if (!ask_yes_no(game, *question)) {
+                game.program_log().error("Turn file not taken: " + path_text +
+                                         ": the new game it starts is not started now");
+                return game::LoadOutcome::Refused;
+            }
+            game.program_log().write_line("Turn file taken as a new game's start: " + path_text);
         }
         taken_as_start = Taken_As_Start_Notice(game, staging, recorded);
         // A file saved before games had an identity goes on as a game of its own from here.

@@ -35,13 +35,17 @@ using JournalCheck =
 // wrong with it. In a game by e-mail `typed_password` (blanks at both ends do not count) must be
 // the player's side's password, as this computer handed it over with the game or, with no
 // record of the game here, as the file holds it: a wrong one says "Password is Incorrect!" and
-// sets Is_New_Game and Password_Failed; a right one is kept in Password_Buffer. Then the file
-// must be what this player may load (Turn_File_Refusal), answer what this computer keeps of its
-// game (Turn_Record_Refusal), and for the British player its journal must pass
-// `journal_check`; a refusal shows its notice titled "  Varnmoor PBEM" and leaves one line in the
-// program log. Only then is the copy taken over and the war diary rebuilt from it; a file of a
-// game this computer has no record of is then told as taken for the game's start, and one
-// without an identity is given one. The busy cursor shows while the file is read.
+// sets Is_New_Game and Password_Failed; a right one is kept in Password_Buffer once the file is
+// taken. The German player's British turn file of a night broken off offers that night from its
+// start (Broken_Night_Of); one whose start is lost offers the night again from the file itself
+// (Lost_Night_Start_Of), judged then as when the night was first begun. Then the file must be
+// what this player may load (Turn_File_Refusal), answer what this computer keeps of its game
+// (Turn_Record_Refusal), and for the British player its journal must pass `journal_check`; a
+// refusal shows its notice titled "  Varnmoor PBEM" and leaves one line in the program log. A
+// question answered "No" refuses the file with one line in the program log, and the game is as it
+// was. Only then is the copy taken over and the war diary rebuilt from it; a file of a game this
+// computer has no record of is then told as taken for the game's start, and one without an
+// identity is given one. The busy cursor shows while the file is read.
 LoadOutcome Load_Chosen_Game(core::Game& game, const std::filesystem::path& path,
                              const std::string& typed_password, const JournalCheck& journal_check);
 

@@ -6,6 +6,7 @@
 
 #include "campaign/new_aircraft.h"
 #include "campaign/victory.h"
+#include "core/clean_game.h"
 #include "core/game.h"
 #include "core/log.h"
 #include "core/map_marks.h"
@@ -96,7 +97,7 @@ void Take_Loaded_Game(core::Game& game, core::GameState&& staged,
 }
 
 bool Load_Game_Text(core::Game& game, std::string_view bytes, const std::string& path_text) {
-    core::GameState staging = game.state();
+    core::GameState staging = core::Clean_Game(game.state());
     core::GameFileReadResult result = core::Read_Game_File_Text(staging, bytes);
     if (result.block10_read) core::Trace_Block_10(game, staging);
     if (result.failure) {

@@ -20,6 +20,7 @@
 #include "core/save_game.h"
 #include "core/scenario_settings.h"
 #include "core/send_message.h"
+#include "core/shutdown.h"
 #include "core/sound_effects.h"
 #include "core/startup.h"
 #include "core/text.h"
@@ -211,19 +212,26 @@ void Other_Player_Ready(core::Game& game, int planning_done, const char* caption
     core::Play_SFX(game, kReadySound);
 }
 
+// The German player's first Gruppe on alert or committed, which the panels show; one past the
+// Gruppen when none is, as the search leaves it.
+int First_Gruppe_Shown(const core::Game& game) {
+    int unit = core::kGermanUnits.first;
+    for (; unit <= core::kGermanUnits.last; ++unit) {
+        const int status = game.Units[unit].Status;
+        if (core::Unit_Available(game, unit, game.Player_Side) &&
+            (status == core::kStatusAlert || status == core::kStatusCommitted)) {
+            break;
+        }
+    }
+    return unit;
+}
+
 // What the panels show once the first pulse has run: raid slot 31 and, to the German player,
 // the first Gruppe on alert or committed. When none is, Current_Unit is left one past the
 // Gruppen, as the search leaves it.
 void Show_First_Selection(core::Game& game) {
     if (game.Player_Side == core::kGerman) {
-        int unit = core::kGermanUnits.first;
-        for (; unit <= core::kGermanUnits.last; ++unit) {
-            const int status = game.Units[unit].Status;
-            if (core::Unit_Available(game, unit, game.Player_Side) &&
-                (status == core::kStatusAlert || status == core::kStatusCommitted)) {
-                break;
-            }
-        }
+        const int unit = First_Gruppe_Shown(game);
         game.Current_Unit = static_cast<int16_t>(unit);
         if (unit <= core::kGermanUnits.last) panels::Get_Unit(game, unit, 1);
     } else if (game.Player_Side != core::kBritish) {
@@ -430,35 +438,46 @@ void Fly_Broken_Night(core::Game& game) {
     const core::NetworkMoment planning_moment = game.Network_Moment;
     game.Network_Moment = core::NetworkMoment::Night;
     // The game is the night's start as it was kept: judged and based then already. The night's
-    // clock ticks from its first tick and nothing is selected, as on a computer just started,
-    // whatever night ran here before: the night tells the same as when it was first begun there.
+    // clock ticks from its first tick and the selection is the one the set-up menu's hand-over
+    // gives a night's start (the first Gruppe on alert, the first raid slot, nothing shown before
+    // them), whatever night ran here before: the night tells the same as when it was first begun
+    // there, pulse for pulse, down to the icons it refreshes.
     game.Pulse_Tick = 0;
-    game.Current_Unit = 0;
+    game.Current_Unit = static_cast<int16_t>(First_Gruppe_Shown(game));
     game.Last_Selected_Unit = 0;
-    game.Current_Mission = 0;
+    game.Current_Mission = static_cast<int16_t>(core::kBritishRaids.first);
     game.Previous_Mission = 0;
     game.Selected_Target = 0;
     Begin_Night(game, starting, planning_moment);
 }
 
-std::string Quit_Game_Question(const core::Game& game) {
-    std::string question = kQuitGameQuestion;
-    if (game.Game_Mode != core::kModeEmail) return question;
+std::string Quit_Week_Note(const core::Game& game) {
+    if (game.Game_Mode != core::kModeEmail) return {};
     const std::string week = std::to_string(game.Current_Week);
     if (game.Player_Side == core::kGerman && Night_Under_Way(game)) {
-        question += "\r\nThe night of week " + week +
-                    " is not over: no turn file of it is saved. To fly it again from its start, "
-                    "load the British turn file of week " +
-                    week + " once more.";
-    } else if (game.Player_Side == core::kBritish &&
-               (game.Game_State == core::kStateReplaying || game.Replaying_Turn)) {
+        return "The night of week " + week +
+               " is not over: no turn file of it is saved. To fly it again from its start, "
+               "load the British turn file of week " +
+               week + " once more.";
+    }
+    if (game.Player_Side == core::kBritish &&
+        (game.Game_State == core::kStateReplaying || game.Replaying_Turn)) {
         // The turn file's own entries begin the night and change the game's state as they are
         // played back: the play-back lasts while they are applied.
-        question +=
-            "\r\nThe German night is not played back to its end and the week is not "
-            "turned. To play it back from its start, load the German turn file once more.";
+        return "The German night is not played back to its end and the week is not turned. To "
+               "play it back from its start, load the German turn file once more.";
     }
-    return question;
+    return {};
+}
+
+std::string Quit_Game_Question(const core::Game& game) {
+    const std::string note = Quit_Week_Note(game);
+    return note.empty() ? kQuitGameQuestion : kQuitGameQuestion + std::string("\r\n") + note;
+}
+
+std::string Quit_Program_Question(const core::Game& game) {
+    const std::string note = Quit_Week_Note(game);
+    return note.empty() ? core::kQuitQuestion : core::kQuitQuestion + std::string("\r\n") + note;
 }
 
 }  // namespace game

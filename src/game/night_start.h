@@ -96,9 +96,18 @@ void Start_Night_Awaiting_Week_Event(core::Game& game);
 // draws what it drew the first time. Broken_Night_Taken is cleared.
 void Fly_Broken_Night(core::Game& game);
 
-// The question "Quit This Game" asks: in a game by e-mail it says what quitting does to the week
-// (the German night under way saves no turn file and is flown again from the British turn file;
-// the British play-back is not finished and the week not turned).
+// What quitting now does to the week of a game by e-mail, or empty: the German night under way
+// saves no turn file and is flown again from the British turn file; the British play-back is not
+// finished and the week not turned.
+std::string Quit_Week_Note(const core::Game& game);
+
+// The question "Quit This Game" asks: "Are you sure you want to quit this game?", and on a line
+// of its own what quitting does to the week (Quit_Week_Note).
 std::string Quit_Game_Question(const core::Game& game);
+
+// The question the end of the program asks (the main window's close box, its end button, Esc):
+// "Are you sure you want to quit Varnmoor?", and on a line of its own what quitting does to the
+// week (Quit_Week_Note).
+std::string Quit_Program_Question(const core::Game& game);
 
 }  // namespace game

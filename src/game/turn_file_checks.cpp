@@ -7,6 +7,7 @@
 #include "campaign/checks.h"
 #include "campaign/command_points.h"
 #include "campaign/research.h"
+#include "core/clean_game.h"
 #include "core/game.h"
 #include "core/game_identity.h"
 #include "core/game_messages.h"
@@ -330,7 +331,7 @@ core::GameState turned_as_british(core::Game& game, const RecordedGame& recorded
     New_Turn(witness);
     journal = journal_of(witness.state());
     // Compared as the file that comes back holds it: written and read again.
-    core::GameState turned = game.state();
+    core::GameState turned = core::Clean_Game(game.state());
     core::Read_Game_File_Text(turned, core::Game_File_Text(witness.state(), "x"));
     turned.Current_Event = witness.Current_Event;
     // The morale check measures the squadrons as British planning left them (replacements
@@ -525,7 +526,7 @@ RecordedGame Recorded_Game(core::Game& game, const core::GameState& staged) {
     RecordedGame recorded;
     recorded.record = Read_Turn_Record(game, staged.Game_Identity, game.Player_Side);
     if (!recorded.record || !recorded.record->handed_over) return recorded;
-    core::GameState state = game.state();
+    core::GameState state = core::Clean_Game(game.state());
     const core::GameFileReadResult read =
         core::Read_Game_File_Text(state, *recorded.record->handed_over);
     // A record that no longer reads is no record of a turn handed over.
@@ -564,18 +565,26 @@ std::optional<std::string> Turn_Record_Refusal(core::Game& game, const core::Gam
     return german_refusal(game, staged, recorded);
 }
 
+std::optional<std::string> New_Game_Beside_Another_Question(const core::Game& game,
+                                                            const core::GameState& staged,
+                                                            const RecordedGame& recorded) {
+    if (!Keeps_Turn_Records(game) || known_game(staged, recorded) || !new_game(game, staged)) {
+        return std::nullopt;
+    }
+    const std::optional<int> week = Latest_German_Game_Week(game);
+    if (!week) return std::nullopt;
+    return "This file starts a new game. Your game under way (last flown: week " +
+           week_text(*week) +
+           ") stays as it is: its turn files stay in Saved Games, and its next British turn "
+           "loads as before. Start the new game?";
+}
+
 std::optional<std::string> Taken_As_Start_Notice(const core::Game& game,
                                                  const core::GameState& staged,
                                                  const RecordedGame& recorded) {
-    if (!Keeps_Turn_Records(game) || known_game(staged, recorded)) return std::nullopt;
-    if (new_game(game, staged)) {
-        // A new game beside one under way: the player learns that the other is kept.
-        const std::optional<int> week = Latest_German_Game_Week(game);
-        if (!week) return std::nullopt;
-        return "This file starts a new game. Your game under way (last flown: week " +
-               week_text(*week) +
-               ") stays as it is: its turn files stay in Saved Games, and its next British turn "
-               "loads as before.";
+    // A new game is asked about before it is taken (New_Game_Beside_Another_Question).
+    if (!Keeps_Turn_Records(game) || known_game(staged, recorded) || new_game(game, staged)) {
+        return std::nullopt;
     }
     return "This computer keeps no record of this game: the file is taken as the game's start "
            "for you.";

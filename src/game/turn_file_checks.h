@@ -52,9 +52,16 @@ const std::string& Expected_Password(const core::Game& game, const core::GameSta
 std::optional<std::string> Turn_Record_Refusal(core::Game& game, const core::GameState& staged,
                                                const RecordedGame& recorded);
 
+// The question asked before the German player's first turn of a new game is taken while another
+// game is under way here (named by the week of its last night), or none.
+std::optional<std::string> New_Game_Beside_Another_Question(const core::Game& game,
+                                                            const core::GameState& staged,
+                                                            const RecordedGame& recorded);
+
 // The notice shown when a turn file is taken as the game's start for this player, or none: a file
-// of a game this computer has no record of; the German player's first turn of a new game only
-// while another game is under way here, named by the week of its last night.
+// of a game this computer has no record of, but for the German player's first turn of a new game,
+// which is not told (New_Game_Beside_Another_Question asks about it while another game is under
+// way here).
 std::optional<std::string> Taken_As_Start_Notice(const core::Game& game,
                                                  const core::GameState& staged,
                                                  const RecordedGame& recorded);

@@ -1,5 +1,7 @@
 #include "game/turn_records.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -22,7 +24,8 @@ constexpr const char* kFlownExtension = ".flown";
 constexpr const char* kNightStartExtension = ".night";
 // The name the night's start names itself by, as the automatic save at the night's start does.
 constexpr const char* kNightStartName = "AutoSave1.btl";
-// A week number and its line end are all a flown record holds.
+// A flown record holds the week on its first line and the count of the night's starts on its
+// second (a record kept before the count was holds the week alone).
 constexpr std::size_t kFlownRecordBytes = 16;
 
 fs::path records_folder(const core::Game& game) {
@@ -54,6 +57,10 @@ bool recordable(const core::Game& game) {
 
 }  // namespace
 
+std::string Night_Start_File_Name(std::string_view identity) {
+    return std::string(kTurnRecordsFolder) + "/" + std::string(identity) + kNightStartExtension;
+}
+
 bool Keeps_Turn_Records(const core::Game& game) {
     return !game.data_folder().empty();
 }
@@ -69,8 +76,14 @@ std::optional<TurnRecord> Read_Turn_Record(const core::Game& game, std::string_v
             record_path(game, identity, kFlownExtension), kFlownRecordBytes);
         // Anything but a week of the campaign is no record of a night.
         const double week = flown ? core::Val(*flown) : 0;
-        if (week >= 1 && week <= core::kCampaignWeeks.last)
+        if (week >= 1 && week <= core::kCampaignWeeks.last) {
             record.flown_week = static_cast<int>(week);
+            record.night_starts = 1;
+            const std::size_t second = flown->find('\n');
+            const double starts =
+                second == std::string::npos ? 0 : core::Val(flown->substr(second + 1));
+            if (starts >= 1 && starts <= INT16_MAX) record.night_starts = static_cast<int>(starts);
+        }
         if (record.flown_week != 0) {
             record.night_start = platform::files::read_file(
                 record_path(game, identity, kNightStartExtension), core::kMaxGameFileBytes);
@@ -100,13 +113,20 @@ void Record_Turn_Handed_Over(core::Game& game, std::string_view text) {
 
 void Record_Night_Started(core::Game& game) {
     if (!recordable(game) || game.Player_Side != core::kGerman) return;
+    const std::optional<TurnRecord> before =
+        Read_Turn_Record(game, game.Game_Identity, core::kGerman);
+    int starts = 1;
+    if (before && before->flown_week == game.Current_Week) {
+        starts = std::min<int>(before->night_starts + 1, INT16_MAX);
+    }
+    game.Night_Starts = static_cast<int16_t>(starts);
     // The start first: a week recorded as flown always has the start it was flown from.
     const core::RandomState generator = game.random().state();
     const std::string start =
         core::Game_File_Text(game.state(), kNightStartName, nullptr, &generator);
     write_record(game, record_path(game, game.Game_Identity, kNightStartExtension), start);
     write_record(game, record_path(game, game.Game_Identity, kFlownExtension),
-                 std::to_string(game.Current_Week) + "\r\n");
+                 std::to_string(game.Current_Week) + "\r\n" + std::to_string(starts) + "\r\n");
 }
 
 void Record_Night_Handed_Over(core::Game& game) {

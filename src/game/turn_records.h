@@ -16,8 +16,9 @@ namespace game {
 
 // The folder of the data folder that holds the records, one set of files per game and side,
 // named by the game's identity: "<identity>.raf" (the British player's last turn handed over),
-// "<identity>.njg" (the German player's) and "<identity>.flown" (the week of the last British
-// turn the German player flew).
+// "<identity>.njg" (the German player's), "<identity>.flown" (the week of the last British turn
+// the German player flew, and how many times its night was begun) and "<identity>.night" (that
+// night's start).
 inline constexpr const char* kTurnRecordsFolder = "E-mail Games";
 
 // What this computer keeps of one game for the player of one side.
@@ -26,11 +27,18 @@ struct TurnRecord {
     std::optional<std::string> handed_over;
     // The German player's: the week of the last British turn whose night began here; 0 none.
     int flown_week = 0;
+    // The German player's: how many times that night was begun here (1 for a record kept before
+    // the count was); 0 with no week.
+    int night_starts = 0;
     // The German player's: the saved game of that night's start (the German orders and the
     // random generator as they stood when the player left planning), while no turn file of the
     // night has been saved; none once one has (or for a night begun before starts were kept).
     std::optional<std::string> night_start;
 };
+
+// The night start's file of the game `identity`, as it stands in the data folder
+// ("E-mail Games/<identity>.night").
+std::string Night_Start_File_Name(std::string_view identity);
 
 // Whether `game` keeps records: it has a data folder.
 bool Keeps_Turn_Records(const core::Game& game);
@@ -49,7 +57,9 @@ void Record_Turn_Handed_Over(core::Game& game, std::string_view text);
 
 // The German player starts the night of the game's week: that British turn is flown, and the game
 // as it stands now is kept as the night's start, so that a night broken off (the program quit or
-// killed) can be flown from it to its end.
+// killed) can be flown from it to its end. The start is counted first: one more than the record
+// holds for the same week, else 1, in Night_Starts and in the record, so that the night's turn
+// file tells the British player how many times the night was begun.
 void Record_Night_Started(core::Game& game);
 
 // The German player saved the turn file at the end of the game's night: its start is no longer

@@ -133,6 +133,8 @@ void Clear_For_New_Week(core::Game& game) {
     game.Game_Hour = kDayStartHour;
     game.Current_Unit = 1;
     game.Videos_Played.fill(0);
+    // The next week's night has not been begun.
+    game.Night_Starts = 0;
 }
 
 // The recovery phase after the night: the German maintenance benefit when the British morale

@@ -132,6 +132,16 @@ std::optional<std::string> Journal_Refusal(core::Game& game, const core::GameSta
     return std::nullopt;
 }
 
+std::string Play_Back_Notice(const core::GameState& state) {
+    std::string notice = "Press OK when you are ready to play-back PBEM file.";
+    if (state.Night_Starts > 1) {
+        notice += "\r\nThe German player's computer began this night " +
+                  std::to_string(state.Night_Starts) +
+                  " times: it was broken off and flown again from the British turn file.";
+    }
+    return notice;
+}
+
 void Replay_PBEM_Turn(core::Game& game) {
     core::Game_Analysis(game, 0);
     game.Replaying_Turn = false;

@@ -50,6 +50,11 @@ void Start_Email_German_Week(core::Game& game);
 // the game is refused too.
 std::optional<std::string> Journal_Refusal(core::Game& game, const core::GameState& state);
 
+// The notice the British player answers before the play-back: "Press OK when you are ready to
+// play-back PBEM file.", and for a night the German player's computer began more than once (a
+// night broken off and flown again), on a line of its own how many times.
+std::string Play_Back_Notice(const core::GameState& state);
+
 // Replays the journal: the game analysis first; nothing more when it is empty. The whole journal
 // is checked first (Journal_Refusal); one that cannot be played back is refused whole before any
 // entry is applied (the notice, then back to the set-up menu with a fresh game). Otherwise: the

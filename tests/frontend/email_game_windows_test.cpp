@@ -525,6 +525,54 @@ TEST_F(EmailGameWindows, TwoRoundsOfTurnFilesWithEveryPlanningButtonFromWeekTwo)
     EXPECT_TRUE(raf.in_front(raf.window().imgPButton[kPlanRaidButton]));
 }
 
+// The RAF player quits the play-back with Quit This Game, Yes, at any moment of it, its very
+// first included: the set-up menu comes back in front, and from it the same German turn file
+// plays back once more to the next week's planning phase.
+TEST_F(EmailGameWindows, QuittingThePlayBackAtAnyMomentBringsBackTheSetupMenu) {
+    const Carried sent = british_turn(1);
+    ASSERT_FALSE(HasFatalFailure());
+    std::string german_night;
+    german_turn(1, sent, german_night);
+    ASSERT_FALSE(HasFatalFailure());
+    mail(njg.saved_games() / "Week1.njg", raf.saved_games());
+
+    constexpr int kQuitGameButton = 13;
+    // Milliseconds of the play-back before the click on Quit This Game.
+    for (const int64_t after_ms : {int64_t{0}, int64_t{300}, int64_t{1000}, int64_t{8000}}) {
+        SCOPED_TRACE("quit after " + std::to_string(after_ms) + " ms");
+        frmPlayerSide& m = raf.back_at_setup_menu();
+        raf.click(m.imgPOption[core::kModeEmail]);
+        raf.click(m.imgside[core::kBritish]);
+        raf.driver.click(m.imgNGame[1]);
+        raf.queue_load("Week1.njg", kBritishPassword);
+        bool replaying = false;
+        // The notice answered, the play-back runs `after_ms`, then Quit This Game and Yes.
+        raf.queue_answer_button(frmAnswer::kOK, [this, after_ms, &replaying] {
+            raf.driver.advance(after_ms);
+            raf.driver.call([this, &replaying] {
+                replaying = raf.game.Replaying_Turn;
+                raf.driver.click(raf.window().imgMMenu[kQuitGameButton]);
+            });
+            raf.queue_answer_button(frmAnswer::kYes);
+        });
+        raf.settle(3000);
+        EXPECT_TRUE(replaying) << "the play-back was not under way";
+        ASSERT_FALSE(raf.answered.empty());
+        EXPECT_EQ(raf.answered.back().rfind("Are you sure you want to quit this game?", 0), 0u)
+            << raf.answered.back();
+        frmPlayerSide* menu = raf.app.loaded<frmPlayerSide>();
+        ASSERT_NE(menu, nullptr) << "no set-up menu after quitting the play-back";
+        EXPECT_TRUE(menu->picGtype.shown_on_screen()) << "the set-up menu is not in front";
+        EXPECT_TRUE(raf.in_front(menu->imgPOption[core::kModeEmail]));
+        EXPECT_FALSE(raf.game.Replaying_Turn);
+        EXPECT_EQ(raf.game.Current_Week, 1) << "the week was turned";
+    }
+    // The whole play-back from the menu that came back.
+    const std::string british_night = british_play_back(1);
+    EXPECT_EQ(british_night, german_night);
+    EXPECT_EQ(raf.game.Current_Week, 2);
+}
+
 // The Luftwaffe player quits half-way through the night: the quit question says what that does
 // to the week, and the same British turn file, loaded again, offers the night from its start and
 // flies it, no planning between, to its turn file.
@@ -543,6 +591,25 @@ TEST_F(EmailGameWindows, ANightQuitHalfWayIsFlownAgainFromTheSameTurnFile) {
     njg.queue_answer_button(frmAnswer::kYes);
     njg.settle();
     njg.run_for(3000);
+    ASSERT_EQ(njg.game.Game_State, core::kStateNightRunning);
+
+    // The program's end asks too, and says what quitting does to the week: the end button and
+    // the window's close box, each answered No, and the night goes on.
+    constexpr int kEndProgramBox = 1;
+    const std::string ending =
+        "Are you sure you want to quit Varnmoor?\r\nThe night of week 1 is not over: no turn "
+        "file of it is saved. To fly it again from its start, load the British turn file of "
+        "week 1 once more.";
+    EXPECT_TRUE(njg.in_front(w.imgExit[kEndProgramBox])) << "the end button is covered";
+    njg.driver.click(w.imgExit[kEndProgramBox]);
+    njg.queue_answer_button(frmAnswer::kNo);
+    njg.settle();
+    njg.driver.close_window();
+    njg.queue_answer_button(frmAnswer::kNo);
+    njg.settle();
+    ASSERT_GE(njg.answered.size(), 2u);
+    EXPECT_EQ(njg.answered[njg.answered.size() - 2], ending) << "the end button";
+    EXPECT_EQ(njg.answered.back(), ending) << "the close box";
     ASSERT_EQ(njg.game.Game_State, core::kStateNightRunning);
 
     // "Quit This Game" (main menu button 13), answered Yes.

@@ -13,15 +13,18 @@
 #include "core/night_timers.h"
 #include "core/questions.h"
 #include "core/save_game_text.h"
+#include "core/shutdown.h"
 #include "email_week_fixture.h"
 #include "game/broken_night.h"
 #include "game/file_dialog_actions.h"
 #include "game/new_game_setup.h"
 #include "game/night_driver.h"
 #include "game/night_start.h"
+#include "game/turn_records.h"
 #include "network/message_table.h"
 #include "network/receive_message.h"
 #include "network/turn_replay.h"
+#include "platform/files/text_file.h"
 
 namespace network {
 namespace {
@@ -30,13 +33,25 @@ namespace VARNMOOR_UNITY_ID {
 // Timer events that run a night part-way: its first raids are out, none has landed.
 constexpr int kPartOfTheNight = 60;
 
+// Whether a British squadron has aircraft damaged tonight: a combat has been fought.
+bool squadron_damaged(const core::GameState& state) {
+    for (int u : core::kBritishUnits) {
+        for (int g : core::kGroups) {
+            if (state.Units[u].AC_Damaged[g] > 0) return true;
+        }
+    }
+    return false;
+}
+
 // A turn file's text with the German password, hashed afresh with a salt of its own by each
-// save, taken out; the rest (the generator with it) written as the file holds it.
+// save, and the count of the night's starts taken out; the rest (the generator with it) written
+// as the file holds it.
 std::string without_german_password(const std::string& text) {
     core::GameState state;
     const core::GameFileReadResult read = core::Read_Game_File_Text(state, text);
     EXPECT_FALSE(read.failure.has_value());
     state.German_Password.clear();
+    state.Night_Starts = 0;
     const core::RandomState generator = read.generator.value_or(core::RandomState{});
     return core::Game_File_Text(state, "x", nullptr, &generator);
 }
@@ -90,17 +105,34 @@ using BrokenNight = EmailWeek;
 TEST_F(BrokenNight, ANightBrokenOffIsFlownFromItsStartToTheTurnFileTheUnbrokenNightGives) {
     ASSERT_FALSE(german_desk.saved_text.empty()) << "the unbroken night saved no turn file";
     const std::string unbroken = without_german_password(german_desk.saved_text);
+    // The night flown once tells nothing of its starts.
+    EXPECT_EQ(german_desk.saved_state.Night_Starts, 1);
+    EXPECT_EQ(german_desk.saved_text.find("\"Starts\""), std::string::npos);
+    EXPECT_EQ(Play_Back_Notice(german_desk.saved_state),
+              "Press OK when you are ready to play-back PBEM file.");
 
     enum class Break { Quit, Killed };
+    // Where the night is broken off: part-way, before any combat, or once a squadron has
+    // aircraft damaged, which the file of the night's start does not hold.
+    enum class When { PartWay, AfterCombat };
     const struct {
         const char* name;
         Break how;
+        When when;
         // The answers to the offer, in turn: a "No" leaves the offer for a later load.
         std::vector<std::string> answers;
     } cases[] = {
-        {"quit mid-night", Break::Quit, {core::kAnswerYes}},
-        {"the program killed mid-night", Break::Killed, {core::kAnswerYes}},
-        {"quit, the offer declined first", Break::Quit, {core::kAnswerNo, core::kAnswerYes}},
+        {"quit mid-night", Break::Quit, When::PartWay, {core::kAnswerYes}},
+        {"the program killed mid-night", Break::Killed, When::PartWay, {core::kAnswerYes}},
+        {"quit, the offer declined first",
+         Break::Quit,
+         When::PartWay,
+         {core::kAnswerNo, core::kAnswerYes}},
+        {"quit after the first combat", Break::Quit, When::AfterCombat, {core::kAnswerYes}},
+        {"the program killed after the first combat",
+         Break::Killed,
+         When::AfterCombat,
+         {core::kAnswerYes}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,7 +144,16 @@ TEST_F(BrokenNight, ANightBrokenOffIsFlownFromItsStartToTheTurnFileTheUnbrokenNi
         network::Start_Email_German_Week(game);
         first.side.scripted.answers = {core::kAnswerYes};
         game::Exit_Planning(game);
-        game::Run_Timers(game, kPartOfTheNight);
+        if (c.when == When::PartWay) {
+            game::Run_Timers(game, kPartOfTheNight);
+        } else {
+            for (int event = 0; event < test_support::kEmailNightTimerEvents &&
+                                !squadron_damaged(game) && first.desk.saved_text.empty();
+                 ++event) {
+                game::Run_Timers(game, 1);
+            }
+            ASSERT_TRUE(squadron_damaged(game)) << "no combat damaged a squadron";
+        }
         ASSERT_TRUE(game.Game_State == core::kStatePulse ||
                     game.Game_State == core::kStateNightRunning)
             << "the night is not under way";
@@ -156,6 +197,19 @@ TEST_F(BrokenNight, ANightBrokenOffIsFlownFromItsStartToTheTurnFileTheUnbrokenNi
         ASSERT_FALSE(computer.desk.saved_text.empty()) << "the night flown again saved no file";
         EXPECT_EQ(first_difference(without_german_password(computer.desk.saved_text), unbroken), "")
             << "the night flown from its start differs from the unbroken night";
+        EXPECT_EQ(computer.desk.saved_state.Night_Starts, 2);
+
+        // The British computer takes it, and its play-back says the night was begun twice.
+        const fs::path back = test_support::Mail_Turn_File(computer.desk.next_file, british_saves);
+        test_support::Fresh_Email_Game(british, core::kBritish);
+        british_side.scripted.asked.clear();
+        EXPECT_EQ(test_support::Load_Turn_File(british, back, kBritishPassword),
+                  game::LoadOutcome::Loaded)
+            << testing::PrintToString(british_side.scripted.asked);
+        EXPECT_EQ(british.Night_Starts, 2);
+        EXPECT_NE(Play_Back_Notice(british.state()).find("began this night 2 times"),
+                  std::string::npos)
+            << Play_Back_Notice(british.state());
 
         // Handed over, the night is not offered again: its British turn is flown.
         test_support::Fresh_Email_Game(resumed, core::kGerman);
@@ -169,7 +223,95 @@ TEST_F(BrokenNight, ANightBrokenOffIsFlownFromItsStartToTheTurnFileTheUnbrokenNi
     }
 }
 
-// The quit question says what quitting does to the week by e-mail, and nothing more elsewhere.
+// A night broken off whose start this computer cannot read (its write failed, or the file was
+// damaged since) is no dead end: loading its British turn file again says what is missing and
+// offers to fly the night again from the file itself, planned anew; "No" leaves everything as it
+// was. The night so flown tells the British player it was begun twice.
+TEST_F(BrokenNight, ANightWhoseStartIsLostIsFlownAgainFromTheBritishTurnFile) {
+    enum class Lost { Missing, Damaged };
+    const struct {
+        const char* name;
+        Lost lost;
+        const char* is;
+    } cases[] = {
+        {"the start missing", Lost::Missing, "missing"},
+        {"the start damaged", Lost::Damaged, "damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        German_Computer computer("german lost");
+        core::Game& game = computer.side.game;
+        const fs::path here = test_support::Mail_Turn_File(raf, computer.saves());
+        test_support::Fresh_Email_Game(game, core::kGerman);
+        ASSERT_EQ(test_support::Load_Turn_File(game, here, ""), game::LoadOutcome::Loaded);
+        const std::string identity = game.Game_Identity;
+        network::Start_Email_German_Week(game);
+        computer.side.scripted.answers = {core::kAnswerYes};
+        game::Exit_Planning(game);
+        game::Run_Timers(game, kPartOfTheNight);
+        ASSERT_TRUE(computer.desk.saved_text.empty()) << "the night ended already";
+
+        // The program killed; its start lost.
+        const std::string file_name = game::Night_Start_File_Name(identity);
+        const fs::path start = game.data_folder() / file_name;
+        ASSERT_TRUE(fs::exists(start)) << "no start was kept";
+        if (c.lost == Lost::Missing) {
+            fs::remove(start);
+        } else {
+            ASSERT_TRUE(platform::files::write_file_atomic(start, "\"AutoSave1.btl\",1,\"16"));
+        }
+        German_Computer again("german lost again", game.data_folder());
+        core::Game& resumed = again.side.game;
+        const std::string question =
+            "The night of week 1 was begun on this computer and broken off before its turn file "
+            "was saved, but the start this computer kept of it (\"" +
+            file_name + "\" in its data folder) is " + c.is +
+            ", so the night cannot be flown from where it began. Plan and fly the night of week 1 "
+            "again from this file? The British player will be shown that the night was begun "
+            "more than once.\r\n(No leaves this computer as it is.)";
+
+        // "No": nothing changes, and the offer stands.
+        test_support::Fresh_Email_Game(resumed, core::kGerman);
+        const std::string game_before = core::Game_File_Text(resumed.state(), "x");
+        const std::string records_before =
+            bytes_of(resumed.data_folder() / game::kTurnRecordsFolder / (identity + ".flown"));
+        again.side.scripted.answers = {core::kAnswerNo};
+        EXPECT_EQ(test_support::Load_Turn_File(resumed, here, ""), game::LoadOutcome::Refused);
+        EXPECT_EQ(again.side.scripted.asked, std::vector<std::string>{question});
+        EXPECT_TRUE(core::Game_File_Text(resumed.state(), "x") == game_before)
+            << "the game changed";
+        EXPECT_EQ(
+            bytes_of(resumed.data_folder() / game::kTurnRecordsFolder / (identity + ".flown")),
+            records_before);
+
+        // "Yes": the week planned again from the file and its night flown to its turn file.
+        again.side.scripted.asked.clear();
+        again.side.scripted.answers = {core::kAnswerYes};
+        ASSERT_EQ(test_support::Load_Turn_File(resumed, here, ""), game::LoadOutcome::Loaded);
+        EXPECT_EQ(again.side.scripted.asked, std::vector<std::string>{question});
+        EXPECT_FALSE(resumed.Broken_Night_Taken);
+        network::Start_Email_German_Week(resumed);
+        again.desk.next_file = again.saves() / "Week1.njg";
+        again.side.scripted.answers = {core::kAnswerYes};
+        game::Exit_Planning(resumed);
+        game::Run_Timers(resumed, test_support::kEmailNightTimerEvents);
+        ASSERT_FALSE(again.desk.saved_text.empty()) << "the night flown again saved no file";
+        EXPECT_EQ(again.desk.saved_state.Night_Starts, 2);
+
+        // The British computer takes it and is told.
+        const fs::path back = test_support::Mail_Turn_File(again.desk.next_file, british_saves);
+        test_support::Fresh_Email_Game(british, core::kBritish);
+        british_side.scripted.asked.clear();
+        EXPECT_EQ(test_support::Load_Turn_File(british, back, kBritishPassword),
+                  game::LoadOutcome::Loaded)
+            << testing::PrintToString(british_side.scripted.asked);
+        EXPECT_NE(Play_Back_Notice(british.state()).find("began this night 2 times"),
+                  std::string::npos);
+    }
+}
+
+// The quit questions (of the game and of the program) say what quitting does to the week by
+// e-mail, and nothing more elsewhere.
 TEST(QuitQuestion, SaysWhatQuittingDoesToTheWeekByEmail) {
     test_support::RulesHarness side(email_options("quit"));
     core::Game& game = side.game;
@@ -200,6 +342,9 @@ TEST(QuitQuestion, SaysWhatQuittingDoesToTheWeekByEmail) {
         game.Current_Week = 3;
         const std::string plain = game::kQuitGameQuestion;
         EXPECT_EQ(game::Quit_Game_Question(game), c.says ? plain + "\r\n" + c.says : plain);
+        // The end of the program (the close box, the end button) says the same of the week.
+        const std::string ending = core::kQuitQuestion;
+        EXPECT_EQ(game::Quit_Program_Question(game), c.says ? ending + "\r\n" + c.says : ending);
     }
 }
 

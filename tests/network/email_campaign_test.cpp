@@ -7,7 +7,8 @@
 // every pulse, flies the night and saves the ".njg"; the British computer loads that, plays the
 // night back from its journal and turns the week. After each exchange the two computers hold one
 // game, compared field by field as two network computers are after a roll-over:
-// - the ".raf": the German computer, the file loaded, against the British game as it was saved;
+// - the ".raf": the German computer, the file loaded, against the British game as it was saved,
+//   read over a clean game as every load reads it;
 // - the ".njg": the British computer, the night played back and the week turned, against a
 //   witness that takes the German game as it was saved and turns the week as the British
 //   computer turns it, with the generator the file carries. The German computer does not turn
@@ -33,10 +34,12 @@
 #include "../support/rules_harness.h"
 #include "campaign/checks.h"
 #include "campaign/command_points.h"
+#include "core/clean_game.h"
 #include "core/game.h"
 #include "core/save_game_blocks.h"
 #include "core/save_game_text.h"
 #include "game/file_dialog_actions.h"
+#include "game/load_game.h"
 #include "game/night_driver.h"
 #include "game/night_start.h"
 #include "game/weekly_turn.h"
@@ -132,6 +135,22 @@ core::GameState As_Carried(const core::GameState& saved) {
         core::Read_Game_File_Text(read, core::Game_File_Text(saved, "x"));
     EXPECT_FALSE(result.failure.has_value()) << "the game does not read back";
     return read;
+}
+
+// `saved` as a computer that loads its turn file holds it: written and read back over a clean
+// game, with what a load recomputes recomputed, so that what the file does not store is as in a
+// game not played yet (a load never keeps the values a night left on the computer that loads it:
+// a unit's map area, its aircraft damaged tonight), and what it stores is as a load reads it.
+core::GameState As_Read(const core::GameState& saved, const fs::path& install_folder) {
+    core::GameConfig config;
+    config.install_folder = install_folder;
+    core::Game reader(config);
+    reader.state() = core::Clean_Game(saved);
+    const core::GameFileReadResult result =
+        core::Read_Game_File_Text(reader.state(), core::Game_File_Text(saved, "x"));
+    EXPECT_FALSE(result.failure.has_value()) << "the game does not read back";
+    game::Recompute_Loaded_Game(reader);
+    return reader.state();
 }
 
 // The fields of a mission record a saved game stores, walked in the file's order: each field's
@@ -288,7 +307,7 @@ protected:
             return std::nullopt;
         }
         const std::string when = "week " + std::to_string(week) + ", the .raf";
-        const core::GameState sent = As_Carried(british.desk.saved_state);
+        const core::GameState sent = As_Read(british.desk.saved_state, game.install_folder());
         if (!same(sent, With_Week_Event(sent, game.state()), "British", "German", when)) {
             return std::nullopt;
         }

@@ -162,6 +162,28 @@ TEST_F(GameTransferTest, AMidCampaignGameArrivesWholeAndLoadsAsTheHostHoldsIt) {
         << "the client draws otherwise than the host would";
 }
 
+// The game sent replaces the joining computer's own whole: what the file does not hold (the
+// aircraft damaged and the tallies of a night flown there before) does not stay from it.
+TEST_F(GameTransferTest, TheGameSentKeepsNothingOfTheGameItReplaces) {
+    mid_campaign_host(10);
+    client().Units[40].AC_Damaged[1] = 5;
+    client().Units[5].Night_Kills = 2;
+    client().Missions[31].Pulses_Flown = 9;
+    client().British_Destroyed[core::kCauseNightFighter] = 4;
+    client().Current_Pulse = 50;
+    host().views().peer_link().send_game_state("Week 9, Ruhr.btl");
+    pair.deliver_all();
+    core::Send_Message(host(), core::kKindMessage, core::Load_Sent_Game_Message(core::kGerman));
+    pair.deliver_all();
+
+    ASSERT_EQ(client().Current_Week, 9) << "the game sent was not loaded";
+    EXPECT_EQ(client().Units[40].AC_Damaged[1], 0);
+    EXPECT_EQ(client().Units[5].Night_Kills, 0);
+    EXPECT_EQ(client().Missions[31].Pulses_Flown, 0);
+    EXPECT_EQ(client().British_Destroyed[core::kCauseNightFighter], 0);
+    EXPECT_EQ(client().Current_Pulse, 0);
+}
+
 TEST_F(GameTransferTest, NamesThatLeaveSavedGamesAreRefusedAndNothingIsWritten) {
     const auto begin_raw = [&](const std::string& name) {
         std::string text(1, '1');

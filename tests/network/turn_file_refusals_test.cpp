@@ -19,6 +19,7 @@
 #include "core/text.h"
 #include "email_week_fixture.h"
 #include "game/file_dialog_actions.h"
+#include "game/turn_records.h"
 #include "network/turn_replay.h"
 #include "platform/files/text_file.h"
 
@@ -341,20 +342,55 @@ TEST_F(TurnFileRefusals, ANewComputerTakesTheTurnAsTheGamesStart) {
     }
 }
 
-// Another game's first British turn, loaded on a German computer with a game under way, is taken
-// as a new game, and the player is told that the game under way is kept.
-TEST_F(TurnFileRefusals, ANewGameBesideOneUnderWayIsSaidSo) {
+// The names and bytes of the files in `folder`, in name order.
+std::vector<std::string> files_in(const fs::path& folder) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        files.push_back(entry.path().filename().string() + ": " + bytes_of(entry.path()));
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Another game's first British turn, loaded on a German computer with a game under way, asks
+// before it starts the new game, and says that the game under way is kept: "Yes" takes it, "No"
+// leaves the game, the file and the records as they were.
+TEST_F(TurnFileRefusals, ANewGameBesideOneUnderWayIsAskedFirst) {
     const fs::path other = changed(
         raf, "Other week 1.raf", [](core::GameState& s) { s.Game_Identity = "00112233aabbccdd"; });
-    test_support::Fresh_Email_Game(german, core::kGerman);
-    german_side.scripted.asked.clear();
-    EXPECT_EQ(test_support::Load_Turn_File(german, other, ""), game::LoadOutcome::Loaded);
-    EXPECT_EQ(german_side.scripted.asked,
-              std::vector<std::string>{
-                  "This file starts a new game. Your game under way (last flown: week 1) stays "
-                  "as it is: its turn files stay in Saved Games, and its next British turn loads "
-                  "as before."});
-    EXPECT_EQ(german.Game_Identity, "00112233aabbccdd");
+    const fs::path records = german.data_folder() / game::kTurnRecordsFolder;
+    const struct {
+        const char* answer;
+        game::LoadOutcome outcome;
+    } cases[] = {
+        {core::kAnswerNo, game::LoadOutcome::Refused},
+        {core::kAnswerYes, game::LoadOutcome::Loaded},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        test_support::Fresh_Email_Game(german, core::kGerman);
+        // A game no fresh game equals, so that a game replaced by one would show.
+        german.British_Command_Points = 3;
+        const std::string game_before = core::Game_File_Text(german.state(), "x");
+        const std::vector<std::string> records_before = files_in(records);
+        german_side.scripted.asked.clear();
+        german_side.scripted.answers = {c.answer};
+
+        EXPECT_EQ(test_support::Load_Turn_File(german, other, ""), c.outcome);
+
+        EXPECT_EQ(german_side.scripted.asked,
+                  std::vector<std::string>{
+                      "This file starts a new game. Your game under way (last flown: week 1) "
+                      "stays as it is: its turn files stay in Saved Games, and its next British "
+                      "turn loads as before. Start the new game?"});
+        EXPECT_EQ(files_in(records), records_before) << "the records changed";
+        if (c.outcome == game::LoadOutcome::Loaded) {
+            EXPECT_EQ(german.Game_Identity, "00112233aabbccdd");
+        } else {
+            EXPECT_TRUE(core::Game_File_Text(german.state(), "x") == game_before)
+                << "the game changed";
+        }
+    }
 }
 
 }  // namespace VARNMOOR_UNITY_ID

@@ -337,11 +337,14 @@ int main(int argc, char** argv) {
         check_input(checks, *sdl);
         check_cursor_and_beep(checks, *sdl);
 
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
+        // The close box: the window's own close event, which unloads the forms.
+        SDL_Event close{};
+        close.type = SDL_WINDOWEVENT;
+        close.window.event = SDL_WINDOWEVENT_CLOSE;
+        close.window.windowID = SDL_GetWindowID(sdl->window());
+        SDL_PushEvent(&close);
         app.run();
-        checks.check(app.forms().empty(), "a quit event unloads the window and ends the loop");
+        checks.check(app.forms().empty(), "the close box unloads the window and ends the loop");
     }
     sdl.reset();
     std::printf("%s\n",

@@ -73,6 +73,9 @@ inline void Fresh_Email_Game(core::Game& game, int side) {
     game.Player_Side = static_cast<int16_t>(side);
     game.AI_Side = 0;
     game.Test_Level = 2;
+    // The raid the set-up menu's hand-over selects (panels::Select_Side), which a German night
+    // starts with.
+    game.Current_Mission = static_cast<int16_t>(core::kBritishRaids.first);
 }
 
 // The British planning phase of an e-mail game: the fixture's three raids, each paid for as the

@@ -9,6 +9,7 @@
 #include "frontend/frm_player_side.h"
 #include "frontend/front_end_windows.h"
 #include "frontend/modal_dialogs.h"
+#include "game/night_start.h"
 #include "map/logic/map_display.h"
 #include "network/network_session.h"
 #include "panels/main_menu.h"
@@ -113,6 +114,8 @@ void frmQRV::Remove_Views() {
 
 void frmQRV::Form_Load() {
     Install_Views();
+    // The system's order to end the program is obeyed whatever the windows show.
+    app().on_terminate([this] { End_Program_At_Once(*this); });
     Start_Program(*this);
 }
 
@@ -121,7 +124,7 @@ void frmQRV::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
         Closing_Screen(*this);
         return;
     }
-    if (core::Ask_To_Quit(m_game)) {
+    if (core::Ask_To_Quit(m_game, game::Quit_Program_Question(m_game))) {
         Closing_Screen(*this);
     } else {
         Cancel = 1;
@@ -129,6 +132,7 @@ void frmQRV::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
 }
 
 void frmQRV::Form_Unload(int& /*Cancel*/) {
+    app().on_terminate({});
     End_Program(*this);
     Remove_Views();
 }

@@ -11,6 +11,7 @@
 #include "core/wait.h"
 #include "devtools/developer_panel.h"
 #include "frontend/frm_qrv_lobby.h"
+#include "game/night_start.h"
 #include "map/logic/cursors.h"
 #include "map/logic/map_display.h"
 #include "map/logic/map_scroll.h"
@@ -55,7 +56,7 @@ void escape(frmQRV& w) {
         return;
     }
     core::Play_SFX(game, core::kClickSound);
-    if (core::Ask_To_Quit(game)) {
+    if (core::Ask_To_Quit(game, game::Quit_Program_Question(game))) {
         game.Quitting = true;
         w.Unload();
     }

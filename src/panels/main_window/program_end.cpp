@@ -3,7 +3,9 @@
 #include "core/game.h"
 #include "core/shutdown.h"
 #include "core/sound_effects.h"
+#include "core/video_clips.h"
 #include "frontend/frm_qrv_title.h"
+#include "frontend/program.h"
 #include "panels/main_window/frm_qrv.h"
 #include "platform/ui/application.h"
 
@@ -39,6 +41,16 @@ void Closing_Screen(frmQRV& window) {
     // Drawn at once: when the main window itself is closing, the program ends before the event
     // loop would draw again.
     app.backend().present(app.render_frame());
+}
+
+void End_Program_At_Once(frmQRV& window) {
+    core::Game& game = window.game();
+    game.program_log().write_line("The system ends the program: it ends now, asking nothing.");
+    game.Quitting = true;
+    core::Stop_Video(game);
+    core::Stop_All_SFX(game);
+    core::End_Program(game, window.environment());
+    frontend::End_Process(frontend::kExitNormal);
 }
 
 void End_Program(frmQRV& window) {

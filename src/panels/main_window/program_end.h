@@ -15,4 +15,9 @@ void Closing_Screen(frmQRV& window);
 // message, the game data and sound released, the last log lines, the event loop told to end).
 void End_Program(frmQRV& window);
 
+// The end the system orders (a termination signal), whatever the screen shows: nothing is asked
+// and no closing screen shown; the film stopped, a line in the program log, the rules'
+// End_Program, and the process ends with status 0.
+[[noreturn]] void End_Program_At_Once(frmQRV& window);
+
 }  // namespace panels

@@ -8,9 +8,21 @@
 
 namespace platform::backend {
 
-// One piece of input, in frame pixels (0..1023, 0..767) whatever the real window's size.
+// One piece of input, in frame pixels (0..1023, 0..767) whatever the real window's size. Quit is
+// the window's close box; Terminate is the system telling the program to end (a termination or
+// interrupt signal), which no window may refuse.
 struct InputEvent {
-    enum class Type { MouseDown, MouseUp, MouseMove, MouseWheel, KeyDown, KeyUp, Text, Quit };
+    enum class Type {
+        MouseDown,
+        MouseUp,
+        MouseMove,
+        MouseWheel,
+        KeyDown,
+        KeyUp,
+        Text,
+        Quit,
+        Terminate
+    };
     Type type = Type::MouseMove;
     int x = 0, y = 0;
     int button = 0;    // 1 left, 2 right, 4 middle; for MouseMove the buttons held (mask)

@@ -48,7 +48,8 @@ bool HeadlessBackend::poll(InputEvent& event) {
                 m_script.pop_front();
                 if (event.type != InputEvent::Type::KeyDown &&
                     event.type != InputEvent::Type::KeyUp && event.type != InputEvent::Type::Text &&
-                    event.type != InputEvent::Type::Quit)
+                    event.type != InputEvent::Type::Quit &&
+                    event.type != InputEvent::Type::Terminate)
                     m_mouse = {event.x, event.y};
                 return true;
             case Step::Kind::Callback:

@@ -120,6 +120,12 @@ void HeadlessDriver::close_window() {
     m_backend.push_input(std::move(e));
 }
 
+void HeadlessDriver::terminate() {
+    InputEvent e;
+    e.type = InputEvent::Type::Terminate;
+    m_backend.push_input(std::move(e));
+}
+
 void HeadlessDriver::run() {
     m_app.run_until([this] { return m_backend.script_empty(); });
 }

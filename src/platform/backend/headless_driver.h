@@ -53,6 +53,8 @@ public:
     void key(int key, int shift = 0);
     void type(std::string_view cp1252);
     void close_window();
+    // The system tells the program to end (a termination signal).
+    void terminate();
 
     // Time and callbacks.
     void advance(int64_t ms) { m_backend.push_advance(ms); }

@@ -34,6 +34,10 @@ bool SdlBackend::open(const Options& options, std::string& error) {
 
     // The press that activates the window also acts, as the game's players expect.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The close box is the window's own event, which the game may refuse (its quit question);
+    // SDL's quit event then comes only from a termination or interrupt signal, which ends the
+    // program whatever it shows.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // The window stays hidden until the first frame is presented, so it never shows up black.
     m_window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                     SDL_WINDOWPOS_CENTERED, w, h,
@@ -169,10 +173,13 @@ bool SdlBackend::translate(const SDL_Event& sdl, InputEvent& event) {
     event = InputEvent{};
     switch (sdl.type) {
         case SDL_QUIT:
-            event.type = InputEvent::Type::Quit;
+            event.type = InputEvent::Type::Terminate;
             return true;
         case SDL_WINDOWEVENT:
             switch (sdl.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    event.type = InputEvent::Type::Quit;
+                    return true;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
                     refit();

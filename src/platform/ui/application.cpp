@@ -509,6 +509,13 @@ void Application::dispatch(const backend::InputEvent& event) {
         case Type::Quit:
             close_requested();
             break;
+        case Type::Terminate:
+            if (m_on_terminate) {
+                m_on_terminate();
+            } else {
+                quit();
+            }
+            break;
     }
 }
 

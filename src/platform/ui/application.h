@@ -84,6 +84,11 @@ public:
     void run();
     void quit() { m_quit = true; }
     bool quitting() const { return m_quit; }
+    // What a Terminate event (the system telling the program to end) runs, at once and wherever
+    // the program stands: a modal window up, a wait of its own nested in a handler. The program
+    // that installs it ends there; with none installed (an empty function), the loops are told to
+    // end (quit()).
+    void on_terminate(std::function<void()> end) { m_on_terminate = std::move(end); }
     // The modal loop of Form::Show(1).
     void run_modal(Form& form);
 
@@ -134,7 +139,8 @@ public:
     // of MouseDown, and its release raises MouseUp alone. Keys go to the form first when its
     // KeyPreview is set, then to the focused control; Enter, Escape and Backspace raise KeyPress
     // after KeyDown, typed text raises KeyPress with Windows-1252 codes. A Quit event unloads
-    // the forms front to back (UnloadMode 0) and quits when all are gone.
+    // the forms front to back (UnloadMode 0) and quits when all are gone; a Terminate event runs
+    // what on_terminate installed.
     void dispatch(const backend::InputEvent& event);
     // The visible, enabled control under a frame pixel, searching forms front to back.
     Control* control_at(int x, int y);
@@ -233,6 +239,7 @@ private:
     render::Point m_mouse;
     Tooltip m_tooltip;
     LoopPump* m_pump = nullptr;
+    std::function<void()> m_on_terminate;
     int m_nesting = 0;
     // When the last frame was shown, on the backend's clock.
     int64_t m_last_frame_ms = 0;
