@@ -12,6 +12,7 @@
 #include "core/save_game_fields.h"
 #include "core/state.h"
 #include "core/text.h"
+#include "core/utilities.h"
 #include "simulation/losses.h"
 #include "simulation/recovery.h"
 
