@@ -145,8 +145,10 @@ void NetworkSession::handle(const net::Event& event) {
                 m_join_refusal = event.failure;
                 break;
             case net::EventKind::GuestRefused:
-                // The nick is not written: it may be what was refused.
-                log.error("Network: a joiner was turned away: " + event.detail);
+                // The nick is not written: it may be what was refused. Anyone may knock, as
+                // often as he likes: the log keeps the first of them and counts the rest.
+                log.write_of_kind(" ...ERROR: Network: a joiner was turned away",
+                                  " ...ERROR: Network: a joiner was turned away: " + event.detail);
                 break;
             case net::EventKind::SessionFound:
             case net::EventKind::SearchEnded:
