@@ -92,6 +92,18 @@ void NetworkSession::keep_alive() {
     if (m_session && !m_release_pending) m_session->keep_alive();
 }
 
+bool NetworkSession::hand_on_loss() {
+    if (!m_session || m_release_pending || !m_session->loss_waiting()) return false;
+    // The loss ends the game and releases the session: nothing more is found behind it.
+    pump_one();
+    return true;
+}
+
+bool NetworkSession::link_lost() {
+    keep_alive();
+    return m_session && !m_release_pending && m_session->loss_waiting();
+}
+
 std::optional<net::Event> NetworkSession::poll() {
     if (!m_session || m_release_pending) return std::nullopt;
     if (!m_listening && m_session->state() != net::SessionState::Idle) {

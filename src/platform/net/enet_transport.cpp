@@ -15,6 +15,9 @@ namespace {
 constexpr std::string_view kDatagramMark = "VMDG";
 // Loose datagrams kept until taken; more are thrown away, so that a flood cannot grow memory.
 constexpr std::size_t kMaxQueuedDatagrams = 64;
+// This end's own silence is measured on another clock than the other end's measure of it, each
+// of whole milliseconds: a silence this much short of the timeout may already have lost it.
+constexpr std::int64_t kClockToleranceMs = 10;
 
 ENetAddress to_enet(const Endpoint& endpoint) {
     ENetAddress address{};
@@ -53,6 +56,10 @@ struct EnetTransport::Impl {
     std::unique_ptr<ENetHost, HostDeleter> host;
     std::unordered_map<PeerHandle, Peer> peers;
     std::deque<TransportEvent> datagrams;
+    // Losses found and not yet reported, handed on one at a time before anything else.
+    std::deque<TransportEvent> losses;
+    // When this end last ran the link (a service or a keep-alive), on the steady clock.
+    std::int64_t last_run_ms = 0;
     PeerHandle next_handle = 1;
     bool broadcast_enabled = false;
 
@@ -78,6 +85,7 @@ struct EnetTransport::Impl {
         for (auto& [handle, entry] : peers) set_handle(entry.peer, 0);
         peers.clear();
         datagrams.clear();
+        losses.clear();
         host.reset();
         broadcast_enabled = false;
     }
@@ -90,6 +98,12 @@ struct EnetTransport::Impl {
     // only when it sends again, at doubling intervals, so it would tell the loss up to twice
     // the timeout late.
     TransportEvent lose_silent_peer();
+    // This end ran nothing of the link for the peer timeout: it acknowledged nothing all that
+    // while, so the other end has let go of it and what waits in the socket came after. Every
+    // connected peer is reset without a word and its loss queued. Notes the run either way.
+    void lose_peers_after_own_silence();
+    // The first queued loss, if any.
+    TransportEvent next_loss();
     TransportEvent translate(const ENetEvent& event);
     static int intercept(ENetHost* host, ENetEvent* event);
 };
@@ -225,6 +239,7 @@ Outcome EnetTransport::open(const std::optional<Endpoint>& bind, std::size_t pee
     host->maximumWaitingData = m_impl->settings.max_waiting_bytes;
     host->intercept = &Impl::intercept;
     m_impl->host.reset(host);
+    m_impl->last_run_ms = steady_milliseconds();
     return Outcome::success();
 }
 
@@ -327,9 +342,43 @@ TransportEvent EnetTransport::Impl::lose_silent_peer() {
     return {};
 }
 
+void EnetTransport::Impl::lose_peers_after_own_silence() {
+    const std::int64_t now = steady_milliseconds();
+    const std::int64_t silent = now - last_run_ms;
+    last_run_ms = now;
+    if (silent < settings.peer_timeout_ms - kClockToleranceMs) return;
+    for (auto it = peers.begin(); it != peers.end();) {
+        if (!it->second.connected) {
+            ++it;
+            continue;
+        }
+        TransportEvent lost;
+        lost.kind = TransportEvent::Kind::TimedOut;
+        lost.peer = it->first;
+        lost.detail = "this computer was silent for " + std::to_string(silent / 1000) +
+                      " s: the other computer has let go of it";
+        ENetPeer* peer = it->second.peer;
+        set_handle(peer, 0);
+        enet_peer_reset(peer);
+        it = peers.erase(it);
+        losses.push_back(std::move(lost));
+    }
+}
+
+TransportEvent EnetTransport::Impl::next_loss() {
+    if (losses.empty()) return {};
+    TransportEvent lost = std::move(losses.front());
+    losses.pop_front();
+    return lost;
+}
+
 TransportEvent EnetTransport::service() {
     if (!m_impl->host) return {};
     ServicingScope scope(m_impl.get());
+    m_impl->lose_peers_after_own_silence();
+    if (TransportEvent lost = m_impl->next_loss(); lost.kind != TransportEvent::Kind::None) {
+        return lost;
+    }
     // With events already in its queue ENet's service hands the first on without reading the
     // socket, so what keeps arriving would go unacknowledged for as long as the program takes
     // to work through the queue one event a pass, and its sender would find this side lost:
@@ -363,10 +412,18 @@ void EnetTransport::set_timeouts(const TransportSettings& settings) {
     for (auto& [handle, entry] : m_impl->peers) m_impl->apply_timeouts(entry.peer);
 }
 
-void EnetTransport::keep_alive() {
-    if (!m_impl->host) return;
+TransportEvent EnetTransport::keep_alive() {
+    if (!m_impl->host) return {};
     ServicingScope scope(m_impl.get());
+    m_impl->lose_peers_after_own_silence();
+    if (TransportEvent lost = m_impl->next_loss(); lost.kind != TransportEvent::Kind::None) {
+        return lost;
+    }
     m_impl->run_protocol();
+    // What a peer sent before it fell silent goes first: with anything waiting in ENet's queue
+    // the loss is left to the service that takes it.
+    if (!enet_list_empty(&m_impl->host->dispatchQueue)) return {};
+    return m_impl->lose_silent_peer();
 }
 
 void EnetTransport::close(std::int64_t wait_ms, const std::function<void()>& while_waiting) {

@@ -91,13 +91,18 @@ public:
     // Forgets the peer at once without a word; the other end finds it lost.
     virtual void drop(PeerHandle peer) = 0;
 
-    // One event, without waiting.
+    // One event, without waiting. An end that ran nothing of the link (no service, no
+    // keep-alive) for the peer timeout, its program stopped or stuck in one long step, has
+    // acknowledged nothing all that while: the other end has let go of it, so every peer is
+    // reported lost before anything that arrived meanwhile is handed on.
     virtual TransportEvent service() = 0;
-    // Keeps the links alive without taking any event: acknowledgements and pings go out, what
-    // arrives waits (within max_waiting_bytes) until service() takes it, and a peer silent
-    // beyond the timeout is still found lost when service() next runs. For a loop that must
-    // not hand anything on yet, such as a modal window's.
-    virtual void keep_alive() = 0;
+    // Keeps the links alive without taking any event: acknowledgements and pings go out, and
+    // what arrives waits (within max_waiting_bytes) until service() takes it. For a loop that
+    // must not hand anything on yet, such as a modal window's or a wait's. A loss is the one
+    // event it returns (else none), as service() would have: a peer silent beyond the timeout
+    // once nothing it sent waits to be taken, or every peer when this end itself ran nothing of
+    // the link for the timeout (see service()).
+    virtual TransportEvent keep_alive() = 0;
 
     // Sends what is queued and lets the goodbyes of disconnect() be answered, for at most
     // `wait_ms`, running `while_waiting` between checks; then releases the socket. Events not
