@@ -94,6 +94,9 @@ void NetworkSession::keep_alive() {
 
 bool NetworkSession::hand_on_loss() {
     if (!m_session || m_release_pending || !m_session->loss_waiting()) return false;
+    // Only from the waits of a pulse, computed or followed (its reports, its films): elsewhere a
+    // wait belongs to the player's own steps (a button's, a question's), which go first.
+    if (m_game.Game_State != core::kStatePulse) return false;
     // The loss ends the game and releases the session: nothing more is found behind it.
     pump_one();
     return true;

@@ -76,9 +76,10 @@ public:
     // The pump. A nested loop keeps the session alive and takes nothing; the outer loop takes
     // at most one event a pass and hands it on.
     void keep_alive();
-    // Hands on the loss of the other player when it is the next event, from wherever the loop
-    // may tell it (the game's own waits): a game that waits on its reports is not played on
-    // for seconds after the other computer fell silent. True when a loss was handed on.
+    // Hands on the loss of the other player when it is the next event while a pulse of the night
+    // is computed or followed, from the waits of that pulse (its reports, its films), so that the
+    // night is not played on for seconds after the other computer fell silent. True when a loss
+    // was handed on.
     bool hand_on_loss();
     // Takes and handles one event; true when there was one.
     bool pump_one();

@@ -15,9 +15,6 @@ namespace {
 constexpr std::string_view kDatagramMark = "VMDG";
 // Loose datagrams kept until taken; more are thrown away, so that a flood cannot grow memory.
 constexpr std::size_t kMaxQueuedDatagrams = 64;
-// This end's own silence is measured on another clock than the other end's measure of it, each
-// of whole milliseconds: a silence this much short of the timeout may already have lost it.
-constexpr std::int64_t kClockToleranceMs = 10;
 
 ENetAddress to_enet(const Endpoint& endpoint) {
     ENetAddress address{};
@@ -56,15 +53,15 @@ struct EnetTransport::Impl {
     std::unique_ptr<ENetHost, HostDeleter> host;
     std::unordered_map<PeerHandle, Peer> peers;
     std::deque<TransportEvent> datagrams;
-    // Losses found and not yet reported, handed on one at a time before anything else.
-    std::deque<TransportEvent> losses;
-    // When this end last ran the link (a service or a keep-alive), on the steady clock.
-    std::int64_t last_run_ms = 0;
     PeerHandle next_handle = 1;
     bool broadcast_enabled = false;
 
-    void apply_timeouts(ENetPeer* peer) const {
-        const auto timeout = static_cast<enet_uint32>(settings.peer_timeout_ms);
+    // A connection not yet up fails by ENet's own rule at the timeout. Once it is up, a silent
+    // peer is found by ours (lose_silent_peer), which sends the notice; ENet's own, at twice the
+    // timeout, only stands behind it.
+    void apply_timeouts(ENetPeer* peer, bool connected) const {
+        const auto timeout =
+            static_cast<enet_uint32>(settings.peer_timeout_ms * (connected ? 2 : 1));
         enet_peer_timeout(peer, 0, timeout, timeout);
         enet_peer_ping_interval(peer, static_cast<enet_uint32>(settings.ping_interval_ms));
     }
@@ -85,7 +82,6 @@ struct EnetTransport::Impl {
         for (auto& [handle, entry] : peers) set_handle(entry.peer, 0);
         peers.clear();
         datagrams.clear();
-        losses.clear();
         host.reset();
         broadcast_enabled = false;
     }
@@ -94,16 +90,10 @@ struct EnetTransport::Impl {
     // event in ENet's queue.
     void run_protocol() { enet_host_service(host.get(), nullptr, 0); }
     // A connected peer that owes an acknowledgement and has acknowledged nothing for the peer
-    // timeout is lost: reset without a word and reported. ENet's own rule looks at a silent peer
-    // only when it sends again, at doubling intervals, so it would tell the loss up to twice
-    // the timeout late.
+    // timeout is lost: let go of with kSilenceGoodbye and reported. ENet's own rule looks at a
+    // silent peer only when it sends again, at doubling intervals, so it would tell the loss up
+    // to twice the timeout late.
     TransportEvent lose_silent_peer();
-    // This end ran nothing of the link for the peer timeout: it acknowledged nothing all that
-    // while, so the other end has let go of it and what waits in the socket came after. Every
-    // connected peer is reset without a word and its loss queued. Notes the run either way.
-    void lose_peers_after_own_silence();
-    // The first queued loss, if any.
-    TransportEvent next_loss();
     TransportEvent translate(const ENetEvent& event);
     static int intercept(ENetHost* host, ENetEvent* event);
 };
@@ -160,11 +150,11 @@ TransportEvent EnetTransport::Impl::translate(const ENetEvent& event) {
                 handle = next_handle++;
                 set_handle(peer, handle);
                 peers[handle] = Peer{peer, true, host->serviceTime};
-                apply_timeouts(peer);
             } else {
                 it->second.connected = true;
                 it->second.connected_at = host->serviceTime;
             }
+            apply_timeouts(peer, true);
             result.kind = TransportEvent::Kind::Connected;
             result.peer = handle;
             result.data = event.data;
@@ -193,6 +183,10 @@ TransportEvent EnetTransport::Impl::translate(const ENetEvent& event) {
                 result.kind = TransportEvent::Kind::TimedOut;
                 result.detail = was_connected ? "no answer from the other computer"
                                               : "nobody answered at that address";
+            } else if (event.data == kSilenceGoodbye) {
+                // ENet dropped what this peer had sent and not yet handed on: it came after.
+                result.kind = TransportEvent::Kind::TimedOut;
+                result.detail = "the other computer let go of this one, silent past the timeout";
             } else {
                 result.kind = TransportEvent::Kind::Disconnected;
                 result.data = event.data;
@@ -239,7 +233,6 @@ Outcome EnetTransport::open(const std::optional<Endpoint>& bind, std::size_t pee
     host->maximumWaitingData = m_impl->settings.max_waiting_bytes;
     host->intercept = &Impl::intercept;
     m_impl->host.reset(host);
-    m_impl->last_run_ms = steady_milliseconds();
     return Outcome::success();
 }
 
@@ -271,7 +264,7 @@ PeerHandle EnetTransport::connect(const Endpoint& to, std::uint32_t data) {
     const PeerHandle handle = m_impl->next_handle++;
     set_handle(peer, handle);
     m_impl->peers[handle] = Impl::Peer{peer, false};
-    m_impl->apply_timeouts(peer);
+    m_impl->apply_timeouts(peer, false);
     return handle;
 }
 
@@ -336,49 +329,17 @@ TransportEvent EnetTransport::Impl::lose_silent_peer() {
         lost.peer = handle;
         lost.detail = "no answer from the other computer";
         forget(handle);
-        enet_peer_reset(peer);
+        // The notice goes at once, and the peer is reset: should the other end only have stood
+        // still, it learns as soon as it runs again that it was let go of.
+        enet_peer_disconnect_now(peer, kSilenceGoodbye);
         return lost;
     }
     return {};
 }
 
-void EnetTransport::Impl::lose_peers_after_own_silence() {
-    const std::int64_t now = steady_milliseconds();
-    const std::int64_t silent = now - last_run_ms;
-    last_run_ms = now;
-    if (silent < settings.peer_timeout_ms - kClockToleranceMs) return;
-    for (auto it = peers.begin(); it != peers.end();) {
-        if (!it->second.connected) {
-            ++it;
-            continue;
-        }
-        TransportEvent lost;
-        lost.kind = TransportEvent::Kind::TimedOut;
-        lost.peer = it->first;
-        lost.detail = "this computer was silent for " + std::to_string(silent / 1000) +
-                      " s: the other computer has let go of it";
-        ENetPeer* peer = it->second.peer;
-        set_handle(peer, 0);
-        enet_peer_reset(peer);
-        it = peers.erase(it);
-        losses.push_back(std::move(lost));
-    }
-}
-
-TransportEvent EnetTransport::Impl::next_loss() {
-    if (losses.empty()) return {};
-    TransportEvent lost = std::move(losses.front());
-    losses.pop_front();
-    return lost;
-}
-
 TransportEvent EnetTransport::service() {
     if (!m_impl->host) return {};
     ServicingScope scope(m_impl.get());
-    m_impl->lose_peers_after_own_silence();
-    if (TransportEvent lost = m_impl->next_loss(); lost.kind != TransportEvent::Kind::None) {
-        return lost;
-    }
     // With events already in its queue ENet's service hands the first on without reading the
     // socket, so what keeps arriving would go unacknowledged for as long as the program takes
     // to work through the queue one event a pass, and its sender would find this side lost:
@@ -409,20 +370,27 @@ TransportEvent EnetTransport::service() {
 void EnetTransport::set_timeouts(const TransportSettings& settings) {
     m_impl->settings.peer_timeout_ms = settings.peer_timeout_ms;
     m_impl->settings.ping_interval_ms = settings.ping_interval_ms;
-    for (auto& [handle, entry] : m_impl->peers) m_impl->apply_timeouts(entry.peer);
+    for (auto& [handle, entry] : m_impl->peers) {
+        m_impl->apply_timeouts(entry.peer, entry.connected);
+    }
 }
 
 TransportEvent EnetTransport::keep_alive() {
     if (!m_impl->host) return {};
     ServicingScope scope(m_impl.get());
-    m_impl->lose_peers_after_own_silence();
-    if (TransportEvent lost = m_impl->next_loss(); lost.kind != TransportEvent::Kind::None) {
-        return lost;
-    }
     m_impl->run_protocol();
-    // What a peer sent before it fell silent goes first: with anything waiting in ENet's queue
-    // the loss is left to the service that takes it.
-    if (!enet_list_empty(&m_impl->host->dispatchQueue)) return {};
+    ENetHost* host = m_impl->host.get();
+    if (!enet_list_empty(&host->dispatchQueue)) {
+        // A peer that let go of this end is lost at once: ENet has dropped what it had sent.
+        const auto* first = static_cast<const ENetPeer*>(enet_list_front(&host->dispatchQueue));
+        if (first->state == ENET_PEER_STATE_ZOMBIE && first->eventData == kSilenceGoodbye) {
+            ENetEvent event{};
+            if (enet_host_check_events(host, &event) > 0) return m_impl->translate(event);
+        }
+        // What a peer sent before it fell silent goes first: the loss is left to the service
+        // that takes it.
+        return {};
+    }
     return m_impl->lose_silent_peer();
 }
 

@@ -130,7 +130,7 @@ struct MemoryNetwork::State {
             TransportEvent lost;
             lost.kind = TransportEvent::Kind::TimedOut;
             lost.peer = handle;
-            lost.detail = "this computer was silent past the timeout: the other let go of it";
+            lost.detail = "the other computer let go of this one, silent past the timeout";
             let_go(station, link_id, side);
             return lost;
         }
@@ -161,8 +161,8 @@ struct MemoryNetwork::State {
             lost.peer = handle;
             lost.detail = link.connected[side] ? "no answer from the other computer"
                                                : "nobody answered at that address";
-            // Over a whole wire the far end was silent because it ran nothing: it finds out as
-            // soon as it runs again. Across a cut each side finds the other lost by itself.
+            // The notice an ENet end sends as it lets go: over a whole wire the far end finds
+            // out as soon as it runs again; across a cut each side finds the other lost itself.
             link.timed_out[side] = !cut;
             let_go(station, link_id, side);
             return lost;

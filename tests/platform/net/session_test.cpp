@@ -419,8 +419,8 @@ TEST_P(SessionTest, APeerThatStopsIsLostOnTheOtherSide) {
 }
 
 // A program that stops for longer than the timeout, while the other goes on sending until it
-// finds it lost, finds the other gone as soon as it runs again: the loss is its first event,
-// and nothing that arrived while it stood still is handed on.
+// finds it lost and lets go of it, finds the other gone as soon as it runs again: the loss is
+// its first event, and nothing that arrived while it stood still is handed on.
 TEST_P(SessionTest, AProgramStoppedPastTheTimeoutFindsTheOtherGoneBeforeWhatCameMeanwhile) {
     for (const bool host_stops : {false, true}) {
         SCOPED_TRACE(host_stops ? "the host stops" : "the joiner stops");
@@ -431,11 +431,15 @@ TEST_P(SessionTest, AProgramStoppedPastTheTimeoutFindsTheOtherGoneBeforeWhatCame
         Side& stopped = host_stops ? host : joiner;
         Side& watcher = host_stops ? joiner : host;
         stopped.paused = true;
+        // A message each 10 ms of the world's clock, as a game's loop sends its night.
         int sent = 0;
+        std::int64_t last_sent = 0;
         ASSERT_TRUE(pump_until(*world, {&host, &joiner}, [&] {
             if (watcher.has(EventKind::PlayerLost)) return true;
-            if (sent < 2000 && watcher.session.send(6, "meanwhile " + std::to_string(sent))) {
+            if (world->now_ms() - last_sent >= 10 &&
+                watcher.session.send(6, "meanwhile " + std::to_string(sent))) {
                 ++sent;
+                last_sent = world->now_ms();
             }
             return false;
         }));
