@@ -29,6 +29,10 @@ void Log::open_in_memory() {
 }
 
 void Log::close() {
+    for (auto& [kind, count] : m_kinds) {
+        if (count.dropped_since_note > 0) write_dropped_note(kind, count);
+    }
+    m_kinds.clear();
     flush();
     m_file.close();
     m_path.clear();
@@ -46,6 +50,25 @@ void Log::write_line(std::string_view line) {
     m_buffer.append(line);
     m_buffer.append("\r\n");
     if (m_buffer.size() >= kBufferBytes) flush();
+}
+
+void Log::write_of_kind(std::string_view kind, std::string_view line) {
+    if (!m_open) return;
+    auto found = m_kinds.find(kind);
+    if (found == m_kinds.end()) found = m_kinds.emplace(std::string(kind), KindCount{}).first;
+    KindCount& count = found->second;
+    ++count.lines;
+    if (count.lines <= kWholeLinesOfAKind) {
+        write_line(line);
+        return;
+    }
+    if (++count.dropped_since_note >= kDroppedLinesPerNote) write_dropped_note(found->first, count);
+}
+
+void Log::write_dropped_note(const std::string& kind, KindCount& count) {
+    write_line(kind + ": " + std::to_string(count.dropped_since_note) + " more not logged (" +
+               std::to_string(count.lines) + " in all)");
+    count.dropped_since_note = 0;
 }
 
 void Log::set_buffered(bool buffered) {

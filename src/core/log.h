@@ -2,7 +2,10 @@
 // program log's line conventions. Lines end with CR LF and are also kept in memory.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +46,16 @@ public:
     void flush();
     void blank_line() { write_line({}); }
 
+    // A line of a kind that may come in a flood, such as the refusal of what the other computer
+    // sends: the first kWholeLinesOfAKind lines of each `kind` since the log was opened are
+    // written whole; of the rest only a note each kDroppedLinesPerNote lines, and one at the
+    // close for those left, says how many were left out ("<kind>: 10000 more not logged (10020
+    // in all)"), so that no flood can fill the disk or the memory. Kinds are named by the
+    // program, never by what it received, so that there are only so many of them.
+    static constexpr std::int64_t kWholeLinesOfAKind = 20;
+    static constexpr std::int64_t kDroppedLinesPerNote = 10'000;
+    void write_of_kind(std::string_view kind, std::string_view line);
+
     // The program log's marks.
     void step_begin(std::string_view text) { write_line(">>>>> " + std::string(text)); }
     void step_end(std::string_view text) { write_line("<<<<< " + std::string(text)); }
@@ -55,12 +68,20 @@ public:
     const std::vector<std::string>& lines() const { return m_lines; }
 
 private:
+    // The lines of one kind written or left out since the log was opened.
+    struct KindCount {
+        std::int64_t lines = 0;
+        std::int64_t dropped_since_note = 0;
+    };
+    void write_dropped_note(const std::string& kind, KindCount& count);
+
     platform::files::OutputFile m_file;
     std::filesystem::path m_path;
     std::vector<std::string> m_lines;
     std::string m_buffer;
     bool m_buffered = false;
     bool m_open = false;
+    std::map<std::string, KindCount, std::less<>> m_kinds;
 };
 
 // The banner a run writes first: the title line between slashes, the launch time (the

@@ -82,6 +82,46 @@ void FieldWriter::end_line() {
     m_line_started = false;
 }
 
+void FieldSizer::separator() {
+    if (m_line_started) ++m_bytes;
+    m_line_started = true;
+}
+
+void FieldSizer::field(int16_t value) {
+    separator();
+    char buffer[8];
+    m_bytes +=
+        static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer);
+}
+
+void FieldSizer::field(int32_t value) {
+    separator();
+    char buffer[16];
+    m_bytes +=
+        static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer);
+}
+
+void FieldSizer::field(float value) {
+    separator();
+    m_bytes += std::isfinite(value) ? Number_Text(value).size() : 1;
+}
+
+void FieldSizer::text(std::string_view value) {
+    separator();
+    // The two quotes around it.
+    m_bytes += std::min(value.size(), kMaxTextBytes) + 2;
+}
+
+void FieldSizer::trimmed(std::string_view value) {
+    separator();
+    m_bytes += std::min(Trim(storable(value)).size(), kMaxTextBytes) + 2;
+}
+
+void FieldSizer::end_line() {
+    m_bytes += 2;
+    m_line_started = false;
+}
+
 namespace {
 
 bool is_blank(char c) {

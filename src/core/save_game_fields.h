@@ -61,6 +61,35 @@ private:
     bool m_line_started = false;
 };
 
+// Counts the bytes a FieldWriter appends for the same calls without making the text, so that the
+// size of a saved game is known before it is written: a text costs the length it is cut to,
+// whatever it holds, since the writer's replacements keep its length.
+class FieldSizer {
+public:
+    void field(int16_t value);
+    void field(int32_t value);
+    void field(float value);
+    void text(std::string_view value);
+    template <std::size_t N>
+    void text(const FixedString<N>& value) {
+        text(value.view());
+    }
+    void trimmed(std::string_view value);
+    template <std::size_t N>
+    void trimmed(const FixedString<N>& value) {
+        trimmed(value.view());
+    }
+    void end_line();
+
+    std::size_t bytes() const { return m_bytes; }
+
+private:
+    void separator();
+
+    std::size_t m_bytes = 0;
+    bool m_line_started = false;
+};
+
 // Takes fields one after the other from a text, whatever lines they are spread over: a comma or
 // a line end closes a field, blanks before it are skipped, a quoted field runs to the next quote
 // (what follows it up to the separator is skipped). Numbers may have blanks around them, no

@@ -71,7 +71,8 @@ std::optional<uint64_t> hex_value(std::string_view text) {
     return value;
 }
 
-void write_block_12(FieldWriter& io, const RandomState& generator) {
+template <class Io>
+void write_block_12(Io& io, const RandomState& generator) {
     const std::string mark = kGameFileMark;
     const int32_t format = kGameFileFormat;
     const std::string state = hex_text(generator.state);
@@ -92,7 +93,8 @@ bool starts_block_12(const FieldReader& io) {
     return starts_with_mark(io, kGameFileMark);
 }
 
-void write_identity(FieldWriter& io, const std::string& identity) {
+template <class Io>
+void write_identity(Io& io, const std::string& identity) {
     std::string mark = kGameIdentityMark;
     std::string text = identity;
     game_file::Identity_Line(io, mark, text);
@@ -107,7 +109,8 @@ std::string read_identity(FieldReader& io) {
     return identity;
 }
 
-void write_event(FieldWriter& io, int16_t event) {
+template <class Io>
+void write_event(Io& io, int16_t event) {
     std::string mark = kWeekEventMark;
     game_file::Event_Line(io, mark, event);
 }
@@ -234,37 +237,45 @@ int32_t entries_that_fit(const std::vector<std::string>& journal, int32_t count,
     return count;
 }
 
-std::string file_text(const GameState& state, std::string_view stored_path,
-                      std::vector<std::string>* held, const RandomState* generator) {
+// The record counts a file of `state` holds: its journal cut to what a load reads.
+struct StoredCounts {
+    int32_t journal = 0;
+    int16_t raids = 0;
+};
+
+StoredCounts stored_counts(const GameState& state, std::vector<std::string>* held) {
     // Element 0 of both lists is never stored, so a list holds one record fewer than its size.
     const auto stored = [](std::size_t size, int64_t limit) {
         return size == 0 ? int64_t{0} : std::min<int64_t>(static_cast<int64_t>(size) - 1, limit);
     };
     const auto journal_count = static_cast<int32_t>(std::clamp<int64_t>(
         state.Replay_Count, 0, stored(state.Replay_List.size(), kMaxJournalEntries)));
-    const int32_t replay_count =
-        entries_that_fit(state.Replay_List, journal_count, kJournalRoomBytes);
-    if (replay_count < journal_count && held != nullptr) {
-        held->push_back("Saved the journal's first " + std::to_string(replay_count) + " of " +
+    StoredCounts counts;
+    counts.journal = entries_that_fit(state.Replay_List, journal_count, kJournalRoomBytes);
+    if (counts.journal < journal_count && held != nullptr) {
+        held->push_back("Saved the journal's first " + std::to_string(counts.journal) + " of " +
                         std::to_string(journal_count) + " entries: the rest would not load");
     }
-    const auto raid_count = static_cast<int16_t>(std::clamp<int64_t>(
+    counts.raids = static_cast<int16_t>(std::clamp<int64_t>(
         state.Raid_Result_Count, 0, stored(state.Raid_Results.size(), INT16_MAX)));
+    return counts;
+}
 
-    std::string out;
-    out.reserve(96 * 1024 + static_cast<std::size_t>(replay_count) * 48);
-    FieldWriter io(out);
-    game_file::Block_1(io, state, stored_path, replay_count, raid_count);
+// Every block of the file in order, to a writer or to a sizer.
+template <class Io>
+void write_file(Io& io, const GameState& state, std::string_view stored_path,
+                const StoredCounts& counts, const RandomState* generator) {
+    game_file::Block_1(io, state, stored_path, counts.journal, counts.raids);
     game_file::Block_2(io, state);
     game_file::Block_3(io, state);
     for (int u : kUnits) game_file::Unit_Line(io, state.Units[u]);
     for (int t : kLocations) game_file::Target_Line(io, state.Targets[t]);
     for (int m : kMissionSlots) game_file::Mission_Line(io, state.Missions[m]);
     for (int w : kCampaignWeeks) game_file::Week_Line(io, state.Campaign_Weeks[w]);
-    for (int r = 1; r <= raid_count; ++r) {
+    for (int r = 1; r <= counts.raids; ++r) {
         game_file::Raid_Line(io, state.Raid_Results[static_cast<std::size_t>(r)]);
     }
-    for (int32_t e = 1; e <= replay_count; ++e) {
+    for (int32_t e = 1; e <= counts.journal; ++e) {
         game_file::Replay_Line(io, state.Replay_List[static_cast<std::size_t>(e)]);
     }
     game_file::Block_10(io, state);
@@ -277,7 +288,23 @@ std::string file_text(const GameState& state, std::string_view stored_path,
     // reads as it always did.
     if (state.Night_Starts > 1) write_starts(io, state.Night_Starts);
     if (generator != nullptr) write_block_12(io, *generator);
+}
+
+std::string file_text(const GameState& state, std::string_view stored_path,
+                      std::vector<std::string>* held, const RandomState* generator) {
+    const StoredCounts counts = stored_counts(state, held);
+    std::string out;
+    out.reserve(96 * 1024 + static_cast<std::size_t>(counts.journal) * 48);
+    FieldWriter io(out);
+    write_file(io, state, stored_path, counts, generator);
     return out;
+}
+
+std::size_t file_bytes(const GameState& state, std::string_view stored_path,
+                       const RandomState* generator) {
+    game_file::FieldSizer io;
+    write_file(io, state, stored_path, stored_counts(state, nullptr), generator);
+    return io.bytes();
 }
 
 }  // namespace
@@ -311,6 +338,15 @@ std::string Game_File_Text(const GameState& state, std::string_view stored_path,
     std::vector<std::string> lines = Hold_Game_Ranges(within);
     if (held != nullptr) held->insert(held->end(), lines.begin(), lines.end());
     return file_text(within, stored_path, held, generator);
+}
+
+std::size_t Game_File_Bytes(const GameState& state, std::string_view stored_path,
+                            const RandomState* generator) {
+    if (!Check_Game_Ranges(state)) return file_bytes(state, stored_path, generator);
+    // A game out of its ranges is written held to them, which may change the length of a number.
+    GameState within = state;
+    Hold_Game_Ranges(within);
+    return file_bytes(within, stored_path, generator);
 }
 
 GameFileReadResult Read_Game_File_Text(GameState& s, std::string_view text) {

@@ -94,6 +94,12 @@ std::string Game_File_Text(const GameState& state, std::string_view stored_path,
                            std::vector<std::string>* held = nullptr,
                            const RandomState* generator = nullptr);
 
+// The size of the text Game_File_Text writes for the same arguments, byte for byte, counted
+// without making it: the journal's entries by their lengths, the rest field by field. A game
+// within its ranges is not copied, so the count costs little however long the journal is.
+std::size_t Game_File_Bytes(const GameState& state, std::string_view stored_path,
+                            const RandomState* generator = nullptr);
+
 // Reads a whole file into `state` and applies the fixes a load makes: the path block 1 stores is
 // read and ignored (it names a folder of the computer that saved the file); command-point bases of
 // 0 become 10 and 7; for airfields, cities and flak sites the based unit is re-derived from the

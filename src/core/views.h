@@ -368,6 +368,9 @@ public:
     // The player leaves the network game: what was sent goes out, then the session closes
     // (Exit_Network). Nothing without a session.
     virtual void exit_network() {}
+    // Whether the other computer has been found lost and the loss waits to be told: nothing
+    // more is played on it, since the next turn of the loop tells it and ends the game.
+    virtual bool link_lost() { return false; }
 };
 
 // The views of one game: the installed ones, else null views that do nothing. A view is not

@@ -15,7 +15,13 @@ NetworkPump::~NetworkPump() {
 }
 
 void NetworkPump::keep_alive() {
-    if (network::NetworkSession* network = network::Find_Network(m_game)) network->keep_alive();
+    network::NetworkSession* network = network::Find_Network(m_game);
+    if (network == nullptr) return;
+    network->keep_alive();
+    // The loss of the other computer is told from the waits of a night's pulse too, so that a
+    // night whose pulses wait on their reports is not played on past the promised time; under a
+    // modal window it waits until the window is answered.
+    if (m_app.modal_form() == nullptr) network->hand_on_loss();
 }
 
 void NetworkPump::pump_one() {

@@ -1,5 +1,6 @@
 // The game's network session as the event loop's pump: the loop keeps the session alive on every
-// pass and, in its outermost pass only, hands one event on to the dispatcher.
+// pass and, in its outermost pass only, hands one event on to the dispatcher; the loss of the
+// other computer also from a nested pass that no modal window runs (a wait of a night's pulse).
 #pragma once
 
 #include "platform/ui/application.h"

@@ -15,6 +15,7 @@
 #include "core/game_messages.h"
 #include "core/menu_faces.h"
 #include "core/messages.h"
+#include "core/network_mode.h"
 #include "core/night_timers.h"
 #include "core/numbers.h"
 #include "core/save_game.h"
@@ -390,6 +391,8 @@ bool Next_Tick_Runs_Pulse(const core::GameState& state) {
 }
 
 void tmrGame_Timer(core::Game& game) {
+    // A night is not played on past the loss of the other computer: the loop tells it next.
+    if (core::Network_Mode(game.Game_Mode) && game.views().peer_link().link_lost()) return;
     if (!game.Game_Running) {
         core::Pause_Display paused = simulation::Pause_Display_Of(game.state());
         paused.lblMPStatus = simulation::Paused_Status_Text(game.state(), "Game Paused");

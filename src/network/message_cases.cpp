@@ -8,6 +8,7 @@
 #include "core/network_mode.h"
 #include "network/case_support.h"
 #include "network/radio.h"
+#include "network/receive_message.h"
 
 namespace network {
 
@@ -40,8 +41,8 @@ bool no_receiver_yet(core::Game& game, const ParsedMessage& message) {
 
 bool Refuse(core::Game& game, const ParsedMessage& message, const std::string& reason) {
     const MessageRow* row = Find_Row(message.type, message.sub_code());
-    game.program_log().error("Message refused: " + (row ? Row_Name(*row) : std::string("?")) +
-                             ": " + reason);
+    const std::string name = row ? Row_Name(*row) : std::string("?");
+    Log_Refusal(game, name, name + ": " + reason);
     return false;
 }
 

@@ -92,6 +92,21 @@ void NetworkSession::keep_alive() {
     if (m_session && !m_release_pending) m_session->keep_alive();
 }
 
+bool NetworkSession::hand_on_loss() {
+    if (!m_session || m_release_pending || !m_session->loss_waiting()) return false;
+    // Only from the waits of a pulse, computed or followed (its reports, its films): elsewhere a
+    // wait belongs to the player's own steps (a button's, a question's), which go first.
+    if (m_game.Game_State != core::kStatePulse) return false;
+    // The loss ends the game and releases the session: nothing more is found behind it.
+    pump_one();
+    return true;
+}
+
+bool NetworkSession::link_lost() {
+    keep_alive();
+    return m_session && !m_release_pending && m_session->loss_waiting();
+}
+
 std::optional<net::Event> NetworkSession::poll() {
     if (!m_session || m_release_pending) return std::nullopt;
     if (!m_listening && m_session->state() != net::SessionState::Idle) {
@@ -145,8 +160,10 @@ void NetworkSession::handle(const net::Event& event) {
                 m_join_refusal = event.failure;
                 break;
             case net::EventKind::GuestRefused:
-                // The nick is not written: it may be what was refused.
-                log.error("Network: a joiner was turned away: " + event.detail);
+                // The nick is not written: it may be what was refused. Anyone may knock, as
+                // often as he likes: the log keeps the first of them and counts the rest.
+                log.write_of_kind(" ...ERROR: Network: a joiner was turned away",
+                                  " ...ERROR: Network: a joiner was turned away: " + event.detail);
                 break;
             case net::EventKind::SessionFound:
             case net::EventKind::SearchEnded:

@@ -76,6 +76,11 @@ public:
     // The pump. A nested loop keeps the session alive and takes nothing; the outer loop takes
     // at most one event a pass and hands it on.
     void keep_alive();
+    // Hands on the loss of the other player when it is the next event while a pulse of the night
+    // is computed or followed, from the waits of that pulse (its reports, its films), so that the
+    // night is not played on for seconds after the other computer fell silent. True when a loss
+    // was handed on.
+    bool hand_on_loss();
     // Takes and handles one event; true when there was one.
     bool pump_one();
     // Whether the outer loop should come round again at once: an event waits, or the last
@@ -97,6 +102,7 @@ public:
     void send_to_peer(int32_t kind, const std::string& text) override;
     void send_game_state(const std::string& file_name) override;
     void exit_network() override;
+    bool link_lost() override;
 
 private:
     core::Game& m_game;

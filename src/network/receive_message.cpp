@@ -17,9 +17,11 @@ namespace network {
 
 namespace {
 
-void refuse_message(core::Game& game, const std::string& reason) {
-    game.program_log().error("Message refused: " + reason);
-}
+// What refused a message that no row of the table takes.
+constexpr const char* kUnreadable = "unreadable";
+constexpr const char* kUnknownMessage = "no message of the game";
+constexpr const char* kPlayerText = "player text";
+constexpr const char* kUnknownKind = "no kind of message";
 
 // A line of player text must be one the status list can show.
 std::optional<std::string> check_player_text(std::string_view text, std::string_view name) {
@@ -46,14 +48,14 @@ bool carries_a_game_file(const MessageRow& row) {
 const MessageRow* process(core::Game& game, std::string_view text, Origin origin) {
     ParsedMessage message;
     if (std::optional<std::string> reason = Parse_Message(text, message)) {
-        refuse_message(game, *reason);
+        Log_Refusal(game, kUnreadable, *reason);
         return nullptr;
     }
     const MessageRow* row = Find_Row(message.type, message.sub_code());
     if (row == nullptr) {
         std::string id = std::to_string(message.type);
         if (message.type == 0) id += "/" + std::to_string(message.sub_code());
-        refuse_message(game, id + ": no message of the game");
+        Log_Refusal(game, kUnknownMessage, id + ": no message of the game");
         return nullptr;
     }
     std::optional<std::string> reason = Check_Fields(*row, message);
@@ -61,7 +63,7 @@ const MessageRow* process(core::Game& game, std::string_view text, Origin origin
     if (!reason) reason = Check_Ownership(game.state(), *row, message, origin);
     if (!reason) reason = Check_Moment(game, *row, message, origin);
     if (reason) {
-        refuse_message(game, *reason);
+        Log_Refusal(game, Row_Name(*row), *reason);
         return nullptr;
     }
     const MessageCase apply = Case_For(*row);
@@ -72,10 +74,10 @@ const MessageRow* process(core::Game& game, std::string_view text, Origin origin
     } catch (const std::exception& error) {
         // Whatever else a case meets (a file the system will not write, memory), the message is
         // refused and the game goes on.
-        refuse_message(game, Row_Name(*row) + ": " + error.what());
+        Log_Refusal(game, Row_Name(*row), Row_Name(*row) + ": " + error.what());
         return nullptr;
     } catch (...) {
-        refuse_message(game, Row_Name(*row) + ": an unknown error");
+        Log_Refusal(game, Row_Name(*row), Row_Name(*row) + ": an unknown error");
         return nullptr;
     }
     if (!applied) return nullptr;
@@ -93,14 +95,14 @@ bool Receive_Message(core::Game& game, int32_t kind, std::string_view text,
                      std::string_view sender_name) {
     if (kind == core::kKindPlayerText) {
         if (std::optional<std::string> reason = check_player_text(text, sender_name)) {
-            refuse_message(game, *reason);
+            Log_Refusal(game, kPlayerText, *reason);
             return false;
         }
         Add_Lobby_Line(game, std::string(sender_name) + ">" + std::string(text));
         return true;
     }
     if (kind != core::kKindMessage && kind != core::kKindJournalled) {
-        refuse_message(game, "kind " + std::to_string(kind) + " is no kind of message");
+        Log_Refusal(game, kUnknownKind, "kind " + std::to_string(kind) + " is no kind of message");
         return false;
     }
     const MessageRow* row = process(game, text, Origin::network(kind));
@@ -112,6 +114,11 @@ bool Receive_Message(core::Game& game, int32_t kind, std::string_view text,
         core::Add_Replay_Message(game, received);
     }
     return true;
+}
+
+void Log_Refusal(core::Game& game, std::string_view kind, std::string_view reason) {
+    const std::string refused = " ...ERROR: Message refused: ";
+    game.program_log().write_of_kind(refused + std::string(kind), refused + std::string(reason));
 }
 
 void Add_Lobby_Line(core::Game& game, std::string line) {

@@ -38,6 +38,12 @@ bool Process_Message(core::Game& game, std::string_view text, Origin origin);
 bool Receive_Message(core::Game& game, int32_t kind, std::string_view text,
                      std::string_view sender_name);
 
+// Logs the refusal of a message: " ...ERROR: Message refused: <reason>", one line, as the program
+// log takes a kind of line that may come in a flood (Log::write_of_kind): the first refusals of
+// each `kind` (the message's row, or what refused a message no row takes) whole, then a note now
+// and then of how many more there were.
+void Log_Refusal(core::Game& game, std::string_view kind, std::string_view reason);
+
 // Puts `line` on top of the network status list, which is emptied first when it holds more than
 // kLobbyListLimit lines.
 void Add_Lobby_Line(core::Game& game, std::string line);

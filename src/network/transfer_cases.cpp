@@ -135,10 +135,11 @@ bool file_command(core::Game& game, const ParsedMessage& m) {
     if (!path) return false;
     if (!save) return true;
     // The copy counts against the bytes the other computer may make here, as a game it sends
-    // does: its size is known before anything is written.
+    // does: its size is counted before anything is made, so that a copy past the room costs no
+    // more to refuse than its count, however long the journal the other computer filled.
     const core::RandomState generator = game.random().state();
     const std::size_t bytes =
-        core::Game_File_Text(game.state(), path->filename().string(), nullptr, &generator).size();
+        core::Game_File_Bytes(game.state(), path->filename().string(), &generator);
     if (!network->receiver().room_for_bytes(bytes)) {
         return Refuse(game, m,
                       "a copy of " + std::to_string(bytes) + " bytes, past the " +

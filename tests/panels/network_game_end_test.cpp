@@ -140,6 +140,80 @@ TEST(NetworkGameEnds, APeerSilentBeyondTheTimeoutOverEnetEndsTheGameOnBoth) {
     }
 }
 
+// The client's program stands still in the night while the host plays on a few ticks, then
+// only keeps its session alive, as it does inside the waits of its pulses: past the timeout the
+// host holds the loss, a tick of its game timer plays nothing more (no pulse, nothing sent) and
+// its next pass tells the loss. The client, running again, tells the loss before it takes
+// anything the host sent while it stood still. In memory (the link's hour-long timeout on the
+// network's clock) and over ENet with a timeout of two seconds.
+TEST(NetworkGameEnds, APeerSilentInTheNightIsToldWithoutPlayingOn) {
+    constexpr std::int64_t kEnetTimeoutMs = 2000;
+    for (const bool enet : {false, true}) {
+        SCOPED_TRACE(enet ? "ENet" : "memory");
+        std::unique_ptr<WeekPair> made;
+        if (enet) {
+            made = std::make_unique<WeekPair>([] {
+                platform::net::TransportSettings settings;
+                settings.peer_timeout_ms = kEnetTimeoutMs;
+                settings.ping_interval_ms = 100;
+                return std::make_unique<platform::net::EnetTransport>(settings);
+            });
+        } else {
+            made = std::make_unique<WeekPair>();
+        }
+        WeekPair& pair = *made;
+        if (::testing::Test::HasFatalFailure()) return;
+        Into_The_Night(pair);
+        if (::testing::Test::HasFatalFailure()) return;
+
+        // From here the client runs nothing. The host's ticks go out to it and wait there.
+        const std::size_t sent_at_stop = pair.host_peer.sent.size();
+        game::Run_Timers(pair.host(), 3);
+        ASSERT_GT(pair.host_peer.sent.size(), sent_at_stop);
+        NetworkSession& host = Network_Of(pair.host());
+        const auto start = std::chrono::steady_clock::now();
+        bool lost = false;
+        for (int pass = 0; pass < 4000 && !lost; ++pass) {
+            if (enet) {
+                if (std::chrono::steady_clock::now() - start >
+                    std::chrono::milliseconds(4 * kEnetTimeoutMs)) {
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            } else {
+                pair.now += 60'000;
+            }
+            lost = pair.host_peer.link_lost();
+        }
+        ASSERT_TRUE(lost) << "the host's keep-alive never found the client lost";
+        EXPECT_EQ(pair.host().Game_Mode, core::kModeHost) << "told before its loop's next pass";
+
+        const std::size_t sent_before_tick = pair.host_peer.sent.size();
+        const int tick_before = pair.host().Pulse_Tick;
+        const int pulse_before = pair.host().Current_Pulse;
+        game::Run_Timers(pair.host(), 1);
+        EXPECT_EQ(pair.host().Pulse_Tick, tick_before) << "a tick past the loss";
+        EXPECT_EQ(pair.host().Current_Pulse, pulse_before) << "a pulse past the loss";
+        EXPECT_EQ(pair.host_peer.sent.size(), sent_before_tick) << "sent past the loss";
+
+        host.pump_one();
+        {
+            SCOPED_TRACE("host");
+            Expect_At_Setup_Menu(pair.host_side, pair.host_peer, kClientLost);
+        }
+
+        // The client runs again: the loss is the first thing it hands on, and nothing after.
+        const std::string stream_before = pair.stream;
+        EXPECT_EQ(pair.carry(), 0) << "the client took what the host sent while it stood still";
+        EXPECT_EQ(pair.stream, stream_before);
+        {
+            SCOPED_TRACE("client");
+            Expect_At_Setup_Menu(pair.client_side, pair.client_peer, kHostLost);
+        }
+        EXPECT_EQ(pair.refusals(), std::vector<std::string>{});
+    }
+}
+
 constexpr const char* kQuitQuestion = "Are you sure you want to quit this game?";
 
 // One computer quits this game (asked first) or closes the program; the other is told why and

@@ -51,6 +51,7 @@ public:
         RecordingViews::exit_network();
         if (link != nullptr) link->exit_network();
     }
+    bool link_lost() override { return link != nullptr && link->link_lost(); }
 
     // The texts sent, in order.
     std::vector<std::string> sent_texts() const {

@@ -56,8 +56,12 @@ struct EnetTransport::Impl {
     PeerHandle next_handle = 1;
     bool broadcast_enabled = false;
 
-    void apply_timeouts(ENetPeer* peer) const {
-        const auto timeout = static_cast<enet_uint32>(settings.peer_timeout_ms);
+    // A connection not yet up fails by ENet's own rule at the timeout. Once it is up, a silent
+    // peer is found by ours (lose_silent_peer), which sends the notice; ENet's own, at twice the
+    // timeout, only stands behind it.
+    void apply_timeouts(ENetPeer* peer, bool connected) const {
+        const auto timeout =
+            static_cast<enet_uint32>(settings.peer_timeout_ms * (connected ? 2 : 1));
         enet_peer_timeout(peer, 0, timeout, timeout);
         enet_peer_ping_interval(peer, static_cast<enet_uint32>(settings.ping_interval_ms));
     }
@@ -86,9 +90,9 @@ struct EnetTransport::Impl {
     // event in ENet's queue.
     void run_protocol() { enet_host_service(host.get(), nullptr, 0); }
     // A connected peer that owes an acknowledgement and has acknowledged nothing for the peer
-    // timeout is lost: reset without a word and reported. ENet's own rule looks at a silent peer
-    // only when it sends again, at doubling intervals, so it would tell the loss up to twice
-    // the timeout late.
+    // timeout is lost: let go of with kSilenceGoodbye and reported. ENet's own rule looks at a
+    // silent peer only when it sends again, at doubling intervals, so it would tell the loss up
+    // to twice the timeout late.
     TransportEvent lose_silent_peer();
     TransportEvent translate(const ENetEvent& event);
     static int intercept(ENetHost* host, ENetEvent* event);
@@ -146,11 +150,11 @@ TransportEvent EnetTransport::Impl::translate(const ENetEvent& event) {
                 handle = next_handle++;
                 set_handle(peer, handle);
                 peers[handle] = Peer{peer, true, host->serviceTime};
-                apply_timeouts(peer);
             } else {
                 it->second.connected = true;
                 it->second.connected_at = host->serviceTime;
             }
+            apply_timeouts(peer, true);
             result.kind = TransportEvent::Kind::Connected;
             result.peer = handle;
             result.data = event.data;
@@ -179,6 +183,10 @@ TransportEvent EnetTransport::Impl::translate(const ENetEvent& event) {
                 result.kind = TransportEvent::Kind::TimedOut;
                 result.detail = was_connected ? "no answer from the other computer"
                                               : "nobody answered at that address";
+            } else if (event.data == kSilenceGoodbye) {
+                // ENet dropped what this peer had sent and not yet handed on: it came after.
+                result.kind = TransportEvent::Kind::TimedOut;
+                result.detail = "the other computer let go of this one, silent past the timeout";
             } else {
                 result.kind = TransportEvent::Kind::Disconnected;
                 result.data = event.data;
@@ -256,7 +264,7 @@ PeerHandle EnetTransport::connect(const Endpoint& to, std::uint32_t data) {
     const PeerHandle handle = m_impl->next_handle++;
     set_handle(peer, handle);
     m_impl->peers[handle] = Impl::Peer{peer, false};
-    m_impl->apply_timeouts(peer);
+    m_impl->apply_timeouts(peer, false);
     return handle;
 }
 
@@ -321,7 +329,9 @@ TransportEvent EnetTransport::Impl::lose_silent_peer() {
         lost.peer = handle;
         lost.detail = "no answer from the other computer";
         forget(handle);
-        enet_peer_reset(peer);
+        // The notice goes at once, and the peer is reset: should the other end only have stood
+        // still, it learns as soon as it runs again that it was let go of.
+        enet_peer_disconnect_now(peer, kSilenceGoodbye);
         return lost;
     }
     return {};
@@ -360,13 +370,28 @@ TransportEvent EnetTransport::service() {
 void EnetTransport::set_timeouts(const TransportSettings& settings) {
     m_impl->settings.peer_timeout_ms = settings.peer_timeout_ms;
     m_impl->settings.ping_interval_ms = settings.ping_interval_ms;
-    for (auto& [handle, entry] : m_impl->peers) m_impl->apply_timeouts(entry.peer);
+    for (auto& [handle, entry] : m_impl->peers) {
+        m_impl->apply_timeouts(entry.peer, entry.connected);
+    }
 }
 
-void EnetTransport::keep_alive() {
-    if (!m_impl->host) return;
+TransportEvent EnetTransport::keep_alive() {
+    if (!m_impl->host) return {};
     ServicingScope scope(m_impl.get());
     m_impl->run_protocol();
+    ENetHost* host = m_impl->host.get();
+    if (!enet_list_empty(&host->dispatchQueue)) {
+        // A peer that let go of this end is lost at once: ENet has dropped what it had sent.
+        const auto* first = static_cast<const ENetPeer*>(enet_list_front(&host->dispatchQueue));
+        if (first->state == ENET_PEER_STATE_ZOMBIE && first->eventData == kSilenceGoodbye) {
+            ENetEvent event{};
+            if (enet_host_check_events(host, &event) > 0) return m_impl->translate(event);
+        }
+        // What a peer sent before it fell silent goes first: the loss is left to the service
+        // that takes it.
+        return {};
+    }
+    return m_impl->lose_silent_peer();
 }
 
 void EnetTransport::close(std::int64_t wait_ms, const std::function<void()>& while_waiting) {

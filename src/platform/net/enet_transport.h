@@ -31,7 +31,7 @@ public:
     void drop(PeerHandle peer) override;
 
     TransportEvent service() override;
-    void keep_alive() override;
+    TransportEvent keep_alive() override;
     void close(std::int64_t wait_ms, const std::function<void()>& while_waiting) override;
 
     // Gives the peers connected now, and those to come, the timeout and ping interval of

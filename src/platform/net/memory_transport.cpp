@@ -1,5 +1,6 @@
 #include "platform/net/memory_transport.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <utility>
@@ -38,6 +39,8 @@ struct Link {
     bool alive[2] = {false, false};
     bool connected[2] = {false, false};
     std::int64_t heard[2] = {0, 0};  // when each side last serviced while the wire was whole
+    // Each side let go of the link because the other was silent past the timeout.
+    bool timed_out[2] = {false, false};
 };
 
 }  // namespace
@@ -115,6 +118,56 @@ struct MemoryNetwork::State {
         Link& link = links[link_id];
         link.alive[side] = false;
         station.peers.erase(link.handle[side]);
+    }
+
+    // The first link of `station` whose far end let go of it for this end's silence: let go of
+    // here too and reported lost.
+    TransportEvent let_go_by_far_end(Station& station, int station_id) {
+        for (const auto& [handle, link_id] : station.peers) {
+            Link& link = links[link_id];
+            const int side = side_of(link, station_id);
+            if (!link.timed_out[1 - side]) continue;
+            TransportEvent lost;
+            lost.kind = TransportEvent::Kind::TimedOut;
+            lost.peer = handle;
+            lost.detail = "the other computer let go of this one, silent past the timeout";
+            let_go(station, link_id, side);
+            return lost;
+        }
+        return {};
+    }
+
+    // The first link of `station` whose far end has been silent for the timeout and has let at
+    // least one of this end's services go by (a clock that jumps between two passes loses
+    // nobody): let go of here and reported lost. With `waiting_first`, a link with something of
+    // its own in the inbox is left for the service that takes it.
+    TransportEvent silent_far_end(Station& station, int station_id, bool waiting_first) {
+        const std::int64_t now = this->now();
+        for (const auto& [handle, link_id] : station.peers) {
+            Link& link = links[link_id];
+            const int side = side_of(link, station_id);
+            const std::int64_t heard = link.heard[1 - side];
+            if (now - heard <= station.settings.peer_timeout_ms ||
+                heard >= station.service_before) {
+                continue;
+            }
+            if (waiting_first &&
+                std::any_of(station.inbox.begin(), station.inbox.end(),
+                            [id = link_id](const Frame& frame) { return frame.link == id; })) {
+                continue;
+            }
+            TransportEvent lost;
+            lost.kind = TransportEvent::Kind::TimedOut;
+            lost.peer = handle;
+            lost.detail = link.connected[side] ? "no answer from the other computer"
+                                               : "nobody answered at that address";
+            // The notice an ENet end sends as it lets go: over a whole wire the far end finds
+            // out as soon as it runs again; across a cut each side finds the other lost itself.
+            link.timed_out[side] = !cut;
+            let_go(station, link_id, side);
+            return lost;
+        }
+        return {};
     }
 };
 
@@ -272,9 +325,14 @@ void MemoryTransport::drop(PeerHandle peer) {
     net.let_go(*station, link_id, MemoryNetwork::State::side_of(net.links[link_id], m_station));
 }
 
-void MemoryTransport::keep_alive() {
+TransportEvent MemoryTransport::keep_alive() {
     MemoryNetwork::State& net = *m_network.m_state;
-    if (Station* station = net.open_station(m_station)) net.heard_from(*station, m_station);
+    Station* station = net.open_station(m_station);
+    if (station == nullptr) return {};
+    net.heard_from(*station, m_station);
+    TransportEvent lost = net.let_go_by_far_end(*station, m_station);
+    if (lost.kind != TransportEvent::Kind::None) return lost;
+    return net.silent_far_end(*station, m_station, true);
 }
 
 TransportEvent MemoryTransport::service() {
@@ -283,6 +341,10 @@ TransportEvent MemoryTransport::service() {
     if (station == nullptr) return {};
     const std::int64_t now = net.now();
     net.heard_from(*station, m_station);
+    if (TransportEvent lost = net.let_go_by_far_end(*station, m_station);
+        lost.kind != TransportEvent::Kind::None) {
+        return lost;
+    }
 
     TransportEvent event;
     while (!station->inbox.empty()) {
@@ -345,24 +407,7 @@ TransportEvent MemoryTransport::service() {
         }
     }
 
-    for (const auto& [handle, link_id] : station->peers) {
-        Link& link = net.links[link_id];
-        const int side = MemoryNetwork::State::side_of(link, m_station);
-        // Lost when the other end has been silent for the timeout and has let at least one of our
-        // own services go by: a clock that jumps between two passes loses nobody.
-        const std::int64_t heard = link.heard[1 - side];
-        if (now - heard <= station->settings.peer_timeout_ms || heard >= station->service_before) {
-            continue;
-        }
-        const bool was_connected = link.connected[side];
-        event.kind = TransportEvent::Kind::TimedOut;
-        event.peer = handle;
-        event.detail =
-            was_connected ? "no answer from the other computer" : "nobody answered at that address";
-        net.let_go(*station, link_id, side);
-        return event;
-    }
-    return {};
+    return net.silent_far_end(*station, m_station, false);
 }
 
 void MemoryTransport::close(std::int64_t /*wait_ms*/,

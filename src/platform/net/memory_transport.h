@@ -15,7 +15,9 @@ namespace platform::net {
 // timeout, and "hearing" is the other end servicing its transport: an end that stops polling,
 // or a cut wire, is lost to the other side once the clock has moved on far enough. An end is
 // only lost after it has missed one of the other end's services, so a test clock that jumps
-// far between two passes loses nobody.
+// far between two passes loses nobody. An end the other let go of so over a whole wire, polling
+// again, finds the link lost at once, before anything that came on it meanwhile, as an ENet end
+// does on the notice (kSilenceGoodbye) of the end that let go of it.
 class MemoryNetwork {
 public:
     explicit MemoryNetwork(MillisecondClock clock);
@@ -61,8 +63,9 @@ public:
     void drop(PeerHandle peer) override;
 
     TransportEvent service() override;
-    // Counts as hearing the other ends, as a service does; the inbox waits.
-    void keep_alive() override;
+    // Counts as hearing the other ends, as a service does; the inbox waits. Reports a loss a
+    // service would report, once nothing of that link waits in the inbox.
+    TransportEvent keep_alive() override;
     // Delivery is immediate, so nothing is left to wait for.
     void close(std::int64_t wait_ms, const std::function<void()>& while_waiting) override;
 

@@ -51,7 +51,7 @@ public:
     void drop(PeerHandle peer) override;
 
     TransportEvent service() override;
-    void keep_alive() override {}
+    TransportEvent keep_alive() override { return {}; }
     void close(std::int64_t wait_ms, const std::function<void()>& while_waiting) override;
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/net/session.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <random>
 #include <utility>
 
@@ -244,7 +246,7 @@ std::optional<Event> Session::poll() {
     } else if (m_transport->is_open()) {
         // An event of ours waits: the link is kept as a keep-alive keeps it, so that what the
         // other side sends meanwhile is acknowledged.
-        m_transport->keep_alive();
+        handle_loss_first(m_transport->keep_alive());
     }
     if (m_events.empty()) return std::nullopt;
     Event event = std::move(m_events.front());
@@ -253,7 +255,14 @@ std::optional<Event> Session::poll() {
 }
 
 void Session::keep_alive() {
-    if (m_transport->is_open()) m_transport->keep_alive();
+    if (m_transport->is_open()) handle_loss_first(m_transport->keep_alive());
+}
+
+void Session::handle_loss_first(TransportEvent lost) {
+    if (lost.kind != TransportEvent::Kind::TimedOut) return;
+    const auto waiting = static_cast<std::ptrdiff_t>(m_events.size());
+    handle(std::move(lost));
+    std::rotate(m_events.begin(), m_events.begin() + waiting, m_events.end());
 }
 
 void Session::close(const std::function<void()>& while_waiting) {

@@ -135,10 +135,16 @@ public:
     // The next event, if any: at most one per call.
     std::optional<Event> poll();
     // Keeps the session alive without taking an event, for a loop that must hand nothing on
-    // yet: what arrives waits for the next poll().
+    // yet: what arrives waits for the next poll(). A player the transport finds lost meanwhile
+    // becomes the next event, ahead of whatever waits: once he is gone, nothing he sent is
+    // worth handing on.
     void keep_alive();
     // Whether an event already waits to be taken (more may wait in the transport).
     bool has_events() const { return !m_events.empty(); }
+    // Whether the next event is a player lost.
+    bool loss_waiting() const {
+        return !m_events.empty() && m_events.front().kind == EventKind::PlayerLost;
+    }
     // Says goodbye to the other players once what is queued has gone, waiting for that at most
     // kCloseWaitMs (running `while_waiting` between checks), then lets go of the transport.
     // Events not yet taken are dropped. The session can host or join again afterwards.
@@ -184,6 +190,8 @@ private:
     void reset();
     void run_timers();
     void handle(TransportEvent event);
+    // Handles a loss a keep-alive found and puts the events it makes first.
+    void handle_loss_first(TransportEvent lost);
     void handle_datagram(const TransportEvent& event);
     void handle_as_host(TransportEvent& event);
     void handle_as_joiner(TransportEvent& event);

@@ -38,6 +38,10 @@ struct TransportSettings {
     std::int64_t ping_interval_ms = 500;
 };
 
+// The notice an end sends as it lets go of a peer that was silent past the timeout, in place of a
+// goodbye: the other end reports it as a loss, never as a goodbye. Sessions never use it.
+inline constexpr std::uint32_t kSilenceGoodbye = 0x564E00FF;
+
 // Names one connection of one transport; never reused by that transport. 0 names none.
 using PeerHandle = std::uint32_t;
 
@@ -91,13 +95,17 @@ public:
     // Forgets the peer at once without a word; the other end finds it lost.
     virtual void drop(PeerHandle peer) = 0;
 
-    // One event, without waiting.
+    // One event, without waiting. A peer found silent past the timeout is let go of with
+    // kSilenceGoodbye; an end that receives that notice (its program stood still, say) reports
+    // the peer lost (TimedOut) before anything the peer sent that it has not handed on yet,
+    // which it drops.
     virtual TransportEvent service() = 0;
-    // Keeps the links alive without taking any event: acknowledgements and pings go out, what
-    // arrives waits (within max_waiting_bytes) until service() takes it, and a peer silent
-    // beyond the timeout is still found lost when service() next runs. For a loop that must
-    // not hand anything on yet, such as a modal window's.
-    virtual void keep_alive() = 0;
+    // Keeps the links alive without taking any event: acknowledgements and pings go out, and
+    // what arrives waits (within max_waiting_bytes) until service() takes it. For a loop that
+    // must not hand anything on yet, such as a modal window's or a wait's. A loss is the one
+    // event it returns (else none), as service() would have: a peer silent beyond the timeout
+    // once nothing it sent waits to be taken, or one that let go of this end (see service()).
+    virtual TransportEvent keep_alive() = 0;
 
     // Sends what is queued and lets the goodbyes of disconnect() be answered, for at most
     // `wait_ms`, running `while_waiting` between checks; then releases the socket. Events not

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -414,6 +415,72 @@ TEST_P(SessionTest, APeerThatStopsIsLostOnTheOtherSide) {
         } else {
             EXPECT_EQ(host.session.players().size(), 1u);
         }
+    }
+}
+
+// A program that stops for longer than the timeout, while the other goes on sending until it
+// finds it lost and lets go of it, finds the other gone as soon as it runs again: the loss is
+// its first event, and nothing that arrived while it stood still is handed on.
+TEST_P(SessionTest, AProgramStoppedPastTheTimeoutFindsTheOtherGoneBeforeWhatCameMeanwhile) {
+    for (const bool host_stops : {false, true}) {
+        SCOPED_TRACE(host_stops ? "the host stops" : "the joiner stops");
+        Side& host = side(options(), quick());
+        ASSERT_TRUE(host.session.host(host_request()));
+        Side& joiner = side(options(), quick());
+        ASSERT_EQ(join(joiner, host, "Joinnick"), Failure::None);
+        Side& stopped = host_stops ? host : joiner;
+        Side& watcher = host_stops ? joiner : host;
+        stopped.paused = true;
+        // A message each 10 ms of the world's clock, as a game's loop sends its night.
+        int sent = 0;
+        std::int64_t last_sent = 0;
+        ASSERT_TRUE(pump_until(*world, {&host, &joiner}, [&] {
+            if (watcher.has(EventKind::PlayerLost)) return true;
+            if (world->now_ms() - last_sent >= 10 &&
+                watcher.session.send(6, "meanwhile " + std::to_string(sent))) {
+                ++sent;
+                last_sent = world->now_ms();
+            }
+            return false;
+        }));
+        ASSERT_GT(sent, 0);
+
+        const std::size_t before = stopped.events.size();
+        stopped.paused = false;
+        ASSERT_TRUE(
+            pump_until(*world, {&stopped}, [&] { return stopped.has(EventKind::PlayerLost); }));
+        ASSERT_GT(stopped.events.size(), before);
+        EXPECT_EQ(stopped.events[before].kind, EventKind::PlayerLost)
+            << "something came before the loss";
+        EXPECT_EQ(stopped.count(EventKind::Message), 0u) << "played on what came meanwhile";
+        EXPECT_FALSE(stopped.events[before].detail.empty());
+    }
+}
+
+// A program inside a wait only keeps its session alive; the other side falls silent and the
+// keep-alive finds it lost past the timeout: the loss waits first, for the program to tell.
+TEST_P(SessionTest, AKeepAliveFindsASilentPeerLost) {
+    for (const bool host_waits : {true, false}) {
+        SCOPED_TRACE(host_waits ? "the host waits" : "the joiner waits");
+        Side& host = side(options(), quick());
+        ASSERT_TRUE(host.session.host(host_request()));
+        Side& joiner = side(options(), quick());
+        ASSERT_EQ(join(joiner, host, "Joinnick"), Failure::None);
+        Side& waiting = host_waits ? host : joiner;
+        const std::int64_t until = world->now_ms() + 10 * quick().peer_timeout_ms;
+        const std::int64_t real_start = steady_milliseconds();
+        for (int pass = 0; pass < testing::kPassLimit && !waiting.session.loss_waiting() &&
+                           world->now_ms() < until &&
+                           steady_milliseconds() - real_start < testing::kRealTimeLimitMs;
+             ++pass) {
+            waiting.session.keep_alive();
+            world->pass(true);
+        }
+        ASSERT_TRUE(waiting.session.loss_waiting()) << "the keep-alive never found the loss";
+        const std::optional<Event> event = waiting.session.poll();
+        ASSERT_TRUE(event.has_value());
+        EXPECT_EQ(event->kind, EventKind::PlayerLost);
+        EXPECT_EQ(event->player.id, host_waits ? 2u : 1u);
     }
 }
 
