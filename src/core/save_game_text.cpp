@@ -124,7 +124,8 @@ int16_t read_event(FieldReader& io) {
     return event;
 }
 
-void write_starts(FieldWriter& io, int16_t starts) {
+template <class Io>
+void write_starts(Io& io, int16_t starts) {
     std::string mark = kNightStartsMark;
     game_file::Starts_Line(io, mark, starts);
 }

@@ -42,6 +42,12 @@ TEST(SaveGameSizeTest, TheCountIsTheLengthOfTheTextTheWriterMakes) {
              g.Current_Event = 3;
          },
          "Mid.btl", true},
+        {"a night begun more than once",
+         [](Game& g) {
+             testing_util::fill_mid_campaign(g);
+             g.Night_Starts = 12;
+         },
+         "Again.btl", true},
         {"quotes, line ends and blanks around names",
          [](Game& g) {
              testing_util::loadable(g);
