@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "../../support/film_manifest.h"
@@ -338,7 +339,12 @@ TEST(FilmProcess, AFilmLeavesNoLibraryOfFfmpegInTheGame) {
             std::string error;
             const bool played = player->open(film, error) && player->decode_next();
             player->close();
-            std::_Exit(!before && played && !module_mapped() ? 0 : 1);
+            const bool unmapped = !module_mapped();
+            // The child ran this test from its start and made a folder of its own, which
+            // _Exit would leave behind.
+            std::error_code ignored;
+            std::filesystem::remove_all(folder.path(), ignored);
+            std::_Exit(!before && played && unmapped ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
