@@ -4,6 +4,9 @@
 
 #include "core/game.h"
 #include "core/game_messages.h"
+#include "core/menu_faces.h"
+#include "core/network_mode.h"
+#include "core/night_timers.h"
 #include "core/send_message.h"
 #include "core/text.h"
 #include "core/wait.h"
@@ -34,6 +37,14 @@ void rebuild_list(Game& game, std::size_t used_before, bool scrolled) {
         index = game.Last_Message_Line - 2;
     view.ListIndex = index;
     game.views().main_window().combat_reports_changed(view);
+}
+
+// The speed button's face at the normal speed: greyed while it cannot be pressed (in planning, and
+// through the British player's night in a network game), else the normal face.
+int normal_speed_face(const GameState& state) {
+    const bool british_network = state.Player_Side == kBritish && Network_Mode(state.Game_Mode);
+    if (state.Game_State < kStatePulse || british_network) return menu_faces::kSpeedGreyedFace;
+    return menu_faces::kSpeedNormalFace;
 }
 
 }  // namespace
@@ -87,6 +98,12 @@ void Clear_Messages(Game& game) {
     window.combat_reports_changed(game.Combat_Reports);
     window.set_game_timer_interval(game.Game_Speed);
     window.set_pulse_length_caption("1 sec");
+    // A fast speed chosen before (the speed button's or the developer panel's) is over: the
+    // button stops blinking its fast faces and shows the normal speed.
+    if (game.Timers_On[static_cast<std::size_t>(NightTimer::GameSpeed)]) {
+        Set_Timer(game, NightTimer::GameSpeed, false);
+        window.set_menu_face(menu_faces::kSpeedButton, normal_speed_face(game.state()));
+    }
 }
 
 }  // namespace core

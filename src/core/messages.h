@@ -21,7 +21,8 @@ void post_report(Game& game, std::string text);
 std::string report_unit_name(const Game& game, int unit);
 std::string report_type_name(const Game& game, int type);
 
-// Empties the ring and the list and puts the game speed back to 1000 ms.
+// Empties the ring and the list and puts the game speed back to 1000 ms; a speed button that
+// blinked at a fast speed stops and shows the normal speed.
 void Clear_Messages(Game& game);
 
 // Number of lines of the ring; after it has scrolled the list shows one fewer.

@@ -138,14 +138,14 @@ bool Refill_Buffer(Game& game, SoundEffects& sound, int number, std::string_view
     return true;
 }
 
-void Play_Row(Game& game, const SoundRow& row) {
+bool Play_Row(Game& game, const SoundRow& row) {
     if (SoundEffects* sound = game.sound_effects().get()) {
         if (row.refill.empty() || Refill_Buffer(game, *sound, row.buffer, row.refill)) {
             sound->device().set_volume(sound->buffer(row.buffer), row.volume);
             Play_Buffer(game, row.buffer, true, row.loop);
         }
     }
-    if (row.wait_ms > 0) Wait_Milliseconds(game, row.wait_ms);
+    return row.wait_ms <= 0 || Wait_Milliseconds(game, row.wait_ms);
 }
 
 }  // namespace
@@ -223,8 +223,10 @@ bool Is_Sound_Id(int id) {
            find_row(kEffectSounds, id) != nullptr || id == kStopStreamSound;
 }
 
-void Play_SFX(Game& game, int id) {
-    if (const SoundRow* row = find_row(kUnconditionalSounds, id)) Play_Row(game, *row);
+bool Play_SFX(Game& game, int id) {
+    if (const SoundRow* row = find_row(kUnconditionalSounds, id)) {
+        if (!Play_Row(game, *row)) return false;
+    }
 
     // The peer hears the night as this computer does; the client only ever receives.
     const bool local_only = std::find(std::begin(kLocalOnlySounds), std::end(kLocalOnlySounds),
@@ -233,15 +235,16 @@ void Play_SFX(Game& game, int id) {
         Send_Message(game, kKindJournalled, Sound_Effect_Message(id));
     }
 
-    if (!game.Play_Sound) return;
+    if (!game.Play_Sound) return true;
     if (id == kStopStreamSound) {
         if (SoundEffects* sound = game.sound_effects().get()) {
             const BufferId stream = sound->buffer(kStreamBuffer);
             if (stream.valid()) sound->device().stop(stream);
         }
-        return;
+        return true;
     }
-    if (const SoundRow* row = find_row(kEffectSounds, id)) Play_Row(game, *row);
+    if (const SoundRow* row = find_row(kEffectSounds, id)) return Play_Row(game, *row);
+    return true;
 }
 
 void Stop_All_SFX(Game& game) {

@@ -101,8 +101,10 @@ void Stop_Buffer(Game& game, int buffer);
 // Whether `id` is a sound Play_SFX knows (a sound it plays, or the end of the bomber stream).
 bool Is_Sound_Id(int id);
 
-// Plays sound `id` and, during the night, relays it to the peer (message "240").
-void Play_SFX(Game& game, int id);
+// Plays sound `id` and, during the night, relays it to the peer (message "240"). A few sounds
+// wait until they have played; like Wait_Milliseconds, the result says whether the game is still
+// the one the sound began in (a caller with nothing left to do may ignore it).
+bool Play_SFX(Game& game, int id);
 
 // Stops buffers 1..32 (the dialog sound of buffer 33 goes on).
 void Stop_All_SFX(Game& game);

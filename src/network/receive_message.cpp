@@ -1,11 +1,14 @@
 #include "network/receive_message.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 
 #include "core/errors.h"
 #include "core/game.h"
+#include "core/game_messages.h"
 #include "core/log.h"
+#include "core/network_mode.h"
 #include "core/send_message.h"
 #include "core/text.h"
 #include "network/message_cases.h"
@@ -44,19 +47,41 @@ bool carries_a_game_file(const MessageRow& row) {
            row.type == core::MessageType::File_End;
 }
 
+// The messages whose case starts or loads a game as its work: a new campaign, a restart, the game
+// the host sent. What follows them belongs to that game, while it is still the network game.
+bool starts_a_game(const MessageRow& row) {
+    using Type = core::MessageType;
+    if (row.type == Type::New_Campaign || row.type == Type::Load_Sent_Game) return true;
+    return row.type == Type::Session &&
+           row.sub_code == static_cast<int32_t>(core::SessionCode::Restart_Game);
+}
+
+// The other player's quit: its case leaves the game as its work, and the radio keeps its line.
+bool leaves_the_game(const MessageRow& row) {
+    return row.type == core::MessageType::Session &&
+           row.sub_code == static_cast<int32_t>(core::SessionCode::Leave_Game);
+}
+
+// A message taken: its row (null when it was refused), and whether the game it came to was left
+// while its case ran.
+struct Taken {
+    const MessageRow* row = nullptr;
+    bool game_left = false;
+};
+
 // Process_Message, with the row of the message taken.
-const MessageRow* process(core::Game& game, std::string_view text, Origin origin) {
+Taken process(core::Game& game, std::string_view text, Origin origin) {
     ParsedMessage message;
     if (std::optional<std::string> reason = Parse_Message(text, message)) {
         Log_Refusal(game, kUnreadable, *reason);
-        return nullptr;
+        return {};
     }
     const MessageRow* row = Find_Row(message.type, message.sub_code());
     if (row == nullptr) {
         std::string id = std::to_string(message.type);
         if (message.type == 0) id += "/" + std::to_string(message.sub_code());
         Log_Refusal(game, kUnknownMessage, id + ": no message of the game");
-        return nullptr;
+        return {};
     }
     std::optional<std::string> reason = Check_Fields(*row, message);
     if (!reason) reason = Check_Origin(*row, origin, game.Game_Mode);
@@ -64,9 +89,10 @@ const MessageRow* process(core::Game& game, std::string_view text, Origin origin
     if (!reason) reason = Check_Moment(game, *row, message, origin);
     if (reason) {
         Log_Refusal(game, Row_Name(*row), *reason);
-        return nullptr;
+        return {};
     }
     const MessageCase apply = Case_For(*row);
+    const uint64_t generation = game.game_generation();
     bool applied = false;
     try {
         core::Run_Step(game, "Process_Message: " + Row_Name(*row),
@@ -75,20 +101,29 @@ const MessageRow* process(core::Game& game, std::string_view text, Origin origin
         // Whatever else a case meets (a file the system will not write, memory), the message is
         // refused and the game goes on.
         Log_Refusal(game, Row_Name(*row), Row_Name(*row) + ": " + error.what());
-        return nullptr;
+        return {};
     } catch (...) {
         Log_Refusal(game, Row_Name(*row), Row_Name(*row) + ": an unknown error");
-        return nullptr;
+        return {};
     }
-    if (!applied) return nullptr;
+    if (!applied) return {};
+    // A wait inside the case (a sound, a film, a report's pause) ran the player's "Quit This Game"
+    // or the loss of the other computer, and the game was left for a fresh one: the message was
+    // the old game's, and nothing more of it goes into the new one.
+    const bool replaced = game.game_generation() != generation;
+    const bool its_own_work = leaves_the_game(*row) ||
+                              (starts_a_game(*row) && core::Network_Mode(game.Game_Mode));
+    if (replaced && !its_own_work) {
+        return {row, true};
+    }
     Note_Moment(game.state(), *row, origin);
-    return row;
+    return {row, false};
 }
 
 }  // namespace
 
 bool Process_Message(core::Game& game, std::string_view text, Origin origin) {
-    return process(game, text, origin) != nullptr;
+    return process(game, text, origin).row != nullptr;
 }
 
 bool Receive_Message(core::Game& game, int32_t kind, std::string_view text,
@@ -105,8 +140,10 @@ bool Receive_Message(core::Game& game, int32_t kind, std::string_view text,
         Log_Refusal(game, kUnknownKind, "kind " + std::to_string(kind) + " is no kind of message");
         return false;
     }
-    const MessageRow* row = process(game, text, Origin::network(kind));
-    if (row == nullptr) return false;
+    const Taken taken = process(game, text, Origin::network(kind));
+    if (taken.row == nullptr) return false;
+    if (taken.game_left) return true;
+    const MessageRow* row = taken.row;
     const std::string received(text);
     Add_Lobby_Line(game, received);
     core::Log_Trace(game, "Received: " + received);

@@ -149,7 +149,8 @@ bool status_done(core::Game& game, const ParsedMessage&) {
 
 bool settings_accepted(core::Game& game, const ParsedMessage& m) {
     status_done(game, m);
-    core::Play_SFX(game, kSettingsAcceptedSound);
+    // The sound plays a second: a game left meanwhile greets no one.
+    if (!core::Play_SFX(game, kSettingsAcceptedSound)) return true;
     // The host's greeting carries the nick its player chose, as the joiner's does.
     game.Net_Message = core::Lets_Play_Message(game.Player_Nick);
     core::Send_Message(game, core::kKindMessage, game.Net_Message);

@@ -30,6 +30,10 @@ void begin_setting_up(core::Game& game) {
     game.Withdrawal_Awaited = false;
     game.Night_Awaits_Week_Event = false;
     game.Planning_Done = 0;
+    // The lines received in the last session stay readable after it ends, until this one
+    // begins: its own lines start the list.
+    game.Lobby_Messages.clear();
+    game.views().main_window().lobby_changed();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "../support/recording_views.h"
 #include "core/game.h"
+#include "core/night_timers.h"
 
 namespace core {
 namespace {
@@ -159,6 +160,44 @@ TEST_F(MessagesTest, ClearMessagesEmptiesTheRingAndResetsTheSpeed) {
     EXPECT_EQ(game.Last_Message_Line, 1);
     EXPECT_EQ(game.Combat_Reports.Items.size(), 1U);
     EXPECT_EQ(game.Combat_Reports.ListIndex, 0);
+}
+
+// The speed is normal again: a speed button that blinked at a fast speed stops, and shows the face
+// of the normal speed where it stands; one that did not blink is left alone.
+TEST_F(MessagesTest, ClearMessagesStopsTheSpeedButtonsBlink) {
+    const struct {
+        const char* what;
+        int state, side, mode;
+        bool blinking;
+        std::vector<std::string> faces;
+    } cases[] = {
+        {"planning", kStatePlanning, kGerman, kModeComputer, true, {"18 609"}},
+        {"the raid planner", 13, kBritish, kModeComputer, true, {"18 609"}},
+        {"the night", kStateNightRunning, kGerman, kModeComputer, true, {"18 610"}},
+        {"the British night of a network game",
+         kStatePulse,
+         kBritish,
+         kModeClient,
+         true,
+         {"18 609"}},
+        {"the German night of a network game", kStatePulse, kGerman, kModeHost, true, {"18 610"}},
+        {"no blink", kStateNightRunning, kGerman, kModeComputer, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.Game_State = static_cast<int16_t>(c.state);
+        game.Player_Side = static_cast<int16_t>(c.side);
+        game.Game_Mode = static_cast<int16_t>(c.mode);
+        game.Game_Speed = 200;
+        game.Timers_On[static_cast<std::size_t>(NightTimer::GameSpeed)] = c.blinking;
+        views.calls.clear();
+
+        Clear_Messages(game);
+        EXPECT_FALSE(game.Timers_On[static_cast<std::size_t>(NightTimer::GameSpeed)]);
+        EXPECT_EQ(views.of("set_timer"), c.blinking ? std::vector<std::string>{"GameSpeed 0"}
+                                                    : std::vector<std::string>{});
+        EXPECT_EQ(views.of("set_menu_face"), c.faces);
+    }
 }
 
 }  // namespace VARNMOOR_UNITY_ID

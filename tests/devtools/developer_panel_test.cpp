@@ -385,6 +385,53 @@ TEST_F(DeveloperPanelTest, PulseLengthCyclesTheGameTimerAndTheSpeedButton) {
               app.pictures().resource(core::menu_faces::kSpeedNormalFace));
 }
 
+// Leaving planning puts the speed back to 1 sec: the speed button stops blinking its fast faces
+// and shows the normal speed, whether the night starts or the player stays in planning.
+struct Planning_Left {
+    const char* answer;
+    bool night;
+    int face;
+};
+constexpr Planning_Left kPlanningLeft[] = {
+    {"Yes", true, core::menu_faces::kSpeedNormalFace},
+    {"No", false, core::menu_faces::kSpeedGreyedFace},
+};
+
+class ShortPulseLengthLeftInPlanning : public DeveloperPanelTest,
+                                       public ::testing::WithParamInterface<Planning_Left> {};
+
+TEST_P(ShortPulseLengthLeftInPlanning, TheSpeedButtonStopsBlinkingAtTheNormalSpeed) {
+    constexpr int kExitPlanningButton = 6;
+    const Planning_Left& c = GetParam();
+    // The German side: the computer plans the British raids, so the night has a take-off.
+    panels::frmQRV& w = campaign(core::kGerman);
+    click(w.Command2);
+    ASSERT_EQ(game.Game_Speed, 200);
+    ASSERT_TRUE(w.tmrGSpeed.Enabled());
+
+    driver.click(w.imgPButton[kExitPlanningButton]);
+    queue_answer(c.answer);
+    run_for(3000);
+
+    EXPECT_EQ(game.Game_State >= core::kStatePulse, c.night) << game.Game_State;
+    EXPECT_EQ(game.Game_Speed, 1000);
+    EXPECT_EQ(w.Command2.Caption(), "1 sec");
+    EXPECT_FALSE(w.tmrGSpeed.Enabled()) << "the speed button still blinks";
+    EXPECT_FALSE(game.Timers_On[static_cast<std::size_t>(core::NightTimer::GameSpeed)]);
+    // Seen twice, half a blink apart: a blink would show a fast face at one of them.
+    for (int look = 0; look < 2; ++look) {
+        SCOPED_TRACE(look);
+        EXPECT_EQ(w.imgMMenu[18].picture(), app.pictures().resource(c.face));
+        run_for(250);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ShortPulseLengthLeftInPlanning,
+                         ::testing::ValuesIn(kPlanningLeft),
+                         [](const ::testing::TestParamInfo<Planning_Left>& row) {
+                             return std::string(row.param.answer);
+                         });
+
 TEST_F(DeveloperPanelTest, TheComputerOpponentAndTheSeries) {
     panels::frmQRV& w = campaign();
     click(w.Command19[1]);

@@ -235,6 +235,22 @@ TEST(SessionSteps, ASessionHostedOrJoinedStartsWithTheGameBeingSetUp) {
     }
 }
 
+// The status list of received lines outlives the game it was left in (the other player's leave
+// stays readable), but a session hosted or joined starts it empty: the last session's lines,
+// its "Ready to Play..." among them, are not read as this one's.
+TEST(SessionSteps, ASessionHostedOrJoinedStartsItsReceivedLinesEmpty) {
+    std::int64_t now = 0;
+    test_support::MemoryLink link{[&now] { return now; }};
+    core::Game host, client;
+    host.Lobby_Messages = {core::Leave_Game_Message(), core::Ready_To_Play_Message("Joiner")};
+    client.Lobby_Messages = {core::Leave_Game_Message(), "Host>" + core::Leave_Game_Message()};
+    link.connect(host, client);
+    for (core::Game* game : {&host, &client}) {
+        SCOPED_TRACE(game == &host ? "host" : "client");
+        EXPECT_EQ(game->Lobby_Messages, std::vector<std::string>{});
+    }
+}
+
 TEST(SessionSteps, TheHostsStartOfTheGameTurnsNewPlayersAway) {
     std::int64_t now = 0;
     test_support::MemoryLink link{[&now] { return now; }};

@@ -274,13 +274,14 @@ void frmQRV::start_afresh() {
     imgBombing.Move(kOffScreen, kOffScreen);
     imgBombing2.Move(kOffScreen, kOffScreen);
     // The panels: the raid panel, the reports where they started, and the panels a night or the
-    // last game's planning left open.
+    // last game's planning left open. Campaign Status is one of them when the other player of a
+    // network game left under it: it would stand behind the new game's panels.
     panels::Clear_Raid_Panel(*this);
     panels::Reset_Messages_Panel(*this);
     namespace ui = platform::ui;
     for (ui::Control* panel :
          {static_cast<ui::Control*>(&picPlaneData), static_cast<ui::Control*>(&picInfo),
-          static_cast<ui::Control*>(&picTarget)}) {
+          static_cast<ui::Control*>(&picTarget), static_cast<ui::Control*>(&picVStatus)}) {
         panel->Visible(false);
     }
     tmrMPStatus.Enabled(false);
