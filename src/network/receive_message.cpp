@@ -111,8 +111,8 @@ Taken process(core::Game& game, std::string_view text, Origin origin) {
     // or the loss of the other computer, and the game was left for a fresh one: the message was
     // the old game's, and nothing more of it goes into the new one.
     const bool replaced = game.game_generation() != generation;
-    const bool its_own_work = leaves_the_game(*row) ||
-                              (starts_a_game(*row) && core::Network_Mode(game.Game_Mode));
+    const bool its_own_work =
+        leaves_the_game(*row) || (starts_a_game(*row) && core::Network_Mode(game.Game_Mode));
     if (replaced && !its_own_work) {
         return {row, true};
     }

@@ -68,8 +68,8 @@ struct Network_Game_Left {
         game.Play_Sound = true;
         game.Game_Speed = 1000;
         game.Game_Mode = static_cast<int16_t>(mode);
-        game.Player_Side = static_cast<int16_t>(mode == core::kModeHost ? core::kGerman
-                                                                        : core::kBritish);
+        game.Player_Side =
+            static_cast<int16_t>(mode == core::kModeHost ? core::kGerman : core::kBritish);
         game.Network_Moment = core::NetworkMoment::Night;
     }
 
@@ -107,7 +107,8 @@ TEST(LeftWhileWaiting, NothingOfTheMessageReachesTheFreshGame) {
         ASSERT_TRUE(side.loop.left) << "the case did not wait";
         const At_Leaving& fresh = side.loop.at_leaving;
         EXPECT_EQ(side.game.Game_Mode, core::kModeNone);
-        EXPECT_EQ(side.game.Lobby_Messages, fresh.lobby) << "a status line went into the fresh game";
+        EXPECT_EQ(side.game.Lobby_Messages, fresh.lobby)
+            << "a status line went into the fresh game";
         EXPECT_EQ(side.game.Network_Moment, core::NetworkMoment::Setting_Up);
         EXPECT_EQ(side.game.Replay_Count, 0);
         EXPECT_EQ(side.game.Net_Message, fresh.net_message);
