@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -15,8 +16,11 @@ class TempFolder {
 public:
     explicit TempFolder(const std::string& tag = "folder") {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string test =
+        std::string test =
             info ? std::string(info->test_suite_name()) + "_" + info->name() : "no_test";
+        // A parameterised test's names hold slashes, which would make the folder a nested one
+        // whose parents outlive it.
+        std::replace(test.begin(), test.end(), '/', '-');
         m_path = std::filesystem::temp_directory_path() /
                  ("varnmoor_" + test + "_" + tag + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_path);
